@@ -1,7 +1,7 @@
 // names_bench.cpp - the names database's text import, where every line is
 // looked up among the entries held (twice the names should take about
 // twice the time), and the money and team-name texts pages ask for by the
-// thousand.
+// thousand, and the page anchor a game log gives each player it names.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scratch_home.h"
 #include "app/app_state.h"
+#include "model/people/person.h"
+#include "model/people/person_links.h"
+#include "model/people/person_name.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -79,5 +83,31 @@ void BM_GetTeamName(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GetTeamName);
+
+// Two teams' players named round by round into a log line, as a game's
+// lines name the batter, the pitcher and the runners again and again.
+void BM_AppendPersonHtmlLink(benchmark::State &state)
+{
+    constexpr size_t PLAYERS = 26;
+    std::vector<PERSON_NAME> names(2 * PLAYERS);
+    std::vector<PERSON> people(PLAYERS);
+    for (size_t i = 0; i < PLAYERS; ++i) {
+        names[2 * i].text = ("Firstname" + std::to_string(i)).c_str();
+        names[2 * i + 1].text = ("O'Lastname" + std::to_string(i)).c_str();
+        people[i].set_first_name_entry(&names[2 * i]);
+        people[i].set_last_name_entry(&names[2 * i + 1]);
+        people[i].player_id = static_cast<int32_t>(4000 + 37 * i);
+    }
+    std::string line;
+    size_t next = 0;
+    for (auto _ : state) {
+        line.assign("1-2: ");
+        append_person_html_link(&line, people[next]);
+        benchmark::DoNotOptimize(line.data());
+        next = next + 1 == PLAYERS ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AppendPersonHtmlLink);
 
 }   // namespace

@@ -1,6 +1,7 @@
 // person_links.h - the anchor of a person's page that generated texts carry.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/vond_string.h"
@@ -13,3 +14,18 @@ class PERSON;
 const VOND_STRING &get_person_html_link(const PERSON &person);
 // The same anchor appended to out, for a text that is built piece by piece.
 void append_person_html_link(std::string *out, const PERSON &person);
+
+// What a person's name texts are made of: his id and person type (the page
+// name, the folder) and whether both name entries are there, with their
+// texts. A text kept from a person stays good while describes() holds.
+struct PERSON_NAME_SOURCE {
+    bool made = false;
+    bool named = false;   // both name entries present
+    uint8_t person_type = 0;
+    int32_t player_id = 0;
+    std::string first_name;
+    std::string last_name;
+
+    bool describes(const PERSON &person) const;
+    void take(const PERSON &person);
+};

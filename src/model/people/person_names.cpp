@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
@@ -309,11 +310,30 @@ char *PERSON::write_html_link() const
     return shared_url_buffer + std::strlen(shared_url_buffer);
 }
 
+bool PERSON_NAME_SOURCE::describes(const PERSON &person) const
+{
+    return made && player_id == person.player_id && person_type == person.person_type
+        && named == (person.first_name_entry && person.last_name_entry)
+        // strcmp: one walk, where == would measure the name first.
+        && std::strcmp(first_name.c_str(), person.get_first_name()) == 0
+        && std::strcmp(last_name.c_str(), person.get_last_name()) == 0;
+}
+
+void PERSON_NAME_SOURCE::take(const PERSON &person)
+{
+    made = true;
+    named = person.first_name_entry && person.last_name_entry;
+    person_type = person.person_type;
+    player_id = person.player_id;
+    first_name = person.get_first_name();
+    last_name = person.get_last_name();
+}
+
+namespace {
+
 // The name is escaped: names are league data anyone may edit, and the
-// anchor goes onto the league's public pages. Built straight into the
-// caller's text, with no copy of the name: a game log links players on
-// most of its lines.
-void append_person_html_link(std::string *out, const PERSON &person)
+// anchor goes onto the league's public pages.
+void build_person_html_link(std::string *out, const PERSON &person)
 {
     char name[HTML_FILE_NAME_ROOM];
     const size_t name_length = write_html_file_name(person, name);
@@ -328,6 +348,32 @@ void append_person_html_link(std::string *out, const PERSON &person)
         append_html_escaped(out, person.get_last_name());
     }
     out->append("</a>");
+}
+
+// A person's anchor as it was last built, with what it was built from. A
+// game log links the same few players on most of its lines, so most
+// anchors are copied from here instead of built again.
+struct KEPT_PERSON_LINK {
+    PERSON_NAME_SOURCE source;
+    std::string link;
+};
+
+// One slot per person id modulo the table; ids that share one build their
+// anchors again.
+constexpr uint32_t KEPT_LINK_SLOTS = 2048;
+
+} // namespace
+
+void append_person_html_link(std::string *out, const PERSON &person)
+{
+    static std::vector<KEPT_PERSON_LINK> kept(KEPT_LINK_SLOTS);
+    KEPT_PERSON_LINK &slot = kept[static_cast<uint32_t>(person.player_id) % KEPT_LINK_SLOTS];
+    if (!slot.source.describes(person)) {
+        slot.source.take(person);
+        slot.link.clear();
+        build_person_html_link(&slot.link, person);
+    }
+    out->append(slot.link);
 }
 
 const VOND_STRING &PERSON::get_html_link() const

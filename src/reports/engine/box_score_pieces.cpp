@@ -67,17 +67,9 @@ const BOX_SCORE_NAMES::KEPT_NAMES &BOX_SCORE_NAMES::kept_names_of(const PLAYER &
     if (kept.empty())
         kept.resize(KEPT_SLOTS);
     KEPT_NAMES &slot = kept[static_cast<uint32_t>(player.player_id) % KEPT_SLOTS];
-    const bool named = player.first_name_entry && player.last_name_entry;
-    if (slot.made && slot.player_id == player.player_id && slot.person_type == player.person_type
-        && slot.named == named && slot.first_name == player.get_first_name()
-        && slot.last_name == player.get_last_name())
+    if (slot.source.describes(player))
         return slot;
-    slot.made = true;
-    slot.named = named;
-    slot.person_type = player.person_type;
-    slot.player_id = player.player_id;
-    slot.first_name = player.get_first_name();
-    slot.last_name = player.get_last_name();
+    slot.source.take(player);
     slot.short_name = player.get_initial_and_last_name(true).c_str();
     slot.page_name = box_score_player_page_name(&player);
     return slot;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/people/person_links.h"
+
 class PLAYER;
 class TEMPLATES_ENGINE;
 
@@ -38,12 +40,7 @@ private:
     // names (the short name). A player plays most days, so most of a page's
     // names are taken from here instead of made again.
     struct KEPT_NAMES {
-        bool made = false;
-        bool named = false;   // both name entries present
-        uint8_t person_type = 0;
-        int32_t player_id = 0;
-        std::string first_name;
-        std::string last_name;
+        PERSON_NAME_SOURCE source;
         std::string short_name;
         std::string page_name;
     };

@@ -189,6 +189,54 @@ TEST(PersonNames, AppendedAnchorsReadAsTheSharedOnes)
     EXPECT_EQ(line, unnamed->get_html_link().c_str());
 }
 
+// Anchors are kept between calls: each change of what one is made of must
+// give the anchor made afresh. The second person shares the first's kept
+// slot (ids 2048 apart), the third has the first's id by another name.
+TEST(PersonNames, AKeptAnchorFollowsEachChangeOfWhatItIsMadeOf)
+{
+    NAMES names("Abe", "Cole");
+    NAMES other("Bo", "Dunn");
+    NAMES empty_last("Abe", "");
+    auto person = named_person(names);
+    auto slot_sharer = named_person(other);
+    slot_sharer->player_id = 1234 + 2048;
+    auto namesake = named_person(other);
+    const auto anchor = [](const PERSON &asked) {
+        std::string line = "x";
+        append_person_html_link(&line, asked);
+        return line.substr(1);
+    };
+    EXPECT_EQ(anchor(*person), "<a href=\"../players/player_1234.html\">Abe Cole</a>");
+    EXPECT_EQ(anchor(*namesake), "<a href=\"../players/player_1234.html\">Bo Dunn</a>");
+    EXPECT_EQ(anchor(*slot_sharer), "<a href=\"../players/player_3282.html\">Bo Dunn</a>");
+    struct STEP {
+        const char *change;
+        void (*apply)(PERSON &, NAMES &, NAMES &);
+        const char *anchor;
+    };
+    const STEP steps[] = {
+        {"nothing", [](PERSON &, NAMES &, NAMES &) {}, "<a href=\"../players/player_1234.html\">Abe Cole</a>"},
+        {"first name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoe"; },
+         "<a href=\"../players/player_1234.html\">Zoe Cole</a>"},
+        {"last name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.last.text = "O'Dell"; },
+         "<a href=\"../players/player_1234.html\">Zoe O&#39;Dell</a>"},
+        {"renumbered", [](PERSON &p, NAMES &, NAMES &) { p.player_id = 9001; },
+         "<a href=\"../players/player_9001.html\">Zoe O&#39;Dell</a>"},
+        {"made a coach", [](PERSON &p, NAMES &, NAMES &) { p.person_type = PERSON_TYPE_COACH; },
+         "<a href=\"../coaches/coach_9001.html\">Zoe O&#39;Dell</a>"},
+        {"an empty last name", [](PERSON &p, NAMES &, NAMES &e) { p.set_last_name_entry(&e.last); },
+         "<a href=\"../coaches/coach_9001.html\">Zoe </a>"},
+        {"no last name", [](PERSON &p, NAMES &, NAMES &) { p.set_last_name_entry(nullptr); },
+         "<a href=\"../coaches/coach_9001.html\"></a>"},
+    };
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(*person, names, empty_last);
+        EXPECT_EQ(anchor(*person), step.anchor);
+        EXPECT_EQ(person->get_html_link().c_str(), std::string(step.anchor));
+    }
+}
+
 TEST(PersonNames, FileNamesStayInsideTheirFolder)
 {
     struct CASE {
