@@ -192,13 +192,24 @@ bool LEAGUE::is_fed_by_another_league() const
 
 int32_t LEAGUE::get_season_progress_percent() const
 {
-    if (rules_schedule_games_per_team == 0)
+    const DATABASE *database = app_state.database;
+    if (rules_schedule_games_per_team == 0 || !database)
         return 0;
-    PTRARRAY teams;
-    get_teams(&teams, true);
+    // The teams read in place from the divisions' ids, as get_teams lists
+    // them: the contract values ask this for every offer, and a list of the
+    // league's teams cost a block and most of the answer.
     int32_t most_games = 0;
-    for (int32_t i = 0; i < teams.count(); ++i)
-        most_games = std::max<int32_t>(most_games, teams.get_as<TEAM>(i)->g);
+    for (int32_t s = 0; s < sub_league_count(); ++s) {
+        const SUB_LEAGUE *sub_league = get_sub_league(s);
+        for (int32_t d = 0; d < sub_league->division_count(); ++d) {
+            const DIVISION &division = *sub_league->get_division(d);
+            for (int32_t i = 0; i < division.team_count(); ++i) {
+                const int32_t id = division.get_team_id(i);
+                if (const TEAM *team = id > 0 ? database->get_team(id) : nullptr)
+                    most_games = std::max<int32_t>(most_games, team->g);
+            }
+        }
+    }
     return round_to_int(static_cast<double>(most_games) / rules_schedule_games_per_team * 100.0);
 }
 

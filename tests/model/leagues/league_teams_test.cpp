@@ -171,6 +171,9 @@ TEST_F(LeagueTeams, SeasonProgressRoundsTheMostGamesPlayed)
         uint16_t schedule;
         int32_t percent;
     } cases[] = {{81, 162, 50}, {1, 162, 1}, {0, 162, 0}, {170, 162, 105}, {5, 0, 0}};
+    // Only the divisions' teams count: not a team of the database outside
+    // them, however far ahead, nor the division's id that names no team.
+    add_loose_team()->g = 160;
     for (const CASE &c : cases) {
         loaded.get_team(2)->g = c.games;
         loaded.get_team(4)->g = c.games > 0 ? c.games - 1 : 0;
