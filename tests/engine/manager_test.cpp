@@ -56,6 +56,29 @@ protected:
     }
     void set_inning(int inning) { made->scheduled_game->innings = static_cast<uint8_t>(inning); }
 
+    // The eighth inning, the fielding side's player at position has batted
+    // and a far better glove stands third behind him on every depth chart.
+    struct LATE_GLOVE {
+        PLAYER *glove = nullptr;
+        PLAYER *incumbent = nullptr;
+        int slot = 0;
+    };
+    LATE_GLOVE set_up_late_glove(int position)
+    {
+        set_inning(8);
+        TEAM &team = fielding();
+        LATE_GLOVE late;
+        late.glove = roster(team, FIRST_RESERVE);
+        while (team.batting_order[late.slot].position != position)
+            ++late.slot;
+        late.incumbent = database.get_player(team.batting_order[late.slot].player_id);
+        late.incumbent->cur_game_batting_line->pa = 1;
+        late.glove->game_block.defense_scaled[position] = 200;
+        for (auto &chart : team.depth_chart)
+            chart[position].backups[2].player_id = late.glove->player_id;
+        return late;
+    }
+
     // The home side bats, the away side fields.
     void home_bats()
     {
@@ -795,19 +818,10 @@ TEST_F(Manager, ThePassesPastTheFirstPitchReplaceOnlyTheHurtAndTheDue)
 // half-inning's defensive replacements.
 TEST_F(Manager, PastTheFirstPitchTheFieldingPassStillMendsAHoleAndReplacesLate)
 {
-    set_inning(8);
     const int side = made->fielding_side;
     TEAM &team = fielding();
-    PLAYER *glove = roster(team, FIRST_RESERVE);
     const int position = GP_LEFT_FIELD;
-    int slot = 0;
-    while (team.batting_order[slot].position != position)
-        ++slot;
-    PLAYER *incumbent = database.get_player(team.batting_order[slot].player_id);
-    incumbent->cur_game_batting_line->pa = 1;
-    glove->game_block.defense_scaled[position] = 200;
-    for (auto &chart : team.depth_chart)
-        chart[position].backups[2].player_id = glove->player_id;
+    const auto [glove, incumbent, slot] = set_up_late_glove(position);
     set_score(side == 0 ? 3 : 0, side == 1 ? 3 : 0);   // a lead the replacements keep
     const LINEUP_SPOT whole = team.batting_order[slot];
     struct CASE {
@@ -1125,19 +1139,10 @@ TEST_F(Manager, TheBenchForAPositionNeedsSomeoneOnItAndSomeoneWhoAnswers)
 
 TEST_F(Manager, DefensiveReplacementsComeWithLeadsOfThreeAndFiveButNotFour)
 {
-    set_inning(8);
     const int side = made->fielding_side;
     TEAM &team = fielding();
-    PLAYER *glove = roster(team, FIRST_RESERVE);
-    const int position = 7;
-    int slot = 0;
-    while (team.batting_order[slot].position != position)
-        ++slot;
-    PLAYER *incumbent = database.get_player(team.batting_order[slot].player_id);
-    incumbent->cur_game_batting_line->pa = 1;
-    glove->game_block.defense_scaled[position] = 200;
-    for (auto &chart : team.depth_chart)
-        chart[position].backups[2].player_id = glove->player_id;
+    const int position = GP_LEFT_FIELD;
+    const auto [glove, incumbent, slot] = set_up_late_glove(position);
     for (int lead : {4, 3, 5}) {
         set_score(side == 0 ? lead : 0, side == 1 ? lead : 0);
         defensive_replacements(made.get(), side);
