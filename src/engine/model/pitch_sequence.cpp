@@ -122,14 +122,6 @@ int result_of_raw_draw(const RAW_BOUNDS &row, int raw)
     return (raw > row.bounds[0]) + (raw > row.bounds[1]) + (raw > row.bounds[2]) + (raw > row.bounds[3]);
 }
 
-// The raw-draw bound of a draw of 1..100 at most each chance of 0..100.
-constexpr auto RAW_BOUNDS_OF_100 = [] {
-    std::array<int32_t, 101> bounds{};
-    for (int chance = 0; chance <= 100; ++chance)
-        bounds[chance] = raw_draw_bound(100, chance);
-    return bounds;
-}();
-
 // get_random_number draws nothing for a range below 1, where a bound would.
 static_assert([] {
     for (const auto &counts : RESULT_SUMS_TABLES)
@@ -623,7 +615,7 @@ int draw_pitch_result(const GAME *game, int pitch_class)
 bool draw_of_100_at_most(int chance)
 {
     // No draw is below 1 or above 100: the chances past them keep the ends' bounds.
-    return game_rand() <= RAW_BOUNDS_OF_100[std::clamp(chance, 0, 100)];
+    return random_number_at_most<100, 100>(std::clamp(chance, 0, 100));
 }
 
 int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw)
