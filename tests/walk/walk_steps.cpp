@@ -20,6 +20,7 @@
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_page_start_leave.h"
 #include "pages/live_game/substitutions_drop.h"
+#include "pages/player_actions/player_action_base.h"
 #include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
@@ -656,6 +657,15 @@ ROSTER_ROWS roster_rows(WALK_DRIVER *walk, const TEAM &team, const WM_SCREEN_OBJ
     return rows;
 }
 
+// The affiliate slot holding the team, -1 when none does.
+int affiliate_slot_of(const TEAM &team, int32_t affiliate_id)
+{
+    for (int slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot)
+        if (team.affiliate_team_ids[slot] == affiliate_id)
+            return slot;
+    return -1;
+}
+
 // A player dragged down to the minors and one of the minors' 40-man
 // players dragged up in his place, as a person moves them with the mouse.
 bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
@@ -668,8 +678,9 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
         return false;
     }
     walk->answer_modal_boxes(step);
-    // Down: the last active row onto the first minor-league row, the rows
-    // read afresh for each try.
+    // Down: the last active row whose player may go down (one out of
+    // options or who must stay active is refused, as a person's drop would
+    // be) onto the first minor-league row, the rows read afresh for each try.
     int32_t down_id = 0;
     size_t active_rows = 0, minor_rows = 0;
     const auto down_ends = [&](WALK_DRIVER::DRAG_ENDS *ends) {
@@ -679,9 +690,18 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
         minor_rows = rows.minors.size();
         if (rows.active.empty() || rows.minors.empty())
             return false;
-        down_id = static_cast<int32_t>(rows.active.back()->drag_id);
-        *ends = {middle_x(rows.active.back()), middle_y(rows.active.back()), middle_x(rows.minors.front()),
-                 middle_y(rows.minors.front())};
+        const PLAYER *minor = app_state.database->get_player(static_cast<int32_t>(rows.minors.front()->drag_id));
+        const int32_t send_down = PLAYER_ACTION_SEND_TO_AFFILIATE + affiliate_slot_of(*team, minor->team_id);
+        const PLAYER_ACTION_BASE actions(team);
+        const WM_BUTTON *down = nullptr;
+        for (auto row = rows.active.rbegin(); !down && row != rows.active.rend(); ++row)
+            if (actions.is_applicable(*app_state.database->get_player(static_cast<int32_t>((*row)->drag_id)),
+                                      send_down))
+                down = *row;
+        if (!down)
+            return false;
+        down_id = static_cast<int32_t>(down->drag_id);
+        *ends = {middle_x(down), middle_y(down), middle_x(rows.minors.front()), middle_y(rows.minors.front())};
         return true;
     };
     const bool sent_down = walk->drag_until("down", down_ends, [&] {
