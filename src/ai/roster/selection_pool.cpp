@@ -170,11 +170,22 @@ const SELECTION_POLICY TRIM_SELECTION{
     .foreigner_test = false,
 };
 
+namespace {
+
+// A key read in the making of an entry, four times for every entry of every
+// pool: taken in place, not through a call each.
+[[gnu::always_inline]] inline int16_t key_of(const VALUE_KEY &key, const PLAYER &player)
+{
+    if (!key.field)
+        return 0;
+    return (key.own_block ? player.values : player.gm_values).*key.field;
+}
+
+}   // namespace
+
 int16_t VALUE_KEY::of(const PLAYER &player) const
 {
-    if (!field)
-        return 0;
-    return (own_block ? player.values : player.gm_values).*field;
+    return key_of(*this, player);
 }
 
 SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience)
@@ -195,10 +206,10 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_key_entry(PLAYER &player, const SELECTIO
     SELECTION_ENTRY entry;
     entry.player = &player;
     entry.player_id = player.player_id;
-    entry.general_key = policy.general_key.of(player);
-    entry.pitching_key = policy.pitching_key.of(player);
-    entry.vs_left_key = policy.vs_left_key.of(player);
-    entry.hitting_key = policy.hitting_key.of(player);
+    entry.general_key = key_of(policy.general_key, player);
+    entry.pitching_key = key_of(policy.pitching_key, player);
+    entry.vs_left_key = key_of(policy.vs_left_key, player);
+    entry.hitting_key = key_of(policy.hitting_key, player);
     entry.slot = player.roster_slot;
     entry.is_pitcher = player.position == POSITION_PITCHER;
     entry.throws_left = player.throws == THROWS_LEFT;
