@@ -702,6 +702,19 @@ bool bunt_may_draw(const GAME *game, const PLAYER *batter)
     return bunt_may_draw(game, batter);
 }
 
+// A call with a runner on first and second open draws nothing at 3-0,
+// which closes every check, or with two strikes on a position player, the
+// count short of full, and a runner below 80 speed: his steal of second's
+// chance is nil then, and the hit and run, the runners sent and the bunts
+// want another count. At any other count the steal of second is worked
+// out, and mostly drawn.
+bool first_open_call_draws_nothing(const GAME *game, const PLAYER *batter)
+{
+    return count_is(game, 3, 0)
+           || (game->strikes == 2 && game->balls < 3 && !manager_orders_is_pitcher(batter)
+               && game->runner[0]->running_ratings.speed < 80);
+}
+
 }   // namespace
 
 // ---- shared helpers
@@ -1039,9 +1052,8 @@ template <bool TAKE>
         if (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
             || (b < 1 && slot >= 3 && slot <= 5) || bunt_for_hit_ruled_out(game, batter, b))
             return;
-    } else if (game->runner[0] && !game->runner[1] ? count_is(game, 3, 0) : !call_may_draw_past_first(game, batter)) {
-        // A runner on first with second open has the steal of second worked
-        // out at every count but 3-0, which closes every check of his.
+    } else if (game->runner[0] && !game->runner[1] ? first_open_call_draws_nothing(game, batter)
+                                                   : !call_may_draw_past_first(game, batter)) {
         return;
     }
     // A check the call does not reach is left unknown.

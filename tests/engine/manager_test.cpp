@@ -758,10 +758,11 @@ TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
         }
 }
 
-// A call with nobody on first, or at 3-0 with first taken and second open,
-// leaves before its set-up where none of its checks can draw. Over every
-// base state, count and number of out, for runners on either side of the
-// steal of third's 150 speed, bunters on either side of 150, pitchers and
+// A call with nobody on first, or with first taken and second open at 3-0
+// or with two strikes on a slow runner, leaves before its set-up where none
+// of its checks can draw. Over every base state, count and number of out,
+// for runners on either side of the steal of second's 80 speed and of the
+// steal of third's 150, bunters on either side of 150, pitchers and
 // position players, both pitching hands, three innings and three scores, a
 // call draws the same numbers and makes the same call as the whole call:
 // one taken as a kept call that drew with no chance noted, which works out
@@ -781,7 +782,7 @@ TEST_F(Manager, ACallLeftBeforeItsSetUpDrawsAndCallsAsTheWholeCall)
     for (const int inning : {5, 7, 9})
         for (const int home_runs : {0, 2, 4})
             for (const int hand : {1, 2})
-                for (const int speed : {149, 150})
+                for (const int speed : {79, 80, 149, 150})
                     for (int bases = 1; bases < 8; ++bases)
                         for (int outs = 0; outs < 3; ++outs)
                             for (int count = 0; count < 12; ++count)
