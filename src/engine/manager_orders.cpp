@@ -647,6 +647,74 @@ void bunts(const BATTING_CALL &c)
         sacrifice_bunt<TAKE>(c);
 }
 
+// bunts' draws with a runner on second, third open, or on third alone,
+// where nothing before them drew: the weighing of a bunt for a hit by a
+// strong bunter, or a sacrifice not ruled out by its first tests (none
+// with two out or with third alone; for a position player none with one
+// out and second alone, before the 7th or well behind).
+bool bunt_may_draw(const GAME *game, const PLAYER *batter)
+{
+    const int b = tendencies(game).strategy_bunting;
+    const int slot = batter_slot(game);
+    const bool pitcher = manager_orders_is_pitcher(batter);
+    if (bunting_factor() < 2 || (b < 1 && slot >= 3 && slot <= 5) || (game->strikes == 2 && !pitcher)
+        || count_is(game, 3, 0))
+        return false;
+    if (batter->true_batting_ratings.misc.bunt_for_hit > 150)
+        return true;
+    if (game->outs == 2 || !game->runner[1])
+        return false;
+    if (pitcher || game->outs == 0)
+        return true;
+    return game->runner[0] && game_inning(game) >= 7 && -side_lead(game, game->batting_side) <= 3;
+}
+
+// Whether any check of a call with a runner on second, third open, or on
+// third alone can draw a number, from the tests each makes before its first
+// draw. No check sets the order without a draw, so where none can draw the
+// call swings away: with nobody on first only the steal of third, the steal
+// of home, the squeeze and the bunts are left, and most runners on second
+// are too slow to steal third but with one out. Apart, so that the calls
+// with a runner on first, second open, which the steal of second draws in,
+// save no registers for it.
+[[gnu::noinline]] bool call_may_draw_past_first(const GAME *game, const PLAYER *batter)
+{
+    const bool early_count = game->strikes < 2 && !count_is(game, 3, 0);
+    if (const PLAYER *second = game->runner[1]) {
+        // The steal of third: nil but with one out for a runner below 150
+        // speed, and with two out for a side not ahead.
+        if (early_count
+            && (game->outs == 1
+                || (second->running_ratings.speed >= 150
+                    && !(game->outs == 2 && side_lead(game, game->batting_side) <= 0))))
+            return true;
+        if (game->runner[0] && count_is(game, 3, 2))   // the runners sent
+            return true;
+    } else {
+        // The squeeze with one out; the steal of home with more out against a
+        // left-hander and the margin above one.
+        if (game->outs == 1)
+            return true;
+        if (game->outs > 1 && early_count && game->pitcher && game->pitcher->throws == 2
+            && !game_margin_within(game, 1))
+            return true;
+    }
+    return bunt_may_draw(game, batter);
+}
+
+// A call with a runner on first and second open draws nothing at 3-0,
+// which closes every check, or with two strikes on a position player, the
+// count short of full, and a runner below 80 speed: his steal of second's
+// chance is nil then, and the hit and run, the runners sent and the bunts
+// want another count. At any other count the steal of second is worked
+// out, and mostly drawn.
+bool first_open_call_draws_nothing(const GAME *game, const PLAYER *batter)
+{
+    return count_is(game, 3, 0)
+           || (game->strikes == 2 && game->balls < 3 && !manager_orders_is_pitcher(batter)
+               && game->runner[0]->running_ratings.speed < 80);
+}
+
 }   // namespace
 
 // ---- shared helpers
@@ -984,6 +1052,9 @@ template <bool TAKE>
         if (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
             || (b < 1 && slot >= 3 && slot <= 5) || bunt_for_hit_ruled_out(game, batter, b))
             return;
+    } else if (game->runner[0] && !game->runner[1] ? first_open_call_draws_nothing(game, batter)
+                                                   : !call_may_draw_past_first(game, batter)) {
+        return;
     }
     // A check the call does not reach is left unknown.
     static constexpr BATTING_CALL_CHANCE_NOTES NONE_KNOWN{{BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,

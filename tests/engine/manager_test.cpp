@@ -758,6 +758,86 @@ TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
         }
 }
 
+// A call with nobody on first, or with first taken and second open at 3-0
+// or with two strikes on a slow runner, leaves before its set-up where none
+// of its checks can draw. Over every base state, count and number of out,
+// for runners on either side of the steal of second's 80 speed and of the
+// steal of third's 150, bunters on either side of 150, pitchers and
+// position players, both pitching hands, three innings and three scores, a
+// call draws the same numbers and makes the same call as the whole call:
+// one taken as a kept call that drew with no chance noted, which works out
+// every check.
+TEST_F(Manager, ACallLeftBeforeItsSetUpDrawsAndCallsAsTheWholeCall)
+{
+    for (const int slider : {SS_STEALING, SS_HIT_AND_RUN, SS_BUNT_FOR_HIT, SS_SACRIFICE_BUNT, SS_SQUEEZE})
+        set_slider(batting(), slider, 0);
+    made->league->strategy.strategy_bunting = 0;
+    made->infield_alignment = IF_NORMAL;
+    PLAYER *pitcher = made->pitcher;
+    ASSERT_NE(pitcher, nullptr);
+    const uint8_t throws = pitcher->throws;
+    int left_early = 0;
+    int drew = 0;
+    set_game_random_seed(53);
+    for (const int inning : {5, 7, 9})
+        for (const int home_runs : {0, 2, 4})
+            for (const int hand : {1, 2})
+                for (const int speed : {79, 80, 149, 150})
+                    for (int bases = 1; bases < 8; ++bases)
+                        for (int outs = 0; outs < 3; ++outs)
+                            for (int count = 0; count < 12; ++count)
+                                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+                                    if (outs == 2 && count == 11)
+                                        continue;   // the runners sent without a check
+                                    SCOPED_TRACE(testing::Message()
+                                                 << "inning " << inning << " home " << home_runs << " hand " << hand
+                                                 << " speed " << speed << " bases " << bases << " outs " << outs
+                                                 << " count " << count << " slot " << slot);
+                                    set_inning(inning);
+                                    set_score(2, home_runs);
+                                    pitcher->throws = static_cast<uint8_t>(hand);
+                                    PLAYER *batter = up(slot);
+                                    batter->strategy_override_team = false;
+                                    batter->game_position = slot == 8 ? GP_PITCHER : GP_FIRST_BASE;
+                                    batter->true_batting_ratings.misc.bunt = 150;
+                                    batter->true_batting_ratings.misc.bunt_for_hit =
+                                        static_cast<uint8_t>(slot % 2 ? 151 : 150);
+                                    for (int base = 0; base < GAME_BASES; ++base) {
+                                        PLAYER *runner = bases & (1 << base) ? hitter((slot + 1 + base) % 9) : nullptr;
+                                        made->runner[base] = runner;
+                                        if (runner) {
+                                            runner->strategy_override_team = false;
+                                            runner->strategy_stealing = 0;
+                                            runner->running_ratings.speed = static_cast<uint8_t>(speed);
+                                            runner->running_ratings.stealing = 160;
+                                        }
+                                    }
+                                    made->outs = static_cast<int16_t>(outs);
+                                    made->balls = static_cast<int16_t>(count / 3);
+                                    made->strikes = static_cast<int16_t>(count % 3);
+                                    const uint32_t start = get_game_random_state();
+                                    decide_batting_order(made.get());
+                                    const int32_t call = made->batting_order_call;
+                                    const uint32_t after = get_game_random_state();
+
+                                    set_game_random_seed(start);
+                                    decide_batting_order_before_changes(made.get());   // the reading
+                                    set_game_random_seed(start);
+                                    made->kept_batting_call = -1;
+                                    std::fill(std::begin(made->kept_call_chances.chance),
+                                              std::end(made->kept_call_chances.chance), BATTING_CHANCE_UNKNOWN);
+                                    ASSERT_TRUE(take_kept_batting_call(made.get()));
+                                    EXPECT_EQ(made->batting_order_call, call);
+                                    EXPECT_EQ(get_game_random_state(), after);
+                                    const bool nobody_on_first = !made->runner[0];
+                                    left_early += nobody_on_first && after == start;
+                                    drew += nobody_on_first && after != start;
+                                }
+    pitcher->throws = throws;
+    EXPECT_GT(left_early, 1000);
+    EXPECT_GT(drew, 1000);
+}
+
 // ---- substitutions
 
 TEST_F(Manager, OnlyAnInjuredBatterIsReplacedAfterTheFirstPitch)
