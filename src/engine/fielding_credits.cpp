@@ -65,6 +65,8 @@ template <typename LINE> void add_third(LINE &line)
 // the league's line of the position where the game counts in one.
 template <bool SEASON, bool LEAGUE> void add_thirds(PLAYER *const *fielders, FIELDING_STATS *league_lines)
 {
+    // Unrolled: the count and the pointers' steps were a sixth of an out.
+#pragma GCC unroll 9
     for (int position = 1; position <= 9; ++position) {
         PLAYER *player = fielders[position];
         if (!player)
@@ -91,11 +93,12 @@ void count_plays(GAME *game, bool expected, bool made)
         if (made)
             ++line.plays;
     };
+    const bool regular = fielding_credits_regular_season(game);
     if (player->cur_game_fielding_line)
         add(*player->cur_game_fielding_line);
-    if (player->cur_season_fielding_line && fielding_credits_regular_season(game))
+    if (regular && player->cur_season_fielding_line)
         add(*player->cur_season_fielding_line);
-    if (fielding_credits_regular_season(game) && game->league)
+    if (regular && game->league)
         add(game->league->league_fielding_stats[position]);
     if (DATABASE *database = get_loaded_database()) {
         database->engine_counters.expected_plays[position] += expected ? 1 : 0;
