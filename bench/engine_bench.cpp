@@ -3,7 +3,7 @@
 // players, with the engine's outcome, pitch sequence, batted balls and play
 // processing and the simple plays of the parts not built yet; the plate
 // appearances per second of the outcome and its pitches; the balls in play
-// per second; the foul balls per second, in a background game and on the
+// per second; an out's credits per second; the foul balls per second, in a background game and on the
 // live screen (the plate appearance's ball drawn again after each); the
 // manager's decisions before a pitch and the questions around it that are
 // nearly always answered no; both sides' substitution passes past a turn's
@@ -20,6 +20,7 @@
 #include "bench_league.h"
 #include "app/app_state.h"
 #include "engine/between_pitch.h"
+#include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_lifecycle.h"
@@ -227,6 +228,27 @@ void BM_BallsInPlay(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_BallsInPlay)->Unit(benchmark::kMicrosecond);
+
+// One out's credits, as a ground out to the shortstop gives them: his
+// assist, the first baseman's putout and the third of an inning to the
+// nine fielders' lines and the pitcher's.
+void BM_OutsCredited(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 82);
+    const int64_t before = allocations_so_far();
+    for (auto _ : state) {
+        credit_assist(game.get(), 6);
+        credit_putout(game.get(), 3);
+        record_out(game.get());
+        game->outs = static_cast<decltype(game->outs)>(game->outs % 3);
+    }
+    state.counters["outs_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_OutsCredited)->Unit(benchmark::kMicrosecond);
 
 // One foul pitch placed: argument 0 a background game, 1 a watched one
 // (one in five shown in flight, the others placed where the commentary

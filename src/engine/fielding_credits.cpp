@@ -22,37 +22,34 @@ bool exhibition(const GAME *game)
     return game->scheduled_game->game_type == GT_EXHIBITION;
 }
 
-// The league's fielding totals line of the position the game counts in;
-// null for games that leave the league's totals alone.
-FIELDING_STATS *league_fielding_line(GAME *game, int position)
+// The fielder at a position 1..9, read from the fielding team in place:
+// every credit asks for one.
+PLAYER *credited_fielder(const GAME *game, int position)
 {
-    if (!game->league)
-        return nullptr;
-    if (fielding_credits_regular_season(game))
-        return &game->league->league_fielding_stats[position];
-    if (exhibition(game))
-        return &game->league->exhibition_fielding_stats[position];
-    return nullptr;
-}
-
-PLAYER *fielder_at(GAME *game, int position)
-{
-    return position >= 1 && position <= 9 ? game->get_fielder_at(position) : nullptr;
+    const TEAM *team = game->teams[game->fielding_side];
+    return team && position >= 1 && position <= 9 ? team->position_player[position] : nullptr;
 }
 
 // Applies one change to the fielder's game and season lines and to the
-// league's line of his position.
-template <typename CHANGE> void credit(GAME *game, int position, CHANGE change)
+// league's line of his position where the game counts in one; false when
+// nobody is at the position.
+template <typename CHANGE> bool credit(GAME *game, int position, CHANGE change)
 {
-    PLAYER *player = fielder_at(game, position);
+    PLAYER *player = credited_fielder(game, position);
     if (!player)
-        return;
+        return false;
+    const bool regular = fielding_credits_regular_season(game);
     if (player->cur_game_fielding_line)
         change(*player->cur_game_fielding_line);
-    if (player->cur_season_fielding_line && fielding_credits_regular_season(game))
+    if (regular && player->cur_season_fielding_line)
         change(*player->cur_season_fielding_line);
-    if (FIELDING_STATS *league_line = league_fielding_line(game, position))
-        change(*league_line);
+    if (LEAGUE *league = game->league) {
+        if (regular)
+            change(league->league_fielding_stats[position]);
+        else if (exhibition(game))
+            change(league->exhibition_fielding_stats[position]);
+    }
+    return true;
 }
 
 template <typename LINE> void add_third(LINE &line)
@@ -63,10 +60,31 @@ template <typename LINE> void add_third(LINE &line)
     }
 }
 
+// A third of an inning to the game line, and to the season line in a
+// regular-season game, of the fielder at each of the nine positions, and to
+// the league's line of the position where the game counts in one.
+template <bool SEASON, bool LEAGUE> void add_thirds(PLAYER *const *fielders, FIELDING_STATS *league_lines)
+{
+    // Unrolled: the count and the pointers' steps were a sixth of an out.
+#pragma GCC unroll 9
+    for (int position = 1; position <= 9; ++position) {
+        PLAYER *player = fielders[position];
+        if (!player)
+            continue;
+        if (BASIC_FIELDING_STATS *line = player->cur_game_fielding_line.get())
+            add_third(*line);
+        if constexpr (SEASON)
+            if (BASIC_FIELDING_STATS *line = player->cur_season_fielding_line)
+                add_third(*line);
+        if constexpr (LEAGUE)
+            add_third(league_lines[position]);
+    }
+}
+
 void count_plays(GAME *game, bool expected, bool made)
 {
     const int position = game->fielder;
-    PLAYER *player = fielder_at(game, position);
+    PLAYER *player = credited_fielder(game, position);
     if (!player)
         return;
     auto add = [&](auto &line) {
@@ -75,11 +93,12 @@ void count_plays(GAME *game, bool expected, bool made)
         if (made)
             ++line.plays;
     };
+    const bool regular = fielding_credits_regular_season(game);
     if (player->cur_game_fielding_line)
         add(*player->cur_game_fielding_line);
-    if (player->cur_season_fielding_line && fielding_credits_regular_season(game))
+    if (regular && player->cur_season_fielding_line)
         add(*player->cur_season_fielding_line);
-    if (fielding_credits_regular_season(game) && game->league)
+    if (regular && game->league)
         add(game->league->league_fielding_stats[position]);
     if (DATABASE *database = get_loaded_database()) {
         database->engine_counters.expected_plays[position] += expected ? 1 : 0;
@@ -103,35 +122,27 @@ void record_out(GAME *game)
         }
     }
     // What the lines' writes cannot change is read once for the nine: the
-    // fielding team, the game's type and the league's lines it counts in.
+    // fielding team, the game's type and the league's lines it counts in;
+    // each kind of game has its own loop, which tests only the lines.
     const TEAM *team = game->teams[game->fielding_side];
     if (!team)
         return;
+    PLAYER *const *fielders = team->position_player;
     const bool regular = fielding_credits_regular_season(game);
     FIELDING_STATS *league_lines = nullptr;
     if (game->league)
         league_lines = regular            ? game->league->league_fielding_stats
                        : exhibition(game) ? game->league->exhibition_fielding_stats
                                           : nullptr;
-    for (int position = 1; position <= 9; ++position) {
-        PLAYER *player = team->position_player[position];
-        if (!player)
-            continue;
-        if (player->cur_game_fielding_line)
-            add_third(*player->cur_game_fielding_line);
-        if (regular && player->cur_season_fielding_line)
-            add_third(*player->cur_season_fielding_line);
-        if (league_lines)
-            add_third(league_lines[position]);
-    }
+    if (regular)
+        league_lines ? add_thirds<true, true>(fielders, league_lines) : add_thirds<true, false>(fielders, nullptr);
+    else
+        league_lines ? add_thirds<false, true>(fielders, league_lines) : add_thirds<false, false>(fielders, nullptr);
 }
 
 void credit_assist(GAME *game, int position)
 {
-    if (!fielder_at(game, position))
-        return;
-    credit(game, position, [](auto &line) { ++line.a; ++line.tc; });
-    if (exhibition(game) && game->league && position >= 7)
+    if (credit(game, position, [](auto &line) { ++line.a; ++line.tc; }) && exhibition(game) && game->league && position >= 7)
         ++game->league->exhibition_outfield_assists;
 }
 
@@ -142,14 +153,14 @@ void credit_putout(GAME *game, int position)
 
 void credit_error(GAME *game, int position, bool batter_reached)
 {
-    if (!fielder_at(game, position))
-        return;
-    credit(game, position, [batter_reached](auto &line) {
+    const bool credited = credit(game, position, [batter_reached](auto &line) {
         ++line.e;
         ++line.tc;
         if (batter_reached)
             ++line.roe;
     });
+    if (!credited)
+        return;
     SCHEDULED_GAME *scheduled = game->scheduled_game;
     uint8_t &errors = game->fielding_side == 0 ? scheduled->errors0 : scheduled->errors1;
     if (errors < UINT8_MAX)

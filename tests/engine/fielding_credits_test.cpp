@@ -48,19 +48,28 @@ TEST_F(FieldingCredits, OnlyRegularSeasonAndExhibitionGamesReachTheLeague)
         int16_t type;
         int16_t league_putouts;
         int16_t exhibition_putouts;
+        int16_t season_putouts;
+        int32_t outfield_assists;
     };
-    const CASE cases[] = {{GT_REGULAR, 1, 0}, {GT_EXHIBITION, 0, 1}, {GT_SPRING, 0, 0}, {GT_PLAYOFF, 0, 0},
-                          {GT_ALLSTAR, 0, 0}};
+    const CASE cases[] = {{GT_REGULAR, 1, 0, 1, 0}, {GT_EXHIBITION, 0, 1, 0, 1}, {GT_SPRING, 0, 0, 0, 0},
+                          {GT_PLAYOFF, 0, 0, 0, 0}, {GT_ALLSTAR, 0, 0, 0, 0}};
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.type);
         league->league_fielding_stats[6] = FIELDING_STATS();
         league->exhibition_fielding_stats[6] = FIELDING_STATS();
+        league->exhibition_outfield_assists = 0;
         start(&add_game(c.type, 7, 1 + c.type));
+        BASIC_FIELDING_STATS season;
+        fielder(6)->cur_season_fielding_line = &season;
         const int16_t before = fielder(6)->cur_game_fielding_line->po;
         credit_putout(made.get(), 6);
+        credit_assist(made.get(), 7);
+        fielder(6)->cur_season_fielding_line = nullptr;
         EXPECT_EQ(fielder(6)->cur_game_fielding_line->po - before, 1);
+        EXPECT_EQ(season.po, c.season_putouts);
         EXPECT_EQ(league->league_fielding_stats[6].po, c.league_putouts);
         EXPECT_EQ(league->exhibition_fielding_stats[6].po, c.exhibition_putouts);
+        EXPECT_EQ(league->exhibition_outfield_assists, c.outfield_assists);
         finish_game(made.get());
     }
 }
@@ -99,12 +108,17 @@ TEST_F(FieldingCredits, AnOutIsAThirdInEachLineItsGameTypeCountsIn)
         }
         made->teams[made->fielding_side]->position_player[VACATED] = nullptr;
         record_out(made.get());
+        // A game outside any league credits its players' lines alone.
+        LEAGUE *game_league = made->league;
+        made->league = nullptr;
+        record_out(made.get());
+        made->league = game_league;
         made->teams[made->fielding_side]->position_player[VACATED] = vacated;
         for (int position = 1; position <= 9; ++position) {
             SCOPED_TRACE(position);
             const int counted = position == VACATED ? 0 : 1;
-            EXPECT_EQ(thirds(*fielder(position)->cur_game_fielding_line) - game_before[position], counted);
-            EXPECT_EQ(thirds(season[position]), 1 + counted * c.season);
+            EXPECT_EQ(thirds(*fielder(position)->cur_game_fielding_line) - game_before[position], 2 * counted);
+            EXPECT_EQ(thirds(season[position]), 1 + 2 * counted * c.season);
             EXPECT_EQ(league->league_fielding_stats[position].ipf, counted * c.league);
             EXPECT_EQ(league->exhibition_fielding_stats[position].ipf, counted * c.exhibition);
             fielder(position)->cur_season_fielding_line = nullptr;
