@@ -149,7 +149,7 @@ BENCHMARK(BM_PictureCropResize)->Args({90, 135})->Args({150, 225})->ArgNames({"w
 
 // The same crop with a face over its background, resized from the
 // background's own resize: a head in the upper middle and shoulders across
-// the lower third, as a person picture has them.
+// the lower part, about two thirds of the crop, as a person picture has them.
 void BM_PictureFaceResize(benchmark::State &state)
 {
     IMAGE background(194, 291);
@@ -158,8 +158,8 @@ void BM_PictureFaceResize(benchmark::State &state)
     composed.copy(&background);
     for (int y = 0; y < 291; ++y)
         for (int x = 0; x < 194; ++x) {
-            const int dx = x - 97, dy = y - 130;
-            if (y >= 195 || dx * dx * 64 * 64 + dy * dy * 50 * 50 <= 50 * 50 * 64 * 64)
+            const int dx = x - 97, dy = y - 110;
+            if (y >= 180 || dx * dx * 80 * 80 + dy * dy * 60 * 60 <= 60 * 60 * 80 * 80)
                 *composed.pixel_address(x, y) ^= 0x00808080u;
         }
     const int16_t width = static_cast<int16_t>(state.range(0)), height = static_cast<int16_t>(state.range(1));

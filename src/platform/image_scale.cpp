@@ -183,8 +183,15 @@ class PAIRED_RESAMPLE {
 public:
     PAIRED_RESAMPLE(const WEIGHT_TABLE &across, const WEIGHT_TABLE &down, int old_width, int new_width)
         : across(across), down(down), old_width(old_width), new_width(new_width),
-          pair_start(static_cast<size_t>(new_width) + 1), lanes(static_cast<size_t>(old_width))
+          pair_start(static_cast<size_t>(new_width) + 1), lanes_from(static_cast<size_t>(new_width)),
+          lanes_to(static_cast<size_t>(new_width)), lanes(static_cast<size_t>(old_width))
     {
+        // The pixels whose pairs columns from x on take, and those up to x.
+        int first = old_width, last = 0;
+        for (int x = new_width - 1; x >= 0; --x)
+            lanes_from[static_cast<size_t>(x)] = first = std::min(first, across.first[x]);
+        for (int x = 0; x < new_width; ++x)
+            lanes_to[static_cast<size_t>(x)] = last = std::min(old_width, std::max(last, across.first[x] + across.count[x]));
         // Each output column's weights paired once for all the rows.
         for (int x = 0; x < new_width; ++x) {
             pair_start[static_cast<size_t>(x)] = static_cast<int>(across_pairs.size());
@@ -204,12 +211,8 @@ public:
         // The row's pixels paired once for all its outputs (pixel k with
         // k + 1, as pixel_pair_lanes pairs them; the last with none), so
         // that an output is a multiply-add of each of its tap pairs.
-        int first = old_width, last = 0;
-        for (int x = span.begin; x < span.end; ++x) {
-            first = std::min(first, across.first[x]);
-            last = std::max(last, across.first[x] + across.count[x]);
-        }
-        last = std::min(last, old_width);
+        const int first = lanes_from[static_cast<size_t>(span.begin)];
+        const int last = lanes_to[static_cast<size_t>(span.end) - 1];
         const __m128i zero = _mm_setzero_si128();
         int k = first;
         // Four pixels give the pairs of the first two.
@@ -295,6 +298,7 @@ private:
     int old_width, new_width;
     std::vector<PAIR> across_pairs;   // every output column's, in order
     std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
+    std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
     std::vector<PAIR> lanes;          // the row's pixel pairs
     std::vector<PAIR> down_pairs;     // the output row's
 };
@@ -438,20 +442,38 @@ COLUMN_SPAN differing_columns(const uint32_t *row, const uint32_t *other, int wi
     return {begin, end};
 }
 
-// The outputs whose taps reach into the source columns of span, as one run
-// (the taps of later outputs start no earlier): everything else is as it was.
-COLUMN_SPAN outputs_reaching(const WEIGHT_TABLE &table, COLUMN_SPAN span)
+// For each source column, the outputs whose taps may reach it: from the
+// first whose taps end past it to the last whose taps begin at or before
+// it. Taps that begin and end in order make these exact; any others only
+// widen them.
+struct REACH {
+    std::vector<int> from, to;   // one past the last in to
+};
+
+REACH output_reach(const WEIGHT_TABLE &table, int source_size)
 {
     const int count = static_cast<int>(table.first.size());
-    COLUMN_SPAN outputs{count, 0};
+    REACH reach{std::vector<int>(static_cast<size_t>(source_size), count),
+                std::vector<int>(static_cast<size_t>(source_size), 0)};
+    int filled = 0;
+    for (int i = 0; i < count; ++i)
+        for (; filled < std::min(source_size, table.first[i] + table.count[i]); ++filled)
+            reach.from[static_cast<size_t>(filled)] = i;
+    int unfilled = source_size;
+    for (int i = count - 1; i >= 0; --i)
+        for (; unfilled > std::max(0, table.first[i]); --unfilled)
+            reach.to[static_cast<size_t>(unfilled) - 1] = i + 1;
+    return reach;
+}
+
+// The outputs whose taps reach into the source columns of span, as one run.
+COLUMN_SPAN outputs_reaching(const REACH &reach, COLUMN_SPAN span)
+{
     if (span.begin >= span.end)
         return {0, 0};
-    for (int i = 0; i < count; ++i)
-        if (table.first[i] < span.end && table.first[i] + table.count[i] > span.begin) {
-            outputs.begin = std::min(outputs.begin, i);
-            outputs.end = i + 1;
-        }
-    return outputs.begin < outputs.end ? outputs : COLUMN_SPAN{0, 0};
+    const int begin = reach.from[static_cast<size_t>(span.begin)];
+    const int end = reach.to[static_cast<size_t>(span.end) - 1];
+    return begin < end ? COLUMN_SPAN{begin, end} : COLUMN_SPAN{0, 0};
 }
 
 COLUMN_SPAN joined_span(COLUMN_SPAN a, COLUMN_SPAN b)
@@ -480,13 +502,14 @@ bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE 
         changed_columns[static_cast<size_t>(y)] =
             differing_columns(changed.pixel_address(changed.x, changed.y + y),
                               unchanged.pixel_address(unchanged.x, unchanged.y + y), old_width);
+    const REACH reach = output_reach(across, old_width);
     std::vector<COLUMN_SPAN> made(static_cast<size_t>(new_height));
     std::vector<COLUMN_SPAN> needed(static_cast<size_t>(old_height));
     for (int y = 0; y < new_height; ++y) {
         COLUMN_SPAN columns;
         for (int k = 0; k < down.count[y]; ++k)
             columns = joined_span(columns, changed_columns[static_cast<size_t>(down.first[y] + k)]);
-        made[static_cast<size_t>(y)] = outputs_reaching(across, columns);
+        made[static_cast<size_t>(y)] = outputs_reaching(reach, columns);
         for (int k = 0; k < down.count[y]; ++k) {
             COLUMN_SPAN &row = needed[static_cast<size_t>(down.first[y] + k)];
             row = joined_span(row, made[static_cast<size_t>(y)]);

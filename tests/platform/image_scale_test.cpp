@@ -219,6 +219,19 @@ TEST(ImageResize, ChangedAreasOfAPictureResizeAsACopy)
         expect_resized_as_a_copy(changed, unchanged, 90, 135);
         expect_resized_as_a_copy(changed, unchanged, 150, 225);
     }
+    // A face over nothing: a clear crop resizes to a clear picture.
+    const IMAGE clear(194, 291), clear_resized(90, 135);
+    IMAGE face;
+    face.copy(&clear);
+    for (int y = 40; y < 291; ++y)
+        for (int x = 70 - y / 4; x < 120 + y / 5; ++x)
+            *face.pixel_address(x, y) = *unchanged.pixel_address(x, y);
+    IMAGE face_resized;
+    resize_changed_image(face, clear, clear_resized, &face_resized);
+    const std::vector<uint32_t> face_expected = resized_copy(face, 90, 135);
+    ASSERT_EQ(face_resized.width, 90);
+    EXPECT_TRUE(std::equal(face_expected.begin(), face_expected.end(), face_resized.pixels));
+
     IMAGE other(100, 100);
     other.fill(0xFF000000u, false);
     IMAGE other_resized;

@@ -51,7 +51,9 @@ float hundredths(const char *key)
 struct EXPORT_BUFFERS {
     std::vector<uint32_t> read_back;   // the crop's rows bottom up, as GL gives them
     IMAGE composed;
-    IMAGE resized;   // composed at the picture's size, when made from a background
+    IMAGE resized;   // composed at the picture's size
+    // Clear pictures of the last crop's and picture's sizes: nothing draws on them.
+    IMAGE clear_crop, clear_picture;
 };
 EXPORT_BUFFERS &export_buffers()
 {
@@ -203,6 +205,13 @@ void blend_face_row(const uint32_t *from, uint32_t *to, int width)
 #endif
     for (; x < width; ++x)
         to[x] = blended_face_pixel(from[x], to[x]);
+}
+
+const IMAGE &clear_image(IMAGE *kept, int width, int height)
+{
+    if (kept->width != width || kept->height != height || !kept->has_pixels())
+        kept->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    return *kept;
 }
 
 // A kept background of the given size made from source, or null.
@@ -496,6 +505,10 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
             composed.fill(0, true);
         else
             composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
+        // A clear crop resizes to a clear picture, all sums 0: only what the
+        // face covers is resized.
+        fitted = {&clear_image(&buffers.clear_crop, crop.width, crop.height),
+                  &clear_image(&buffers.clear_picture, width, height)};
     }
     // The read-back's rows bottom up over the picture's top down.
     for (int y = 0; y < crop.height; ++y) {
@@ -513,7 +526,7 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     }
     IMAGE *finished = &composed;
     if (composed.width != width || composed.height != height) {
-        // Over a background only what the face reaches is resized again.
+        // Only what the face reaches is resized again.
         if (fitted.picture) {
             resize_changed_image(composed, *fitted.crop, *fitted.picture, &buffers.resized);
             finished = &buffers.resized;
