@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/drawing.h"
+#include "platform/image_scale.h"
 
 namespace {
 
@@ -145,5 +146,31 @@ void BM_PictureCropResize(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 194 * 291);
 }
 BENCHMARK(BM_PictureCropResize)->Args({90, 135})->Args({150, 225})->ArgNames({"width", "height"});
+
+// The same crop with a face over its background, resized from the
+// background's own resize: a head in the upper middle and shoulders across
+// the lower part, about two thirds of the crop, as a person picture has them.
+void BM_PictureFaceResize(benchmark::State &state)
+{
+    IMAGE background(194, 291);
+    fill_pattern(&background);
+    IMAGE composed;
+    composed.copy(&background);
+    for (int y = 0; y < 291; ++y)
+        for (int x = 0; x < 194; ++x) {
+            const int dx = x - 97, dy = y - 110;
+            if (y >= 180 || dx * dx * 80 * 80 + dy * dy * 60 * 60 <= 60 * 60 * 80 * 80)
+                *composed.pixel_address(x, y) ^= 0x00808080u;
+        }
+    const int16_t width = static_cast<int16_t>(state.range(0)), height = static_cast<int16_t>(state.range(1));
+    IMAGE background_resized;
+    background_resized.copy(&background);
+    background_resized.resize(width, height, true);
+    IMAGE image;
+    for (auto _ : state)
+        resize_changed_image(composed, background, background_resized, &image);
+    state.SetItemsProcessed(state.iterations() * 194 * 291);
+}
+BENCHMARK(BM_PictureFaceResize)->Args({90, 135})->Args({150, 225})->ArgNames({"width", "height"});
 
 }  // namespace

@@ -1,12 +1,14 @@
 // image_scale.cpp - resizing an image in place: two-pass triangle filter or
-// nearest neighbour.
-#include "platform/image.h"
+// nearest neighbour; and a picture's resize made from one already resized.
+#include "platform/image_scale.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/image.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -163,6 +165,145 @@ uint32_t weighted_pixel(const uint32_t *samples, const WEIGHT_TABLE &table, int 
         | fixed_channel(b);
 }
 
+#if defined(__SSE2__)
+// A vector of __m128i would drop its alignment attribute: a struct keeps it.
+struct PAIR {
+    __m128i weights;
+};
+
+// Output columns [begin, end) of a row, made in one of the two passes.
+struct COLUMN_SPAN {
+    int begin = 0, end = 0;
+};
+
+// The two passes of the filtered resize with 16-bit weights. Each output
+// sample is worked out from its own taps alone, the same integers whatever
+// else is made, so a pass may make any columns of a row and leave the rest.
+class PAIRED_RESAMPLE {
+public:
+    PAIRED_RESAMPLE(const WEIGHT_TABLE &across, const WEIGHT_TABLE &down, int old_width, int new_width)
+        : across(across), down(down), old_width(old_width), new_width(new_width),
+          pair_start(static_cast<size_t>(new_width) + 1), lanes_from(static_cast<size_t>(new_width)),
+          lanes_to(static_cast<size_t>(new_width)), lanes(static_cast<size_t>(old_width))
+    {
+        // The pixels whose pairs columns from x on take, and those up to x.
+        int first = old_width, last = 0;
+        for (int x = new_width - 1; x >= 0; --x)
+            lanes_from[static_cast<size_t>(x)] = first = std::min(first, across.first[x]);
+        for (int x = 0; x < new_width; ++x)
+            lanes_to[static_cast<size_t>(x)] = last = std::min(old_width, std::max(last, across.first[x] + across.count[x]));
+        // Each output column's weights paired once for all the rows.
+        for (int x = 0; x < new_width; ++x) {
+            pair_start[static_cast<size_t>(x)] = static_cast<int>(across_pairs.size());
+            const int32_t *w = across.weights.data() + across.offset[x];
+            const int count = across.count[x];
+            for (int k = 0; k < count; k += 2)
+                across_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
+        }
+        pair_start[static_cast<size_t>(new_width)] = static_cast<int>(across_pairs.size());
+    }
+
+    // Columns span of one source row into target, the row's first-pass samples.
+    void across_row(const uint32_t *source, COLUMN_SPAN span, uint32_t *target)
+    {
+        if (span.begin >= span.end)
+            return;
+        // The row's pixels paired once for all its outputs (pixel k with
+        // k + 1, as pixel_pair_lanes pairs them; the last with none), so
+        // that an output is a multiply-add of each of its tap pairs.
+        const int first = lanes_from[static_cast<size_t>(span.begin)];
+        const int last = lanes_to[static_cast<size_t>(span.end) - 1];
+        const __m128i zero = _mm_setzero_si128();
+        int k = first;
+        // Four pixels give the pairs of the first two.
+        for (; k < last && k + 4 <= old_width; k += 2) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+            const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
+            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(paired, zero);
+            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(paired, zero);
+        }
+        for (; k < last; ++k)
+            lanes[static_cast<size_t>(k)].weights = pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
+        const PAIR *pair = across_pairs.data() + pair_start[static_cast<size_t>(span.begin)];
+        for (int x = span.begin; x < span.end; ++x) {
+            // A tap pair's second past the row has weight 0.
+            const PAIR *lane = lanes.data() + across.first[x];
+            const int count = pair_start[static_cast<size_t>(x) + 1] - pair_start[static_cast<size_t>(x)];
+            __m128i sums = _mm_madd_epi16(lane[0].weights, pair[0].weights);
+            // A picture's crop takes two or three pairs: those without a loop.
+            if (count >= 2)
+                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2].weights, pair[1].weights));
+            if (count >= 3)
+                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[4].weights, pair[2].weights));
+            for (int n = 3; n < count; ++n)
+                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2 * n].weights, pair[n].weights));
+            pair += count;
+            target[x] = fixed_pixel(sums);
+        }
+    }
+
+    // Columns span of output row y from the first pass's rows: four output
+    // pixels at a time, the same column of two rows interleaved for each
+    // pair of weights; the span's last few one at a time.
+    void down_row(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target)
+    {
+        const int32_t *w = down.weights.data() + down.offset[y];
+        const int count = down.count[y];
+        down_pairs.clear();
+        for (int k = 0; k < count; k += 2)
+            down_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
+        const uint32_t *first_row = rows + static_cast<size_t>(down.first[y]) * static_cast<size_t>(new_width);
+        const size_t stride = static_cast<size_t>(new_width);
+        const __m128i zero = _mm_setzero_si128();
+        int x = span.begin;
+        for (; x + 4 <= span.end; x += 4) {
+            __m128i sums[4] = {zero, zero, zero, zero};
+            const uint32_t *upper = first_row + x;
+            for (int k = 0; k < count; k += 2, upper += 2 * stride) {
+                const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper));
+                const __m128i bottom =
+                    k + 1 < count ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride)) : zero;
+                const __m128i weights = down_pairs[static_cast<size_t>(k / 2)].weights;
+                const __m128i low = _mm_unpacklo_epi8(top, bottom), high = _mm_unpackhi_epi8(top, bottom);
+                sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
+                sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
+                sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
+                sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
+            }
+            const __m128i half = _mm_set1_epi32(WEIGHT_ONE / 2);
+            __m128i values[4];
+            for (int n = 0; n < 4; ++n)
+                values[n] = _mm_srai_epi32(_mm_add_epi32(sums[n], half), WEIGHT_BITS);
+            // Saturated to 16 bits, then to 0..255: fixed_pixel's clamp.
+            const __m128i packed =
+                _mm_packus_epi16(_mm_packs_epi32(values[0], values[1]), _mm_packs_epi32(values[2], values[3]));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(target + x), packed);
+        }
+        for (; x < span.end; ++x) {
+            const uint32_t *upper = first_row + x;
+            __m128i sums = _mm_setzero_si128();
+            int k = 0;
+            for (; k + 2 <= count; k += 2, upper += 2 * stride)
+                sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]),
+                                                          down_pairs[static_cast<size_t>(k / 2)].weights));
+            if (k < count)
+                sums = _mm_add_epi32(
+                    sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], 0), down_pairs[static_cast<size_t>(k / 2)].weights));
+            target[x] = fixed_pixel(sums);
+        }
+    }
+
+private:
+    const WEIGHT_TABLE &across, &down;
+    int old_width, new_width;
+    std::vector<PAIR> across_pairs;   // every output column's, in order
+    std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
+    std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
+    std::vector<PAIR> lanes;          // the row's pixel pairs
+    std::vector<PAIR> down_pairs;     // the output row's
+};
+#endif
+
 void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_width,
                        int old_height, IMAGE *image)
 {
@@ -172,106 +313,13 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
     std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
 #if defined(__SSE2__)
     if (weights_fit_halves(across) && weights_fit_halves(down)) {
-        // A vector of __m128i would drop its alignment attribute: a struct keeps it.
-        struct PAIR {
-            __m128i weights;
-        };
-        // Across the rows: each output column's weights paired once for all
-        // the rows, and each row's pixels paired once for all its outputs
-        // (pixel k with k + 1, as pixel_pair_lanes pairs them; the last with
-        // none), so that an output is a multiply-add of each of its tap pairs.
-        std::vector<PAIR> pairs;
-        std::vector<int> pair_counts(static_cast<size_t>(new_width));
-        for (int x = 0; x < new_width; ++x) {
-            const int32_t *w = across.weights.data() + across.offset[x];
-            const int count = across.count[x];
-            for (int k = 0; k < count; k += 2)
-                pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
-            pair_counts[static_cast<size_t>(x)] = (count + 1) / 2;
-        }
-        std::vector<PAIR> lanes(static_cast<size_t>(old_width));
-        const __m128i zero = _mm_setzero_si128();
-        for (int y = 0; y < old_height; ++y) {
-            const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
-            uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
-            int k = 0;
-            // Four pixels give the pairs of the first two.
-            for (; k + 4 <= old_width; k += 2) {
-                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
-                const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
-                lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(paired, zero);
-                lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(paired, zero);
-            }
-            for (; k < old_width; ++k)
-                lanes[static_cast<size_t>(k)].weights =
-                    pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
-            const PAIR *pair = pairs.data();
-            for (int x = 0; x < new_width; ++x) {
-                // A tap pair's second past the row has weight 0.
-                const PAIR *lane = lanes.data() + across.first[x];
-                const int count = pair_counts[static_cast<size_t>(x)];
-                __m128i sums = _mm_madd_epi16(lane[0].weights, pair[0].weights);
-                // A picture's crop takes two or three pairs: those without a loop.
-                if (count >= 2)
-                    sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2].weights, pair[1].weights));
-                if (count >= 3)
-                    sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[4].weights, pair[2].weights));
-                for (int n = 3; n < count; ++n)
-                    sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2 * n].weights, pair[n].weights));
-                pair += count;
-                target[x] = fixed_pixel(sums);
-            }
-        }
-        // Down the columns: four output pixels at a time, the same column of
-        // two rows interleaved for each pair of weights; a row's last few
-        // one at a time.
-        for (int y = 0; y < new_height; ++y) {
-            const int32_t *w = down.weights.data() + down.offset[y];
-            const int count = down.count[y];
-            pairs.clear();
-            for (int k = 0; k < count; k += 2)
-                pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
-            const uint32_t *first_row = rows.data() + static_cast<size_t>(down.first[y]) * new_width;
-            const size_t stride = static_cast<size_t>(new_width);
-            uint32_t *target = image->pixel_address(image->x, image->y + y);
-            int x = 0;
-            for (; x + 4 <= new_width; x += 4) {
-                __m128i sums[4] = {zero, zero, zero, zero};
-                const uint32_t *upper = first_row + x;
-                for (int k = 0; k < count; k += 2, upper += 2 * stride) {
-                    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper));
-                    const __m128i bottom = k + 1 < count
-                                             ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride))
-                                             : zero;
-                    const __m128i weights = pairs[static_cast<size_t>(k / 2)].weights;
-                    const __m128i low = _mm_unpacklo_epi8(top, bottom), high = _mm_unpackhi_epi8(top, bottom);
-                    sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
-                    sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
-                    sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
-                    sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
-                }
-                const __m128i half = _mm_set1_epi32(WEIGHT_ONE / 2);
-                __m128i values[4];
-                for (int n = 0; n < 4; ++n)
-                    values[n] = _mm_srai_epi32(_mm_add_epi32(sums[n], half), WEIGHT_BITS);
-                // Saturated to 16 bits, then to 0..255: fixed_pixel's clamp.
-                const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(values[0], values[1]),
-                                                        _mm_packs_epi32(values[2], values[3]));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(target + x), packed);
-            }
-            for (; x < new_width; ++x) {
-                const uint32_t *upper = first_row + x;
-                __m128i sums = _mm_setzero_si128();
-                int k = 0;
-                for (; k + 2 <= count; k += 2, upper += 2 * stride)
-                    sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]),
-                                                              pairs[static_cast<size_t>(k / 2)].weights));
-                if (k < count)
-                    sums = _mm_add_epi32(sums,
-                                         _mm_madd_epi16(pixel_pair_lanes(upper[0], 0), pairs[static_cast<size_t>(k / 2)].weights));
-                target[x] = fixed_pixel(sums);
-            }
-        }
+        PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+        const COLUMN_SPAN whole{0, new_width};
+        for (int y = 0; y < old_height; ++y)
+            resample.across_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, whole,
+                                rows.data() + static_cast<size_t>(y) * new_width);
+        for (int y = 0; y < new_height; ++y)
+            resample.down_row(rows.data(), y, whole, image->pixel_address(image->x, image->y + y));
         return;
     }
 #endif
@@ -365,4 +413,138 @@ void IMAGE::resize(int16_t new_width, int16_t new_height, bool filter)
 void IMAGE::scale(int16_t new_width, int16_t new_height)
 {
     resize(new_width, new_height, !fast_image_scaling);
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// Columns [begin, end) of row where the two rows differ; begin == end when
+// they do not.
+COLUMN_SPAN differing_columns(const uint32_t *row, const uint32_t *other, int width)
+{
+    const auto differ = [&](int x) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(other + x));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) != 0xFFFF;
+    };
+    int begin = 0;
+    while (begin + 4 <= width && !differ(begin))
+        begin += 4;
+    while (begin < width && row[begin] == other[begin])
+        ++begin;
+    if (begin == width)
+        return {width, width};
+    int end = width;
+    while (end - 4 >= begin && !differ(end - 4))
+        end -= 4;
+    while (row[end - 1] == other[end - 1])
+        --end;
+    return {begin, end};
+}
+
+// For each source column, the outputs whose taps may reach it: from the
+// first whose taps end past it to the last whose taps begin at or before
+// it. Taps that begin and end in order make these exact; any others only
+// widen them.
+struct REACH {
+    std::vector<int> from, to;   // one past the last in to
+};
+
+REACH output_reach(const WEIGHT_TABLE &table, int source_size)
+{
+    const int count = static_cast<int>(table.first.size());
+    REACH reach{std::vector<int>(static_cast<size_t>(source_size), count),
+                std::vector<int>(static_cast<size_t>(source_size), 0)};
+    int filled = 0;
+    for (int i = 0; i < count; ++i)
+        for (; filled < std::min(source_size, table.first[i] + table.count[i]); ++filled)
+            reach.from[static_cast<size_t>(filled)] = i;
+    int unfilled = source_size;
+    for (int i = count - 1; i >= 0; --i)
+        for (; unfilled > std::max(0, table.first[i]); --unfilled)
+            reach.to[static_cast<size_t>(unfilled) - 1] = i + 1;
+    return reach;
+}
+
+// The outputs whose taps reach into the source columns of span, as one run.
+COLUMN_SPAN outputs_reaching(const REACH &reach, COLUMN_SPAN span)
+{
+    if (span.begin >= span.end)
+        return {0, 0};
+    const int begin = reach.from[static_cast<size_t>(span.begin)];
+    const int end = reach.to[static_cast<size_t>(span.end) - 1];
+    return begin < end ? COLUMN_SPAN{begin, end} : COLUMN_SPAN{0, 0};
+}
+
+COLUMN_SPAN joined_span(COLUMN_SPAN a, COLUMN_SPAN b)
+{
+    if (a.begin >= a.end)
+        return b;
+    if (b.begin >= b.end)
+        return a;
+    return {std::min(a.begin, b.begin), std::max(a.end, b.end)};
+}
+
+// resize_changed_image's work on the 16-bit paired path; false where that
+// path does not serve.
+bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE &unchanged_resized, IMAGE *resized)
+{
+    const int old_width = changed.width, old_height = changed.height;
+    const int new_width = unchanged_resized.width, new_height = unchanged_resized.height;
+    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
+    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
+    if (!weights_fit_halves(across) || !weights_fit_halves(down))
+        return false;
+    // Each output row's outputs to make again: those whose taps, across and
+    // down, reach a source pixel that differs.
+    std::vector<COLUMN_SPAN> changed_columns(static_cast<size_t>(old_height));
+    for (int y = 0; y < old_height; ++y)
+        changed_columns[static_cast<size_t>(y)] =
+            differing_columns(changed.pixel_address(changed.x, changed.y + y),
+                              unchanged.pixel_address(unchanged.x, unchanged.y + y), old_width);
+    const REACH reach = output_reach(across, old_width);
+    std::vector<COLUMN_SPAN> made(static_cast<size_t>(new_height));
+    std::vector<COLUMN_SPAN> needed(static_cast<size_t>(old_height));
+    for (int y = 0; y < new_height; ++y) {
+        COLUMN_SPAN columns;
+        for (int k = 0; k < down.count[y]; ++k)
+            columns = joined_span(columns, changed_columns[static_cast<size_t>(down.first[y] + k)]);
+        made[static_cast<size_t>(y)] = outputs_reaching(reach, columns);
+        for (int k = 0; k < down.count[y]; ++k) {
+            COLUMN_SPAN &row = needed[static_cast<size_t>(down.first[y] + k)];
+            row = joined_span(row, made[static_cast<size_t>(y)]);
+        }
+    }
+    resized->copy(&unchanged_resized);
+    if (!resized->has_pixels())
+        return true;
+    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
+    PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+    for (int y = 0; y < old_height; ++y)
+        resample.across_row(changed.pixel_address(changed.x, changed.y + y), needed[static_cast<size_t>(y)],
+                            rows.data() + static_cast<size_t>(y) * new_width);
+    for (int y = 0; y < new_height; ++y)
+        if (made[static_cast<size_t>(y)].begin < made[static_cast<size_t>(y)].end)
+            resample.down_row(rows.data(), y, made[static_cast<size_t>(y)],
+                              resized->pixel_address(resized->x, resized->y + y));
+    return true;
+}
+#endif
+
+}  // namespace
+
+void resize_changed_image(const IMAGE &changed, const IMAGE &unchanged, const IMAGE &unchanged_resized,
+                          IMAGE *resized)
+{
+    const int new_width = unchanged_resized.width, new_height = unchanged_resized.height;
+#if defined(__SSE2__)
+    const bool fits = changed.has_pixels() && unchanged.has_pixels() && unchanged_resized.has_pixels()
+        && changed.width > 0 && changed.height > 0 && unchanged.width == changed.width
+        && unchanged.height == changed.height && new_width > 0 && new_height > 0
+        && (new_width != changed.width || new_height != changed.height);
+    if (fits && resample_changes(changed, unchanged, unchanged_resized, resized))
+        return;
+#endif
+    resized->copy(&changed);
+    resized->resize(static_cast<int16_t>(new_width), static_cast<int16_t>(new_height), true);
 }

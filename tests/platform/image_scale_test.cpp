@@ -1,7 +1,12 @@
-// image_scale_test.cpp - resizing in place: sizes, aspect, both resamplers.
-#include "platform/image.h"
+// image_scale_test.cpp - resizing in place: sizes, aspect, both resamplers;
+// a changed picture resized from its unchanged one's resize.
+#include "platform/image_scale.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
+
+#include "platform/image.h"
 
 namespace {
 
@@ -10,6 +15,43 @@ void fill_positions(IMAGE *image)
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x)
             *image->pixel_address(x, y) = 0xFF000000u | static_cast<uint32_t>(y << 8 | x);
+}
+
+void fill_noise(IMAGE *image, uint32_t state)
+{
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            *image->pixel_address(x, y) = state;
+        }
+}
+
+// The pixels of changed resized as a copy is resized.
+std::vector<uint32_t> resized_copy(const IMAGE &changed, int width, int height)
+{
+    IMAGE copy;
+    copy.copy(&changed);
+    copy.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
+    return {copy.pixels, copy.pixels + static_cast<size_t>(width) * static_cast<size_t>(height)};
+}
+
+void expect_resized_as_a_copy(const IMAGE &changed, const IMAGE &unchanged, int width, int height)
+{
+    IMAGE unchanged_resized;
+    unchanged_resized.copy(&unchanged);
+    unchanged_resized.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
+    IMAGE resized(3, 3);   // of another size, and not clear
+    resized.fill(0xFF123456u, false);
+    resize_changed_image(changed, unchanged, unchanged_resized, &resized);
+    ASSERT_EQ(resized.width, width);
+    ASSERT_EQ(resized.height, height);
+    const std::vector<uint32_t> expected = resized_copy(changed, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(*resized.pixel_address(x, y), expected[static_cast<size_t>(y * width + x)])
+                << "at " << x << "," << y;
 }
 
 }  // namespace
@@ -132,4 +174,72 @@ TEST(ImageResize, FilteredPixelsKeepTheirBytes)
             EXPECT_EQ(hash, c.hash) << c.width << "x" << c.height << " to " << c.new_width << "x" << c.new_height;
         }
     }
+}
+
+// Every single changed pixel in turn, through shrinks (a tap pair's second
+// past the row too) and a growth: an output its taps reach and one they do
+// not are told apart exactly, across and down.
+TEST(ImageResize, AChangedPixelRemakesWhatItsTapsReach)
+{
+    struct CASE {
+        int16_t width, height, new_width, new_height;
+    } cases[] = {{23, 17, 9, 7}, {19, 29, 9, 13}, {7, 5, 13, 9}, {12, 1, 5, 1}, {40, 9, 40, 4}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " to " << c.new_width << "x" << c.new_height);
+        IMAGE unchanged(c.width, c.height);
+        fill_noise(&unchanged, 2463534242u);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                SCOPED_TRACE(testing::Message() << "changed " << x << "," << y);
+                IMAGE changed;
+                changed.copy(&unchanged);
+                *changed.pixel_address(x, y) ^= 0x01000100u;
+                expect_resized_as_a_copy(changed, unchanged, c.new_width, c.new_height);
+            }
+    }
+}
+
+// A picture's crop under a face: changes in blocks, rows of differing reach,
+// none, all; and a background of another size, which is resized whole.
+TEST(ImageResize, ChangedAreasOfAPictureResizeAsACopy)
+{
+    IMAGE unchanged(194, 291);
+    fill_noise(&unchanged, 88675123u);
+    struct AREA {
+        int left, top, right, bottom;   // inclusive; left > right for none
+    } areas[] = {{60, 20, 130, 150}, {0, 180, 193, 290}, {0, 0, 193, 290}, {1, 0, 0, 0}, {193, 7, 193, 7},
+                 {5, 100, 6, 240}};
+    for (const AREA &area : areas) {
+        SCOPED_TRACE(testing::Message() << area.left << "," << area.top << " to " << area.right << "," << area.bottom);
+        IMAGE changed;
+        changed.copy(&unchanged);
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left + y % 3; x <= area.right - y % 5; ++x)
+                *changed.pixel_address(x, y) = ~*changed.pixel_address(x, y);
+        expect_resized_as_a_copy(changed, unchanged, 90, 135);
+        expect_resized_as_a_copy(changed, unchanged, 150, 225);
+    }
+    // A face over nothing: a clear crop resizes to a clear picture.
+    const IMAGE clear(194, 291), clear_resized(90, 135);
+    IMAGE face;
+    face.copy(&clear);
+    for (int y = 40; y < 291; ++y)
+        for (int x = 70 - y / 4; x < 120 + y / 5; ++x)
+            *face.pixel_address(x, y) = *unchanged.pixel_address(x, y);
+    IMAGE face_resized;
+    resize_changed_image(face, clear, clear_resized, &face_resized);
+    const std::vector<uint32_t> face_expected = resized_copy(face, 90, 135);
+    ASSERT_EQ(face_resized.width, 90);
+    EXPECT_TRUE(std::equal(face_expected.begin(), face_expected.end(), face_resized.pixels));
+
+    IMAGE other(100, 100);
+    other.fill(0xFF000000u, false);
+    IMAGE other_resized;
+    other_resized.copy(&other);
+    other_resized.resize(90, 135, true);
+    IMAGE resized;
+    resize_changed_image(unchanged, other, other_resized, &resized);
+    const std::vector<uint32_t> expected = resized_copy(unchanged, 90, 135);
+    ASSERT_EQ(resized.width, 90);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), resized.pixels));
 }

@@ -18,6 +18,7 @@
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "platform/image.h"
+#include "platform/image_scale.h"
 #include "platform/png_packing.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
@@ -50,6 +51,9 @@ float hundredths(const char *key)
 struct EXPORT_BUFFERS {
     std::vector<uint32_t> read_back;   // the crop's rows bottom up, as GL gives them
     IMAGE composed;
+    IMAGE resized;   // composed at the picture's size
+    // Clear pictures of the last crop's and picture's sizes: nothing draws on them.
+    IMAGE clear_crop, clear_picture;
 };
 EXPORT_BUFFERS &export_buffers()
 {
@@ -203,22 +207,52 @@ void blend_face_row(const uint32_t *from, uint32_t *to, int width)
         to[x] = blended_face_pixel(from[x], to[x]);
 }
 
-// The background at the crop's size; the same pixels as resizing a copy
-// each time, since the resize depends on nothing else.
-const IMAGE &fitted_background(FACE_SYSTEM *faces, const IMAGE &background, int width, int height)
+const IMAGE &clear_image(IMAGE *kept, int width, int height)
 {
-    constexpr size_t MOST_KEPT = 64;
-    for (const FACE_SYSTEM::FITTED_BACKGROUND &fitted : faces->fitted_backgrounds)
-        if (fitted.source == &background && fitted.width == width && fitted.height == height)
-            return *fitted.picture;
-    if (faces->fitted_backgrounds.size() >= MOST_KEPT)
-        faces->fitted_backgrounds.clear();
+    if (kept->width != width || kept->height != height || !kept->has_pixels())
+        kept->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    return *kept;
+}
+
+// A kept background of the given size made from source, or null.
+const IMAGE *kept_fitted(const FACE_SYSTEM &faces, const IMAGE &source, int width, int height)
+{
+    for (const FACE_SYSTEM::FITTED_BACKGROUND &fitted : faces.fitted_backgrounds)
+        if (fitted.source == &source && fitted.width == width && fitted.height == height)
+            return fitted.picture.get();
+    return nullptr;
+}
+
+const IMAGE &fit_background(FACE_SYSTEM *faces, const IMAGE &source, int width, int height)
+{
+    if (const IMAGE *kept = kept_fitted(*faces, source, width, height))
+        return *kept;
     auto picture = std::make_unique<IMAGE>();
-    picture->copy(&background);
+    picture->copy(&source);
     if (picture->width != width || picture->height != height)
         picture->resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
-    faces->fitted_backgrounds.push_back({&background, width, height, std::move(picture)});
+    faces->fitted_backgrounds.push_back({&source, width, height, std::move(picture)});
     return *faces->fitted_backgrounds.back().picture;
+}
+
+// The background at the crop's size, and that at the picture's size; the
+// same pixels as resizing a copy each time, since the resize depends on
+// nothing else. The second is kept under the first, which stays as long.
+struct FITTED_PAIR {
+    const IMAGE *crop = nullptr, *picture = nullptr;
+};
+FITTED_PAIR fitted_background(FACE_SYSTEM *faces, const IMAGE &background, const FACE_CROP &crop, int width,
+                              int height)
+{
+    constexpr size_t MOST_KEPT = 64;
+    // Cleared before either is made, so that neither is lost to the other.
+    if (faces->fitted_backgrounds.size() + 2 > MOST_KEPT)
+        faces->fitted_backgrounds.clear();
+    FITTED_PAIR pair;
+    pair.crop = &fit_background(faces, background, crop.width, crop.height);
+    if (crop.width != width || crop.height != height)
+        pair.picture = &fit_background(faces, *pair.crop, width, height);
+    return pair;
 }
 
 } // namespace
@@ -459,8 +493,10 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
                            buffers.read_back.data());
     }
     IMAGE &composed = buffers.composed;
+    FITTED_PAIR fitted;
     if (background && background->has_pixels()) {
-        composed.copy(&fitted_background(faces, *background, crop.width, crop.height));
+        fitted = fitted_background(faces, *background, crop, width, height);
+        composed.copy(fitted.crop);
     } else {
         // Cleared: at an unchanged size the block keeps the last picture,
         // which would show through the face's soft edges. A new block is
@@ -469,6 +505,10 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
             composed.fill(0, true);
         else
             composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
+        // A clear crop resizes to a clear picture, all sums 0: only what the
+        // face covers is resized.
+        fitted = {&clear_image(&buffers.clear_crop, crop.width, crop.height),
+                  &clear_image(&buffers.clear_picture, width, height)};
     }
     // The read-back's rows bottom up over the picture's top down.
     for (int y = 0; y < crop.height; ++y) {
@@ -484,12 +524,20 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
             composed.set_pixel(px, py, blended_face_pixel(from[x], composed.get_pixel(px, py)));
         }
     }
-    if (composed.width != width || composed.height != height)
-        composed.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
+    IMAGE *finished = &composed;
+    if (composed.width != width || composed.height != height) {
+        // Only what the face reaches is resized again.
+        if (fitted.picture) {
+            resize_changed_image(composed, *fitted.crop, *fitted.picture, &buffers.resized);
+            finished = &buffers.resized;
+        } else {
+            composed.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
+        }
+    }
     if (faces->colour_mode == 1) {
-        composed.to_greyscale();
+        finished->to_greyscale();
     } else if (faces->colour_mode == 2) {
-        composed.tint(0xFF000000u | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_r")) << 16
+        finished->tint(0xFF000000u | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_r")) << 16
                       | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_g")) << 8
                       | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_b")));
     }
@@ -497,10 +545,10 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     // that is not there.
     bool written = false;
     if (picture) {
-        picture->copy(&composed);
+        picture->copy(finished);
         written = picture->has_pixels();
     } else {
-        written = save_png_file_packed(&composed, *folder, (std::string(name) + ".png").c_str(), PNG_PACKING_FAST);
+        written = save_png_file_packed(finished, *folder, (std::string(name) + ".png").c_str(), PNG_PACKING_FAST);
     }
     opaque_alpha_threshold = remembered_threshold;
     if (!written)
