@@ -78,17 +78,6 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
             add_plate_appearance_to_batting_line(batting_totals, *line);
         return;
     }
-    if (split != SPLIT_LAST_WEEK) {
-        // One walk that sums as it filters: the box scores, awards and leaders
-        // ask this of many players, and the copy and its two filtering passes
-        // cost more than the lines kept.
-        for (int32_t i = 0; i < game_batting_lines.count(); ++i) {
-            const BASIC_BATTING_STATS *line = game_batting_lines.get(i);
-            if (line && game_line_passes_filters(*line, team_id, league_id, level, split))
-                batting_totals.add_basic_stats(*line);
-        }
-        return;
-    }
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_BATTING_STATS>> loan(kept_split_lines<BASIC_BATTING_STATS>());
     std::vector<BASIC_BATTING_STATS *> &lines = copy_of(game_batting_lines, loan);
     filter_game_lines_by_league(&lines, team_id, league_id, level);
@@ -111,14 +100,6 @@ void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level,
     // A pitcher's game lines hold no hand and no situation: those stay empty.
     if (split > SPLIT_AS_RELIEVER || split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
         return;
-    if (split != SPLIT_LAST_WEEK && second_split <= SPLIT_OVERALL) {
-        for (int32_t i = 0; i < game_pitching_lines.count(); ++i) {
-            const BASIC_PITCHING_STATS *line = game_pitching_lines.get(i);
-            if (line && game_line_passes_filters(*line, team_id, league_id, level, split))
-                pitching_totals.add_basic_stats(*line);
-        }
-        return;
-    }
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_PITCHING_STATS>> loan(kept_split_lines<BASIC_PITCHING_STATS>());
     std::vector<BASIC_PITCHING_STATS *> &lines = copy_of(game_pitching_lines, loan);
     filter_game_lines_by_league(&lines, team_id, league_id, level);

@@ -161,25 +161,21 @@ template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(low));
 }
 
-// The period filter's test of one line, for any split but "Last Week".
-template <typename LINE> bool is_in_period(const LINE &line, int split, int second_split)
-{
-    const SCHEDULED_GAME *game = stats_game(line.game_id);
-    if (!game || !passes_game_type(*game, split, second_split))
-        return false;
-    // The regular season, and the game type the other stage lets through.
-    if (split <= SPLIT_OVERALL)
-        return game->game_type == GT_REGULAR || game->game_type == tied_game_type(second_split);
-    return keeps_game_line(line, *game, split);
-}
-
 template <typename LINE> void filter_game_lines_by_period(std::vector<LINE *> *list, int split, int second_split)
 {
     if (split == SPLIT_LAST_WEEK) {
         keep_last_week(list);
         return;
     }
-    keep_only(list, [&](const LINE &line) { return is_in_period(line, split, second_split); });
+    keep_only(list, [&](const LINE &line) {
+        const SCHEDULED_GAME *game = stats_game(line.game_id);
+        if (!game || !passes_game_type(*game, split, second_split))
+            return false;
+        // The regular season, and the game type the other stage lets through.
+        if (split <= SPLIT_OVERALL)
+            return game->game_type == GT_REGULAR || game->game_type == tied_game_type(second_split);
+        return keeps_game_line(line, *game, split);
+    });
 }
 
 bool has_count(const SHORT_BATTING_STATS &line, int balls, int strikes)
@@ -309,32 +305,17 @@ bool team_played_in(const SCHEDULED_GAME *game, int32_t team_id)
     return game && (game->home_team == team_id || game->away_team == team_id);
 }
 
-template <typename LINE> bool is_in_league(const LINE &line, int32_t team_id, int32_t league_id, int level)
-{
-    if ((league_id > 0 && line.league_id != league_id) || (level > 0 && line.level_id != level))
-        return false;
-    return team_id <= 0 || team_played_in(stats_game(line.game_id), team_id);
-}
-
 template <typename LINE>
 void filter_lines_by_league(std::vector<LINE *> *list, int32_t team_id, int32_t league_id, int level)
 {
-    keep_only(list, [&](const LINE &line) { return is_in_league(line, team_id, league_id, level); });
+    keep_only(list, [&](const LINE &line) {
+        if ((league_id > 0 && line.league_id != league_id) || (level > 0 && line.level_id != level))
+            return false;
+        return team_id <= 0 || team_played_in(stats_game(line.game_id), team_id);
+    });
 }
 
 } // namespace
-
-bool game_line_passes_filters(const BASIC_BATTING_STATS &line, int32_t team_id, int32_t league_id, int level,
-                              int split)
-{
-    return is_in_league(line, team_id, league_id, level) && is_in_period(line, split, 0);
-}
-
-bool game_line_passes_filters(const BASIC_PITCHING_STATS &line, int32_t team_id, int32_t league_id, int level,
-                              int split)
-{
-    return is_in_league(line, team_id, league_id, level) && is_in_period(line, split, 0);
-}
 
 void filter_game_batting_lines_by_period(int split, std::vector<BASIC_BATTING_STATS *> *list)
 {

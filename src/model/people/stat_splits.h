@@ -46,14 +46,6 @@ void filter_game_batting_lines_by_team(std::vector<BASIC_BATTING_STATS *> *list,
 // the game; a code that names no situation keeps nothing.
 void filter_plate_appearances_by_situation(std::vector<SHORT_BATTING_STATS *> *list, int situation, int unused);
 
-// Whether one game line passes the league filter and then the period filter
-// of a split other than "Last Week", with no second split: a walk that sums
-// the lines passing in their order sums what the two filters would keep.
-bool game_line_passes_filters(const BASIC_BATTING_STATS &line, int32_t team_id, int32_t league_id, int level,
-                              int split);
-bool game_line_passes_filters(const BASIC_PITCHING_STATS &line, int32_t team_id, int32_t league_id, int level,
-                              int split);
-
 // League, level and team 0 take any.
 void filter_game_lines_by_league(std::vector<BASIC_BATTING_STATS *> *list, int32_t team_id, int32_t league_id,
                                  int level);
