@@ -1,6 +1,7 @@
 // files_bench.cpp - the small typed transfers of a league save through
-// DATA_FILE, settings lookups with and without the cache, new files
-// written into a folder that already holds many, a year's game logs
+// DATA_FILE, a league file's copy into a save's staging folder, settings
+// lookups with and without the cache, new files written into a folder
+// that already holds many, a year's game logs
 // written into one folder, a year's box score pages into another, a save's
 // message texts written, committed and moved into place, a case-blind
 // look-up in a folder another program has just changed, and the file
@@ -54,6 +55,22 @@ void BM_DataFileSmallWrites(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * values * 4);
 }
 BENCHMARK(BM_DataFileSmallWrites)->Arg(1 << 10)->Arg(1 << 20);
+
+// A save's staging of one league file: copied into another folder, left
+// to the system's write-back as the save's tree copy leaves it.
+void BM_CopyFileUnsynced(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    FOLDER staging = folder;
+    if (!staging.enter_subfolder("copy_staging", true))
+        std::abort();
+    const auto bytes = static_cast<size_t>(state.range(0));
+    std::ofstream(folder.native_path("league_file.dat"), std::ios::binary) << std::string(bytes, 'k');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(copy_file_unsynced(folder, "league_file.dat", staging));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_CopyFileUnsynced)->Arg(4 << 10)->Arg(256 << 10)->Arg(8 << 20);
 
 void BM_DataFileSmallReads(benchmark::State &state)
 {

@@ -414,6 +414,45 @@ bool is_own_program(const std::string &native_path)
     return same;
 }
 
+// Reads into a buffer of ours and writes it out, from where both files'
+// offsets stand; each write is carried through to its last byte.
+bool copy_through_buffer(int in, int out)
+{
+    constexpr size_t BUFFER_BYTES = 1 << 16;
+    // Left unset: only bytes read into it are ever written out.
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(BUFFER_BYTES);
+    for (;;) {
+        const ssize_t got = read(in, buffer.get(), BUFFER_BYTES);
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t put = write(out, buffer.get() + written, static_cast<size_t>(got - written));
+            if (put < 0 && errno != EINTR)
+                return false;
+            if (put > 0)
+                written += put;
+        }
+    }
+}
+
+// The kernel moves the bytes itself where the file systems let it, with no
+// trip through user space. A refusal (another file system, an old kernel)
+// or an early end (a file system that copies nothing) hands over to the
+// buffer from where the offsets stand, which finishes the copy or meets
+// the real error (a full disk) itself.
+bool copy_contents(int in, int out)
+{
+    constexpr size_t KERNEL_CHUNK_BYTES = size_t(1) << 30;
+    while (copy_file_range(in, nullptr, out, nullptr, KERNEL_CHUNK_BYTES, 0) > 0) {
+    }
+    return copy_through_buffer(in, out);
+}
+
 bool copy_native_file(const std::string &source, const std::string &target, bool sync = true)
 {
     struct stat source_status;
@@ -424,37 +463,21 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
     if (stat(target.c_str(), &target_status) == 0 && source_status.st_dev == target_status.st_dev
         && source_status.st_ino == target_status.st_ino)
         return true;
-    FILE *in = std::fopen(source.c_str(), "rbe");
-    if (!in)
+    const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
         return false;
-    FILE *out = std::fopen(target.c_str(), "wbe");
-    if (!out) {
-        std::fclose(in);
+    const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        close(in);
         return false;
     }
-    // The copy's own buffer does the buffering: stdio's would only ask the
-    // system for each file's block size and copy twice.
-    std::setvbuf(in, nullptr, _IONBF, 0);
-    std::setvbuf(out, nullptr, _IONBF, 0);
-    std::vector<char> buffer(1 << 16);
-    bool ok = true;
-    for (;;) {
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
-        if (got > 0 && std::fwrite(buffer.data(), 1, got, out) != got) {
-            ok = false;
-            break;
-        }
-        if (got < buffer.size()) {
-            ok = !std::ferror(in);
-            break;
-        }
-    }
-    std::fclose(in);
+    bool ok = copy_contents(in, out);
+    close(in);
     // On the disk before the copy is called done: a restore that ends
     // with the copies still in the cache is no restore after a power cut.
     // (A tree's copies are synced together, by sync_file_system.)
-    ok = ok && std::fflush(out) == 0 && (!sync || fsync(fileno(out)) == 0);
-    if (std::fclose(out) != 0)
+    ok = ok && (!sync || fsync(out) == 0);
+    if (close(out) != 0)
         ok = false;
     if (!ok)
         unlink(target.c_str());   // no half copy stays behind

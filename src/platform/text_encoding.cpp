@@ -1,7 +1,9 @@
 // text_encoding.cpp - Windows-1252 <-> UTF-8 / UTF-16 conversion.
 #include "platform/text_encoding.h"
 
+#include <bit>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace {
 
@@ -172,37 +174,27 @@ bool is_plain_byte(char c)
 
 // Where the plain stretch of text starting at from ends: the first byte
 // that is high or the run mark, or the text's end. A page is tens of
-// kilobytes of mostly plain bytes, so they are tested eight at a time: a
-// word passes when no byte has its high bit and none equals the run mark
-// (the zero-byte test on the word with the mark's bytes flipped away,
-// which never misses one). A block of four words that fails is tested
-// again word by word, and a word that fails is walked byte by byte.
+// kilobytes of mostly plain bytes, so they are tested 32 at a time: each
+// byte's lane keeps its high bit and the mark's lane is made all ones, so
+// the lanes' high bits name every byte that ends the stretch, and the
+// lowest of them is the first.
 size_t plain_stretch_end(std::string_view text, size_t from)
 {
-    constexpr uint64_t ONES = 0x0101010101010101u;
-    constexpr uint64_t HIGHS = 0x8080808080808080u;
-    constexpr uint64_t MARKS = ONES * static_cast<uint8_t>(RUN_MARK);
+    constexpr size_t LANES = sizeof(__m128i);
+    const __m128i marks = _mm_set1_epi8(RUN_MARK);
+    const auto ends_of = [&marks](const char *bytes) {
+        const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+        return _mm_or_si128(lanes, _mm_cmpeq_epi8(lanes, marks));
+    };
     size_t at = from;
-    // Four words at a time while they pass, their tests joined: the walk's
-    // own steps cost as much as the tests of one word.
-    constexpr size_t BLOCK = 4 * sizeof(uint64_t);
-    for (; at + BLOCK <= text.size(); at += BLOCK) {
-        uint64_t words[4];
-        std::memcpy(words, text.data() + at, sizeof words);
-        uint64_t flagged = 0;
-        for (const uint64_t word : words) {
-            const uint64_t unmarked = word ^ MARKS;
-            flagged |= word | ((unmarked - ONES) & ~unmarked);
+    for (; at + 2 * LANES <= text.size(); at += 2 * LANES) {
+        const __m128i low = ends_of(text.data() + at);
+        const __m128i high = ends_of(text.data() + at + LANES);
+        if (_mm_movemask_epi8(_mm_or_si128(low, high)) != 0) {
+            const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(low))
+                              | static_cast<uint32_t>(_mm_movemask_epi8(high)) << LANES;
+            return at + static_cast<size_t>(std::countr_zero(mask));
         }
-        if ((flagged & HIGHS) != 0)
-            break;
-    }
-    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        const uint64_t unmarked = word ^ MARKS;
-        if (((word | ((unmarked - ONES) & ~unmarked)) & HIGHS) != 0)
-            break;
     }
     while (at < text.size() && is_plain_byte(text[at]))
         ++at;

@@ -32,11 +32,18 @@ VOND_STRING &ring_text(STRING_RING<N> &ring, const char *fallback, const char *t
     return result;
 }
 
+constexpr const char *NO_SIDE = "-";
+
+const char *short_side_text(int side)
+{
+    static constexpr const char *SHORT[] = {nullptr, "R", "L", "S"};
+    return entry(SHORT, side);
+}
+
 VOND_STRING &side_text(STRING_RING<3> &ring, int side, bool long_form)
 {
     static constexpr const char *LONG[] = {nullptr, "Right", "Left", "Switch"};
-    static constexpr const char *SHORT[] = {nullptr, "R", "L", "S"};
-    return ring_text(ring, "-", long_form ? entry(LONG, side) : entry(SHORT, side));
+    return ring_text(ring, NO_SIDE, long_form ? entry(LONG, side) : short_side_text(side));
 }
 
 constexpr const char *GAME_POSITIONS[] = {nullptr, "P",  "C",  "1B", "2B", "3B", "SS",
@@ -95,6 +102,12 @@ VOND_STRING &get_throws_text(int side, bool long_form)
 {
     static STRING_RING<3> ring;
     return side_text(ring, side, long_form);
+}
+
+const char *get_side_letter(int side)
+{
+    const char *text = short_side_text(side);
+    return text != nullptr ? text : NO_SIDE;
 }
 
 const VOND_STRING &get_hand_label(bool right_handed, bool pitcher)

@@ -9,6 +9,9 @@ class VOND_STRING;
 
 VOND_STRING &get_bats_text(int side, bool long_form);     // 1 "Right"/"R", 2 left, 3 switch
 VOND_STRING &get_throws_text(int side, bool long_form);
+// The short form of both, "R", "L" or "S", and "-" for any other code,
+// without the ring's copy: the game log writes one on every batter's line.
+const char *get_side_letter(int side);
 const VOND_STRING &get_hand_label(bool right_handed, bool pitcher);   // "RHP", "LHB", ...
 
 VOND_STRING &get_position_name(int position, bool long_form, bool all_players);   // ring of 5

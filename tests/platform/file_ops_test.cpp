@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -153,6 +155,67 @@ TEST_F(FileOps, CopyMoveDeleteAndNamesDifferingInCase)
     EXPECT_FALSE(work.remove_subfolder("target", false));   // not empty
     EXPECT_TRUE(work.remove_subfolder("target", true));
     EXPECT_FALSE(work.file_exists("target"));
+}
+
+// A copy is the source's bytes whatever its size against the copy's chunks,
+// whether the kernel copies (the same file system) or a buffer does (from
+// another one); a copy the system stops part way fails and leaves nothing.
+TEST_F(FileOps, CopiesAreWholeOrNone)
+{
+    FOLDER other;
+    // Named by the process: other runs of the suite may share the machine.
+    const std::string other_path = "/dev/shm/kvrn_file_ops_copy_" + std::to_string(getpid());
+    std::error_code made;
+    std::filesystem::create_directories(other_path, made);
+    const bool has_other_file_system = !made && other.set_from_existing_path(other_path.c_str());
+    FOLDER target = work;
+    ASSERT_TRUE(target.enter_subfolder("target", true));
+    for (const size_t size : {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(65537),
+                              size_t(3 * 65536 + 17), size_t((1 << 20) + 5)}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xff);
+        write_file(work, "source.dat", bytes);
+        ASSERT_TRUE(work.copy_file("source.dat", target, "copy.dat"));
+        EXPECT_TRUE(read_file(target, "copy.dat") == bytes);
+        if (has_other_file_system) {
+            write_file(other, "source.dat", bytes);
+            ASSERT_TRUE(other.copy_file("source.dat", target, "from_other.dat"));
+            EXPECT_TRUE(read_file(target, "from_other.dat") == bytes);
+            ASSERT_TRUE(target.copy_file("from_other.dat", other, "back.dat"));
+            EXPECT_TRUE(read_file(other, "back.dat") == bytes);
+        }
+    }
+
+    // A file size limit stops the copy's writes as a full disk would.
+    const std::string bytes(200000, 'x');
+    write_file(work, "large.dat", bytes);
+    if (has_other_file_system)
+        write_file(other, "large.dat", bytes);
+    struct sigaction ignore = {};
+    struct sigaction before_signal = {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &before_signal), 0);
+    rlimit before_limit = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before_limit), 0);
+    rlimit limit = before_limit;
+    limit.rlim_cur = 70000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    errno = 0;
+    const bool copied = work.copy_file("large.dat", target, "cut.dat");
+    const int copy_error = errno;
+    const bool copied_from_other = has_other_file_system && other.copy_file("large.dat", target, "cut_from_other.dat");
+    setrlimit(RLIMIT_FSIZE, &before_limit);
+    sigaction(SIGXFSZ, &before_signal, nullptr);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(copy_error, EFBIG);
+    EXPECT_FALSE(copied_from_other);
+    EXPECT_FALSE(target.file_exists("cut.dat"));
+    EXPECT_FALSE(target.file_exists("cut_from_other.dat"));
+    EXPECT_TRUE(read_file(work, "large.dat") == bytes);
+    if (has_other_file_system)
+        std::filesystem::remove_all(other_path);
 }
 
 // A read open and an existence check look at a name only once it fails as

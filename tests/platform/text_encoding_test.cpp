@@ -106,10 +106,10 @@ TEST(TextEncoding, Utf8OfMixedTextsEqualsTheCharacterWalk)
 
 TEST(TextEncoding, AnOddByteIsFoundAtEveryPlaceOfAPlainText)
 {
-    // Plain texts are tested four words and then a word at a time: the run
-    // mark or a high byte at any place, in texts of any length around the
-    // word's and past two blocks of four, next to the bytes that sit beside
-    // them in value (0x00, 0x02, 0x7F).
+    // Plain texts are tested 32 bytes at a time, in two halves, and then a
+    // byte at a time: the run mark or a high byte at any place, in texts of
+    // any length around a half's and past two blocks, next to the bytes
+    // that sit beside them in value (0x00, 0x02, 0x7F).
     const char odd_bytes[] = {RUN_MARK, '\x80', '\xFF', '\xE9'};
     const char neighbours[] = {'a', '\0', '\x02', '\x7F'};
     for (size_t length = 1; length <= 70; ++length)

@@ -25,6 +25,10 @@ TEST(GameValueText, SidesPositionsAndRoles)
     EXPECT_STREQ(get_bats_text(3, false).c_str(), "S");
     EXPECT_STREQ(get_throws_text(2, true).c_str(), "Left");
     EXPECT_STREQ(get_throws_text(4, true).c_str(), "-");
+    for (const int side : {-1, 0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(side);
+        EXPECT_STREQ(get_side_letter(side), get_bats_text(side, false).c_str());
+    }
     EXPECT_STREQ(get_hand_label(true, true).c_str(), "RHP");
     EXPECT_STREQ(get_hand_label(false, false).c_str(), "LHB");
 

@@ -43,11 +43,6 @@ void add(std::string_view text)
     line_text->append(text);
 }
 
-void add_string(const VOND_STRING &text)
-{
-    line_text->append(text.c_str());
-}
-
 // Written without printf: a season's logs hold millions of counts.
 void add(int32_t value)
 {
@@ -745,7 +740,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
     const bool first_time_up = !batter->cur_game_batting_line || batter->cur_game_batting_line->pa == 0;
     const bool pinch_hitting = first_time_up && batter->game_position == GP_PINCH_HITTER;
     begin_line(game, GAME_LOG_BATTER, pinch_hitting ? "Pinch Hitting: " : "Batting: ");
-    add_string(get_bats_text(batter->bats, false));
+    add(get_side_letter(batter->bats));
     add("HB ");
     add_link(batter);
     write_line(game);
@@ -753,7 +748,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
 
 void add_pitcher(const PLAYER *pitcher)
 {
-    add_string(get_bats_text(pitcher->throws, false));
+    add(get_side_letter(pitcher->throws));
     add("HP ");
     add_link(pitcher);
 }

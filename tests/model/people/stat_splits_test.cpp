@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "model/people/at_bat_lines.h"
@@ -302,6 +303,59 @@ TEST_F(StatSplits, TotalsByTypeTakeTheRightLines)
     EXPECT_EQ(pitcher.pitching_totals.ip, 11);   // night games 4 and 7
     pitcher.get_pitching_stats_by_type(30, 0, 0, 0, 21);
     EXPECT_EQ(pitcher.pitching_totals.ip, 5);    // the night playoff game
+}
+
+// The totals of a split game lines answer are the lines the league filter
+// and then the period filter keep, for every scope: each line's at-bats
+// (innings) are a bit of its game, so a sum names the lines it took.
+TEST_F(StatSplits, TotalsByTypeOfGameLinesAreWhatTheFiltersKeep)
+{
+    PLAYER &pitcher = add_player(POSITION_PITCHER);
+    for (int32_t game_id = 1; game_id <= 7; ++game_id) {
+        const int16_t bit = static_cast<int16_t>(1 << (game_id - 1));
+        batter->game_batting_lines.get(game_id - 1)->ab = bit;
+        pitch_in_game(pitcher, *world().schedule.get(game_id - 1), HAWKS, bit);
+    }
+    // Game 6's lines count for the Triple-A league.
+    const auto to_triple_a = [](auto *line) {
+        line->league_id = MINOR_LEAGUE;
+        line->level_id = LEAGUE_LEVEL_TRIPLE_A;
+    };
+    to_triple_a(batter->game_batting_lines.get(5));
+    to_triple_a(pitcher.game_pitching_lines.get(5));
+    const struct {
+        int32_t league_id;
+        int level;
+        int32_t team_id;
+    } scopes[] = {{0, 0, 0},     {MAJOR_LEAGUE, 0, 0}, {MINOR_LEAGUE, 0, 0},          {0, LEAGUE_LEVEL_MAJOR, 0},
+                  {0, 0, OWLS},  {0, 0, TRIPLE_A_OWLS}, {MAJOR_LEAGUE, LEAGUE_LEVEL_MAJOR, OWLS}};
+    const auto kept_by_filters = [](auto &owned, const auto &scope, int split) {
+        std::vector<std::remove_reference_t<decltype(*owned.get(0))> *> lines;
+        for (int32_t i = 0; i < owned.count(); ++i)
+            lines.push_back(owned.get(i));
+        filter_game_lines_by_league(&lines, scope.team_id, scope.league_id, scope.level);
+        int kept = 0;
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(*owned.get(0))>, BASIC_BATTING_STATS>) {
+            filter_game_batting_lines_by_period(split, &lines);
+            for (const auto *line : lines)
+                kept += line->ab;
+        } else {
+            filter_game_pitching_lines_by_period(&lines, split, 0);
+            for (const auto *line : lines)
+                kept += line->ip;
+        }
+        return kept;
+    };
+    for (const int split : {1, 4, 5, 8, 11, 12, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30, 31, 32}) {
+        for (const auto &scope : scopes) {
+            SCOPED_TRACE(testing::Message() << "split " << split << " in league " << scope.league_id << " level "
+                                            << scope.level << " team " << scope.team_id);
+            batter->get_batting_stats_by_type(split, scope.league_id, scope.level, scope.team_id, 0);
+            EXPECT_EQ(batter->batting_totals.ab, kept_by_filters(batter->game_batting_lines, scope, split));
+            pitcher.get_pitching_stats_by_type(split, scope.league_id, scope.level, scope.team_id, 1);
+            EXPECT_EQ(pitcher.pitching_totals.ip, kept_by_filters(pitcher.game_pitching_lines, scope, split));
+        }
+    }
 }
 
 TEST_F(StatSplits, OpponentsBattingSumsTheFacedBattersLines)
