@@ -83,6 +83,22 @@ void stable_sort_kept(std::vector<uint32_t> &order, std::vector<uint32_t> &buffe
         order[i] = buffer[MOST_PLACES - 1 - (numbers[i] & (MOST_PLACES - 1))];
 }
 
+// An earlier order whose key is this one's in every entry, or -1: sorted
+// from the same numbers, that order is this one's too. A policy without a
+// key reads 0 in every entry, and the counting pools have no left-hander
+// rule.
+int earlier_order_of_same_keys(const std::vector<SELECTION_ENTRY> &entries, int kind)
+{
+    const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+    for (int earlier = 0; earlier < kind; ++earlier) {
+        const int16_t SELECTION_ENTRY::*earlier_key = ORDER_KEYS[earlier];
+        const auto differs = [&](const SELECTION_ENTRY &entry) { return entry.*key != entry.*earlier_key; };
+        if (std::none_of(entries.begin(), entries.end(), differs))
+            return earlier;
+    }
+    return -1;
+}
+
 }   // namespace
 
 const SELECTION_POLICY FREE_AGENT_SELECTION{
@@ -170,11 +186,22 @@ const SELECTION_POLICY TRIM_SELECTION{
     .foreigner_test = false,
 };
 
+namespace {
+
+// The key's value, in line: every entry made reads four, and the call
+// cost more than the read.
+[[gnu::always_inline]] inline int16_t key_of(const VALUE_KEY &key, const PLAYER &player)
+{
+    if (!key.field)
+        return 0;
+    return (key.own_block ? player.values : player.gm_values).*key.field;
+}
+
+}   // namespace
+
 int16_t VALUE_KEY::of(const PLAYER &player) const
 {
-    if (!field)
-        return 0;
-    return (own_block ? player.values : player.gm_values).*field;
+    return key_of(*this, player);
 }
 
 SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience)
@@ -195,10 +222,10 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_key_entry(PLAYER &player, const SELECTIO
     SELECTION_ENTRY entry;
     entry.player = &player;
     entry.player_id = player.player_id;
-    entry.general_key = policy.general_key.of(player);
-    entry.pitching_key = policy.pitching_key.of(player);
-    entry.vs_left_key = policy.vs_left_key.of(player);
-    entry.hitting_key = policy.hitting_key.of(player);
+    entry.general_key = key_of(policy.general_key, player);
+    entry.pitching_key = key_of(policy.pitching_key, player);
+    entry.vs_left_key = key_of(policy.vs_left_key, player);
+    entry.hitting_key = key_of(policy.hitting_key, player);
     entry.slot = player.roster_slot;
     entry.is_pitcher = player.position == POSITION_PITCHER;
     entry.throws_left = player.throws == THROWS_LEFT;
@@ -481,6 +508,10 @@ bool SELECTION_POOL::sort_by_id_then_keys()
     uint32_t *const numbers = radix_numbers.data();
     uint32_t *const between = numbers + n;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
+            orders[kind] = orders[same];
+            continue;
+        }
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
         uint32_t low[BUCKETS] = {};
         uint32_t high[BUCKETS] = {};
@@ -522,6 +553,10 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
     sort_numbers.resize(n);
     uint64_t *const numbers = sort_numbers.data();
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
+            orders[kind] = orders[same];
+            continue;
+        }
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
         for (size_t i = 0; i < n; ++i) {
             const SELECTION_ENTRY &entry = entries[i];

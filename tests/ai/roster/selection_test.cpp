@@ -296,6 +296,53 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
     }
 }
 
+// The stable order of the entries by one key, as a pool's order must be.
+std::vector<uint32_t> stable_order(const std::vector<SELECTION_ENTRY> &entries, const int16_t SELECTION_ENTRY::*key)
+{
+    std::vector<uint32_t> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (entries[a].*key != entries[b].*key)
+            return entries[a].*key > entries[b].*key;
+        return entries[a].player_id > entries[b].player_id;
+    });
+    return order;
+}
+
+// Orders whose keys are another's in every entry come out as that one's,
+// and keys that differ from another's in a single entry (the first, one in
+// the middle, the last) still give their own order: a pool without a
+// left-hander key (all 0), one whose hitting key is its general one, at
+// sizes either side of the small pools' limit.
+TEST(SelectionPool, OrdersOfOneKeysAndOfKeysDifferingInOneEntrySortEachByItsOwn)
+{
+    const int16_t SELECTION_ENTRY::*keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+    std::mt19937 random(44);
+    for (const size_t size : {2, 40, 96, 97, 300}) {
+        for (const size_t differs_at : {size, size_t{0}, size / 2, size - 1}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", differing at " << differs_at);
+            std::vector<SELECTION_ENTRY> entries;
+            SELECTION_POOL pool;
+            for (size_t i = 0; i < size; ++i) {
+                SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 50), SLOT_CATCHER,
+                                               static_cast<int16_t>(random() % 9));
+                entry.pitching_key = static_cast<int16_t>(random() % 9);
+                // The one entry apart moves to the front of its order.
+                entry.vs_left_key = i == differs_at ? 1 : 0;
+                entry.hitting_key = static_cast<int16_t>(entry.general_key + (i == differs_at ? 20 : 0));
+                entries.push_back(entry);
+                pool.add(entry);
+            }
+            pool.sort();
+            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
+                    << "order " << kind;
+        }
+    }
+}
+
 // The whole range of keys and ids: the ends of both, either side of zero and
 // of a byte's edge, players listed twice; a fresh pool and one sorted again
 // after a merge give the orders of the comparison, for a small pool and a
