@@ -580,8 +580,10 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     // entries cut out, copied in runs.
     forget_numbered_orders();
     const size_t source_entries = from.entries.size();
-    if (entries_source == &from && entries_source_stamp != 0 && from.order_numbers_stamp == entries_source_stamp
-        && entries_from_source == source_entries && entries.size() >= source_entries)
+    const bool keeps_entries = entries_source == &from && entries_source_stamp != 0
+                               && from.order_numbers_stamp == entries_source_stamp
+                               && entries_from_source == source_entries && entries.size() >= source_entries;
+    if (keeps_entries)
         entries.resize(source_entries);   // only the last cut's appended entries go
     else
         entries = from.entries;
@@ -590,13 +592,23 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     is_sorted = from.is_sorted;
     const size_t n = entries.size();
     const size_t marked = std::min(keep.size(), n);
-    subset_dropped.clear();
-    for (size_t i = 0; i < n; ++i) {
-        SELECTION_ENTRY &entry = entries[i];
-        entry.is_foreign = entry.player && context.is_foreign(*entry.player);
-        if (i >= marked || keep[i] == 0)
-            subset_dropped.push_back(static_cast<uint32_t>(i));
+    // Without a domestic rule nobody is foreign, and kept entries the last
+    // cut marked so need no marking again: most leagues have no limit.
+    const bool has_rule = context.has_domestic_rule();
+    if (has_rule) {
+        for (SELECTION_ENTRY &entry : entries)
+            entry.is_foreign = entry.player && context.is_foreign(*entry.player);
+    } else if (!keeps_entries || !entries_marked_domestic) {
+        for (SELECTION_ENTRY &entry : entries)
+            entry.is_foreign = false;
     }
+    entries_marked_domestic = !has_rule;
+    subset_dropped.clear();
+    for (size_t i = 0; i < marked; ++i)
+        if (keep[i] == 0)
+            subset_dropped.push_back(static_cast<uint32_t>(i));
+    for (size_t i = marked; i < n; ++i)
+        subset_dropped.push_back(static_cast<uint32_t>(i));
     // Cutting runs pays while the dropped are few: each is looked up in
     // every order. An order not sorted by its key cannot be searched.
     constexpr size_t ENTRIES_PER_CUT = 16;
