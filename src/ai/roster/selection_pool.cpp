@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "model/leagues/league.h"
@@ -604,7 +605,20 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     }
     entries_marked_domestic = !has_rule;
     subset_dropped.clear();
-    for (size_t i = 0; i < marked; ++i)
+    // Eight marks a step while all eight are set, as most are.
+    constexpr size_t MARKS_A_STEP = sizeof(uint64_t);
+    constexpr uint64_t ALL_SET = 0x0101010101010101u;
+    size_t step = 0;
+    for (; step + MARKS_A_STEP <= marked; step += MARKS_A_STEP) {
+        uint64_t marks;
+        std::memcpy(&marks, keep.data() + step, MARKS_A_STEP);
+        if (marks == ALL_SET)
+            continue;
+        for (size_t i = step; i < step + MARKS_A_STEP; ++i)
+            if (keep[i] == 0)
+                subset_dropped.push_back(static_cast<uint32_t>(i));
+    }
+    for (size_t i = step; i < marked; ++i)
         if (keep[i] == 0)
             subset_dropped.push_back(static_cast<uint32_t>(i));
     for (size_t i = marked; i < n; ++i)
