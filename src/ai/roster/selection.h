@@ -146,6 +146,8 @@ public:
     const FOREIGNER_LIMITS &limits() const { return foreigner_limits; }
     // Whether the player counts as a foreigner for this team.
     bool is_foreign(const PLAYER &player) const;
+    // Whether anyone can: false when the top league has no foreigner limit.
+    bool has_domestic_rule() const { return domestic_rule.has_value(); }
 
 private:
     int32_t team_id = 0;
@@ -256,12 +258,15 @@ private:
     mutable uint64_t order_numbers_stamp = 0;
     // The pool assign_sorted_subset last copied the entries from, its
     // numbered orders' stamp then and how many leading entries still hold
-    // that copy (is_foreign aside, which each cut asks again): while the
+    // that copy (is_foreign aside, which a cut marks again): while the
     // stamp stands the source is unchanged, and a cut from it again keeps
     // them rather than copying every entry for each team.
     const SELECTION_POOL *entries_source = nullptr;
     uint64_t entries_source_stamp = 0;
     size_t entries_from_source = 0;
+    // The last cut's context had no domestic rule, so it marked every
+    // entry not foreign: those entries kept need no marking again.
+    bool entries_marked_domestic = false;
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;

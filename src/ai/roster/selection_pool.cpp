@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "model/leagues/league.h"
@@ -81,6 +82,22 @@ void stable_sort_kept(std::vector<uint32_t> &order, std::vector<uint32_t> &buffe
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
     for (size_t i = 0; i < n; ++i)
         order[i] = buffer[MOST_PLACES - 1 - (numbers[i] & (MOST_PLACES - 1))];
+}
+
+// An earlier order whose key is this one's in every entry, or -1: sorted
+// from the same numbers, that order is this one's too. A policy without a
+// key reads 0 in every entry, and the counting pools have no left-hander
+// rule.
+int earlier_order_of_same_keys(const std::vector<SELECTION_ENTRY> &entries, int kind)
+{
+    const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+    for (int earlier = 0; earlier < kind; ++earlier) {
+        const int16_t SELECTION_ENTRY::*earlier_key = ORDER_KEYS[earlier];
+        const auto differs = [&](const SELECTION_ENTRY &entry) { return entry.*key != entry.*earlier_key; };
+        if (std::none_of(entries.begin(), entries.end(), differs))
+            return earlier;
+    }
+    return -1;
 }
 
 }   // namespace
@@ -492,6 +509,10 @@ bool SELECTION_POOL::sort_by_id_then_keys()
     uint32_t *const numbers = radix_numbers.data();
     uint32_t *const between = numbers + n;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
+            orders[kind] = orders[same];
+            continue;
+        }
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
         uint32_t low[BUCKETS] = {};
         uint32_t high[BUCKETS] = {};
@@ -533,6 +554,10 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
     sort_numbers.resize(n);
     uint64_t *const numbers = sort_numbers.data();
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
+            orders[kind] = orders[same];
+            continue;
+        }
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
         for (size_t i = 0; i < n; ++i) {
             const SELECTION_ENTRY &entry = entries[i];
@@ -556,8 +581,10 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     // entries cut out, copied in runs.
     forget_numbered_orders();
     const size_t source_entries = from.entries.size();
-    if (entries_source == &from && entries_source_stamp != 0 && from.order_numbers_stamp == entries_source_stamp
-        && entries_from_source == source_entries && entries.size() >= source_entries)
+    const bool keeps_entries = entries_source == &from && entries_source_stamp != 0
+                               && from.order_numbers_stamp == entries_source_stamp
+                               && entries_from_source == source_entries && entries.size() >= source_entries;
+    if (keeps_entries)
         entries.resize(source_entries);   // only the last cut's appended entries go
     else
         entries = from.entries;
@@ -566,13 +593,36 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     is_sorted = from.is_sorted;
     const size_t n = entries.size();
     const size_t marked = std::min(keep.size(), n);
-    subset_dropped.clear();
-    for (size_t i = 0; i < n; ++i) {
-        SELECTION_ENTRY &entry = entries[i];
-        entry.is_foreign = entry.player && context.is_foreign(*entry.player);
-        if (i >= marked || keep[i] == 0)
-            subset_dropped.push_back(static_cast<uint32_t>(i));
+    // Without a domestic rule nobody is foreign, and kept entries the last
+    // cut marked so need no marking again: most leagues have no limit.
+    const bool has_rule = context.has_domestic_rule();
+    if (has_rule) {
+        for (SELECTION_ENTRY &entry : entries)
+            entry.is_foreign = entry.player && context.is_foreign(*entry.player);
+    } else if (!keeps_entries || !entries_marked_domestic) {
+        for (SELECTION_ENTRY &entry : entries)
+            entry.is_foreign = false;
     }
+    entries_marked_domestic = !has_rule;
+    subset_dropped.clear();
+    // Eight marks a step while all eight are set, as most are.
+    constexpr size_t MARKS_A_STEP = sizeof(uint64_t);
+    constexpr uint64_t ALL_SET = 0x0101010101010101u;
+    size_t step = 0;
+    for (; step + MARKS_A_STEP <= marked; step += MARKS_A_STEP) {
+        uint64_t marks;
+        std::memcpy(&marks, keep.data() + step, MARKS_A_STEP);
+        if (marks == ALL_SET)
+            continue;
+        for (size_t i = step; i < step + MARKS_A_STEP; ++i)
+            if (keep[i] == 0)
+                subset_dropped.push_back(static_cast<uint32_t>(i));
+    }
+    for (size_t i = step; i < marked; ++i)
+        if (keep[i] == 0)
+            subset_dropped.push_back(static_cast<uint32_t>(i));
+    for (size_t i = marked; i < n; ++i)
+        subset_dropped.push_back(static_cast<uint32_t>(i));
     // Cutting runs pays while the dropped are few: each is looked up in
     // every order. An order not sorted by its key cannot be searched.
     constexpr size_t ENTRIES_PER_CUT = 16;

@@ -296,6 +296,53 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
     }
 }
 
+// The stable order of the entries by one key, as a pool's order must be.
+std::vector<uint32_t> stable_order(const std::vector<SELECTION_ENTRY> &entries, const int16_t SELECTION_ENTRY::*key)
+{
+    std::vector<uint32_t> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (entries[a].*key != entries[b].*key)
+            return entries[a].*key > entries[b].*key;
+        return entries[a].player_id > entries[b].player_id;
+    });
+    return order;
+}
+
+// Orders whose keys are another's in every entry come out as that one's,
+// and keys that differ from another's in a single entry (the first, one in
+// the middle, the last) still give their own order: a pool without a
+// left-hander key (all 0), one whose hitting key is its general one, at
+// sizes either side of the small pools' limit.
+TEST(SelectionPool, OrdersOfOneKeysAndOfKeysDifferingInOneEntrySortEachByItsOwn)
+{
+    const int16_t SELECTION_ENTRY::*keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+    std::mt19937 random(44);
+    for (const size_t size : {2, 40, 96, 97, 300}) {
+        for (const size_t differs_at : {size, size_t{0}, size / 2, size - 1}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", differing at " << differs_at);
+            std::vector<SELECTION_ENTRY> entries;
+            SELECTION_POOL pool;
+            for (size_t i = 0; i < size; ++i) {
+                SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 50), SLOT_CATCHER,
+                                               static_cast<int16_t>(random() % 9));
+                entry.pitching_key = static_cast<int16_t>(random() % 9);
+                // The one entry apart moves to the front of its order.
+                entry.vs_left_key = i == differs_at ? 1 : 0;
+                entry.hitting_key = static_cast<int16_t>(entry.general_key + (i == differs_at ? 20 : 0));
+                entries.push_back(entry);
+                pool.add(entry);
+            }
+            pool.sort();
+            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
+                    << "order " << kind;
+        }
+    }
+}
+
 // The whole range of keys and ids: the ends of both, either side of zero and
 // of a byte's edge, players listed twice; a fresh pool and one sorted again
 // after a merge give the orders of the comparison, for a small pool and a
@@ -505,6 +552,76 @@ TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
     }
 }
 
+// A batch placed among a subset by its source's key tables: keys below the
+// source's lowest, at its ends, among its keys (the same id too) and above
+// its highest, in orders of keys near together and in one spread too wide
+// for a table, each placed as adds one by one would place it.
+TEST(SelectionPool, ABatchOfKeysBeyondAndAmongTheSourcesIsPlacedAsAddsWould)
+{
+    std::mt19937 random(1911);
+    std::vector<SELECTION_ENTRY> entries;
+    for (int i = 0; i < 60; ++i) {
+        SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 40), SLOT_CATCHER,
+                                       static_cast<int16_t>(10 + random() % 21));
+        entry.pitching_key = static_cast<int16_t>(-8 + static_cast<int>(random() % 4));
+        entry.vs_left_key = static_cast<int16_t>(static_cast<int>(random() % 60001) - 30000);
+        entry.hitting_key = static_cast<int16_t>(random() % 41);
+        entries.push_back(entry);
+    }
+    SELECTION_POOL source;
+    for (const SELECTION_ENTRY &entry : entries)
+        source.add(entry);
+    source.sort();
+    int16_t SELECTION_ENTRY::*const keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+    // Each batch entry's key in every order: below the lowest, the lowest,
+    // a source entry's own (with his id), the highest, above the highest.
+    std::vector<SELECTION_ENTRY> batch;
+    for (int pick = 0; pick < 10; ++pick) {
+        const SELECTION_ENTRY &like = entries[static_cast<size_t>(pick * 7)];
+        SELECTION_ENTRY entry = like;
+        entry.player_id = pick % 2 == 0 ? like.player_id : 100 + pick;
+        for (const auto key : keys) {
+            const auto [lowest, highest] = std::minmax_element(
+                entries.begin(), entries.end(), [&](const SELECTION_ENTRY &a, const SELECTION_ENTRY &b) {
+                    return a.*key < b.*key;
+                });
+            const int16_t choices[] = {static_cast<int16_t>((*lowest).*key - 3), (*lowest).*key, like.*key,
+                                       (*highest).*key, static_cast<int16_t>((*highest).*key + 3)};
+            entry.*key = choices[pick % 5];
+        }
+        batch.push_back(entry);
+    }
+    std::vector<uint8_t> keep(entries.size(), 1);
+    keep[5] = 0;
+    keep[44] = 0;
+    const TEAM team;
+    const SELECTION_CONTEXT context(team);
+    SELECTION_POOL subset;
+    subset.assign_sorted_subset(source, keep, context);
+    SELECTION_POOL expected;
+    std::vector<uint32_t> index_in_subset;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (keep[i]) {
+            expected.add(entries[i]);
+            index_in_subset.push_back(static_cast<uint32_t>(i));
+        }
+    expected.sort();
+    for (size_t j = 0; j < batch.size(); ++j) {
+        expected.add(batch[j]);
+        subset.append(batch[j]);
+        index_in_subset.push_back(static_cast<uint32_t>(entries.size() + j));
+    }
+    subset.place_appended();
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+        const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+        std::vector<uint32_t> mapped;
+        for (uint32_t index : expected.order(order))
+            mapped.push_back(index_in_subset[index]);
+        EXPECT_EQ(subset.order(order), mapped) << "order " << kind;
+    }
+}
+
 // A subset's batch is placed by its source's orders only while the source
 // stands as it was cut: a source changed since, and cut again for another
 // pool, leaves the first subset placing its batch among its own orders.
@@ -659,6 +776,66 @@ TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)
     EXPECT_FALSE(context.make_entry(*player, OFFSEASON_SELECTION).is_keeper);
     player->free_agent = 1;
     EXPECT_FALSE(context.make_entry(*player, FREE_AGENT_SELECTION).is_keeper);
+}
+
+// Each cut marks the foreigners as its own context finds them, whatever the
+// last cut marked: the first cut without the league's limit from entries
+// marked with it, then with it, without it after it, without it twice
+// running, without it from another source marked with it, with it again.
+TEST_F(SelectionEntries, ACutMarksTheForeignersOfItsOwnContextWhateverTheLastCutMarked)
+{
+    major->nation_id = 1;
+    top->nation_id = 1;   // domestic by the league or by the team alike
+    PLAYER *home = player_on(top, "Home", 6);
+    home->nation_id = 1;
+    PLAYER *abroad = player_on(top, "Abroad", 7);
+    abroad->nation_id = 2;
+    PLAYER *far = player_on(top, "Far", POSITION_PITCHER);
+    far->nation_id = 3;
+    major->rules_foreigner_limit = 2;
+    const SELECTION_CONTEXT with_rule(*top);
+    major->rules_foreigner_limit = 0;
+    const SELECTION_CONTEXT without_rule(*top);
+    ASSERT_TRUE(with_rule.has_domestic_rule());
+    ASSERT_FALSE(without_rule.has_domestic_rule());
+    SELECTION_POOL source;
+    SELECTION_POOL other_source;
+    for (PLAYER *player : {home, abroad, far}) {
+        source.add(with_rule.make_entry(*player, FREE_AGENT_SELECTION));
+        other_source.add(with_rule.make_entry(*player, FREE_AGENT_SELECTION));
+    }
+    source.sort();
+    other_source.sort();
+    const auto marks = [](const SELECTION_POOL &pool) {
+        std::vector<bool> foreign;
+        for (uint32_t i = 0; i < pool.size(); ++i)
+            foreign.push_back(pool.entry(i).is_foreign);
+        return foreign;
+    };
+    const std::vector<bool> nobody(3, false);
+    const std::vector<bool> two_abroad{false, true, true};
+    ASSERT_EQ(marks(source), two_abroad);
+    struct STEP {
+        const char *name;
+        const SELECTION_POOL *from;
+        const SELECTION_CONTEXT *context;
+        std::vector<bool> foreign;
+    };
+    const STEP steps[] = {
+        {"the first, without the rule", &source, &without_rule, nobody},
+        {"with the rule", &source, &with_rule, two_abroad},
+        {"without it after it", &source, &without_rule, nobody},
+        {"without it twice running", &source, &without_rule, nobody},
+        {"without it from another source", &other_source, &without_rule, nobody},
+        {"with it again", &other_source, &with_rule, two_abroad},
+    };
+    const std::vector<uint8_t> keep(3, 1);
+    SELECTION_POOL subset;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.name);
+        subset.assign_sorted_subset(*step.from, keep, *step.context);
+        EXPECT_EQ(marks(subset), step.foreign);
+    }
 }
 
 TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
