@@ -147,6 +147,58 @@ TEST_F(ValueBlend, LevelsShareASeasonByPlayingTime)
     EXPECT_EQ(hitter.blend_value_with_stats(0, true, true), 380);
 }
 
+// The blend reads only the seasons and levels its lines landed in: one
+// line in any of the 21 cells, of either kind, weighs as it does with a
+// line of no playing time in each of the other cells, which the blend
+// reads and finds worth nothing. The seasons before his pass their weight
+// on to his, so the weight it keeps tells which season was read.
+TEST_F(ValueBlend, ALineInAnyCellWeighsAsInAFullTable)
+{
+    const auto add_pitching_line = [](PLAYER *player, int16_t year, uint8_t level, int16_t innings) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = year;
+        line->split_id = 1;
+        line->level_id = level;
+        line->ip = innings;
+        line->er = innings / 3;
+        player->pitching_lines.add(std::move(line));
+    };
+    const auto add_line = [&](PLAYER *player, int season, int level, int16_t playing_time) {
+        const auto year = static_cast<int16_t>(2020 - season);
+        if (player->position == POSITION_PITCHER)
+            add_pitching_line(player, year, static_cast<uint8_t>(level), playing_time);
+        else
+            add_batting_line(player, year, static_cast<uint8_t>(level), playing_time, playing_time / 40.0);
+    };
+    const int16_t kept_weight[] = {40, 55, 60};
+    for (const bool pitcher : {false, true}) {
+        for (int season = 0; season < 3; ++season) {
+            for (int level = 1; level <= 7; ++level) {
+                SCOPED_TRACE(testing::Message() << (pitcher ? "pitcher" : "hitter") << " season " << season
+                                                << " level " << level);
+                PLAYER alone;
+                PLAYER in_full_table;
+                for (PLAYER *player : {&alone, &in_full_table}) {
+                    if (pitcher)
+                        player_values_make_pitcher(player, 100);
+                    else
+                        player->position = 6;
+                }
+                for (int other_season = 2; other_season >= 0; --other_season)
+                    for (int other_level = 1; other_level <= 7; ++other_level)
+                        add_line(&in_full_table, other_season, other_level, 0);
+                add_line(&alone, season, level, 600);
+                add_line(&in_full_table, season, level, 600);
+                const int16_t blended = alone.blend_value_with_stats(0, true, true);
+                EXPECT_GT(blended, 0);
+                EXPECT_EQ(in_full_table.blend_value_with_stats(0, true, true), blended);
+                EXPECT_EQ(alone.values.stats_mod, kept_weight[season]);
+                EXPECT_EQ(in_full_table.values.stats_mod, kept_weight[season]);
+            }
+        }
+    }
+}
+
 // The seasons' sums come from one walk of the lines, which may stop at the
 // first older line only while the lines go by year: listed out of order,
 // the same lines (other splits, a later year and old seasons among them)
