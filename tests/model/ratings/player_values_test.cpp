@@ -505,6 +505,66 @@ TEST_F(Values, ABlockAskedAgainFollowsEveryInput)
     }
 }
 
+// An evaluator's view of a pitcher takes what his own block's passes
+// converted while that block holds: changed behind the upkeep's back or
+// with his own block valued anew since, each input the conversions read
+// gives the view a computation of every pass gives, and moves it.
+TEST_F(Values, AnEvaluatorsViewOfAPitcherFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+    };
+    using P = PLAYER &;
+    using L = LEAGUE &;
+    const std::vector<CASE> cases = {
+        {"nothing", [](P, L) {}},
+        {"a pitch", [](P p, L) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 30; }},
+        {"a pitch of his talent", [](P p, L) { p.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 30; }},
+        {"the overall movement", [](P p, L) { p.true_pitching_ratings.overall.movement = 160; }},
+        {"the control against lefties", [](P p, L) { p.true_pitching_ratings.vsl.control = 40; }},
+        {"the stuff against righties", [](P p, L) { p.true_pitching_ratings.vsr.stuff = 160; }},
+        {"the talent's hit batsmen", [](P p, L) { p.true_pitching_ratings.talent.hp = 40; }},
+        {"the ground and fly balls", [](P p, L) { p.true_pitching_ratings.misc.ground_fly = 30; }},
+        {"stamina", [](P p, L) { p.true_pitching_ratings.misc.stamina = 60; }},
+        {"the hand", [](P p, L) { p.throws = 2; }},
+        {"the knuckleball", [](P p, L) {
+             p.true_pitching_ratings.pitches[PITCH::FASTBALL] = 0;
+             p.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 120;
+         }},
+        {"the league's average stuff", [](P, L l) { l.avg_rating_stuff = 160; }},
+        {"the statistics part", [](P p, L) { p.values.pitching_stats_value = 300; }},
+    };
+    COACH evaluator;
+    evaluator.favor_pitching_to_hitting = 10;
+    evaluator.favor_veterans_to_prospects = 5;
+    for (const bool valued_anew : {false, true}) {
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (valued_anew ? ", valued anew" : ", behind his back"));
+            main_league.avg_rating_stuff = 100;
+            PLAYER player;
+            make_valued_player(player, true, main_league);
+            ASSERT_TRUE(player.kept_pitching_readings.held);
+            PLAYER_VALUES first;
+            player.compute_values(&evaluator, &first);
+
+            c.change(player, main_league);
+            if (valued_anew)
+                player.compute_values();
+            PLAYER_VALUES asked;
+            player.compute_values(&evaluator, &asked);
+            player.kept_pitching_readings.held = false;
+            PLAYER_VALUES computed;
+            player.compute_values(&evaluator, &computed);
+            EXPECT_EQ(asked, computed);
+            if (std::string(c.name) != "nothing") {
+                EXPECT_NE(asked, first);
+            }
+        }
+    }
+}
+
 TEST_F(Values, EvaluatorPreferencesMoveTheBlock)
 {
     PLAYER_VALUES plain;
