@@ -289,16 +289,30 @@ void BM_StarterGradesAllPlayers(benchmark::State &state)
 }
 BENCHMARK(BM_StarterGradesAllPlayers)->Unit(benchmark::kMicrosecond);
 
-void values_seen_by_organization(benchmark::State &state, bool afresh)
+enum class VIEWS { AFRESH, KEPT, AFRESH_OWN_HELD };
+
+void values_seen_by_organization(benchmark::State &state, VIEWS views)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();
     TEAM *team = bench.top_team(1);
     team->get_organization_roster();
     const int32_t evaluator_id = get_team_evaluator_id(*team);
+    if (views == VIEWS::AFRESH_OWN_HELD)
+        for (int32_t i = 0; i < team->players.count(); ++i)
+            team->players.get_as<PLAYER>(i)->update_values();
     for (auto _ : state) {
-        if (afresh)
-            for (int32_t i = 0; i < team->players.count(); ++i)
-                team->players.get_as<PLAYER>(i)->mark_values_changed();
+        for (int32_t i = 0; i < team->players.count(); ++i) {
+            PLAYER *player = team->players.get_as<PLAYER>(i);
+            if (views == VIEWS::AFRESH) {
+                player->mark_values_changed();
+            } else if (views == VIEWS::AFRESH_OWN_HELD) {
+                // Only the evaluator's views are forgotten: his own block,
+                // valued by the day's upkeep, still holds.
+                player->gm_values_seen.is_valid = false;
+                for (PLAYER::KEPT_VIEW &kept : player->gm_views_kept)
+                    kept.seen.is_valid = false;
+            }
+        }
         compute_values_seen_by(evaluator_id, nullptr, team);
     }
     state.SetItemsProcessed(state.iterations() * team->players.count());
@@ -307,13 +321,21 @@ void values_seen_by_organization(benchmark::State &state, bool afresh)
 
 void BM_ComputeValuesSeenByOrganization(benchmark::State &state)
 {
-    values_seen_by_organization(state, true);
+    values_seen_by_organization(state, VIEWS::AFRESH);
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganization)->Unit(benchmark::kMicrosecond);
 
+// Every view computed again while each player's own block holds: the views
+// a day's change of a player leaves to be made after the upkeep valued him.
+void BM_ComputeValuesSeenByOrganizationOwnHeld(benchmark::State &state)
+{
+    values_seen_by_organization(state, VIEWS::AFRESH_OWN_HELD);
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganizationOwnHeld)->Unit(benchmark::kMicrosecond);
+
 void BM_ComputeValuesSeenByOrganizationKept(benchmark::State &state)
 {
-    values_seen_by_organization(state, false);
+    values_seen_by_organization(state, VIEWS::KEPT);
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganizationKept)->Unit(benchmark::kMicrosecond);
 

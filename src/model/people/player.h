@@ -524,6 +524,17 @@ public:
     };
     KEPT_SHOWN_VALUES kept_shown_values;
     KEPT_VALUE_BLOCK kept_role_values;
+    // What his own block's pitching passes found converting his true
+    // ratings, by pass, and his starter grades now and as a talent: a block
+    // of the true ratings asked elsewhere (an evaluator's view) converts the
+    // same ratings by the same rules, so it takes these while his own block
+    // holds. Not stored.
+    struct KEPT_PITCHING_READINGS {
+        double era[6] = {};
+        int starter_grade[2] = {};
+        bool held = false;
+    };
+    KEPT_PITCHING_READINGS kept_pitching_readings;
 
     // Cached totals, filled by the totals computations; not stored. They
     // are shared scratch: every sum below clears one of them and refills

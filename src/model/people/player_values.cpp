@@ -34,11 +34,24 @@ double age_preference(const COACH &evaluator, int age)
 
 enum class PITCHING_PASS { OVERALL = 1, VS_LEFT, VS_RIGHT, TALENT, RELIEF, RELIEF_TALENT };
 
+using PITCHING_READINGS = PLAYER::KEPT_PITCHING_READINGS;
+
+// The conversions a block's pitching passes read: found afresh, and kept
+// in the readings to be recorded when given, or taken from kept readings.
+struct PASS_READINGS {
+    PITCHING_READINGS *recorded = nullptr;
+    const PITCHING_READINGS *kept = nullptr;
+};
+
 // The role part of passes 1 and 4: a starter gains from stamina and a low
 // era, a reliever keeps a share that grows with stamina.
-double adjust_for_role(const PLAYER &player, double value, double era, bool talent, bool role_as_set)
+double adjust_for_role(const PLAYER &player, double value, double era, bool talent, bool role_as_set,
+                       const PASS_READINGS &readings)
 {
-    const int grade = player.get_starting_pitcher_grade(0, talent);
+    const int grade = readings.kept ? readings.kept->starter_grade[talent]
+                                    : player.get_starting_pitcher_grade(0, talent);
+    if (readings.recorded)
+        readings.recorded->starter_grade[talent] = grade;
     const int stamina = player.true_pitching_ratings.misc.stamina;
     const bool reliever = role_as_set ? player.role != ROLE_STARTER : grade < 3;
     if (reliever) {
@@ -95,12 +108,23 @@ PITCHING_RATING_SET pitching_set_of_pass(const PLAYER &player, const PITCHING_RA
     }
 }
 
-void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *evaluator, PLAYER_VALUES *block,
-                           bool displayed, bool role_as_set)
+double era_of_pass(const PLAYER &player, PITCHING_PASS pass, bool displayed, const PASS_READINGS &readings)
 {
+    const int index = static_cast<int>(pass) - 1;
+    if (readings.kept)
+        return readings.kept->era[index];
     const PITCHING_RATINGS &ratings = displayed ? player.pitching_ratings : player.true_pitching_ratings;
-    const PITCHING_RATING_SET set = pitching_set_of_pass(player, ratings, pass);
-    const double era = convert_pitching_ratings_to_era(VALUE_AT_BATS, set, player);
+    const double era =
+        convert_pitching_ratings_to_era(VALUE_AT_BATS, pitching_set_of_pass(player, ratings, pass), player);
+    if (readings.recorded)
+        readings.recorded->era[index] = era;
+    return era;
+}
+
+void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *evaluator, PLAYER_VALUES *block,
+                           bool displayed, bool role_as_set, const PASS_READINGS &readings)
+{
+    const double era = era_of_pass(player, pass, displayed, readings);
     double value = get_era_value(era);
     if (pass == PITCHING_PASS::OVERALL || pass == PITCHING_PASS::RELIEF)
         value = std::max(value, 0.0);
@@ -129,7 +153,7 @@ void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *eval
     }
 
     const bool talent = pass == PITCHING_PASS::TALENT;
-    value = add_hold_and_velocity(player, adjust_for_role(player, value, era, talent, role_as_set));
+    value = add_hold_and_velocity(player, adjust_for_role(player, value, era, talent, role_as_set, readings));
     if (talent) {
         block->talent_value = player_values_to_value(value);
         compute_career_value(player, block);
@@ -391,8 +415,22 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
         block->offensive_value_talent = 0;
         block->offensive_value_vsl = 0;
         block->offensive_value_vsr = 0;
+        // His own block records what its passes convert; another block of
+        // the true ratings takes that while his own block holds (its
+        // inputs, the true ratings and the league figures of his grades
+        // among them, are as they were when it was recorded).
+        PASS_READINGS readings;
+        if (own_plain_block) {
+            kept_pitching_readings.held = false;
+            readings.recorded = &kept_pitching_readings;
+        } else if (!displayed && kept_pitching_readings.held && own_values_hold()) {
+            readings.kept = &kept_pitching_readings;
+        }
         for (int pass = 1; pass <= 6; ++pass)
-            compute_pitching_pass(*this, static_cast<PITCHING_PASS>(pass), evaluator, block, displayed, role_as_set);
+            compute_pitching_pass(*this, static_cast<PITCHING_PASS>(pass), evaluator, block, displayed, role_as_set,
+                                  readings);
+        if (own_plain_block)
+            kept_pitching_readings.held = true;
     } else {
         block->pitching_value = 0;
         block->pitching_value_talent = 0;
@@ -401,6 +439,8 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
         block->relief_value = 0;
         block->relief_value_talent = 0;
         block->pitching_ratings_value = 0;
+        if (own_plain_block)
+            kept_pitching_readings.held = false;
         compute_hitting_values(*this, evaluator, block, displayed);
     }
     if (block == &values)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "model/leagues/league.h"
@@ -463,8 +464,13 @@ int PLAYER::get_days_since_pitched() const
 void PLAYER::shift_fatigue_window()
 {
     // Most players' windows hold no pitches at all: they stay as they are.
-    bool moved = std::any_of(std::begin(fatigue_pitches), std::end(fatigue_pitches),
-                             [](uint16_t pitches) { return pitches != 0; });
+    // The whole window is read as two words, which every player's day asks.
+    static_assert(sizeof fatigue_pitches == sizeof(uint64_t) + sizeof(uint32_t));
+    uint64_t first_days = 0;
+    uint32_t last_days = 0;
+    std::memcpy(&first_days, fatigue_pitches, sizeof first_days);
+    std::memcpy(&last_days, reinterpret_cast<const char *>(fatigue_pitches) + sizeof first_days, sizeof last_days);
+    bool moved = (first_days | last_days) != 0;
     if (moved) {
         std::copy(std::begin(fatigue_pitches) + 1, std::end(fatigue_pitches), std::begin(fatigue_pitches));
         fatigue_pitches[TODAY] = 0;

@@ -2,6 +2,7 @@
 // three seasons were worth at each level, the cached stats parts behind
 // the blend, and the day step's upkeep of the value block.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <new>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int SEASONS = 3;
 constexpr int LEVELS = 7;
 constexpr int LEVEL_DEFAULT_VALUES[LEVELS] = {1400, 1150, 900, 750, 600, 500, 1000};
+constexpr uint32_t ALL_LEVELS = (1U << LEVELS) - 1;
 constexpr int DEFAULT_GAMES = 150;
 constexpr int DEFAULT_BATTER_THRESHOLD = 500;
 constexpr int VALUE_BLEND_POSITION_FIRST_BASE = 3;
@@ -101,40 +103,6 @@ double level_value(int average, double rate)
     return round_to_int(round_to_int(0.75 * average) * (1 + std::clamp(rate, -50.0, 100.0) / 100));
 }
 
-// One sum of the walk below, built at its first line. Its storage is left
-// unset until then: a cleared std::optional (the compiler zeroes its whole
-// storage) cost more than the walk.
-template <typename TOTALS> class SUM_CELL {
-public:
-    SUM_CELL() {}
-    SUM_CELL(const SUM_CELL &) = delete;
-    SUM_CELL &operator=(const SUM_CELL &) = delete;
-    ~SUM_CELL() { clear(); }
-
-    bool built() const { return is_built; }
-    const TOTALS &sum() const { return totals; }
-    TOTALS &build()
-    {
-        if (!is_built) {
-            new (&totals) TOTALS();
-            is_built = true;
-        }
-        return totals;
-    }
-    void clear()
-    {
-        if (is_built)
-            totals.~TOTALS();
-        is_built = false;
-    }
-
-private:
-    union {
-        TOTALS totals;
-    };
-    bool is_built = false;
-};
-
 // A cell no line reaches reads as an empty sum.
 template <typename TOTALS> inline const TOTALS EMPTY_SEASON_LEVEL_TOTALS{};
 
@@ -143,23 +111,34 @@ template <typename TOTALS> inline const TOTALS EMPTY_SEASON_LEVEL_TOTALS{};
 // each sum taking its lines in the same order (newest first). The blend
 // asks for all of them twice a month for every player. Lines that go by
 // year end the walk at the first one older than the seasons. Only the
-// cells a line lands in are built: a player has lines in few of the 21.
+// cells a line lands in are built, and a mark by cell tells which: a
+// player has lines in few of the 21, most in none, so clearing, asking
+// and the blend's reading pass over the rest without touching them.
 template <typename TOTALS> class SEASON_LEVEL_TOTALS {
 public:
+    SEASON_LEVEL_TOTALS() {}
+    SEASON_LEVEL_TOTALS(const SEASON_LEVEL_TOTALS &) = delete;
+    SEASON_LEVEL_TOTALS &operator=(const SEASON_LEVEL_TOTALS &) = delete;
+    ~SEASON_LEVEL_TOTALS() { clear(); }
+
     bool walked() const { return has_walked; }
 
-    // The sum of season h (0 the newest) at level (1 to LEVELS).
+    // The levels of season h (0 the newest) that lines landed in, level L
+    // (1 to LEVELS) as bit L - 1.
+    uint32_t season_levels(int h) const { return built_cells >> (h * LEVELS) & ALL_LEVELS; }
+    bool built(int h, int level) const { return (built_cells >> cell_index(h, level) & 1U) != 0; }
+
+    // The sum of season h at level, empty where no line landed.
     const TOTALS &at(int h, int level) const
     {
-        const SUM_CELL<TOTALS> &cell = cells[h][level - 1];
-        return cell.built() ? cell.sum() : EMPTY_SEASON_LEVEL_TOTALS<TOTALS>;
+        return built(h, level) ? cells[cell_index(h, level)].totals : EMPTY_SEASON_LEVEL_TOTALS<TOTALS>;
     }
 
     void clear()
     {
-        for (auto &season : cells)
-            for (SUM_CELL<TOTALS> &cell : season)
-                cell.clear();
+        for (uint32_t left = built_cells; left != 0; left &= left - 1)
+            cells[std::countr_zero(left)].totals.~TOTALS();
+        built_cells = 0;
         has_walked = false;
     }
 
@@ -177,12 +156,33 @@ public:
             if (line->split_id != SPLIT_OVERALL && line->split_id != 0)
                 continue;
             if (h >= 0 && h < SEASONS && line->level_id >= 1 && line->level_id <= LEVELS)
-                cells[h][line->level_id - 1].build().add_basic_stats(*line);
+                build(h, line->level_id).add_basic_stats(*line);
         }
     }
 
 private:
-    SUM_CELL<TOTALS> cells[SEASONS][LEVELS];
+    static int cell_index(int h, int level) { return h * LEVELS + level - 1; }
+
+    TOTALS &build(int h, int level)
+    {
+        const int index = cell_index(h, level);
+        if (!built(h, level)) {
+            new (&cells[index].totals) TOTALS();
+            built_cells |= 1U << index;
+        }
+        return cells[index].totals;
+    }
+
+    // Storage left unset until a line lands in it: a cleared std::optional
+    // (the compiler zeroes its whole storage) cost more than the walk.
+    union CELL {
+        CELL() {}
+        ~CELL() {}
+        TOTALS totals;
+    };
+    static_assert(SEASONS * LEVELS <= 32);
+    CELL cells[SEASONS * LEVELS];
+    uint32_t built_cells = 0;
     bool has_walked = false;
 };
 
@@ -297,7 +297,13 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
         last_season_summed = h;
         LEVEL_WORTH worth[LEVELS];
         double playing_time = 0;
-        for (int level = 1; level <= LEVELS; ++level) {
+        // A level no line of the walk reached is worth nothing, its playing
+        // time and value both 0, and adds nothing to either sum below: only
+        // the levels lines landed in are read, lowest first as before.
+        const uint32_t levels = pitcher ? (pitching_walk ? pitching_walk->season_levels(h) : ALL_LEVELS)
+                                        : (batting_walk ? batting_walk->season_levels(h) : ALL_LEVELS);
+        for (uint32_t left = levels; left != 0; left &= left - 1) {
+            const int level = std::countr_zero(left) + 1;
             const int year = context.year - h;
             const auto chosen_level = static_cast<uint8_t>(level);
             if (pitcher) {

@@ -529,6 +529,22 @@ TEST(FatigueWindow, DaysSincePitchedAndDailyShift)
     EXPECT_EQ(player.get_days_since_pitched(), 1);
 }
 
+// Pitches on any one day of the window move it on a day and mark the change.
+TEST(FatigueWindow, PitchesOnAnyDayShiftTheWindow)
+{
+    for (int day = 0; day < FATIGUE_DAYS; ++day) {
+        SCOPED_TRACE(day);
+        PLAYER player;
+        player.fatigue_pitches[day] = 25;
+        player.fatigue_played_today = 1;
+        player.changed = 0;
+        player.shift_fatigue_window();
+        for (int at = 0; at < FATIGUE_DAYS; ++at)
+            EXPECT_EQ(player.fatigue_pitches[at], day > 0 && at == day - 1 ? 25 : 0) << "at " << at;
+        EXPECT_EQ(player.changed, 1);
+    }
+}
+
 TEST(FatigueWindow, PointsFallOnDaysNotPlayed)
 {
     PLAYER player;

@@ -147,6 +147,58 @@ TEST_F(ValueBlend, LevelsShareASeasonByPlayingTime)
     EXPECT_EQ(hitter.blend_value_with_stats(0, true, true), 380);
 }
 
+// The blend reads only the seasons and levels its lines landed in: one
+// line in any of the 21 cells, of either kind, weighs as it does with a
+// line of no playing time in each of the other cells, which the blend
+// reads and finds worth nothing. The seasons before his pass their weight
+// on to his, so the weight it keeps tells which season was read.
+TEST_F(ValueBlend, ALineInAnyCellWeighsAsInAFullTable)
+{
+    const auto add_pitching_line = [](PLAYER *player, int16_t year, uint8_t level, int16_t innings) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = year;
+        line->split_id = 1;
+        line->level_id = level;
+        line->ip = innings;
+        line->er = innings / 3;
+        player->pitching_lines.add(std::move(line));
+    };
+    const auto add_line = [&](PLAYER *player, int season, int level, int16_t playing_time) {
+        const auto year = static_cast<int16_t>(2020 - season);
+        if (player->position == POSITION_PITCHER)
+            add_pitching_line(player, year, static_cast<uint8_t>(level), playing_time);
+        else
+            add_batting_line(player, year, static_cast<uint8_t>(level), playing_time, playing_time / 40.0);
+    };
+    const int16_t kept_weight[] = {40, 55, 60};
+    for (const bool pitcher : {false, true}) {
+        for (int season = 0; season < 3; ++season) {
+            for (int level = 1; level <= 7; ++level) {
+                SCOPED_TRACE(testing::Message() << (pitcher ? "pitcher" : "hitter") << " season " << season
+                                                << " level " << level);
+                PLAYER alone;
+                PLAYER in_full_table;
+                for (PLAYER *player : {&alone, &in_full_table}) {
+                    if (pitcher)
+                        player_values_make_pitcher(player, 100);
+                    else
+                        player->position = 6;
+                }
+                for (int other_season = 2; other_season >= 0; --other_season)
+                    for (int other_level = 1; other_level <= 7; ++other_level)
+                        add_line(&in_full_table, other_season, other_level, 0);
+                add_line(&alone, season, level, 600);
+                add_line(&in_full_table, season, level, 600);
+                const int16_t blended = alone.blend_value_with_stats(0, true, true);
+                EXPECT_GT(blended, 0);
+                EXPECT_EQ(in_full_table.blend_value_with_stats(0, true, true), blended);
+                EXPECT_EQ(alone.values.stats_mod, kept_weight[season]);
+                EXPECT_EQ(in_full_table.values.stats_mod, kept_weight[season]);
+            }
+        }
+    }
+}
+
 // The seasons' sums come from one walk of the lines, which may stop at the
 // first older line only while the lines go by year: listed out of order,
 // the same lines (other splits, a later year and old seasons among them)
@@ -449,6 +501,66 @@ TEST_F(Values, ABlockAskedAgainFollowsEveryInput)
         EXPECT_EQ(asked, computed);
         if (std::string(c.name).rfind("nothing", 0) != 0) {
             EXPECT_NE(asked, first);
+        }
+    }
+}
+
+// An evaluator's view of a pitcher takes what his own block's passes
+// converted while that block holds: changed behind the upkeep's back or
+// with his own block valued anew since, each input the conversions read
+// gives the view a computation of every pass gives, and moves it.
+TEST_F(Values, AnEvaluatorsViewOfAPitcherFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+    };
+    using P = PLAYER &;
+    using L = LEAGUE &;
+    const std::vector<CASE> cases = {
+        {"nothing", [](P, L) {}},
+        {"a pitch", [](P p, L) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 30; }},
+        {"a pitch of his talent", [](P p, L) { p.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 30; }},
+        {"the overall movement", [](P p, L) { p.true_pitching_ratings.overall.movement = 160; }},
+        {"the control against lefties", [](P p, L) { p.true_pitching_ratings.vsl.control = 40; }},
+        {"the stuff against righties", [](P p, L) { p.true_pitching_ratings.vsr.stuff = 160; }},
+        {"the talent's hit batsmen", [](P p, L) { p.true_pitching_ratings.talent.hp = 40; }},
+        {"the ground and fly balls", [](P p, L) { p.true_pitching_ratings.misc.ground_fly = 30; }},
+        {"stamina", [](P p, L) { p.true_pitching_ratings.misc.stamina = 60; }},
+        {"the hand", [](P p, L) { p.throws = 2; }},
+        {"the knuckleball", [](P p, L) {
+             p.true_pitching_ratings.pitches[PITCH::FASTBALL] = 0;
+             p.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 120;
+         }},
+        {"the league's average stuff", [](P, L l) { l.avg_rating_stuff = 160; }},
+        {"the statistics part", [](P p, L) { p.values.pitching_stats_value = 300; }},
+    };
+    COACH evaluator;
+    evaluator.favor_pitching_to_hitting = 10;
+    evaluator.favor_veterans_to_prospects = 5;
+    for (const bool valued_anew : {false, true}) {
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (valued_anew ? ", valued anew" : ", behind his back"));
+            main_league.avg_rating_stuff = 100;
+            PLAYER player;
+            make_valued_player(player, true, main_league);
+            ASSERT_TRUE(player.kept_pitching_readings.held);
+            PLAYER_VALUES first;
+            player.compute_values(&evaluator, &first);
+
+            c.change(player, main_league);
+            if (valued_anew)
+                player.compute_values();
+            PLAYER_VALUES asked;
+            player.compute_values(&evaluator, &asked);
+            player.kept_pitching_readings.held = false;
+            PLAYER_VALUES computed;
+            player.compute_values(&evaluator, &computed);
+            EXPECT_EQ(asked, computed);
+            if (std::string(c.name) != "nothing") {
+                EXPECT_NE(asked, first);
+            }
         }
     }
 }
