@@ -3,9 +3,8 @@
 // league's babip and five of the pitcher's bytes alone (rate_conversions.cpp):
 // a slot holding those holds its answer, whoever the pitcher, so a slot is
 // never stale and needs no clearing between games or seasons.
-// The batter's conversion is kept the same way: it moves with his form of
-// the day, which each pitcher he meets sets anew, but he meets the same few
-// forms, most often none, game after game.
+// The batter's conversion moves with his form of the day, which each
+// pitcher he meets sets anew: only his latest one is kept, in his block.
 #include "engine/model/kept_matchup_rates.h"
 
 #include <array>
@@ -36,7 +35,7 @@ struct PITCHING_INPUTS {
 };
 static_assert(sizeof(PITCHING_INPUTS) == 24 && std::has_unique_object_representations_v<PITCHING_INPUTS>);
 
-template <class INPUTS> bool same_inputs(const INPUTS &a, const INPUTS &b)
+bool same_inputs(const PITCHING_INPUTS &a, const PITCHING_INPUTS &b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -94,65 +93,40 @@ void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHIN
 
 namespace {
 
-// The league's batters, both sides of the plate and their forms of the day,
-// fit with few collisions; a collision only converts again.
-constexpr uint32_t KEPT_BATTING_SLOTS = 4096;
-
-struct BATTING_INPUTS {
-    BATTING_RATING_SET ratings;   // as given, before a babip is filled in
-    uint64_t triples_ratio = 0;   // the figure's bits
-    uint8_t speed = 0;
-    uint8_t unused[7] = {};       // no padding: the inputs compare as three words
-};
-static_assert(sizeof(BATTING_INPUTS) == 24 && std::has_unique_object_representations_v<BATTING_INPUTS>);
-
-struct KEPT_BATTING_SLOT {
-    bool filled = false;
-    uint8_t babip = 0;   // the babip byte the conversion left
-    BATTING_INPUTS inputs;
-    BATTING_RATES rates;
-};
-
-std::array<KEPT_BATTING_SLOT, KEPT_BATTING_SLOTS> kept_batting_slots;
-
-KEPT_BATTING_SLOT &batting_slot_of(const BATTING_INPUTS &inputs)
+uint64_t rating_bits(const BATTING_RATING_SET &ratings)
 {
     static_assert(sizeof(BATTING_RATING_SET) == sizeof(uint64_t));
-    // By the ratings alone: the rest seldom tells two batters apart.
-    const uint64_t bits = std::bit_cast<uint64_t>(inputs.ratings);
-    return kept_batting_slots[(bits * 0x9E3779B97F4A7C15u) >> 52];
+    return std::bit_cast<uint64_t>(ratings);
 }
-static_assert(KEPT_BATTING_SLOTS == uint64_t{1} << (64 - 52));
 
 // Apart, so that a kept answer is given without the call's register saves.
-[[gnu::noinline]] void convert_and_keep_batting(KEPT_BATTING_SLOT *slot, const BATTING_INPUTS &inputs,
-                                                const PLAYER &batter, BATTING_RATING_SET *ratings,
-                                                BATTING_RATES *rates)
+[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
 {
-    convert_batting_ratings_to_rates(batter, rates, ratings, static_cast<int>(REFERENCE_AT_BATS), false);
-    slot->filled = true;
-    slot->babip = ratings->babip;
-    slot->inputs = inputs;
-    slot->rates = *rates;
+    PLAYER_GAME_BLOCK &block = batter->game_block;
+    block.batting_conversion_ratings = *ratings;
+    convert_batting_ratings_to_rates(*batter, rates, ratings, static_cast<int>(REFERENCE_AT_BATS), false);
+    block.batting_conversion_filled = 1;
+    block.batting_conversion_speed = batter->running_ratings.speed;
+    block.batting_conversion_babip = ratings->babip;
+    block.batting_conversion_triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
+    block.batting_conversion_rates = *rates;
 }
 
 }   // namespace
 
-void kept_batting_rates(const PLAYER &batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
+void kept_batting_rates(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
 {
     // The conversion reads the ratings, the triples ratio and the speed of
     // the player alone (rate_conversions.cpp).
-    BATTING_INPUTS inputs;
-    inputs.ratings = *ratings;
-    inputs.triples_ratio = std::bit_cast<uint64_t>(batter.rating_factors[TRIPLES_RATIO]);
-    inputs.speed = batter.running_ratings.speed;
-    KEPT_BATTING_SLOT &slot = batting_slot_of(inputs);
-    if (slot.filled && same_inputs(slot.inputs, inputs)) {
-        ratings->babip = slot.babip;
-        *rates = slot.rates;
+    const PLAYER_GAME_BLOCK &block = batter->game_block;
+    if (block.batting_conversion_filled && rating_bits(block.batting_conversion_ratings) == rating_bits(*ratings)
+        && block.batting_conversion_speed == batter->running_ratings.speed
+        && block.batting_conversion_triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
+        ratings->babip = block.batting_conversion_babip;
+        *rates = block.batting_conversion_rates;
         return;
     }
-    convert_and_keep_batting(&slot, inputs, batter, ratings, rates);
+    convert_and_keep_batting(batter, ratings, rates);
 }
 
 namespace {

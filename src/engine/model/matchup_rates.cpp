@@ -358,7 +358,7 @@ void prepare_matchup_rates(GAME *game)
     choose_ratings(game, starter);
     apply_pitcher_day_form(game, starter, morale_matters);
     apply_batter_day_form(game, morale_matters);
-    kept_batting_rates(*game->batter, &game->batter_ratings, &game->batter_rates);
+    kept_batting_rates(game->batter, &game->batter_ratings, &game->batter_rates);
     kept_pitching_rates(*game->pitcher, game->league_babip, game->pitcher_ratings, &game->pitcher_rates);
     cap_starter_home_runs(game, starter);
     apply_tired_pitcher(game);

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "model/ratings/rates.h"
+#include "model/ratings/rating_sets.h"
+
 class PLAYER;
 
 constexpr int GAME_BLOCK_POSITIONS = 10;     // defensive ratings by position 0..9
@@ -85,6 +88,16 @@ struct PLAYER_GAME_BLOCK {
     int16_t morale_parts[5] = {};
     uint32_t morale_events_revision = 0;
     uint8_t morale_level = 0;
+
+    // His batting conversion of the latest plate appearance, kept by what it
+    // read: the ratings as his form of the day left them, his triples ratio
+    // (its bits) and his speed (kept_matchup_rates.h). None while unfilled.
+    uint8_t batting_conversion_filled = 0;
+    uint8_t batting_conversion_speed = 0;
+    BATTING_RATING_SET batting_conversion_ratings;   // as given, before a babip is filled in
+    uint8_t batting_conversion_babip = 0;            // the babip byte it left
+    uint64_t batting_conversion_triples_ratio = 0;
+    BATTING_RATES batting_conversion_rates;
 
     // His season and career totals of the record lists' statistics before
     // this game, taken at his first record check (bit 1 batting, bit 2

@@ -117,7 +117,7 @@ BATTING_CONVERSION converted(const PLAYER &batter, BATTING_RATING_SET ratings)
 BATTING_CONVERSION kept(PLAYER *batter, BATTING_RATING_SET ratings)
 {
     BATTING_CONVERSION conversion;
-    kept_batting_rates(*batter, &ratings, &conversion.rates);
+    kept_batting_rates(batter, &ratings, &conversion.rates);
     conversion.ratings = ratings;
     return conversion;
 }
@@ -127,9 +127,9 @@ bool same(const BATTING_CONVERSION &a, const BATTING_CONVERSION &b)
     return std::memcmp(&a.rates, &b.rates, sizeof a.rates) == 0 && a.ratings == b.ratings;
 }
 
-// Each change moves the conversion's answer; the ones to the player keep the
-// slot, so only the kept inputs can tell it is stale. A babip of 0 is filled
-// in by the conversion, kept or not.
+// Each change moves the conversion's answer while the batter keeps his
+// block, so only the kept inputs can tell it is stale. A babip of 0 is
+// filled in by the conversion, kept or not.
 TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
 {
     const struct {
@@ -161,22 +161,6 @@ TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
         ASSERT_FALSE(same(after, before)) << "the change leaves the answer as it was";
         EXPECT_TRUE(same(kept(&batter, ratings), after));
         EXPECT_TRUE(same(kept(&batter, ratings), after)) << "asked again";
-    }
-}
-
-// The kept answer is the inputs' alone: another batter with the same ones is
-// given it, also where it was kept with the babip filled in.
-TEST(KeptMatchupRates, TheBattersAnswerIsTheInputsAlone)
-{
-    PLAYER first;
-    first.running_ratings.speed = 120;
-    PLAYER second;
-    second.running_ratings.speed = 120;
-    for (const uint8_t babip : {uint8_t{105}, uint8_t{0}}) {
-        SCOPED_TRACE(babip);
-        const BATTING_RATING_SET ratings{110, 70, 60, 90, 3, babip, 140};
-        ASSERT_TRUE(same(kept(&first, ratings), converted(first, ratings)));
-        EXPECT_TRUE(same(kept(&second, ratings), converted(second, ratings)));
     }
 }
 
