@@ -590,7 +590,10 @@ const PITCH_RESULT_ROW &pitch_result_row(int pitch_class, int balls, int strikes
     return RESULT_TABLES[pitch_class][std::clamp(balls, 0, 3)][std::clamp(strikes, 0, 2)];
 }
 
-int draw_pitch_result(const GAME *game, int pitch_class)
+namespace {
+
+// In line in the pitch's building, which draws one every pitch.
+[[gnu::always_inline]] inline int draw_result(const GAME *game, int pitch_class)
 {
     const int balls = game->balls;
     const int strikes = game->strikes;
@@ -612,6 +615,13 @@ int draw_pitch_result(const GAME *game, int pitch_class)
     return result_of_raw_draw(RAW_BOUNDS_ROWS[pitch_class * RESULT_ROWS_PER_CLASS + balls * 3 + strikes], game_rand());
 }
 
+}   // namespace
+
+int draw_pitch_result(const GAME *game, int pitch_class)
+{
+    return draw_result(game, pitch_class);
+}
+
 bool draw_of_100_at_most(int chance)
 {
     // No draw is below 1 or above 100: the chances past them keep the ends' bounds.
@@ -629,7 +639,7 @@ void build_next_pitch(GAME *game)
     const int pitch_class = pitch_class_of(game->pa_outcome);
     int result = PR_IN_PLAY;
     if (!(pitch_class == PC_HIT_BY_PITCH && game->pitching_order == PO_HIT_BATTER))
-        result = draw_pitch_result(game, pitch_class);
+        result = draw_result(game, pitch_class);
     result = apply_orders(game, result);
     GAME_PITCH *pitch = game->pitch_store.acquire();
     if (!pitch)
