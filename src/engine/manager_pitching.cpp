@@ -233,6 +233,10 @@ bool closer_time(GAME *game, int side, bool ahead)
     const int b = ahead && side == 1 ? 1 : 0;
     const int c = 9 - b;
     const int inning = game_inning(game);
+    // Every use of closers below wants at least the inning c, and each
+    // finds so before it draws: most asks end here.
+    if (inning < c)
+        return false;
     const int runners = count_runners_on_base(game);
     const TEAM *team = game->teams[side];
     auto home_trailing = [&]() {
@@ -270,39 +274,15 @@ bool closer_time(GAME *game, int side, bool ahead)
     }
 }
 
-bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
+namespace {
+
+// hook_due for a line at the floor of its limits, 5 runs or 4 earned for a
+// starter and 1 for a reliever: apart, so that a shorter line, where most
+// asks end, saves no registers.
+[[gnu::noinline]] bool hook_due_on_runs(GAME *game, int side, PLAYER *pitcher, bool ahead,
+                                        const BASIC_PITCHING_STATS *line)
 {
-    if (!pitcher)
-        return false;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
-    const LEAGUE *league = game->league;
-    const int32_t *recent = game->recent_outcomes[1 - side];
-    if (side == game->fielding_side && empty_with_two_outs(game) && recent[GAME_RECENT_OUTCOMES - 1] != PA_HOME_RUN
-        && coin_flip())
-        return false;
-    if (league && league->parent_league_id > 0) {
-        int ceiling = league->league_level == 2 ? 110 : league->league_level == 3 ? 100 : league->league_level == 4 ? 95 : 90;
-        const int t = league->strategy.strategy_pitcher_stamina;
-        if (t > -2)
-            ceiling += 5 * (t + 2);
-        if (block.pitches_today >= ceiling && !empty_with_two_outs(game))
-            return true;
-    }
-    if (pitcher->strategy_pitch_count > 0 && block.pitches_today >= pitcher->strategy_pitch_count
-        && !empty_with_two_outs(game))
-        return true;
-    const TEAM *team = game->teams[side];
-    // Only a pitcher in a closer's slot can have the closer's role: the two
-    // slots are read before the role's search of every group.
-    if (line_ip(pitcher) >= 2 && team && in_closer_slot(team, pitcher->player_id)
-        && team->get_pitching_staff_role(pitcher->player_id) == MANAGER_PITCHING_ROLE_CLOSER)
-        return true;
-    // The limits below are at least 5 runs or 4 earned for a starter and 1
-    // for a reliever: a line short of those keeps the pitcher in whatever
-    // the bullpen holds, so the bullpen is not counted for it.
-    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(pitcher);
-    if (!line || (block.started ? line->r < 5 && line->er < 4 : line->r < 1 && line->er < 1))
-        return false;
     const LEAGUE::STRATEGY_TENDENCIES &tend = tendencies(game);
     int g = tend.strategy_relievers == 2 ? 0 : 1;
     if (tend.strategy_pinch_hit_pitchers == -2) g += 2;
@@ -353,7 +333,52 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
     return due_at(bullpen_shortage(game, side));
 }
 
+}   // namespace
+
+bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
+{
+    if (!pitcher)
+        return false;
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    const LEAGUE *league = game->league;
+    const int32_t *recent = game->recent_outcomes[1 - side];
+    if (side == game->fielding_side && empty_with_two_outs(game) && recent[GAME_RECENT_OUTCOMES - 1] != PA_HOME_RUN
+        && coin_flip())
+        return false;
+    if (league && league->parent_league_id > 0) {
+        int ceiling = league->league_level == 2 ? 110 : league->league_level == 3 ? 100 : league->league_level == 4 ? 95 : 90;
+        const int t = league->strategy.strategy_pitcher_stamina;
+        if (t > -2)
+            ceiling += 5 * (t + 2);
+        if (block.pitches_today >= ceiling && !empty_with_two_outs(game))
+            return true;
+    }
+    if (pitcher->strategy_pitch_count > 0 && block.pitches_today >= pitcher->strategy_pitch_count
+        && !empty_with_two_outs(game))
+        return true;
+    const TEAM *team = game->teams[side];
+    // Only a pitcher in a closer's slot can have the closer's role: the two
+    // slots are read before the role's search of every group.
+    if (line_ip(pitcher) >= 2 && team && in_closer_slot(team, pitcher->player_id)
+        && team->get_pitching_staff_role(pitcher->player_id) == MANAGER_PITCHING_ROLE_CLOSER)
+        return true;
+    // The limits below are at least 5 runs or 4 earned for a starter and 1
+    // for a reliever: a line short of those keeps the pitcher in whatever
+    // the bullpen holds, so the bullpen is not counted for it.
+    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(pitcher);
+    if (!line || (block.started ? line->r < 5 && line->er < 4 : line->r < 1 && line->er < 1))
+        return false;
+    return hook_due_on_runs(game, side, pitcher, ahead, line);
+}
+
 namespace {
+
+// closer_time not asked ahead wants the ninth inning, and finds so before it
+// draws: the test is made in line before the call.
+bool closer_time_from_the_ninth(GAME *game, int side, int inning)
+{
+    return inning >= 9 && closer_time(game, side, false);
+}
 
 // pitching_change_wanted_at_first_pitch past its first tests, as though a
 // reliever were ready: every way to a change needs one.
@@ -381,7 +406,7 @@ bool change_wanted_with_bullpen_ready(GAME *game, int side, PLAYER *pitcher, con
             return false;
         if (pitches > limit && (game->outs < 2 || runners > 0))
             return true;
-        return closer_time(game, side, false);
+        return closer_time_from_the_ninth(game, side, inning);
     }
     if ((type == GT_ALLSTAR && line->ip >= 1) || hook_due(game, side, pitcher, false))
         return true;
@@ -403,7 +428,7 @@ bool change_wanted_with_bullpen_ready(GAME *game, int side, PLAYER *pitcher, con
         return true;
     if (use_of_relievers == -2)
         return false;
-    if (closer_time(game, side, false))
+    if (closer_time_from_the_ninth(game, side, inning))
         return true;
     if (use_of_relievers == -1 && coin_flip())
         return false;

@@ -1712,6 +1712,50 @@ TEST_F(Manager, TheHookOnRunsWaitsLongerTheShorterTheBullpen)
 // Without a ready reliever no change is wanted and nothing is drawn, even
 // where the decision itself would change or draw; with one the decision
 // stands with its draws.
+// The closer's time, not asked ahead, comes from the ninth: before it the
+// first pitch's question draws nothing for it, from it a save situation
+// brings the change, for a starter and for a reliever alike.
+TEST_F(Manager, TheFirstPitchsCloserTimeComesFromTheNinth)
+{
+    const int side = made->fielding_side;
+    made->league->strategy.strategy_relievers = 0;
+    made->league->strategy.strategy_closers = 0;   // a one-run lead is his
+    set_score(side == 0 ? 3 : 2, side == 1 ? 3 : 2);
+    up(3);
+    made->outs = 0;
+    PLAYER *starter = fielding().position_player[GP_PITCHER];
+    BASIC_PITCHING_STATS &start_line = line_of(starter);
+    start_line.bf = 30;
+    start_line.ha = 6;
+    start_line.r = start_line.er = 1;   // short of the hook
+    starter->game_block.pitch_limit_today = starter->game_block.pitches_today = 100;   // at his limit, not past
+    struct CASE {
+        bool reliever;
+        int inning;
+        bool wanted;
+    };
+    for (const CASE c : {CASE{false, 7, false}, CASE{false, 9, true}, CASE{false, 10, true}, CASE{true, 7, false},
+                         CASE{true, 9, true}, CASE{true, 10, true}}) {
+        SCOPED_TRACE(testing::Message() << c.reliever << " " << c.inning);
+        if (c.reliever && fielding().position_player[GP_PITCHER] == starter) {
+            PLAYER *reliever = roster(fielding(), 9);
+            bring_in_pitcher(made.get(), side, reliever, false);
+            ASSERT_EQ(fielding().position_player[GP_PITCHER], reliever);
+            BASIC_PITCHING_STATS &line = line_of(reliever);
+            line.bf = 2;
+            line.r = line.er = 0;
+            reliever->game_block.pitches_today = 10;
+            reliever->game_block.pitch_limit_today = 30;
+            reliever->game_block.entered_as_closer = 0;   // a middle reliever, whatever the inning he came in
+        }
+        put_on(0, 1);
+        set_inning(c.inning);
+        set_game_random_seed(77);
+        EXPECT_EQ(pitching_change_wanted(made.get(), side), c.wanted);
+        EXPECT_EQ(get_game_random_state(), 77u);
+    }
+}
+
 TEST_F(Manager, APitchingChangeWithNoRelieverReadyDrawsNothing)
 {
     const int side = made->fielding_side;
