@@ -233,21 +233,30 @@ struct PITCH_LIMIT_MEMO {
     }
 };
 
-// Step 8 of the construction for one game-roster player. The rest rules and
-// pitch limits are the memos of the set-up's pass over his team's players.
-void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules,
-                        PITCH_LIMIT_MEMO *pitch_limits)
+// The memos of the set-up's pass over one team's players.
+struct SET_UP_MEMOS {
+    PITCHER_REST_RULES_MEMO rest_rules;
+    PITCH_LIMIT_MEMO pitch_limits;
+    STARTER_GRADING_MEMO starter_grading;
+};
+
+// Step 8 of the construction for one game-roster player.
+void set_up_game_player(GAME *game, PLAYER *player, SET_UP_MEMOS *memos)
 {
     const LEAGUE *league = game->league;
     PLAYER_GAME_BLOCK &block = player->game_block;
     player->clear_game_block();
     const int32_t league_id = league ? league->league_id : 0;
     player->calc_season_batting_stats(league_id, 0, 0, 0, -1);
+    // Without the game's league each pitcher is graded in his own.
     if (player->position == POSITION_PITCHER)
-        block.starter_grade = static_cast<uint8_t>(player->get_starting_pitcher_grade(league_id, false));
+        block.starter_grade = static_cast<uint8_t>(
+            league_id ? starting_pitcher_grade(*player, memos->starter_grading.of(league_id), false)
+                      : player->get_starting_pitcher_grade(0, false));
     FATIGUE_STATE state;
     if (player->position == POSITION_PITCHER)
-        get_pitcher_fatigue_state(*player, &state, rest_rules->of(player->team_id, player->organization_id));
+        get_pitcher_fatigue_state(*player, &state,
+                                  memos->rest_rules.of(player->team_id, player->organization_id));
     else
         player->get_fatigue_state(&state, false);
     const double factor = std::min(league_fatigue_factor(league), MAX_FATIGUE_FACTOR);
@@ -256,7 +265,7 @@ void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *res
     const bool second_set = league && league->fed_league_id != 0;
     const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
     block.repertoire_stuff = starting_stuff(*player, pitches);
-    block.pitch_limit_today = pitch_limits->of(state.pitches_available, factor, game->temperature);
+    block.pitch_limit_today = memos->pitch_limits.of(state.pitches_available, factor, game->temperature);
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
     take_defensive_ratings(*player, &block);
 }
@@ -275,13 +284,12 @@ void set_up_added_game_players(GAME *game, int side, const std::vector<PLAYER *>
         same = players.get_as<PLAYER>(static_cast<int32_t>(i)) == made_with[i];
     if (same)
         return;
-    PITCHER_REST_RULES_MEMO rest_rules;
-    PITCH_LIMIT_MEMO pitch_limits;
+    SET_UP_MEMOS memos;
     for (size_t i = 0; i < count; ++i) {
         PLAYER *player = players.get_as<PLAYER>(static_cast<int32_t>(i));
         if (!player || std::find(made_with.begin(), made_with.end(), player) != made_with.end())
             continue;
-        set_up_game_player(game, player, &rest_rules, &pitch_limits);
+        set_up_game_player(game, player, &memos);
         if (player->position == POSITION_PITCHER)
             ++game->roster_pitchers[side];
     }
@@ -356,14 +364,13 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         // of the game to find.
         prefetch_game_player(team->game_players.get_as<PLAYER>(0));
         prefetch_game_player(team->game_players.get_as<PLAYER>(1));
-        PITCHER_REST_RULES_MEMO rest_rules;
-        PITCH_LIMIT_MEMO pitch_limits;
+        SET_UP_MEMOS memos;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
             prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             prefetch_set_up_memos(team->game_players.get_as<PLAYER>(i + 1));
-            set_up_game_player(this, player, &rest_rules, &pitch_limits);
+            set_up_game_player(this, player, &memos);
             prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];

@@ -372,23 +372,39 @@ PITCHER_REST_RULES pitcher_rest_rules(int32_t team_id, int32_t organization_id)
     return rules;
 }
 
-int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
+STARTER_GRADING starter_grading_in(int32_t league_id, bool potential)
 {
-    const int stamina = true_pitching_ratings.misc.stamina;
-    if (stamina < 25)
-        return 0;
-    if (stamina < 50)
-        return 1;
-    LEAGUE *main_league = get_loaded_main_league();
+    STARTER_GRADING grading;
+    const LEAGUE *main_league = get_loaded_main_league();
     if (!main_league)
-        return 1;
-    const LEAGUE *grading_league = potential ? nullptr : get_loaded_league(league_id ? league_id : this->league_id);
+        return grading;
+    const LEAGUE *grading_league = potential ? nullptr : get_loaded_league(league_id);
     if (!grading_league)
         grading_league = main_league;
+    grading.main_league = main_league;
+    grading.threshold = starter_threshold(*main_league, *grading_league);
+    grading.level = grading_league->league_level;
+    return grading;
+}
 
-    int threshold = starter_threshold(*main_league, *grading_league);
-    threshold = apply_command_bonus(*this, *main_league, potential, threshold);
-    return grade_from_pitches(*this, potential, threshold, grading_league->league_level);
+int starting_pitcher_grade(const PLAYER &pitcher, const STARTER_GRADING &grading, bool potential)
+{
+    const int stamina = pitcher.true_pitching_ratings.misc.stamina;
+    if (stamina < 25)
+        return 0;
+    if (stamina < 50 || !grading.main_league)
+        return 1;
+    const int threshold = apply_command_bonus(pitcher, *grading.main_league, potential, grading.threshold);
+    return grade_from_pitches(pitcher, potential, threshold, grading.level);
+}
+
+int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
+{
+    // Only pitchers fit to start are graded: the leagues are looked up for them alone.
+    if (true_pitching_ratings.misc.stamina < 50)
+        return starting_pitcher_grade(*this, STARTER_GRADING(), potential);
+    return starting_pitcher_grade(*this, starter_grading_in(league_id ? league_id : this->league_id, potential),
+                                  potential);
 }
 
 FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class LEAGUE;
 class PLAYER;
 
 constexpr int POSITION_PLAYER_PITCHES_AVAILABLE = 50;
@@ -65,5 +66,41 @@ struct PITCHER_REST_RULES_MEMO {
             known = true;
         }
         return rules;
+    }
+};
+
+// What grading pitchers as starters in one league asks of each alike: the
+// good-pitch threshold before a pitcher's own command bonus and the
+// league's level, measured on the main league. No main league leaves it
+// unset, and every pitcher fit to start then grades 1.
+struct STARTER_GRADING {
+    const LEAGUE *main_league = nullptr;
+    int threshold = 0;
+    int level = 0;
+};
+
+// The grading PLAYER::get_starting_pitcher_grade(league_id, potential) uses;
+// league_id 0 is no league (the main league grades).
+STARTER_GRADING starter_grading_in(int32_t league_id, bool potential);
+
+// PLAYER::get_starting_pitcher_grade with the league's grading taken by the
+// caller: the same potential as it was taken for.
+int starting_pitcher_grade(const PLAYER &pitcher, const STARTER_GRADING &grading, bool potential);
+
+// The grading of one league taken once, for one pass over a game's rosters
+// and never kept past it: the leagues' averages move between games.
+struct STARTER_GRADING_MEMO {
+    int32_t league_id = 0;
+    bool known = false;
+    STARTER_GRADING grading;
+
+    const STARTER_GRADING &of(int32_t league)
+    {
+        if (!known || league != league_id) {
+            grading = starter_grading_in(league, false);
+            league_id = league;
+            known = true;
+        }
+        return grading;
     }
 };

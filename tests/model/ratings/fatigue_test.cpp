@@ -103,6 +103,34 @@ TEST_F(StarterGrade, CommandPitcherNeedsLessFromEachPitch)
     EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 0);
 }
 
+// A game's set-up takes a league's grading once for its pitchers: through
+// the memo, a pass whose pitchers' leagues alternate grades each as the
+// direct ask does, and the leagues' grades differ, so a grading left from
+// the last league would show.
+TEST_F(StarterGrade, AGradingTakenForALeagueGradesAsTheDirectAsk)
+{
+    LEAGUE &single_a = add_league(LEAGUE_LEVEL_SINGLE_A);
+    single_a.ml_equivalencies_k = 0.9;
+    const LEAGUE &college = add_league(LEAGUE_LEVEL_COLLEGE);
+    // Two good pitches and a decent third in the main league.
+    give_pitches(&pitcher, {{PITCH::FASTBALL, 50}, {PITCH::SLIDER, 50}, {PITCH::CURVEBALL, 20}});
+    const int32_t pass[] = {main_league->league_id, college.league_id, college.league_id, single_a.league_id,
+                            main_league->league_id, single_a.league_id};
+    STARTER_GRADING_MEMO memo;
+    std::vector<int> grades;
+    for (const int32_t league_id : pass) {
+        const int asked = pitcher.get_starting_pitcher_grade(league_id, false);
+        EXPECT_EQ(starting_pitcher_grade(pitcher, memo.of(league_id), false), asked) << league_id;
+        EXPECT_EQ(starting_pitcher_grade(pitcher, starter_grading_in(league_id, true), true),
+                  pitcher.get_starting_pitcher_grade(league_id, true));
+        grades.push_back(asked);
+    }
+    EXPECT_EQ(grades[0], 2);
+    EXPECT_EQ(grades[1], 4);
+    EXPECT_NE(grades[3], grades[0]);
+    EXPECT_NE(grades[3], grades[1]);
+}
+
 // The grade follows every figure it reads, asked again for the same pitcher:
 // after a first grade, each row changes one of them, unmarked, and the next
 // ask must give what a pitcher never graded before gives (and the row must
@@ -208,6 +236,9 @@ TEST(StarterGradeWithoutLeague, IsOne)
     pitcher.position = POSITION_PITCHER;
     pitcher.true_pitching_ratings.misc.stamina = 90;
     EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 1);
+    EXPECT_EQ(starting_pitcher_grade(pitcher, starter_grading_in(1, false), false), 1);
+    pitcher.true_pitching_ratings.misc.stamina = 20;
+    EXPECT_EQ(starting_pitcher_grade(pitcher, starter_grading_in(1, false), false), 0);
 }
 
 // A pitcher of stamina 100 on team 1 of league 1; the complete coaching
