@@ -146,13 +146,14 @@ FLOATS clamp_to_byte(FLOATS value)
 // and below (the channel's four values) and their detail scales: each lane
 // the scalar sums in their order (no fused multiply-add: every product is
 // rounded), clamped and truncated, in the channel's byte.
+// The row's shares of its upper and lower grid rows come in every lane.
 template <int CHANNEL>
-WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, float fy, FLOATS scale)
+WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, FLOATS keep, FLOATS take, FLOATS scale)
 {
     FLOATS up, down;
     std::memcpy(&up, upper, sizeof up);
     std::memcpy(&down, lower, sizeof down);
-    const FLOATS sample = up * (1 - fy) + down * fy;
+    const FLOATS sample = up * keep + down * take;
     const INTS bytes = (INTS)((mean >> channel_shift(CHANNEL)) & 0xFFu);
     const FLOATS value = (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
     // A NaN's truncation is 0x80000000: its low byte 0, as a saturating
@@ -163,11 +164,12 @@ WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, float fy
 // Four pixels' words, the mean's alpha kept; a channel's values lie stride
 // floats after the one before.
 // Inlined, so the row's constants stay in registers across its pixels.
-[[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride, float fy, FLOATS scale)
+[[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride,
+                                                  FLOATS keep, FLOATS take, FLOATS scale)
 {
-    return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, fy, scale)
-         | channel_bytes<1>(mean, upper + stride, lower + stride, fy, scale)
-         | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, fy, scale);
+    return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, keep, take, scale)
+         | channel_bytes<1>(mean, upper + stride, lower + stride, keep, take, scale)
+         | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, keep, take, scale);
 }
 
 // One pixel's detail scale from its detail texel and modulation cell.
@@ -494,24 +496,28 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
-        for (int32_t x = 0; x < width; x += 4) {
-            const uint8_t *mean_bytes = mean_row + static_cast<size_t>(x) * 4;
-            uint8_t *out = row + static_cast<size_t>(x) * 4;
+        // The row's shares made once, not again for every four pixels.
+        const float kept = 1 - fy;
+        const FLOATS keep = {kept, kept, kept, kept}, take = {fy, fy, fy, fy};
+        const int32_t whole = width & ~int32_t{3};
+        for (int32_t x = 0; x < whole; x += 4) {
             FLOATS scale;
             std::memcpy(&scale, scales + x, sizeof scale);
-            WORDS mean{};
-            if (width - x >= 4) {
-                std::memcpy(&mean, mean_bytes, sizeof mean);
-                const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
-                std::memcpy(out, &made, sizeof made);
-                continue;
-            }
+            WORDS mean;
+            std::memcpy(&mean, mean_row + static_cast<size_t>(x) * 4, sizeof mean);
+            const WORDS made = texture_words(mean, upper + x, lower + x, stride, keep, take, scale);
+            std::memcpy(row + static_cast<size_t>(x) * 4, &made, sizeof made);
+        }
+        if (whole < width) {
             // The row's last pixels through a padded block: nothing is read
             // or written past the row.
-            const size_t bytes = static_cast<size_t>(width - x) * 4;
-            std::memcpy(&mean, mean_bytes, bytes);
-            const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
-            std::memcpy(out, &made, bytes);
+            const size_t bytes = static_cast<size_t>(width - whole) * 4;
+            FLOATS scale;
+            std::memcpy(&scale, scales + whole, sizeof scale);
+            WORDS mean{};
+            std::memcpy(&mean, mean_row + static_cast<size_t>(whole) * 4, bytes);
+            const WORDS made = texture_words(mean, upper + whole, lower + whole, stride, keep, take, scale);
+            std::memcpy(row + static_cast<size_t>(whole) * 4, &made, bytes);
         }
     }
     return true;
