@@ -121,45 +121,42 @@ GRID_STEP grid_step(float at, uint32_t cells)
     return {first, std::min(first + 1, cells - 1), x - first};
 }
 
-// Where a channel's byte sits in a pixel's word, and its alpha's mask.
+// Where a channel's byte sits in a pixel's word.
 constexpr uint32_t channel_shift(int channel)
 {
     return std::endian::native == std::endian::little ? 8u * channel : 24u - 8u * channel;
 }
-constexpr uint32_t ALPHA_MASK = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
-
-// std::max(value, 0) then std::min(.., 255), lane by lane: a NaN stays.
-FLOATS clamp_to_byte(FLOATS value)
-{
-#if defined(__SSE2__)
-    // max_ps(a, b) is a > b ? a : b and min_ps(a, b) a < b ? a : b: the
-    // tests below, a NaN answered alike.
-    const __m128 low = _mm_max_ps(_mm_setzero_ps(), reinterpret_cast<__m128>(value));
-    return reinterpret_cast<FLOATS>(_mm_min_ps(_mm_set1_ps(255.0f), low));
-#else
-    const FLOATS low = value < 0.0f ? FLOATS{} : value;
-    return 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
-#endif
-}
 
 // One channel of four pixels from their mean words, the grid's rows above
-// and below (the channel's four values) and their detail scales: each lane
-// the scalar sums in their order (no fused multiply-add: every product is
-// rounded), clamped and truncated, in the channel's byte.
-// The row's shares of its upper and lower grid rows come in every lane.
+// and below (the channel's four values, with the row's shares of them in
+// every lane) and their detail scales: each lane the scalar sums in their
+// order (no fused multiply-add: every product is rounded), not clamped.
 template <int CHANNEL>
-WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, FLOATS keep, FLOATS take, FLOATS scale)
+FLOATS channel_values(WORDS mean, const float *upper, const float *lower, FLOATS keep, FLOATS take, FLOATS scale)
 {
     FLOATS up, down;
     std::memcpy(&up, upper, sizeof up);
     std::memcpy(&down, lower, sizeof down);
     const FLOATS sample = up * keep + down * take;
     const INTS bytes = (INTS)((mean >> channel_shift(CHANNEL)) & 0xFFu);
-    const FLOATS value = (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
-    // A NaN's truncation is 0x80000000: its low byte 0, as a saturating
-    // pack of it gives.
-    return ((WORDS)__builtin_convertvector(clamp_to_byte(value), INTS) & 0xFFu) << channel_shift(CHANNEL);
+    return (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
 }
+
+#if !defined(__SSE2__)
+constexpr uint32_t ALPHA_MASK = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
+
+// A channel's values clamped, std::max(value, 0) then std::min(.., 255),
+// and truncated in the channel's byte. A NaN stays through the clamp; its
+// truncation is 0x80000000, whose low byte is 0.
+template <int CHANNEL>
+WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, FLOATS keep, FLOATS take, FLOATS scale)
+{
+    const FLOATS value = channel_values<CHANNEL>(mean, upper, lower, keep, take, scale);
+    const FLOATS low = value < 0.0f ? FLOATS{} : value;
+    const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
+    return ((WORDS)__builtin_convertvector(clamped, INTS) & 0xFFu) << channel_shift(CHANNEL);
+}
+#endif
 
 // Four pixels' words, the mean's alpha kept; a channel's values lie stride
 // floats after the one before.
@@ -167,9 +164,29 @@ WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, FLOATS k
 [[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride,
                                                   FLOATS keep, FLOATS take, FLOATS scale)
 {
+#if defined(__SSE2__)
+    // The bytes of clamping to 0..255 and truncating, made by clamping
+    // above only, truncating and packing with saturation: what lies below
+    // 0, and a NaN's or a large negative's truncation (0x80000000), packs
+    // to 0, as the clamp below and the truncation's low byte gave.
+    // min_ps(a, b) is a < b ? a : b, so min_ps(255, NaN) is the NaN.
+    const auto truncated = [](FLOATS value) {
+        return _mm_cvttps_epi32(_mm_min_ps(_mm_set1_ps(255.0f), reinterpret_cast<__m128>(value)));
+    };
+    const __m128i red = truncated(channel_values<0>(mean, upper, lower, keep, take, scale));
+    const __m128i green = truncated(channel_values<1>(mean, upper + stride, lower + stride, keep, take, scale));
+    const __m128i blue = truncated(channel_values<2>(mean, upper + 2 * stride, lower + 2 * stride, keep, take, scale));
+    const __m128i alpha = _mm_srli_epi32(reinterpret_cast<__m128i>(mean), 24);
+    // The four reds, blues, greens and alphas as bytes, then interleaved
+    // pixel by pixel: red with green, blue with alpha, then the pairs.
+    const __m128i planes = _mm_packus_epi16(_mm_packs_epi32(red, blue), _mm_packs_epi32(green, alpha));
+    const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_shuffle_epi32(planes, _MM_SHUFFLE(3, 2, 3, 2)));
+    return reinterpret_cast<WORDS>(_mm_unpacklo_epi16(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(3, 2, 3, 2))));
+#else
     return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, keep, take, scale)
          | channel_bytes<1>(mean, upper + stride, lower + stride, keep, take, scale)
          | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, keep, take, scale);
+#endif
 }
 
 // One pixel's detail scale from its detail texel and modulation cell.
