@@ -395,7 +395,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
     // Scratch kept between faces: the blocks are large enough that a fresh
     // one a face costs its page faults.
-    thread_local std::vector<float> grid, across, row_scales, run_scales, run_modulations;
+    thread_local std::vector<float> grid, across, column_shares, row_scales, run_scales, run_modulations;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
     for (size_t i = 0; i < face.texture.size(); ++i)
         for (size_t cell = 0; cell < grid.size(); ++cell)
@@ -441,15 +441,49 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
     const size_t row_values = stride * 3;
     across.assign(row_values * grid_height, 0.0f);
+    // Each column's shares of its two cells; a group of four columns that
+    // blend the same two cells (every group, for the shipped texture of
+    // 512 over a grid of 32: the cells' centres fall between groups) is
+    // blended four at a time, each lane the column's own sums.
+    column_shares.assign(stride * 2, 0.0f);
+    float *keeps = column_shares.data(), *takes = keeps + stride;
+    const size_t group_count = stride / 4;
+    std::vector<uint8_t> groups_shared(group_count);
+    for (size_t group = 0; group < group_count; ++group) {
+        bool shared = 4 * group + 4 <= static_cast<size_t>(width);
+        for (size_t x = 4 * group; x < std::min(4 * group + 4, static_cast<size_t>(width)); ++x) {
+            const GRID_STEP &step = columns[x].step;
+            keeps[x] = 1 - step.share;
+            takes[x] = step.share;
+            shared = shared && step.first == columns[4 * group].step.first
+                  && step.second == columns[4 * group].step.second;
+        }
+        groups_shared[group] = shared;
+    }
     for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
         const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
         float *values = across.data() + row_values * grid_row;
-        for (int32_t x = 0; x < width; ++x) {
-            const GRID_STEP &step = columns[static_cast<size_t>(x)].step;
-            const float fx = step.share;
-            for (uint32_t channel = 0; channel < 3; ++channel)
-                values[channel * stride + static_cast<size_t>(x)]
-                    = cells[step.first * 3 + channel] * (1 - fx) + cells[step.second * 3 + channel] * fx;
+        for (size_t group = 0; group < group_count; ++group) {
+            const size_t first = 4 * group;
+            if (groups_shared[group]) {
+                const GRID_STEP step = columns[first].step;
+                FLOATS keep, take;
+                std::memcpy(&keep, keeps + first, sizeof keep);
+                std::memcpy(&take, takes + first, sizeof take);
+                for (uint32_t channel = 0; channel < 3; ++channel) {
+                    const float left = cells[step.first * 3 + channel], right = cells[step.second * 3 + channel];
+                    const FLOATS blended
+                        = FLOATS{left, left, left, left} * keep + FLOATS{right, right, right, right} * take;
+                    std::memcpy(values + channel * stride + first, &blended, sizeof blended);
+                }
+                continue;
+            }
+            for (size_t x = first; x < std::min(first + 4, static_cast<size_t>(width)); ++x) {
+                const GRID_STEP &step = columns[x].step;
+                for (uint32_t channel = 0; channel < 3; ++channel)
+                    values[channel * stride + x]
+                        = cells[step.first * 3 + channel] * keeps[x] + cells[step.second * 3 + channel] * takes[x];
+            }
         }
     }
     if (!texture->resize(width, height))
