@@ -121,53 +121,72 @@ GRID_STEP grid_step(float at, uint32_t cells)
     return {first, std::min(first + 1, cells - 1), x - first};
 }
 
-// Where a channel's byte sits in a pixel's word, and its alpha's mask.
+// Where a channel's byte sits in a pixel's word.
 constexpr uint32_t channel_shift(int channel)
 {
     return std::endian::native == std::endian::little ? 8u * channel : 24u - 8u * channel;
 }
-constexpr uint32_t ALPHA_MASK = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
-
-// std::max(value, 0) then std::min(.., 255), lane by lane: a NaN stays.
-FLOATS clamp_to_byte(FLOATS value)
-{
-#if defined(__SSE2__)
-    // max_ps(a, b) is a > b ? a : b and min_ps(a, b) a < b ? a : b: the
-    // tests below, a NaN answered alike.
-    const __m128 low = _mm_max_ps(_mm_setzero_ps(), reinterpret_cast<__m128>(value));
-    return reinterpret_cast<FLOATS>(_mm_min_ps(_mm_set1_ps(255.0f), low));
-#else
-    const FLOATS low = value < 0.0f ? FLOATS{} : value;
-    return 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
-#endif
-}
 
 // One channel of four pixels from their mean words, the grid's rows above
-// and below (the channel's four values) and their detail scales: each lane
-// the scalar sums in their order (no fused multiply-add: every product is
-// rounded), clamped and truncated, in the channel's byte.
+// and below (the channel's four values, with the row's shares of them in
+// every lane) and their detail scales: each lane the scalar sums in their
+// order (no fused multiply-add: every product is rounded), not clamped.
 template <int CHANNEL>
-WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, float fy, FLOATS scale)
+FLOATS channel_values(WORDS mean, const float *upper, const float *lower, FLOATS keep, FLOATS take, FLOATS scale)
 {
     FLOATS up, down;
     std::memcpy(&up, upper, sizeof up);
     std::memcpy(&down, lower, sizeof down);
-    const FLOATS sample = up * (1 - fy) + down * fy;
+    const FLOATS sample = up * keep + down * take;
     const INTS bytes = (INTS)((mean >> channel_shift(CHANNEL)) & 0xFFu);
-    const FLOATS value = (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
-    // A NaN's truncation is 0x80000000: its low byte 0, as a saturating
-    // pack of it gives.
-    return ((WORDS)__builtin_convertvector(clamp_to_byte(value), INTS) & 0xFFu) << channel_shift(CHANNEL);
+    return (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
 }
+
+#if !defined(__SSE2__)
+constexpr uint32_t ALPHA_MASK = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
+
+// A channel's values clamped, std::max(value, 0) then std::min(.., 255),
+// and truncated in the channel's byte. A NaN stays through the clamp; its
+// truncation is 0x80000000, whose low byte is 0.
+template <int CHANNEL>
+WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, FLOATS keep, FLOATS take, FLOATS scale)
+{
+    const FLOATS value = channel_values<CHANNEL>(mean, upper, lower, keep, take, scale);
+    const FLOATS low = value < 0.0f ? FLOATS{} : value;
+    const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
+    return ((WORDS)__builtin_convertvector(clamped, INTS) & 0xFFu) << channel_shift(CHANNEL);
+}
+#endif
 
 // Four pixels' words, the mean's alpha kept; a channel's values lie stride
 // floats after the one before.
 // Inlined, so the row's constants stay in registers across its pixels.
-[[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride, float fy, FLOATS scale)
+[[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride,
+                                                  FLOATS keep, FLOATS take, FLOATS scale)
 {
-    return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, fy, scale)
-         | channel_bytes<1>(mean, upper + stride, lower + stride, fy, scale)
-         | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, fy, scale);
+#if defined(__SSE2__)
+    // The bytes of clamping to 0..255 and truncating, made by clamping
+    // above only, truncating and packing with saturation: what lies below
+    // 0, and a NaN's or a large negative's truncation (0x80000000), packs
+    // to 0, as the clamp below and the truncation's low byte gave.
+    // min_ps(a, b) is a < b ? a : b, so min_ps(255, NaN) is the NaN.
+    const auto truncated = [](FLOATS value) {
+        return _mm_cvttps_epi32(_mm_min_ps(_mm_set1_ps(255.0f), reinterpret_cast<__m128>(value)));
+    };
+    const __m128i red = truncated(channel_values<0>(mean, upper, lower, keep, take, scale));
+    const __m128i green = truncated(channel_values<1>(mean, upper + stride, lower + stride, keep, take, scale));
+    const __m128i blue = truncated(channel_values<2>(mean, upper + 2 * stride, lower + 2 * stride, keep, take, scale));
+    const __m128i alpha = _mm_srli_epi32(reinterpret_cast<__m128i>(mean), 24);
+    // The four reds, blues, greens and alphas as bytes, then interleaved
+    // pixel by pixel: red with green, blue with alpha, then the pairs.
+    const __m128i planes = _mm_packus_epi16(_mm_packs_epi32(red, blue), _mm_packs_epi32(green, alpha));
+    const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_shuffle_epi32(planes, _MM_SHUFFLE(3, 2, 3, 2)));
+    return reinterpret_cast<WORDS>(_mm_unpacklo_epi16(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(3, 2, 3, 2))));
+#else
+    return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, keep, take, scale)
+         | channel_bytes<1>(mean, upper + stride, lower + stride, keep, take, scale)
+         | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, keep, take, scale);
+#endif
 }
 
 // One pixel's detail scale from its detail texel and modulation cell.
@@ -376,7 +395,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
     // Scratch kept between faces: the blocks are large enough that a fresh
     // one a face costs its page faults.
-    thread_local std::vector<float> grid, across, row_scales, run_scales, run_modulations;
+    thread_local std::vector<float> grid, across, column_shares, row_scales, run_scales, run_modulations;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
     for (size_t i = 0; i < face.texture.size(); ++i)
         for (size_t cell = 0; cell < grid.size(); ++cell)
@@ -422,15 +441,49 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
     const size_t row_values = stride * 3;
     across.assign(row_values * grid_height, 0.0f);
+    // Each column's shares of its two cells; a group of four columns that
+    // blend the same two cells (every group, for the shipped texture of
+    // 512 over a grid of 32: the cells' centres fall between groups) is
+    // blended four at a time, each lane the column's own sums.
+    column_shares.assign(stride * 2, 0.0f);
+    float *keeps = column_shares.data(), *takes = keeps + stride;
+    const size_t group_count = stride / 4;
+    std::vector<uint8_t> groups_shared(group_count);
+    for (size_t group = 0; group < group_count; ++group) {
+        bool shared = 4 * group + 4 <= static_cast<size_t>(width);
+        for (size_t x = 4 * group; x < std::min(4 * group + 4, static_cast<size_t>(width)); ++x) {
+            const GRID_STEP &step = columns[x].step;
+            keeps[x] = 1 - step.share;
+            takes[x] = step.share;
+            shared = shared && step.first == columns[4 * group].step.first
+                  && step.second == columns[4 * group].step.second;
+        }
+        groups_shared[group] = shared;
+    }
     for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
         const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
         float *values = across.data() + row_values * grid_row;
-        for (int32_t x = 0; x < width; ++x) {
-            const GRID_STEP &step = columns[static_cast<size_t>(x)].step;
-            const float fx = step.share;
-            for (uint32_t channel = 0; channel < 3; ++channel)
-                values[channel * stride + static_cast<size_t>(x)]
-                    = cells[step.first * 3 + channel] * (1 - fx) + cells[step.second * 3 + channel] * fx;
+        for (size_t group = 0; group < group_count; ++group) {
+            const size_t first = 4 * group;
+            if (groups_shared[group]) {
+                const GRID_STEP step = columns[first].step;
+                FLOATS keep, take;
+                std::memcpy(&keep, keeps + first, sizeof keep);
+                std::memcpy(&take, takes + first, sizeof take);
+                for (uint32_t channel = 0; channel < 3; ++channel) {
+                    const float left = cells[step.first * 3 + channel], right = cells[step.second * 3 + channel];
+                    const FLOATS blended
+                        = FLOATS{left, left, left, left} * keep + FLOATS{right, right, right, right} * take;
+                    std::memcpy(values + channel * stride + first, &blended, sizeof blended);
+                }
+                continue;
+            }
+            for (size_t x = first; x < std::min(first + 4, static_cast<size_t>(width)); ++x) {
+                const GRID_STEP &step = columns[x].step;
+                for (uint32_t channel = 0; channel < 3; ++channel)
+                    values[channel * stride + x]
+                        = cells[step.first * 3 + channel] * keeps[x] + cells[step.second * 3 + channel] * takes[x];
+            }
         }
     }
     if (!texture->resize(width, height))
@@ -494,24 +547,28 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
-        for (int32_t x = 0; x < width; x += 4) {
-            const uint8_t *mean_bytes = mean_row + static_cast<size_t>(x) * 4;
-            uint8_t *out = row + static_cast<size_t>(x) * 4;
+        // The row's shares made once, not again for every four pixels.
+        const float kept = 1 - fy;
+        const FLOATS keep = {kept, kept, kept, kept}, take = {fy, fy, fy, fy};
+        const int32_t whole = width & ~int32_t{3};
+        for (int32_t x = 0; x < whole; x += 4) {
             FLOATS scale;
             std::memcpy(&scale, scales + x, sizeof scale);
-            WORDS mean{};
-            if (width - x >= 4) {
-                std::memcpy(&mean, mean_bytes, sizeof mean);
-                const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
-                std::memcpy(out, &made, sizeof made);
-                continue;
-            }
+            WORDS mean;
+            std::memcpy(&mean, mean_row + static_cast<size_t>(x) * 4, sizeof mean);
+            const WORDS made = texture_words(mean, upper + x, lower + x, stride, keep, take, scale);
+            std::memcpy(row + static_cast<size_t>(x) * 4, &made, sizeof made);
+        }
+        if (whole < width) {
             // The row's last pixels through a padded block: nothing is read
             // or written past the row.
-            const size_t bytes = static_cast<size_t>(width - x) * 4;
-            std::memcpy(&mean, mean_bytes, bytes);
-            const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
-            std::memcpy(out, &made, bytes);
+            const size_t bytes = static_cast<size_t>(width - whole) * 4;
+            FLOATS scale;
+            std::memcpy(&scale, scales + whole, sizeof scale);
+            WORDS mean{};
+            std::memcpy(&mean, mean_row + static_cast<size_t>(whole) * 4, bytes);
+            const WORDS made = texture_words(mean, upper + whole, lower + whole, stride, keep, take, scale);
+            std::memcpy(row + static_cast<size_t>(whole) * 4, &made, bytes);
         }
     }
     return true;

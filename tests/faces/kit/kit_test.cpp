@@ -446,6 +446,47 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
     }
 }
 
+// Coefficients far past any face's: values beyond both ends of a 32-bit
+// integer, infinities and NaNs must give the bytes they always gave (255
+// above, 0 below and for a NaN), the clamp's order included.
+TEST(FaceKitPart, TexturesOfRunawayCoefficientsKeepTheirBytes)
+{
+    FACE_KIT_PART part;
+    ASSERT_TRUE(part.load(patterned_picture(37, 23, 5), shipped_kit_folder(), "facehi.kmesh", "facehi.kshape",
+                          "facehi.ktexb", "facehi.kdetail"));
+    FACE_KIT_MODEL model(&shipped_controls());
+    RANDOM_GENERATOR generator;
+    seed_random_generator(&generator, 36);
+    ASSERT_TRUE(model.random_face(3, &generator));
+    part.prepare_detail_modulation(2.0f);
+    part.set_detail_texture(patterned_picture(256, 256, 36));
+    // An infinite coefficient is set alone: it gives +inf, -inf and, over a
+    // delta of 0, a NaN (with others, infinities would meet in every cell).
+    using CASE = std::tuple<float, bool, uint64_t>;
+    for (const auto &[scale, alone, hash] : {CASE{300.0f, false, 1973601204895206898ull},
+                                             CASE{1e9f, false, 7621055629141349561ull},
+                                             CASE{INFINITY, true, 13662728462254615924ull}}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        FACE_KIT_FACE face = model.face();
+        // The first coefficient, which lights the whole face alike, left
+        // out; the others set by turns up and down, so that the cells' sums
+        // run past both ends.
+        for (size_t i = 0; i < face.texture.size(); ++i)
+            face.texture[i] = i == 0 || (alone && i > 1) ? 0.0f : i % 2 ? -scale : scale;
+        FG_IMAGE made;
+        ASSERT_TRUE(part.regenerate_texture(face, 1.0f, &made));
+        size_t low = 0, high = 0;
+        for (size_t at = 0; at < made.pixels.size(); ++at)
+            if (at % 4 != 3) {
+                low += made.pixels[at] == 0;
+                high += made.pixels[at] == 255;
+            }
+        EXPECT_GT(low, 0u);
+        EXPECT_GT(high, 0u);
+        EXPECT_EQ(fnv1a(made.pixels), hash);
+    }
+}
+
 TEST(FaceKitPart, EveryCutOfAMeshFails)
 {
     std::vector<uint8_t> bytes;
