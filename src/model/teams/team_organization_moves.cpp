@@ -78,12 +78,20 @@ const char *demotion_word(const TEAM &from, const PLAYER &player)
     return "Demoted ";
 }
 
-VOND_STRING mail_line(const char *word, const PLAYER &player, const char *link_word, const TEAM &team)
+// The player's part of the mail lines, "C <tag>": the same in both of a
+// move's lines.
+VOND_STRING mail_label(const PLAYER &player)
+{
+    VOND_STRING label(roster_position_abbreviation(player), MOVE_LINE_ROOM);
+    label.append(" ");
+    label.append(player.get_link_tag());
+    return label;
+}
+
+VOND_STRING mail_line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
 {
     VOND_STRING text(word, MOVE_LINE_ROOM);
-    text.append(roster_position_abbreviation(player));
-    text.append(" ");
-    text.append(player.get_link_tag());
+    text.append(label);
     text.append(link_word);
     text.append(team_links(team).level_and_news_link);
     text.append(".\n");
@@ -125,8 +133,9 @@ void TEAM::transfer_within_organization(PLAYER *player, int32_t from_team_id, in
         from->add_transaction_line(organization_move_line("Sent ", label, " to ", *to).c_str(), true, true);
         to->add_transaction_line(received.c_str(), true, true);
     }
-    to->players_received_text.append(mail_line("Received ", *player, " from ", *from));
-    from->players_lost_text.append(mail_line("Lost ", *player, " to ", *to));
+    const VOND_STRING mail = mail_label(*player);
+    to->players_received_text.append(mail_line("Received ", mail, " from ", *from));
+    from->players_lost_text.append(mail_line("Lost ", mail, " to ", *to));
     if (from->parent_team_id != 0 && from->parent_team_id == to->parent_team_id)
         if (TEAM *parent = find_roster_team(from->parent_team_id)) {
             const char *word = from->level < to->level ? "Demoted " : from->level > to->level ? "Promoted " : "Sent ";
