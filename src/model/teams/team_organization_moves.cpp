@@ -3,6 +3,8 @@
 // two complete moves of the player action menu.
 #include "model/teams/team.h"
 
+#include <string>
+
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/teams/roster_moves.h"
@@ -19,12 +21,43 @@ constexpr int ALL_OPTIONS_USED = 3;
 // each line of every move, not one for each piece appended.
 constexpr int32_t MOVE_LINE_ROOM = 320;
 
+// A team's two links as the move lines show them, kept from one move to the
+// next: a level's reorganisation moves many players between the same few
+// teams, and escaping the name is most of a line's cost. A room holds the
+// id, level and name they were made from.
+struct KEPT_TEAM_LINKS {
+    int32_t team_id = 0;
+    int32_t level = 0;
+    bool is_made = false;
+    std::string name;
+    VOND_STRING level_and_link;        // "Triple A <a href=...>Name</a>"
+    VOND_STRING level_and_news_link;   // "Triple A <Name:team#id>"
+};
+constexpr size_t KEPT_TEAM_LINK_ROOMS = 64;   // by team id: an organisation's teams and the rest
+
+const KEPT_TEAM_LINKS &team_links(const TEAM &team)
+{
+    thread_local KEPT_TEAM_LINKS kept[KEPT_TEAM_LINK_ROOMS];
+    KEPT_TEAM_LINKS &room = kept[static_cast<uint32_t>(team.team_id) % KEPT_TEAM_LINK_ROOMS];
+    if (!room.is_made || room.team_id != team.team_id || room.level != team.level || room.name != team.name.c_str()) {
+        room.level_and_link = level_and_link(team);
+        room.level_and_news_link.assign(get_league_level_name(team.level, true));
+        room.level_and_news_link.append(" ");
+        room.level_and_news_link.append(team.get_news_link(false, false));
+        room.team_id = team.team_id;
+        room.level = team.level;
+        room.name.assign(team.name.c_str());
+        room.is_made = true;
+    }
+    return room;
+}
+
 VOND_STRING organization_move_line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
 {
     VOND_STRING text(word, MOVE_LINE_ROOM);
     text.append(label);
     text.append(link_word);
-    text.append(level_and_link(team));
+    text.append(team_links(team).level_and_link);
     text.append(".");
     return text;
 }
@@ -45,16 +78,22 @@ const char *demotion_word(const TEAM &from, const PLAYER &player)
     return "Demoted ";
 }
 
-VOND_STRING mail_line(const char *word, const PLAYER &player, const char *link_word, const TEAM &team)
+// The player's part of the mail lines, "C <tag>": the same in both of a
+// move's lines.
+VOND_STRING mail_label(const PLAYER &player)
+{
+    VOND_STRING label(roster_position_abbreviation(player), MOVE_LINE_ROOM);
+    label.append(" ");
+    label.append(player.get_link_tag());
+    return label;
+}
+
+VOND_STRING mail_line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
 {
     VOND_STRING text(word, MOVE_LINE_ROOM);
-    text.append(roster_position_abbreviation(player));
-    text.append(" ");
-    text.append(player.get_link_tag());
+    text.append(label);
     text.append(link_word);
-    text.append(get_league_level_name(team.level, true));
-    text.append(" ");
-    text.append(team.get_news_link(false, false));
+    text.append(team_links(team).level_and_news_link);
     text.append(".\n");
     return text;
 }
@@ -94,17 +133,18 @@ void TEAM::transfer_within_organization(PLAYER *player, int32_t from_team_id, in
         from->add_transaction_line(organization_move_line("Sent ", label, " to ", *to).c_str(), true, true);
         to->add_transaction_line(received.c_str(), true, true);
     }
-    to->players_received_text.append(mail_line("Received ", *player, " from ", *from));
-    from->players_lost_text.append(mail_line("Lost ", *player, " to ", *to));
+    const VOND_STRING mail = mail_label(*player);
+    to->players_received_text.append(mail_line("Received ", mail, " from ", *from));
+    from->players_lost_text.append(mail_line("Lost ", mail, " to ", *to));
     if (from->parent_team_id != 0 && from->parent_team_id == to->parent_team_id)
         if (TEAM *parent = find_roster_team(from->parent_team_id)) {
             const char *word = from->level < to->level ? "Demoted " : from->level > to->level ? "Promoted " : "Sent ";
             VOND_STRING text(word);
             text.append(label);
             text.append(" from ");
-            text.append(level_and_link(*from));
+            text.append(team_links(*from).level_and_link);
             text.append(" to ");
-            text.append(level_and_link(*to));
+            text.append(team_links(*to).level_and_link);
             text.append(".");
             parent->add_transaction_line(text.c_str(), false, false);
         }

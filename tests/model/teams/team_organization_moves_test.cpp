@@ -101,6 +101,52 @@ TEST_F(TeamOrganizationMoves, AMoveBetweenAffiliatesAlsoTellsTheParent)
               all_lines(top).rfind(" to " + level_link(farm, "Triple A") + ".\n"));   // no parent line
 }
 
+// The teams' links are kept between moves: each change a link shows must
+// make it again, the id included when another team takes the same room.
+TEST_F(TeamOrganizationMoves, AMovesLinksFollowTheTeamsNameLevelAndId)
+{
+    PLAYER *player = player_on(farm);
+    TEAM *same_room = nullptr;
+    while (!same_room || (same_room->team_id - low_farm->team_id) % 64 != 0)
+        same_room = add_team(minor, 0, 0, "Same Room");
+    same_room->parent_team_id = top->team_id;
+    struct CASE {
+        const char *name;
+        void (*change)(TEAM *&to, TEAM *same_room);
+        const char *level;
+    };
+    const CASE cases[] = {
+        {"as made", [](TEAM *&, TEAM *) {}, "Double A"},
+        {"renamed", [](TEAM *&to, TEAM *) { to->name.set("Renamed"); }, "Double A"},
+        {"moved a level", [](TEAM *&to, TEAM *) { to->level = 4; }, "Single A"},
+        {"another team of that name and level in the room",
+         [](TEAM *&to, TEAM *other) {
+             other->name.set(to->name.c_str());
+             other->level = to->level;
+             to = other;
+         },
+         "Single A"},
+    };
+    TEAM *to = low_farm;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(to, same_room);
+        for (TEAM *team : {top, farm, to}) {
+            team->day_all_transactions_text.set("");
+            team->day_transactions_text.set("");
+            team->players_lost_text.set("");
+        }
+        TEAM::transfer_within_organization(player, farm->team_id, to->team_id);
+        const std::string link = level_link(to, c.level);
+        EXPECT_EQ(major_lines(farm), "Demoted " + label(player, "C") + " to " + link + ".\n");
+        EXPECT_EQ(all_lines(top), "Demoted " + label(player, "C") + " from " + level_link(farm, "Triple A") + " to " +
+                                      link + ".\n");
+        EXPECT_EQ(std::string(farm->players_lost_text.c_str()),
+                  std::string("Lost C ") + player->get_link_tag().c_str() + " to " + c.level + " " +
+                      to->get_news_link(false, false).c_str() + ".\n");
+    }
+}
+
 TEST_F(TeamOrganizationMoves, PromotionTakesThePlayerOffThe40ManRosterAndDemotionKeepsIt)
 {
     PLAYER *promoted = player_on(low_farm, "Up");
