@@ -17,6 +17,20 @@
 
 namespace {
 
+// Every order of a subset is the whole pool's, its indices taken to the
+// subset's entries.
+void expect_orders_as_mapped(const SELECTION_POOL &subset, const SELECTION_POOL &expected,
+                             const std::vector<uint32_t> &index_in_subset)
+{
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+        const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+        std::vector<uint32_t> mapped;
+        for (uint32_t index : expected.order(order))
+            mapped.push_back(index_in_subset[index]);
+        EXPECT_EQ(subset.order(order), mapped) << "order " << kind;
+    }
+}
+
 constexpr int SELECTION_STARTER = 3;   // starter grade
 constexpr int SELECTION_RELIEVER = 1;
 
@@ -541,13 +555,7 @@ TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
             ASSERT_EQ(subset.size(), entries.size() + (with_batch ? batch.size() : 0));
             for (uint32_t i = 0; i < entries.size(); ++i)
                 EXPECT_EQ(subset.entry(i).player_id, entries[i].player_id) << "entry " << i;
-            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
-                const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
-                std::vector<uint32_t> mapped;
-                for (uint32_t index : expected.order(order))
-                    mapped.push_back(index_in_subset[index]);
-                EXPECT_EQ(subset.order(order), mapped) << "order " << kind;
-            }
+            expect_orders_as_mapped(subset, expected, index_in_subset);
         }
     }
 }
@@ -613,13 +621,7 @@ TEST(SelectionPool, ABatchOfKeysBeyondAndAmongTheSourcesIsPlacedAsAddsWould)
         index_in_subset.push_back(static_cast<uint32_t>(entries.size() + j));
     }
     subset.place_appended();
-    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
-        const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
-        std::vector<uint32_t> mapped;
-        for (uint32_t index : expected.order(order))
-            mapped.push_back(index_in_subset[index]);
-        EXPECT_EQ(subset.order(order), mapped) << "order " << kind;
-    }
+    expect_orders_as_mapped(subset, expected, index_in_subset);
 }
 
 // A subset's batch is placed by its source's orders only while the source
