@@ -233,8 +233,8 @@ bool closer_time(GAME *game, int side, bool ahead)
     const int b = ahead && side == 1 ? 1 : 0;
     const int c = 9 - b;
     const int inning = game_inning(game);
-    // Every use of closers below wants at least the inning c, and each
-    // finds so before it draws: most asks end here.
+    // Every use of closers below wants at least the inning c (so none asks
+    // it again), and each finds so before it draws: most asks end here.
     if (inning < c)
         return false;
     const int runners = count_runners_on_base(game);
@@ -248,25 +248,22 @@ bool closer_time(GAME *game, int side, bool ahead)
     };
     switch (tendencies(game).strategy_closers) {
     case 2:
-        if (inning >= c && (save_situation(game, side, 3) || (side == 0 && side_lead(game, 0) == 0)))
+        if (save_situation(game, side, 3) || (side == 0 && side_lead(game, 0) == 0))
             return true;
         return home_trailing();
     case 1:
-        if (inning >= c
-            && (save_situation(game, side, 2)
-                || (save_situation(game, side, 3) && game->outs == 0 && coin_flip() && game->bases_empty())))
+        if (save_situation(game, side, 2)
+            || (save_situation(game, side, 3) && game->outs == 0 && coin_flip() && game->bases_empty()))
             return true;
         return home_trailing();
     case 0:
-        if (inning < c)
-            return false;
         return save_situation(game, side, 1)
                || (save_situation(game, side, 3) && game->outs == 0 && get_random_number(3) == 1 && game->bases_empty());
     case -1: {
         if (inning >= 10 - b && save_situation(game, side, 2))
             return true;
         const PLAYER *pitcher = current_pitcher(game, side);
-        return pitcher && pitcher->game_block.pitch_limit_today - pitcher->game_block.pitches_today < 10 && inning >= c
+        return pitcher && pitcher->game_block.pitch_limit_today - pitcher->game_block.pitches_today < 10
                && save_situation(game, side, 1) && runners > 0;
     }
     case -2: return inning >= 10 && save_situation(game, side, 1) && runners > 0;

@@ -106,6 +106,19 @@ protected:
         return *pitcher->cur_game_pitching_line;
     }
 
+    // The fielding side's reliever in roster slot 9 brought in, his line
+    // of batters faced without a run.
+    PLAYER *bring_in_scoreless_reliever(int batters_faced)
+    {
+        PLAYER *reliever = roster(fielding(), 9);
+        bring_in_pitcher(made.get(), made->fielding_side, reliever, false);
+        EXPECT_EQ(fielding().position_player[GP_PITCHER], reliever);
+        BASIC_PITCHING_STATS &line = line_of(reliever);
+        line.bf = batters_faced;
+        line.r = line.er = 0;
+        return reliever;
+    }
+
     int count_calls(int trials, int32_t call)
     {
         int found = 0;
@@ -1738,12 +1751,7 @@ TEST_F(Manager, TheFirstPitchsCloserTimeComesFromTheNinth)
                          CASE{true, 9, true}, CASE{true, 10, true}}) {
         SCOPED_TRACE(testing::Message() << c.reliever << " " << c.inning);
         if (c.reliever && fielding().position_player[GP_PITCHER] == starter) {
-            PLAYER *reliever = roster(fielding(), 9);
-            bring_in_pitcher(made.get(), side, reliever, false);
-            ASSERT_EQ(fielding().position_player[GP_PITCHER], reliever);
-            BASIC_PITCHING_STATS &line = line_of(reliever);
-            line.bf = 2;
-            line.r = line.er = 0;
+            PLAYER *reliever = bring_in_scoreless_reliever(2);
             reliever->game_block.pitches_today = 10;
             reliever->game_block.pitch_limit_today = 30;
             reliever->game_block.entered_as_closer = 0;   // a middle reliever, whatever the inning he came in
@@ -1759,12 +1767,7 @@ TEST_F(Manager, TheFirstPitchsCloserTimeComesFromTheNinth)
 TEST_F(Manager, APitchingChangeWithNoRelieverReadyDrawsNothing)
 {
     const int side = made->fielding_side;
-    PLAYER *reliever = roster(fielding(), 9);
-    bring_in_pitcher(made.get(), side, reliever, false);
-    ASSERT_EQ(fielding().position_player[GP_PITCHER], reliever);
-    BASIC_PITCHING_STATS &line = line_of(reliever);
-    line.bf = 5;
-    line.r = line.er = 0;
+    PLAYER *reliever = bring_in_scoreless_reliever(5);
     made->league->strategy.strategy_relievers = -1;   // a coin decides past the other tests
     set_inning(5);
     up(3);
