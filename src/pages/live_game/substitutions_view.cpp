@@ -165,11 +165,14 @@ void GAME_PAGE::create_substitutions_view(int side)
         const int top = SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT * (slot + 1);
         PLAYER *player = lineup_player(game.get(), side, slot);
         if (!player) {
-            // A slot naming nobody is an empty row (before the game the
-            // pitcher's, or one Start Game reports); during it the manager's
-            // own side takes a name dropped on it, or he could not fill the
-            // hole a departed player left.
-            if (!pregame && game->human_substitutions[side]) {
+            // A slot naming nobody takes a name dropped on it on the
+            // manager's own side: during the game the hole a departed player
+            // left, before it a slot Start Game would refuse (a player gone
+            // from the stored lineup), else he could not fill it here. Before
+            // the game the pitcher's slot names nobody until he bats: it
+            // stays an empty row.
+            const bool pitchers_slot = pregame && team.batting_order[slot].position == GP_PITCHER;
+            if (game->human_substitutions[side] && !pitchers_slot) {
                 add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT,
                           std::to_string(slot + 1).c_str());
                 lineup_player_buttons[slot] = add_open_row(content, left + 44, top);
@@ -222,7 +225,7 @@ void GAME_PAGE::create_substitutions_view(int side)
         add_figures(content, TEXT_STYLE, figures_left, top,
                     {std::to_string(p.gs), std::to_string(p.w), std::to_string(p.l),
                      double_to_text_2(p.era)});
-    } else if (!pregame && game->human_substitutions[side]) {
+    } else if (game->human_substitutions[side]) {
         lineup_player_buttons[SUBSTITUTION_PITCHER_ROW] = add_open_row(content, left + 44, top);
     }
 

@@ -246,6 +246,21 @@ void GamePageWindow::show_open_slot(PAGE_MANAGER &manager)
     game_page_screenshot_report(screen_tree_lines("open_slot", manager.areas[AREA_LIVE_GAME].root.get()));
     game_page_screenshot_report("open slot ready");
     wait_for_parent(manager, "fifth seen");
+
+    // Before a game: a fielder gone from the stored lineup leaves his slot
+    // for the manager to fill before Start Game.
+    OWNED_GAME fresh(create_interactive_game(&add_game(GT_REGULAR, 6, 18)));
+    ASSERT_NE(fresh, nullptr);
+    fresh->human_substitutions[0] = 1;
+    for (LINEUP_SPOT &spot : fresh->teams[0]->batting_order)
+        if (spot.position >= GP_CATCHER && spot.position <= GP_RIGHT_FIELD) {
+            spot.player_id = 0;
+            break;
+        }
+    show(manager, std::move(fresh), GAME_VIEW_AWAY_LINEUP);
+    game_page_screenshot_report(screen_tree_lines("pregame_open_slot", manager.areas[AREA_LIVE_GAME].root.get()));
+    game_page_screenshot_report("pregame open slot ready");
+    wait_for_parent(manager, "sixth seen");
 }
 
 TEST_F(GamePageWindow, ChildRunsTheGamePage)
@@ -311,6 +326,9 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     const std::vector<uint32_t> open_slot =
         report.shot_when(is_ready && report.wait_for("open slot ready"), server);
     report.tell("fifth seen");
+    const std::vector<uint32_t> pregame_open_slot =
+        report.shot_when(is_ready && report.wait_for("pregame open slot ready"), server);
+    report.tell("sixth seen");
     const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
@@ -322,7 +340,8 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
         const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
             {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game},
             {std::string(dump) + ".stats.ppm", &team_stats},
-            {std::string(dump) + ".network.ppm", &network}, {std::string(dump) + ".open_slot.ppm", &open_slot}};
+            {std::string(dump) + ".network.ppm", &network}, {std::string(dump) + ".open_slot.ppm", &open_slot},
+            {std::string(dump) + ".pregame_open_slot.ppm", &pregame_open_slot}};
         for (const auto &[name, shot] : shots)
             save_window_ppm(*shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, name);
     }
@@ -470,6 +489,12 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     EXPECT_TRUE(substitutions.shows("PANEL_FRAME_TAB_SELECTED", "AWY Substitutions"));
     EXPECT_TRUE(substitutions.shows("VERDANA_BLUE", "(open slot)"));
     EXPECT_TRUE(substitutions.shows("", "4")) << "the open row keeps its slot's number";
+    ASSERT_FALSE(pregame_open_slot.empty());
+    const SCREENSHOT_CHECK before_game(pregame_open_slot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+                                       lines, "pregame_open_slot");
+    EXPECT_FALSE(before_game.save("pregame_open_slot").empty());
+    EXPECT_TRUE(before_game.shows("", "Starting Lineup"));
+    EXPECT_TRUE(before_game.shows("VERDANA_BLUE", "(open slot)")) << "a slot Start Game would refuse";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -8,6 +8,7 @@
 #include "game_page_fixture.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "pages/live_game/game_page_start_leave.h"
 #include "pages/live_game/substitutions_drop.h"
 #include "panels/player_list/player_list_panel.h"
 #include "tables/records/table_view.h"
@@ -255,6 +256,63 @@ TEST_F(SubstitutionsTest, BeforeTheGameADropReordersWithoutAQuestion)
     EXPECT_EQ(lineup_player(game, 0, 3), first);
     EXPECT_EQ(lineup_player(game, 0, 0), fourth);
     EXPECT_FALSE(first->game_block.in_game);
+}
+
+// Before the game a slot naming nobody (a player gone from the stored
+// lineup) and a missing starter would be refused by Start Game: on the
+// manager's side both rows take a dropped name, the slot its position, so
+// the lineup can be mended here and the game started. The pitcher's
+// batting slot stays empty; a computer-run side shows no open rows.
+TEST_F(SubstitutionsTest, BeforeTheGameAnEmptySlotAndPitcherRowTakeDroppedNames)
+{
+    GAME *game = show_page(GAME_VIEW_AWAY_LINEUP, 0, false, [](GAME *g) {
+        g->human_substitutions[0] = 1;
+        TEAM &team = *g->teams[0];
+        for (LINEUP_SPOT &spot : team.batting_order)
+            if (spot.position >= GP_CATCHER && spot.position <= GP_RIGHT_FIELD) {
+                spot.player_id = 0;
+                break;
+            }
+        team.position_player[GP_PITCHER] = nullptr;
+    });
+    ASSERT_NE(game, nullptr);
+    TEAM &team = *game->teams[0];
+    int emptied = -1;
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS && emptied < 0; ++slot)
+        if (team.batting_order[slot].player_id == 0 && team.batting_order[slot].position != GP_PITCHER)
+            emptied = slot;
+    ASSERT_GE(emptied, 0);
+    const int position = team.batting_order[emptied].position;
+    int32_t help_id = 0;
+    EXPECT_NE(start_game_lineup_problem(*game, 0, &help_id), "");
+    for (const int row : {emptied, int(SUBSTITUTION_PITCHER_ROW)}) {
+        ASSERT_NE(page()->lineup_player_buttons[row], nullptr) << row;
+        EXPECT_STREQ(page()->lineup_player_buttons[row]->get_caption(), OPEN_ROW_CAPTION) << row;
+    }
+    if (const int pitchers_slot = game->pitcher_batting_slot[0]; pitchers_slot >= 0) {
+        EXPECT_EQ(page()->lineup_player_buttons[pitchers_slot], nullptr);
+    }
+
+    PLAYER *bench = bench_player(game);
+    ASSERT_NE(bench, nullptr);
+    settle(drop(bench, emptied));
+    EXPECT_EQ(lineup_player(game, 0, emptied), bench);
+    EXPECT_EQ(team.batting_order[emptied].position, position);
+    EXPECT_FALSE(bench->game_block.in_game) << "before the game nobody enters it";
+    PLAYER *starter = bench_player(game);
+    ASSERT_NE(starter, nullptr);
+    settle(drop(starter, SUBSTITUTION_PITCHER_ROW));
+    EXPECT_EQ(team.position_player[GP_PITCHER], starter);
+    EXPECT_EQ(start_game_lineup_problem(*game, 0, &help_id), "");
+
+    game = show_page(GAME_VIEW_AWAY_LINEUP, 0, false, [](GAME *g) {
+        g->human_substitutions[0] = 0;
+        g->teams[0]->batting_order[3].player_id = 0;
+        g->teams[0]->position_player[GP_PITCHER] = nullptr;
+    });
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(page()->lineup_player_buttons[3], nullptr);
+    EXPECT_EQ(page()->lineup_player_buttons[SUBSTITUTION_PITCHER_ROW], nullptr);
 }
 
 // A player of the manager's side who has to go (hurt on a play) leaves his
