@@ -64,9 +64,17 @@ int fill_run(uint32_t *row, int at, int width, uint32_t pixel, uint32_t result)
 #if defined(__SSE2__)
     const __m128i same = _mm_set1_epi32(static_cast<int>(pixel));
     const __m128i made = _mm_set1_epi32(static_cast<int>(result));
+    const auto load = [row](int from) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + from)); };
+    // Eight at a time along a long run, one test for both groups.
+    for (; at + 8 <= width; at += 8) {
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(load(at), same), _mm_cmpeq_epi32(load(at + 4), same));
+        if (_mm_movemask_epi8(both) != 0xFFFF)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at), made);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at + 4), made);
+    }
     for (; at + 4 <= width; at += 4) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + at));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, same)) != 0xFFFF)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(load(at), same)) != 0xFFFF)
             break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at), made);
     }
