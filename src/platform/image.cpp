@@ -460,9 +460,10 @@ void IMAGE::apply_colour_filter(uint32_t colour1, uint32_t colour2, uint32_t col
     add_dirty_rect(static_cast<int16_t>(left), static_cast<int16_t>(top),
                    static_cast<int16_t>(right), static_cast<int16_t>(bottom));
     // Masks come in long runs of one colour: a pixel like the one before
-    // takes its result, four at a time along a run.
-    bool has_last = false;
-    uint32_t last_pixel = 0, last_result = 0;
+    // takes its result, four at a time along a run. Stripes take turns
+    // between two colours, so the run's colour before is kept too.
+    bool has_last = false, has_earlier = false;
+    uint32_t last_pixel = 0, last_result = 0, earlier_pixel = 0, earlier_result = 0;
     const int width = right - left + 1;
     for (int row = top; row <= bottom; ++row) {
         uint32_t *p = pixel_address(left, row);
@@ -475,9 +476,15 @@ void IMAGE::apply_colour_filter(uint32_t colour1, uint32_t colour2, uint32_t col
             }
             const uint32_t pixel = p[x];
             if (!has_last || pixel != last_pixel) {
-                uint32_t result = apply_channel_colours(colours, pixel);
-                if (keep_alpha)
-                    result = (result & 0xFFFFFF) | ((pixel >> 24) * (result >> 24) / 255) << 24;
+                uint32_t result = earlier_result;
+                if (!has_earlier || pixel != earlier_pixel) {
+                    result = apply_channel_colours(colours, pixel);
+                    if (keep_alpha)
+                        result = (result & 0xFFFFFF) | ((pixel >> 24) * (result >> 24) / 255) << 24;
+                }
+                has_earlier = has_last;
+                earlier_pixel = last_pixel;
+                earlier_result = last_result;
                 has_last = true;
                 last_pixel = pixel;
                 last_result = result;
