@@ -56,6 +56,34 @@ template <typename T> void image_order(T &low, T &high)
     }
 }
 
+// The pixels of row from at on, while whole groups of four are all
+// pixel, set to result; the index of the first group that is not (or of
+// the tail too short for one). Without SSE2, at itself.
+int fill_run(uint32_t *row, int at, int width, uint32_t pixel, uint32_t result)
+{
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(static_cast<int>(pixel));
+    const __m128i made = _mm_set1_epi32(static_cast<int>(result));
+    const auto load = [row](int from) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + from)); };
+    // Eight at a time along a long run, one test for both groups.
+    for (; at + 8 <= width; at += 8) {
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(load(at), same), _mm_cmpeq_epi32(load(at + 4), same));
+        if (_mm_movemask_epi8(both) != 0xFFFF)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at), made);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at + 4), made);
+    }
+    for (; at + 4 <= width; at += 4) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(load(at), same)) != 0xFFFF)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + at), made);
+    }
+#else
+    (void)row, (void)width, (void)pixel, (void)result;
+#endif
+    return at;
+}
+
 }  // namespace
 
 void image_platform_error(int code)
@@ -426,21 +454,44 @@ void IMAGE::apply_colour_filter(uint32_t colour1, uint32_t colour2, uint32_t col
                                 bool keep_alpha)
 {
     const uint32_t colours[3] = {colour1, colour2, colour3};
-    // Masks come in runs of one colour: a pixel like the one before reuses
-    // its result.
-    bool has_last = false;
-    uint32_t last_pixel = 0, last_result = 0;
-    for_each_clipped_pixel([&](uint32_t p) {
-        if (has_last && p == last_pixel)
-            return last_result;
-        uint32_t result = apply_channel_colours(colours, p);
-        if (keep_alpha)
-            result = (result & 0xFFFFFF) | ((p >> 24) * (result >> 24) / 255) << 24;
-        has_last = true;
-        last_pixel = p;
-        last_result = result;
-        return result;
-    });
+    int left, top, right, bottom;
+    if (!clipped_area(&left, &top, &right, &bottom))
+        return;
+    add_dirty_rect(static_cast<int16_t>(left), static_cast<int16_t>(top),
+                   static_cast<int16_t>(right), static_cast<int16_t>(bottom));
+    // Masks come in long runs of one colour: a pixel like the one before
+    // takes its result, four at a time along a run. Stripes take turns
+    // between two colours, so the run's colour before is kept too.
+    bool has_last = false, has_earlier = false;
+    uint32_t last_pixel = 0, last_result = 0, earlier_pixel = 0, earlier_result = 0;
+    const int width = right - left + 1;
+    for (int row = top; row <= bottom; ++row) {
+        uint32_t *p = pixel_address(left, row);
+        int x = 0;
+        while (x < width) {
+            if (has_last) {
+                x = fill_run(p, x, width, last_pixel, last_result);
+                if (x == width)
+                    break;
+            }
+            const uint32_t pixel = p[x];
+            if (!has_last || pixel != last_pixel) {
+                uint32_t result = earlier_result;
+                if (!has_earlier || pixel != earlier_pixel) {
+                    result = apply_channel_colours(colours, pixel);
+                    if (keep_alpha)
+                        result = (result & 0xFFFFFF) | ((pixel >> 24) * (result >> 24) / 255) << 24;
+                }
+                has_earlier = has_last;
+                earlier_pixel = last_pixel;
+                earlier_result = last_result;
+                has_last = true;
+                last_pixel = pixel;
+                last_result = result;
+            }
+            p[x++] = last_result;
+        }
+    }
 }
 
 void IMAGE::set_alpha(uint8_t value, bool multiply)

@@ -104,6 +104,12 @@ bool decode_png(png_structp png, png_infop info, IMAGE *image, DATA_DEVICE *devi
         return false;
     png_set_sig_bytes(png, 4);
     png_set_user_limits(png, INT16_MAX, INT16_MAX);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // The image data's chunks carry CRCs over the same bytes, and libpng
+    // still checks them: zlib's sum of the inflated rows finds no damage
+    // they miss, and was a fifth of inflating.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     const png_uint_32 png_width = png_get_image_width(png, info);
     const png_uint_32 png_height = png_get_image_height(png, info);

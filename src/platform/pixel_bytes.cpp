@@ -15,14 +15,34 @@ void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *byte
     // gives R, G, B, A.
     const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
     const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(words + i));
-        if (copy)
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(copy + i), p);
+    const auto swapped = [&](__m128i p) {
         const __m128i rb = _mm_and_si128(p, red_blue);
-        const __m128i swapped = _mm_or_si128(_mm_and_si128(p, green_alpha),
-                                             _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4), swapped);
+        return _mm_or_si128(_mm_and_si128(p, green_alpha),
+                            _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+    };
+    const auto load = [words](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(words + at)); };
+    const auto store = [](void *to, __m128i v) { _mm_storeu_si128(static_cast<__m128i *>(to), v); };
+    // Eight pixels a step, the copy's test made once: a texture is a
+    // quarter of a million of them.
+    if (copy) {
+        for (; i + 8 <= count; i += 8) {
+            const __m128i low = load(i), high = load(i + 4);
+            store(copy + i, low);
+            store(copy + i + 4, high);
+            store(bytes + i * 4, swapped(low));
+            store(bytes + i * 4 + 16, swapped(high));
+        }
+    } else {
+        for (; i + 8 <= count; i += 8) {
+            store(bytes + i * 4, swapped(load(i)));
+            store(bytes + i * 4 + 16, swapped(load(i + 4)));
+        }
+    }
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = load(i);
+        if (copy)
+            store(copy + i, p);
+        store(bytes + i * 4, swapped(p));
     }
 #endif
     for (; i < count; ++i) {

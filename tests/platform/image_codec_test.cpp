@@ -215,6 +215,28 @@ TEST(PngCodec, DamagedDataFails)
     EXPECT_FALSE(back.has_pixels());   // refused before anything was made
 }
 
+// The inflated rows' own sum is not checked: a changed byte of the image
+// data must still be refused through its chunk's CRC, wherever it lies.
+TEST(PngCodec, ChangedImageDataIsRefused)
+{
+    IMAGE image(9, 5);
+    fill_pattern(&image);
+    const BYTES png = png_of(image);
+    const std::string text(png.begin(), png.end());
+    const size_t idat = text.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const size_t length = static_cast<size_t>(png[idat - 4]) << 24 | png[idat - 3] << 16 | png[idat - 2] << 8
+                        | png[idat - 1];
+    // The stream's header, a byte of the rows, and the stream's closing sum.
+    for (const size_t at : {size_t{0}, length / 2, length - 1}) {
+        SCOPED_TRACE(at);
+        BYTES changed = png;
+        changed[idat + 4 + at] ^= 0x01;
+        IMAGE back;
+        EXPECT_FALSE(load_png(changed, &back));
+    }
+}
+
 TEST(PngCodec, SizesBeyondTheImageOrTheDataAreRefused)
 {
     struct CASE {

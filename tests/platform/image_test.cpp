@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/colour.h"
 
@@ -423,6 +425,37 @@ TEST(ImageColours, ColourFilterGivesEachPixelItsOwnColoursResult)
                 if (keep_alpha)
                     expected = (expected & 0xFFFFFF) | ((p >> 24) * (expected >> 24) / 255) << 24;
                 EXPECT_EQ(*image.pixel_address(x, y), expected) << x << "," << y << " keep " << keep_alpha;
+            }
+    }
+}
+
+// Runs are taken four pixels at a time: a group with one other pixel in
+// it, a run ending inside a group, a row's short tail and the clip's edges
+// must each keep their own results.
+TEST(ImageColours, ColourFilterRunsKeepTheirEdges)
+{
+    const uint32_t colours[3] = {0xFF2040C0u, 0x80FFFFFFu, 0xC0102030u};
+    const uint32_t a = 0xFFFF0000u, b = 0xFF00FF00u, c = 0x40808080u;
+    const std::vector<std::pair<uint32_t, int>> runs = {{a, 9}, {b, 1}, {a, 6}, {c, 4}, {a, 3}, {b, 8}, {c, 2}};
+    std::vector<uint32_t> row;
+    for (const auto &[colour, length] : runs)
+        row.insert(row.end(), static_cast<size_t>(length), colour);
+    const int width = static_cast<int>(row.size());   // 33: a tail past the last group of four
+    struct CASE {
+        int left, right;
+    };
+    for (const CASE clip : {CASE{0, width - 1}, CASE{1, width - 2}, CASE{3, 9}}) {
+        IMAGE image(static_cast<int16_t>(width), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                *image.pixel_address(x, y) = row[static_cast<size_t>((x + y * 5) % width)];
+        image.set_clip_rect(static_cast<int16_t>(clip.left), 0, static_cast<int16_t>(clip.right), 2);
+        image.apply_colour_filter(colours[0], colours[1], colours[2], false);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = row[static_cast<size_t>((x + y * 5) % width)];
+                const uint32_t expected = x < clip.left || x > clip.right ? p : apply_channel_colours(colours, p);
+                EXPECT_EQ(*image.pixel_address(x, y), expected) << x << "," << y << " clip " << clip.left;
             }
     }
 }
