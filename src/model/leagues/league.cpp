@@ -94,6 +94,12 @@ void LEAGUE::add_to_pitching_totals(const BASIC_PITCHING_STATS &added)
     unsettled_totals |= UNSETTLED_PITCHING;
 }
 
+void LEAGUE::add_out_to_pitching_totals()
+{
+    league_pitching_stats.add_out_count();
+    unsettled_totals |= UNSETTLED_PITCHING;
+}
+
 void LEAGUE::settle_total_rates() const
 {
     if (unsettled_totals == 0)

@@ -6,6 +6,7 @@
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/ratings/rates.h"
+#include "support/memory_device.h"
 
 #include <gtest/gtest.h>
 
@@ -672,4 +673,42 @@ TEST(StatLineAdds, AnOutAddedAloneIsTheAddOfItsLine)
                 EXPECT_EQ(alone.ab, 12);
                 EXPECT_EQ(alone.k, 3);
             }
+}
+
+// An out counted alone into a full line leaves the bytes the counted add of
+// a line holding it leaves: its zero keys taken, the innings carried, no
+// rate settled (the rates lag the counts here), vorp's zero signed as the
+// add leaves it.
+TEST(StatLineAdds, AnOutCountedAloneIsTheCountedAddOfItsLine)
+{
+    BASIC_PITCHING_STATS out;
+    out.ipf = 1;
+    for (const uint8_t ipf : {uint8_t{0}, uint8_t{1}, uint8_t{2}})
+        for (const double vorp : {-0.0, 0.0, 2.5}) {
+            SCOPED_TRACE(testing::Message() << "ipf " << int{ipf} << ", vorp " << vorp);
+            PITCHING_STATS whole;
+            whole.year = 2024;
+            whole.team_id = 7;
+            whole.game_id = 311;
+            whole.league_id = 3;
+            whole.level_id = 1;
+            whole.split_id = 1;
+            whole.ip = 40;
+            whole.ipf = ipf;
+            whole.ab = 150;
+            whole.ha = 40;
+            whole.er = 18;
+            whole.k = 30;
+            whole.era = 1.5;   // not yet the counts' rate
+            whole.vorp = vorp;
+            whole.era_plus = 104;
+            whole.war = 0.75;
+            PITCHING_STATS alone = whole;
+            whole.add_basic_counts(out);
+            alone.add_out_count();
+            EXPECT_EQ(saved_bytes(alone), saved_bytes(whole));
+            EXPECT_EQ(std::bit_cast<uint64_t>(alone.vorp), std::bit_cast<uint64_t>(whole.vorp));
+            EXPECT_EQ(alone.era_plus, whole.era_plus);
+            EXPECT_EQ(alone.war, whole.war);
+        }
 }
