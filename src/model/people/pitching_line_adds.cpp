@@ -269,6 +269,22 @@ PITCHING_STATS &PITCHING_STATS::add_out_count()
     return *this;
 }
 
+PITCHING_STATS &PITCHING_STATS::add_close_counts(const BASIC_PITCHING_STATS &close)
+{
+    // At bats without strikeouts or home runs only add balls in play: no
+    // condition of a rate drops, no settle comes first.
+    take_line_keys(*this, close);
+    add_innings(ip, ipf, close.ip, close.ipf);
+    ab += close.ab;
+    bf += close.bf;
+    sh += close.sh;
+    sf += close.sf;
+    dp += close.dp;
+    gb += close.gb;
+    vorp += close.vorp;
+    return *this;
+}
+
 PITCHING_STATS &PITCHING_STATS::settle_rates()
 {
     settle_line_rates(*this);
