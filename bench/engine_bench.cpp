@@ -250,6 +250,37 @@ void BM_OutsCredited(benchmark::State &state)
 }
 BENCHMARK(BM_OutsCredited)->Unit(benchmark::kMicrosecond);
 
+// One ground out's close in a regular-season game: its record, the batter's
+// and the pitcher's lines and the league's totals; kind 0 leaves the game
+// records out. The store and the batter's list of the game's appearances
+// are emptied every block, so that the close stays in one block.
+void BM_PlateAppearancesClosed(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 83);
+    game->stats_detail = 1;
+    PLATE_APPEARANCE_CLOSE close;
+    close.outcome = PA_GROUND_OUT;
+    close.ground_ball_out = true;
+    close.record_kind = 0;
+    int32_t closed = 0;
+    const int64_t before = allocations_so_far();
+    for (auto _ : state) {
+        close_plate_appearance(game.get(), close);
+        if (++closed == APPEARANCE_STORE::BLOCK_SIZE) {
+            closed = 0;
+            game->appearance_store.reset();
+            if (game->batter)
+                game->batter->game_at_bat_lines.clear();
+        }
+    }
+    state.counters["closes_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_PlateAppearancesClosed)->Unit(benchmark::kMicrosecond);
+
 // One foul pitch placed: argument 0 a background game, 1 a watched one
 // (one in five shown in flight, the others placed where the commentary
 // says). A ball is already drawn for the plate appearance, so it is drawn

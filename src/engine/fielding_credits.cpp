@@ -112,14 +112,11 @@ void record_out(GAME *game)
 {
     ++game->outs;
     if (game->pitcher) {
-        // The pitcher's lines take the out alone, not a whole line of it.
+        // The pitcher's lines and the league's take the out alone, not a
+        // whole line of it.
         game->pitcher->record_game_pitching_out(*game->scheduled_game, game->batter_bats_left != 0);
-        if (fielding_credits_regular_season(game) && game->league) {
-            BASIC_PITCHING_STATS &out = game->scratch_pitching;
-            out = BASIC_PITCHING_STATS();
-            out.ipf = 1;
-            game->league->add_to_pitching_totals(out);
-        }
+        if (fielding_credits_regular_season(game) && game->league)
+            game->league->add_out_to_pitching_totals();
     }
     // What the lines' writes cannot change is read once for the nine: the
     // fielding team, the game's type and the league's lines it counts in;

@@ -150,17 +150,29 @@ PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)
 namespace {
 
 // A regular-season game's lines into the league's totals: all batters and
-// the batter's position.
+// the batter's position. The close of a plate appearance holds a few counts
+// only, which its adds take alone.
+template <bool CLOSE>
 void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BASIC_PITCHING_STATS &pitching)
 {
     if (game->scheduled_game->game_type != GT_REGULAR || !game->league || !game->batter)
         return;
+    LEAGUE *league = game->league;
     const int32_t position = game->batter->game_position;
+    auto add_batting = [&](int line) {
+        if constexpr (CLOSE)
+            league->add_close_to_batting_totals(line, batting);
+        else
+            league->add_to_batting_totals(line, batting);
+    };
     if (position < LEAGUE_BATTING_LINES)
-        game->league->add_to_batting_totals(position, batting);
+        add_batting(position);
     if (position != 0)
-        game->league->add_to_batting_totals(0, batting);
-    game->league->add_to_pitching_totals(pitching);
+        add_batting(0);
+    if constexpr (CLOSE)
+        league->add_close_to_pitching_totals(pitching);
+    else
+        league->add_to_pitching_totals(pitching);
 }
 
 }   // namespace
@@ -220,7 +232,7 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     if (game->pitcher)
         game->pitcher->record_game_pitching(pitching, scheduled, game->batter_bats_left != 0);
 
-    add_league_totals(game, batting, pitching);
+    add_league_totals<true>(game, batting, pitching);
     if (batting.ab)
         check_game_records(game, batter, game->teams[game->batting_side], close.record_kind);
 }
@@ -279,7 +291,7 @@ void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional)
     game->batter->record_game_batting(batting, *game->scheduled_game);
     if (game->pitcher)
         game->pitcher->record_game_pitching(pitching, *game->scheduled_game, game->batter_bats_left != 0);
-    add_league_totals(game, batting, pitching);
+    add_league_totals<false>(game, batting, pitching);
 }
 
 void count_hit(GAME *game)

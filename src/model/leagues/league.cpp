@@ -94,6 +94,26 @@ void LEAGUE::add_to_pitching_totals(const BASIC_PITCHING_STATS &added)
     unsettled_totals |= UNSETTLED_PITCHING;
 }
 
+void LEAGUE::add_close_to_batting_totals(int line, const BASIC_BATTING_STATS &close)
+{
+    if (line < 0 || line >= LEAGUE_BATTING_LINES)
+        return;
+    league_batting_stats[line].add_close_counts(close);
+    unsettled_totals |= 1u << line;
+}
+
+void LEAGUE::add_close_to_pitching_totals(const BASIC_PITCHING_STATS &close)
+{
+    league_pitching_stats.add_close_counts(close);
+    unsettled_totals |= UNSETTLED_PITCHING;
+}
+
+void LEAGUE::add_out_to_pitching_totals()
+{
+    league_pitching_stats.add_out_count();
+    unsettled_totals |= UNSETTLED_PITCHING;
+}
+
 void LEAGUE::settle_total_rates() const
 {
     if (unsettled_totals == 0)

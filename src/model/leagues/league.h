@@ -527,6 +527,10 @@ public:
     mutable PITCHING_STATS league_pitching_stats;
     void add_to_batting_totals(int line, const BASIC_BATTING_STATS &added);
     void add_to_pitching_totals(const BASIC_PITCHING_STATS &added);
+    void add_out_to_pitching_totals();   // of a line holding one out alone
+    // Of a plate appearance's close, through add_close_counts.
+    void add_close_to_batting_totals(int line, const BASIC_BATTING_STATS &close);
+    void add_close_to_pitching_totals(const BASIC_PITCHING_STATS &close);
     void settle_total_rates() const;
     // One line's rates alone, for a reader of that line: the others wait
     // for their own readers or the step's end.

@@ -179,6 +179,20 @@ BATTING_STATS &BATTING_STATS::add_basic_counts(const BASIC_BATTING_STATS &other)
     return *this;
 }
 
+BATTING_STATS &BATTING_STATS::add_close_counts(const BASIC_BATTING_STATS &close)
+{
+    // Counts none below zero that raise the outs drop no condition of a
+    // rate: no settle comes first.
+    take_line_keys(*this, close);
+    pa += close.pa;
+    ab += close.ab;
+    sh += close.sh;
+    sf += close.sf;
+    gdp += close.gdp;
+    vorp += close.vorp;
+    return *this;
+}
+
 BATTING_STATS &BATTING_STATS::settle_rates()
 {
     settle_line_rates(*this);

@@ -153,6 +153,10 @@ public:
     // rate needs (a hit counted before its at bat leaves no outs) settles
     // the rates first, so that the rate keeps the value it had.
     BATTING_STATS &add_basic_counts(const BASIC_BATTING_STATS &other);
+    // add_basic_counts of a plate appearance's close, a line whose only
+    // counts are pa, ab, sh, sf and gdp, none below zero: the others would
+    // add 0.
+    BATTING_STATS &add_close_counts(const BASIC_BATTING_STATS &close);
     BATTING_STATS &settle_rates();   // s, tb, ebh and the rates from the counters
     // Also ops_plus as the plate-appearance weighted mean, war summed.
     BATTING_STATS &add_stats(const BATTING_STATS &other);

@@ -198,6 +198,16 @@ static_assert(offsetof(BASIC_PITCHING_STATS, g) == offsetof(BASIC_PITCHING_STATS
 static_assert(offsetof(BASIC_PITCHING_STATS, hld) == offsetof(BASIC_PITCHING_STATS, g) + PITCHING_NARROW_COUNTERS - 1);
 #pragma GCC diagnostic pop
 
+// The keys of a compact line as made: an out added alone takes these.
+struct UNKEYED_LINE {
+    int16_t year = 0;
+    int32_t team_id = 0;
+    int32_t game_id = 0;
+    int32_t league_id = 0;
+    uint8_t level_id = 0;
+    uint8_t split_id = 0;
+};
+
 } // namespace
 
 void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS &other)
@@ -247,6 +257,31 @@ PITCHING_STATS &PITCHING_STATS::add_basic_counts(const BASIC_PITCHING_STATS &oth
     take_line_keys(*this, other);
     add_innings(ip, ipf, other.ip, other.ipf);
     sum_counters(*this, other);
+    return *this;
+}
+
+PITCHING_STATS &PITCHING_STATS::add_out_count()
+{
+    // An out drops no condition of a rate: no settle comes first.
+    take_line_keys(*this, UNKEYED_LINE{});
+    add_innings(ip, ipf, 0, 1);
+    vorp += 0.0;
+    return *this;
+}
+
+PITCHING_STATS &PITCHING_STATS::add_close_counts(const BASIC_PITCHING_STATS &close)
+{
+    // At bats without strikeouts or home runs only add balls in play: no
+    // condition of a rate drops, no settle comes first.
+    take_line_keys(*this, close);
+    add_innings(ip, ipf, close.ip, close.ipf);
+    ab += close.ab;
+    bf += close.bf;
+    sh += close.sh;
+    sf += close.sf;
+    dp += close.dp;
+    gb += close.gb;
+    vorp += close.vorp;
     return *this;
 }
 

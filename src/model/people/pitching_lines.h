@@ -205,6 +205,13 @@ public:
     // no ball in play) settles the rates first, so that the rate keeps the
     // value it had.
     PITCHING_STATS &add_basic_counts(const BASIC_PITCHING_STATS &other);
+    // add_basic_counts of a line holding one out and nothing else, in its
+    // arithmetic: the keys taken as 0, the out carried, vorp's +0.0.
+    PITCHING_STATS &add_out_count();
+    // add_basic_counts of a plate appearance's close, a line whose only
+    // counts are ab, bf, sh, sf, dp and gb, none below zero: the others
+    // would add 0.
+    PITCHING_STATS &add_close_counts(const BASIC_PITCHING_STATS &close);
     PITCHING_STATS &settle_rates();   // tb and the rates from the counters
     // Also era_plus as the innings-weighted mean, war summed.
     PITCHING_STATS &add_stats(const PITCHING_STATS &other);

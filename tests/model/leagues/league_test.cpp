@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "support/memory_device.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -91,4 +92,42 @@ TEST(League, DestroyingALeagueFreesItsStructure)
     league.reset();
     EXPECT_EQ(3, copied->division_count());
     EXPECT_EQ(5, copied->get_division(2)->get_team_id(0));
+}
+
+// The adds that take an out or a plate appearance's close alone reach the
+// line the whole adds reach and leave it to be settled with the others.
+TEST(League, TotalsAddedAloneSettleAsTheWholeAdds)
+{
+    BASIC_BATTING_STATS batting;
+    batting.pa = batting.ab = 1;
+    batting.gdp = 1;
+    BASIC_PITCHING_STATS pitching;
+    pitching.ab = pitching.bf = 1;
+    pitching.dp = pitching.gb = 1;
+    BASIC_PITCHING_STATS out;
+    out.ipf = 1;
+    BASIC_BATTING_STATS hit;   // counted first, so that the settle has rates to make
+    hit.pa = hit.ab = hit.h = 1;
+    BASIC_PITCHING_STATS hit_allowed;
+    hit_allowed.ab = hit_allowed.bf = hit_allowed.ha = 1;
+
+    LEAGUE whole;
+    LEAGUE alone;
+    for (LEAGUE *league : {&whole, &alone}) {
+        league->add_to_batting_totals(4, hit);
+        league->add_to_pitching_totals(hit_allowed);
+        league->settle_total_rates();
+    }
+    whole.add_to_batting_totals(4, batting);
+    whole.add_to_pitching_totals(pitching);
+    whole.add_to_pitching_totals(out);
+    alone.add_close_to_batting_totals(4, batting);
+    alone.add_close_to_pitching_totals(pitching);
+    alone.add_out_to_pitching_totals();
+    for (LEAGUE *league : {&whole, &alone})
+        league->settle_total_rates();
+    EXPECT_NEAR(alone.league_batting_stats[4].avg, 0.5, 1e-12);
+    for (int line = 0; line < LEAGUE_BATTING_LINES; ++line)
+        EXPECT_EQ(saved_bytes(alone.league_batting_stats[line]), saved_bytes(whole.league_batting_stats[line])) << line;
+    EXPECT_EQ(saved_bytes(alone.league_pitching_stats), saved_bytes(whole.league_pitching_stats));
 }

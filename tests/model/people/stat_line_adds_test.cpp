@@ -6,6 +6,7 @@
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/ratings/rates.h"
+#include "support/memory_device.h"
 
 #include <gtest/gtest.h>
 
@@ -671,5 +672,121 @@ TEST(StatLineAdds, AnOutAddedAloneIsTheAddOfItsLine)
                 EXPECT_EQ(std::bit_cast<uint64_t>(alone.vorp), std::bit_cast<uint64_t>(whole.vorp));
                 EXPECT_EQ(alone.ab, 12);
                 EXPECT_EQ(alone.k, 3);
+            }
+}
+
+// An out counted alone into a full line leaves the bytes the counted add of
+// a line holding it leaves: its zero keys taken, the innings carried, no
+// rate settled (the rates lag the counts here), vorp's zero signed as the
+// add leaves it.
+TEST(StatLineAdds, AnOutCountedAloneIsTheCountedAddOfItsLine)
+{
+    BASIC_PITCHING_STATS out;
+    out.ipf = 1;
+    for (const uint8_t ipf : {uint8_t{0}, uint8_t{1}, uint8_t{2}})
+        for (const double vorp : {-0.0, 0.0, 2.5}) {
+            SCOPED_TRACE(testing::Message() << "ipf " << int{ipf} << ", vorp " << vorp);
+            PITCHING_STATS whole;
+            whole.year = 2024;
+            whole.team_id = 7;
+            whole.game_id = 311;
+            whole.league_id = 3;
+            whole.level_id = 1;
+            whole.split_id = 1;
+            whole.ip = 40;
+            whole.ipf = ipf;
+            whole.ab = 150;
+            whole.ha = 40;
+            whole.er = 18;
+            whole.k = 30;
+            whole.era = 1.5;   // not yet the counts' rate
+            whole.vorp = vorp;
+            whole.era_plus = 104;
+            whole.war = 0.75;
+            PITCHING_STATS alone = whole;
+            whole.add_basic_counts(out);
+            alone.add_out_count();
+            EXPECT_EQ(saved_bytes(alone), saved_bytes(whole));
+            EXPECT_EQ(std::bit_cast<uint64_t>(alone.vorp), std::bit_cast<uint64_t>(whole.vorp));
+            EXPECT_EQ(alone.era_plus, whole.era_plus);
+            EXPECT_EQ(alone.war, whole.war);
+        }
+}
+
+// A plate appearance's close counted alone into a full line leaves the bytes
+// the counted add of the whole line leaves: the keys taken, no rate settled
+// (the rates lag the counts here), an ipf out of range carried as the add
+// carries it, vorp's zero signed as the add leaves it.
+TEST(StatLineAdds, ACloseCountedAloneIsTheCountedAddOfItsLine)
+{
+    struct CLOSE_CASE {
+        const char *name;
+        int ab, sh, sf, gdp;
+        bool faced;   // the pitcher's ab, sh or sf and bf
+    };
+    const CLOSE_CASE cases[] = {
+        {"an out", 1, 0, 0, 0, true},
+        {"a double play", 1, 0, 0, 1, true},
+        {"a sacrifice bunt", 0, 1, 0, 0, true},
+        {"a sacrifice fly", 0, 0, 1, 0, true},
+        {"no at bat", 0, 0, 0, 0, false},
+    };
+    for (const CLOSE_CASE &c : cases)
+        for (const uint8_t ipf : {uint8_t{1}, uint8_t{3}})
+            for (const double vorp : {-0.0, 1.5}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", ipf " << int{ipf} << ", vorp " << vorp);
+                BASIC_BATTING_STATS batting;
+                batting.year = 2024;
+                batting.team_id = 5;
+                batting.pa = 1;
+                batting.ab = static_cast<int16_t>(c.ab);
+                batting.sh = static_cast<uint8_t>(c.sh);
+                batting.sf = static_cast<uint8_t>(c.sf);
+                batting.gdp = static_cast<uint8_t>(c.gdp);
+                BATTING_STATS batting_whole = sample_batting_line();
+                batting_whole.league_id = 9;
+                batting_whole.avg = 0.5;   // not yet the counts' rate
+                batting_whole.vorp = vorp;
+                batting_whole.ops_plus = 111;
+                batting_whole.war = 1.25;
+                BATTING_STATS batting_alone = batting_whole;
+                batting_whole.add_basic_counts(batting);
+                batting_alone.add_close_counts(batting);
+                EXPECT_EQ(saved_bytes(batting_alone), saved_bytes(batting_whole));
+                EXPECT_EQ(std::bit_cast<uint64_t>(batting_alone.vorp), std::bit_cast<uint64_t>(batting_whole.vorp));
+                EXPECT_EQ(batting_alone.ops_plus, batting_whole.ops_plus);
+                EXPECT_EQ(batting_alone.war, batting_whole.war);
+
+                BASIC_PITCHING_STATS pitching;
+                pitching.year = 2024;
+                pitching.split_id = 1;
+                if (c.faced) {
+                    pitching.ab = static_cast<int16_t>(c.ab);
+                    pitching.sh = static_cast<uint8_t>(c.sh);
+                    pitching.sf = static_cast<uint8_t>(c.sf);
+                    pitching.bf = 1;
+                }
+                pitching.dp = static_cast<uint8_t>(c.gdp);
+                pitching.gb = static_cast<int16_t>(c.gdp);
+                PITCHING_STATS pitching_whole;
+                pitching_whole.league_id = 9;
+                pitching_whole.ip = 40;
+                pitching_whole.ipf = ipf;
+                pitching_whole.ab = 150;
+                pitching_whole.ha = 40;
+                pitching_whole.k = 30;
+                pitching_whole.gb = 20;
+                pitching_whole.fb = 25;
+                pitching_whole.babip = 0.5;   // not yet the counts' rate
+                pitching_whole.vorp = vorp;
+                pitching_whole.era_plus = 104;
+                pitching_whole.war = 0.75;
+                PITCHING_STATS pitching_alone = pitching_whole;
+                pitching_whole.add_basic_counts(pitching);
+                pitching_alone.add_close_counts(pitching);
+                EXPECT_EQ(saved_bytes(pitching_alone), saved_bytes(pitching_whole));
+                EXPECT_EQ(std::bit_cast<uint64_t>(pitching_alone.vorp), std::bit_cast<uint64_t>(pitching_whole.vorp));
+                EXPECT_EQ(pitching_alone.era_plus, pitching_whole.era_plus);
+                EXPECT_EQ(pitching_alone.war, pitching_whole.war);
             }
 }
