@@ -48,6 +48,33 @@ uint64_t order_number(int16_t key, int32_t id)
            | static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u);
 }
 
+// The first place from low whose number is below added, the numbers
+// descending: an upper bound as an add finds it. A sorted batch's places
+// grow along it, most a few places past the last, so the search gallops
+// out from low before it halves: fewer looks than halving all that is left.
+template <typename NUMBER_AT> size_t first_place_below(size_t low, size_t size, uint64_t added, NUMBER_AT number_at)
+{
+    size_t high = size;
+    for (size_t step = 1;; step *= 2) {
+        const size_t probe = low + step - 1;
+        if (probe >= size)
+            break;
+        if (number_at(probe) < added) {
+            high = probe;
+            break;
+        }
+        low = probe + 1;
+    }
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        if (number_at(mid) >= added)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
 // The last stamp given to a pool's numbered orders: each making has its own.
 uint64_t last_numbers_stamp = 0;
 
@@ -380,18 +407,13 @@ void SELECTION_POOL::place_appended()
         if (by_source) {
             place_by_source(kind);
         } else {
+            const auto number_at = [&](size_t at) {
+                const SELECTION_ENTRY &old = entries[order[at]];
+                return order_number(old.*key, old.player_id);
+            };
             size_t low = 0;
             for (size_t j = 0; j < n; ++j) {
-                const uint64_t added = batch_numbers[j] >> 16;
-                size_t high = old_size;
-                while (low < high) {
-                    const size_t mid = low + (high - low) / 2;
-                    const SELECTION_ENTRY &old = entries[order[mid]];
-                    if (order_number(old.*key, old.player_id) >= added)
-                        low = mid + 1;
-                    else
-                        high = mid;
-                }
+                low = first_place_below(low, old_size, batch_numbers[j] >> 16, number_at);
                 batch_places[j] = static_cast<uint32_t>(low);
             }
         }
@@ -427,15 +449,7 @@ void SELECTION_POOL::place_by_source(int kind)
     size_t low = 0;
     size_t cut_before = 0;
     for (size_t j = 0; j < batch_numbers.size(); ++j) {
-        const uint64_t added = batch_numbers[j] >> 16;
-        size_t high = source_size;
-        while (low < high) {
-            const size_t mid = low + (high - low) / 2;
-            if (number[mid] >= added)
-                low = mid + 1;
-            else
-                high = mid;
-        }
+        low = first_place_below(low, source_size, batch_numbers[j] >> 16, [number](size_t at) { return number[at]; });
         while (cut_before < cut.size() && cut[cut_before] < low)
             ++cut_before;
         batch_places[j] = static_cast<uint32_t>(low - cut_before);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/roster/keep_bonus.h"
+#include "ai/signings/signing_common.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/leagues/league_log_records.h"
@@ -141,11 +142,9 @@ bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
 // writes it into every free agent on every team's call.
 [[gnu::always_inline]] inline void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
 {
-    // The best position's kept answers as get_best_position gives them, read
-    // in place: most free agents have one, and the call and the registers
-    // saved around it cost the walk more than the rest of the view.
-    const int known = player.position == POSITION_PITCHER ? POSITION_PITCHER : player.best_position_cache;
-    player.roster_slot = known > 0 ? known : player.get_best_position(false);
+    // In place, not through a call: the call and the registers saved around
+    // it cost the walk more than the rest of the view.
+    player.roster_slot = signing_best_position(player);
     player.gm_values = player.values;
     if (view.farm_yardstick
         && player.gm_values.talent_value

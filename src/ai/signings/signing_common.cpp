@@ -82,14 +82,6 @@ bool holds_offer_or_best_of(const PLAYER &player, int32_t team_id)
     return player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team_id) || best_offer_is_open_from(player, team_id);
 }
 
-void set_signing_slot(PLAYER &player, bool starters_by_stamina)
-{
-    player.roster_slot = player.get_best_position(false);
-    if (starters_by_stamina && player.roster_slot == 1
-        && player.true_pitching_ratings.misc.stamina >= STARTER_STAMINA)
-        player.roster_slot = 11;
-}
-
 int32_t raise_rejected_salary(int32_t salary, int32_t step)
 {
     const int64_t unit = step > 0 ? step : 1;

@@ -36,9 +36,24 @@ inline bool is_pending_with(const PLAYER &player, int32_t team_id)
     return (!player.offers.empty() || player.best_contract_offer_id != 0) && holds_offer_or_best_of(player, team_id);
 }
 
+// His best position as get_best_position(false) gives it, its kept answer
+// read in place: the signing walks ask it of every free agent for every
+// team, and most have one, so the call is made only for those who have not.
+inline int signing_best_position(PLAYER &player)
+{
+    const int known = player.position == POSITION_PITCHER ? POSITION_PITCHER : player.best_position_cache;
+    return known > 0 ? known : player.get_best_position(false);
+}
+
 // roster_slot from his best position; with starters_by_stamina a pitcher of
-// starter stamina gets the starter slot.
-void set_signing_slot(PLAYER &player, bool starters_by_stamina);
+// starter stamina gets the starter slot. In line, for the same walks.
+inline void set_signing_slot(PLAYER &player, bool starters_by_stamina)
+{
+    player.roster_slot = signing_best_position(player);
+    if (starters_by_stamina && player.roster_slot == 1
+        && player.true_pitching_ratings.misc.stamina >= STARTER_STAMINA)
+        player.roster_slot = 11;
+}
 
 // A rejected offer's yearly salary raised by 2 %, rounded down to the
 // league's salary step (a step of 0 counts as 1).

@@ -1,6 +1,7 @@
 // in_season_signings_test.cpp - in-season signings: who may sign when, the injured
 // free agents left out, the one-year contracts of a league without books,
-// the raised second offer and the pending free agent who counts as signed.
+// the raised second offer, the pending free agent who counts as signed and
+// the slot a free agent is weighed in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -269,6 +270,37 @@ TEST_F(InSeason, AKeptSalaryGradeFollowsTheLeaguesGradingFromOneOrganisationToTh
             ASSERT_NE(after, before);
             EXPECT_EQ(through_graders ? rival_grader.grade(*player) : free_agent_salary_grade(*player, *rival), after);
         }
+}
+
+// The slot reads a kept best position in place: it must still be the answer
+// get_best_position(false) gives, worked out where none is kept.
+TEST(SigningSlot, IsTheBestPositionOrTheStarterSlotAsAsked)
+{
+    struct CASE {
+        const char *name;
+        uint8_t position;
+        int32_t kept;
+        int stamina;
+        bool starters_by_stamina;
+        int slot;
+    };
+    const CASE cases[] = {
+        {"a pitcher of starter stamina starts", POSITION_PITCHER, 0, STARTER_STAMINA, true, 11},
+        {"not unless asked", POSITION_PITCHER, 0, STARTER_STAMINA, false, 1},
+        {"one below it relieves", POSITION_PITCHER, 0, STARTER_STAMINA - 1, true, 1},
+        {"a pitcher's kept fielding answer is passed over", POSITION_PITCHER, 7, 0, true, 1},
+        {"a kept answer is taken as it is", 3, 7, 0, true, 7},
+        {"none kept is worked out", 0, 0, 0, true, 3},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        player.position = c.position;
+        player.best_position_cache = c.kept;
+        player.true_pitching_ratings.misc.stamina = static_cast<uint8_t>(c.stamina);
+        set_signing_slot(player, c.starters_by_stamina);
+        EXPECT_EQ(player.roster_slot, c.slot);
+    }
 }
 
 }   // namespace
