@@ -284,7 +284,8 @@ BENCHMARK(BM_PlateAppearancesClosed)->Unit(benchmark::kMicrosecond);
 // One foul pitch placed: argument 0 a background game, 1 a watched one
 // (one in five shown in flight, the others placed where the commentary
 // says). A ball is already drawn for the plate appearance, so it is drawn
-// again after every foul.
+// again after every foul; argument 2 is a background game's foul before the
+// plate appearance's ball is drawn, which puts the foul behind the plate.
 void BM_FoulBalls(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
@@ -298,13 +299,17 @@ void BM_FoulBalls(benchmark::State &state)
     }
     build_next_pitch(game.get());
     const int64_t before = allocations_so_far();
-    for (auto _ : state)
+    const bool before_the_ball = state.range(0) == 2;
+    for (auto _ : state) {
+        if (before_the_ball)
+            game->hit_zone = -1;
         play_foul_ball(game.get());
+    }
     state.counters["fouls_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
-BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Each situation of the decisions benches in turn, set on the game: both
 // halves of the game (innings 3 and 8), three scores, every slot of the

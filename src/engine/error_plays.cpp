@@ -54,7 +54,10 @@ int32_t percent_factor(const GAME *game, ENGINE_FACTOR setting, int position)
     return round_to_int(app_state.engine_factors.get(setting) * modifier);
 }
 
-bool error_chance(const GAME *game, int32_t value, int32_t range, ENGINE_FACTOR setting, int position)
+// In line: each error test asks once with its range known, which the draw
+// then multiplies by as a constant.
+[[gnu::always_inline]] inline bool error_chance(const GAME *game, int32_t value, int32_t range, ENGINE_FACTOR setting,
+                                                int position)
 {
     return value > 0 && random_chance_percent(value, range, percent_factor(game, setting, position));
 }

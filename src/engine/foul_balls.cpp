@@ -6,6 +6,7 @@
 #include "engine/game_replay.h"
 #include "engine/links/live_game.h"
 #include "engine/model/engine_draw.h"
+#include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"
 #include "platform/app_hooks.h"
 #include "platform/find_text.h"
@@ -32,6 +33,38 @@ void field_the_ball(GAME *game)
     set_ball_speed(game);
     set_fielder_range(game);
     assign_outfield_backup(game);
+}
+
+// The facts a ball drawn to the zone behind the plate leaves: that zone
+// draws nothing and its facts are the zone's alone, so they are worked out
+// once. The batted ball's own draw gives the same (its test holds them).
+struct ZONE_FACTS {
+    int32_t direction;
+    int32_t depth;
+    int32_t column;
+    int32_t row;
+};
+
+const ZONE_FACTS &behind_the_plate_facts()
+{
+    static const ZONE_FACTS facts = [] {
+        ZONE_FACTS zone{hit_zone_direction(BEHIND_THE_PLATE_ZONE), 0, 0, 0};
+        bool may_be_extra_deep = false;
+        zone.depth = hit_zone_depth(BEHIND_THE_PLATE_ZONE, &may_be_extra_deep);
+        hit_zone_column_and_row(BEHIND_THE_PLATE_ZONE, &zone.column, &zone.row);
+        return zone;
+    }();
+    return facts;
+}
+
+void place_foul_behind_the_plate(GAME *game)
+{
+    const ZONE_FACTS &facts = behind_the_plate_facts();
+    game->infield_hit = 0;
+    game->ball_direction = facts.direction;
+    game->ball_depth = facts.depth;
+    game->ball_column = facts.column;
+    game->ball_row = facts.row;
 }
 
 void show_foul_in_flight(GAME *game)
@@ -99,14 +132,17 @@ void play_foul_ball(GAME *game)
         game->batted_ball_type = FOUL_BALLS_GROUND_BALL;
         game->hit_zone = BEHIND_THE_PLATE_ZONE;
         announce_play_event(game, LOG_FOUL, play_event(0));
-        const int32_t spoken = foul_zone_of_commentary(game);
         // Behind the plate the foul's ball draws nothing. Its facts and
         // landing point are read only when no ball of the plate appearance
         // is drawn again below, or when the point is kept for the screen:
-        // a background game's foul in mid plate appearance skips it.
-        if (zone == -1 || watched(game) || ball_coordinates_kept(game)) {
+        // a background game's foul in mid plate appearance skips it, and
+        // one before the ball is drawn takes the zone's fixed facts.
+        if (watched(game) || ball_coordinates_kept(game)) {
+            const int32_t spoken = foul_zone_of_commentary(game);
             draw_batted_ball(spoken, game, false);
             compute_ball_coordinates(game, true, spoken);
+        } else if (zone == -1) {
+            place_foul_behind_the_plate(game);
         }
     }
     game->hit_zone = zone;

@@ -24,6 +24,20 @@ double league_position_modifier(const GAME *game, int position)
     return game->league ? game->league->position_range_modifiers[position] : 1.0;
 }
 
+// Out of line: most balls are drawn in games that keep no landing point,
+// and their draws then only test the flag.
+[[gnu::noinline]] void land_ball(GAME *game, bool use_given_zone, int32_t zone)
+{
+    BALL_LANDING landing;
+    landing.night_game = game->night_game != 0;
+    landing.is_home_run = game->pa_outcome == PA_HOME_RUN;
+    landing.direction = game->ball_direction;
+    landing.zone = use_given_zone ? zone : game->hit_zone;
+    landing.use_given_zone = use_given_zone;
+    landing.home_run_distance = game->home_run_distance;
+    compute_ball_coordinates(*game->park, landing, &game->ball_flight);
+}
+
 }   // namespace
 
 void draw_batted_ball(int32_t forced_zone, GAME *game, bool no_coordinates)
@@ -112,16 +126,8 @@ bool ball_coordinates_kept(const GAME *game)
 
 void compute_ball_coordinates(GAME *game, bool use_given_zone, int32_t zone)
 {
-    if (!ball_coordinates_kept(game))
-        return;
-    BALL_LANDING landing;
-    landing.night_game = game->night_game != 0;
-    landing.is_home_run = game->pa_outcome == PA_HOME_RUN;
-    landing.direction = game->ball_direction;
-    landing.zone = use_given_zone ? zone : game->hit_zone;
-    landing.use_given_zone = use_given_zone;
-    landing.home_run_distance = game->home_run_distance;
-    compute_ball_coordinates(*game->park, landing, &game->ball_flight);
+    if (ball_coordinates_kept(game))
+        land_ball(game, use_given_zone, zone);
 }
 
 bool is_foul_zone(const GAME *game)

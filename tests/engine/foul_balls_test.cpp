@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_batted_ball.h"
 #include "engine/game_pitch.h"
 #include "engine/game_replay.h"
 #include "engine/links/commentary.h"
 #include "engine/links/live_game.h"
 #include "engine/model/ball_coordinates.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/hit_zones.h"
 #include "model/world/park.h"
 #include "support/started_game.h"
@@ -119,6 +121,48 @@ TEST_F(FoulBalls, ABackgroundGamePutsEveryFoulBehindThePlateAndAnswersEveryQuest
     say("off the third base line");
     EXPECT_EQ(foul_zone_of_commentary(made.get()), 86);
     EXPECT_TRUE(ask_manager_question(made.get(), "Send the runner?"));
+}
+
+// A background foul before the plate appearance's ball is drawn leaves the
+// facts the ball's own draw behind the plate leaves, whatever an earlier ball
+// left, and draws nothing but its one draw of where it goes.
+TEST_F(FoulBalls, ABackgroundFoulLeavesTheFactsOfTheBallDrawnBehindThePlate)
+{
+    ASSERT_FALSE(ball_coordinates_kept(made.get()));
+    const struct {
+        uint8_t bats_left;
+        uint8_t infield_hit;
+        int32_t direction, depth, column, row;
+    } stale[] = {{0, 1, 0, 3, 5, 2}, {1, 1, 6, 4, 9, 4}, {1, 0, -1, -1, -1, -1}};
+    for (const auto &before : stale) {
+        const auto set_stale = [&] {
+            made->batter_bats_left = before.bats_left;
+            made->infield_hit = before.infield_hit;
+            made->ball_direction = before.direction;
+            made->ball_depth = before.depth;
+            made->ball_column = before.column;
+            made->ball_row = before.row;
+        };
+        set_stale();
+        made->hit_zone = 86;
+        made->batted_ball_type = BB_GROUNDBALL;
+        draw_batted_ball(86, made.get(), false);
+        const int32_t drawn[5] = {made->infield_hit, made->ball_direction, made->ball_depth, made->ball_column,
+                                  made->ball_row};
+
+        set_stale();
+        const uint32_t state = get_game_random_state();
+        engine_draw(100);
+        const uint32_t after_one_draw = get_game_random_state();
+        set_game_random_seed(state);
+        foul();
+        ASSERT_EQ(foul_record().fouls.back().variant, 0);
+        EXPECT_EQ(get_game_random_state(), after_one_draw);
+        const int32_t fouled[5] = {made->infield_hit, made->ball_direction, made->ball_depth, made->ball_column,
+                                   made->ball_row};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(fouled[i], drawn[i]) << "fact " << i << ", bats left " << static_cast<int>(before.bats_left);
+    }
 }
 
 TEST_F(FoulBalls, TheWordsOfTheCommentaryPlaceAPlainFoul)
