@@ -36,6 +36,15 @@ int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &p
                             const PA_LEAGUE_SHARES &league, double hits_modifier, double doubles_modifier,
                             double triples_modifier);
 
+// Two chances of one step of the chain, worked out side by side as the
+// draw works them: each is odds_ratio_chance of its own rates and league.
+struct CHANCE_PAIR {
+    int first = 0;
+    int second = 0;
+};
+CHANCE_PAIR odds_ratio_chances(double batter_first, double batter_second, double pitcher_first,
+                               double pitcher_second, const ODDS_RATIO_LEAGUE &first, const ODDS_RATIO_LEAGUE &second);
+
 // Step 8: a double or triple that would end the game in the last half
 // inning stops at first.
 int limit_game_ending_hit(const GAME *game, int outcome);

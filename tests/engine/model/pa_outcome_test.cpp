@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "engine/game.h"
@@ -15,6 +17,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/rates.h"
 #include "support/engine_league.h"
 #include "utilities/game_random.h"
 
@@ -104,6 +107,169 @@ TEST(OutcomeChain, LeagueRatesAgainstThemselvesGiveTheLeagueTotals)
     expect_share("AVG", tally.average(), 0.2667, at_bats);
     expect_share("2B/H", tally.double_share(), 0.216, tally.in_play_hits());
     expect_share("3B/H", tally.triple_share(), 0.0216, tally.in_play_hits());
+}
+
+// Each lane of a pair is its own chance: rates of 0 and 1, past 1 and below
+// 0, leagues outside the quick range (0 and 1), figures by a half, and pairs
+// drawn at random, where one lane rounds up and the other down.
+TEST(OutcomeChain, EachChanceOfAPairIsThatChanceAlone)
+{
+    std::vector<double> rates = {0, 1e-120, 1e-100, 0.0001, 0.05, 0.12345, 0.3, 0.5, 0.999, 1, 1.5, -0.2};
+    std::mt19937 random(9);
+    for (int i = 0; i < 40; ++i)
+        rates.push_back(std::uniform_real_distribution<double>(0, 0.5)(random));
+    const double leagues[] = {0, 0.0216, 0.0826, 0.17, 0.3, 1};
+    int checked = 0;
+    for (const double first_league : leagues)
+        for (const double second_league : leagues) {
+            const ODDS_RATIO_LEAGUE first = odds_ratio_league(first_league);
+            const ODDS_RATIO_LEAGUE second = odds_ratio_league(second_league);
+            for (size_t i = 0; i < rates.size(); ++i)
+                for (size_t j = 0; j < rates.size(); ++j) {
+                    // The second lane takes the rates the other way round, and a
+                    // figure by a half (b == c gives a itself) in some lanes.
+                    const double a1 = rates[j], b1 = (i + j) % 7 == 0 ? second_league : rates[i];
+                    const CHANCE_PAIR pair = odds_ratio_chances(rates[i], a1, rates[j], b1, first, second);
+                    ASSERT_EQ(pair.first, odds_ratio_chance(rates[i], rates[j], first))
+                        << rates[i] << " " << rates[j] << " " << first_league;
+                    ASSERT_EQ(pair.second, odds_ratio_chance(a1, b1, second)) << a1 << " " << b1 << " " << second_league;
+                    ++checked;
+                }
+        }
+    const CHANCE_PAIR halves = odds_ratio_chances(0.123455, 0.031245, 0.0826, 0.17, odds_ratio_league(0.0826),
+                                                  odds_ratio_league(0.17));
+    EXPECT_EQ(halves.first, odds_ratio_chance(0.123455, 0.0826, 0.0826));
+    EXPECT_EQ(halves.second, odds_ratio_chance(0.031245, 0.17, 0.17));
+    EXPECT_GT(checked, 0);
+}
+
+// The chain one chance at a time, each by odds_ratio_chance, as the draw
+// once worked it: the draw works its chances in pairs, side by side, and
+// must give the same outcomes from the same draws.
+int one_chance_at_a_time(const BATTING_RATES &batter, const PITCHING_RATES &pitcher,
+                         const PA_LEAGUE_SHARES &league, double hits_modifier, double doubles_modifier,
+                         double triples_modifier)
+{
+    auto share = [](double count, double volume) { return volume != 0 ? count / volume : 0; };
+    int draw = get_random_number(100000);
+    const int walk = std::min(60000, odds_ratio_chance(share(batter.walks, batter.plate_appearances),
+                                                       share(pitcher.walks, pitcher.batters_faced), league.walks));
+    if (draw <= walk)
+        return PA_WALK;
+    if (draw <= walk + odds_ratio_chance(share(batter.hit_by_pitch, batter.plate_appearances),
+                                         share(pitcher.hit_by_pitch, pitcher.batters_faced), league.hit_by_pitch))
+        return PA_HIT_BY_PITCH;
+    draw = get_random_number(100000);
+    const int strikeout = odds_ratio_chance(share(batter.strikeouts, batter.at_bats),
+                                            share(pitcher.strikeouts, pitcher.at_bats), league.strikeouts);
+    if (draw <= strikeout)
+        return PA_STRIKEOUT;
+    if (draw <= strikeout + odds_ratio_chance(share(batter.home_runs, batter.at_bats),
+                                              share(pitcher.home_runs, pitcher.at_bats), league.home_runs))
+        return PA_HOME_RUN;
+    const int in_play_hit = odds_ratio_chance(hits_modifier * rate_babip(batter), pitcher.babip, league.babip);
+    if (get_random_number(100000) > in_play_hit)
+        return PA_OUT_IN_PLAY;
+    draw = get_random_number(100000);
+    const int doubles = odds_ratio_chance(doubles_modifier * share(batter.doubles, batter.hits),
+                                          league.doubles.rate, league.doubles);
+    if (draw <= doubles)
+        return PA_DOUBLE;
+    if (draw <= doubles + odds_ratio_chance(triples_modifier * share(batter.triples, batter.hits),
+                                            league.triples.rate, league.triples))
+        return PA_TRIPLE;
+    return PA_SINGLE;
+}
+
+// Rates of every kind the pairs must keep apart: volumes of 0, counts of 0,
+// shares above 1, a league without triples, figures that land by a half
+// (the extended path in one lane of a pair and not the other), modifiers
+// that lift a share past 1, and sets drawn at random over wide ranges.
+TEST(OutcomeChain, PairedChancesGiveEachChanceWorkedAlone)
+{
+    const BATTING_RATES league = league_set();
+    const PITCHING_RATES average = pitching_set(league);
+    struct CASE {
+        const char *name;
+        BATTING_RATES batter;
+        PITCHING_RATES pitcher;
+        BATTING_RATES league;
+        double modifiers[3];
+    };
+    std::vector<CASE> cases;
+    cases.push_back({"average", league, average, league, {1, 1, 1}});
+    CASE c = cases.back();
+    c.name = "no volumes";
+    c.batter.plate_appearances = c.batter.at_bats = c.batter.hits = 0;
+    c.pitcher.batters_faced = c.pitcher.at_bats = 0;
+    cases.push_back(c);
+    c = cases.front();
+    c.name = "no walks, hit batsmen or home runs";
+    c.batter.walks = c.pitcher.hit_by_pitch = c.batter.home_runs = 0;
+    cases.push_back(c);
+    c = cases.front();
+    c.name = "shares above 1";
+    c.pitcher.walks = 2 * c.pitcher.batters_faced;
+    c.batter.strikeouts = 3 * c.batter.at_bats;
+    cases.push_back(c);
+    c = cases.front();
+    c.name = "a league without triples";
+    c.league.triples = 0;
+    cases.push_back(c);
+    c = cases.front();
+    c.name = "figures by a half";   // the pitcher's share is the league's: the chance is the batter's share
+    c.batter.walks = 0.123455 * c.batter.plate_appearances;
+    c.batter.home_runs = 0.031245 * c.batter.at_bats;
+    c.batter.triples = 0.012005 * c.batter.hits;
+    cases.push_back(c);
+    c = cases.front();
+    c.name = "modifiers past 1";
+    c.modifiers[0] = 6;
+    c.modifiers[2] = 0;
+    cases.push_back(c);
+    c = cases.front();
+    c.name = "a triples hitter past the walk cap";
+    c.batter.triples = 0.6 * c.batter.hits;
+    c.batter.walks = 0.9 * c.batter.plate_appearances;
+    cases.push_back(c);
+    std::mt19937 random(5);
+    auto count = [&](double volume) {
+        const double share = std::uniform_real_distribution<double>(0, 0.6)(random);
+        return random() % 10 == 0 ? 0 : share * volume;
+    };
+    for (int i = 0; i < 300; ++i) {
+        c = cases.front();
+        c.name = "random";
+        for (double *rate : {&c.batter.walks, &c.batter.hit_by_pitch, &c.batter.strikeouts, &c.batter.home_runs,
+                             &c.batter.hits, &c.batter.doubles, &c.batter.triples})
+            *rate = count(c.batter.at_bats);
+        for (double *rate : {&c.pitcher.walks, &c.pitcher.hit_by_pitch, &c.pitcher.strikeouts, &c.pitcher.home_runs})
+            *rate = count(c.pitcher.at_bats);
+        c.pitcher.babip = count(1);
+        c.modifiers[1] = 0.5 + (random() % 100) / 50.0;
+        cases.push_back(c);
+    }
+    int outcomes_seen[PA_CATCHER_INTERFERENCE + 1] = {};
+    for (const CASE &one : cases) {
+        SCOPED_TRACE(one.name);
+        const PA_LEAGUE_SHARES shares = pa_league_shares(one.league, one.league.babip);
+        for (uint32_t i = 1; i <= 60; ++i) {
+            const uint32_t seed = i * 2654435761u;   // spread: near seeds draw near numbers first
+            set_game_random_seed(seed);
+            const int alone = one_chance_at_a_time(one.batter, one.pitcher, shares, one.modifiers[0],
+                                                   one.modifiers[1], one.modifiers[2]);
+            const uint32_t state = get_game_random_state();
+            set_game_random_seed(seed);
+            const int paired = draw_outcome_from_rates(one.batter, one.pitcher, shares, one.modifiers[0],
+                                                       one.modifiers[1], one.modifiers[2]);
+            ASSERT_EQ(paired, alone) << "seed " << seed;
+            ASSERT_EQ(get_game_random_state(), state) << "seed " << seed;
+            ++outcomes_seen[paired];
+        }
+    }
+    for (int outcome : {PA_WALK, PA_HIT_BY_PITCH, PA_STRIKEOUT, PA_HOME_RUN, PA_OUT_IN_PLAY, PA_SINGLE, PA_DOUBLE,
+                        PA_TRIPLE})
+        EXPECT_GT(outcomes_seen[outcome], 0) << outcome;
 }
 
 class PlateAppearance : public EngineLeagueFixture {
