@@ -6,6 +6,8 @@
 // between are not timed. Microseconds a game for each part. And the clear of
 // a player's game block, which every game-roster player meets as his game is
 // set up and again as it ends: a game's rosters (in cache) and a day's.
+// And a staff's fatigue states through a season's days: the rotation's rest
+// checks, then every pitcher at the game's set-up, the windows moving daily.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -80,5 +83,39 @@ void BM_ClearGameBlocks(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ClearGameBlocks)->Arg(52)->Arg(15 * 52);
+
+void BM_PitcherStatesThroughDays(benchmark::State &state)
+{
+    constexpr int STAFF = 13;
+    constexpr int ROTATION = 5;
+    std::vector<std::unique_ptr<PLAYER>> staff;
+    for (int i = 0; i < STAFF; ++i) {
+        auto pitcher = std::make_unique<PLAYER>();
+        pitcher->position = POSITION_PITCHER;
+        pitcher->role = static_cast<uint8_t>(i < ROTATION ? 11 : 12);
+        pitcher->true_pitching_ratings.misc.stamina = static_cast<uint8_t>(i < ROTATION ? 90 : 40);
+        staff.push_back(std::move(pitcher));
+    }
+    const PITCHER_REST_RULES rules;
+    double rested = 0;
+    int day = 0;
+    for (auto _ : state) {
+        // Today's outings: the day's starter and two relievers.
+        staff[static_cast<size_t>(day % ROTATION)]->fatigue_pitches[FATIGUE_DAYS - 1] = 95;
+        staff[static_cast<size_t>(ROTATION + day % 3)]->fatigue_pitches[FATIGUE_DAYS - 1] = 20;
+        staff[static_cast<size_t>(ROTATION + 3 + day % 5)]->fatigue_pitches[FATIGUE_DAYS - 1] = 15;
+        FATIGUE_STATE asked;
+        for (int i = 0; i < ROTATION; ++i)
+            rested += get_pitcher_fatigue_state(*staff[static_cast<size_t>(i)], &asked, rules)->rested_percent;
+        for (const std::unique_ptr<PLAYER> &pitcher : staff)
+            rested += get_pitcher_fatigue_state(*pitcher, &asked, rules)->rested_percent;
+        for (const std::unique_ptr<PLAYER> &pitcher : staff)
+            pitcher->shift_fatigue_window();
+        ++day;
+    }
+    benchmark::DoNotOptimize(rested);
+    state.SetItemsProcessed(state.iterations() * (ROTATION + STAFF));
+}
+BENCHMARK(BM_PitcherStatesThroughDays);
 
 }   // namespace

@@ -300,6 +300,18 @@ public:
     uint16_t aux_2 = 0;
     uint16_t fatigue_points = 0;
     uint8_t fatigue_played_today = 0;
+    // Not stored: the state get_pitcher_fatigue_state last worked out for
+    // him, kept with all it was worked out from (fatigue.cpp). A staff's
+    // rest checks and the game's set-up ask the same day, and a pitcher
+    // idle for the whole window is asked alike every day.
+    struct KEPT_FATIGUE_STATE {
+        uint64_t made_from[5] = {};   // all zero until one is kept
+        double rested_percent = 0;
+        int32_t pitches_available = 0;
+        int32_t capacity = 0;
+        uint8_t tired = 0;
+    };
+    mutable KEPT_FATIGUE_STATE kept_fatigue_state;
 
     // Roster and service status.
     uint8_t roster_uniform_number = 0;

@@ -421,7 +421,49 @@ FATIGUE_STATE *get_pitcher_fatigue_state(const PLAYER &pitcher, FATIGUE_STATE *s
                                          const PITCHER_REST_RULES &rules)
 {
     *state = FATIGUE_STATE();
+    // Rules whose recovery is left to be looked up read the organization's
+    // doctor: they are worked out afresh.
+    if (!rules.recovery_known) {
+        fill_pitcher_state(pitcher, state, false, rules);
+        return state;
+    }
+    // All the state is worked out from, in words: the window's six days,
+    // stamina, role, whether he throws a knuckleball, and the rules. A mark
+    // bit tells a kept state from the zeroes of none.
+    static_assert(sizeof pitcher.fatigue_pitches == sizeof(uint64_t) + sizeof(uint32_t));
+    uint64_t first_days = 0;
+    uint32_t last_days = 0;
+    std::memcpy(&first_days, pitcher.fatigue_pitches, sizeof first_days);
+    std::memcpy(&last_days, reinterpret_cast<const char *>(pitcher.fatigue_pitches) + sizeof first_days,
+                sizeof last_days);
+    const bool knuckleball = pitcher.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
+    uint64_t factor = 0;
+    std::memcpy(&factor, &rules.stamina_factor, sizeof factor);
+    const uint64_t second_word = last_days | uint64_t{pitcher.true_pitching_ratings.misc.stamina} << 32
+                                 | uint64_t{pitcher.role} << 40 | uint64_t{knuckleball} << 48 | uint64_t{1} << 56;
+    const uint64_t rules_word = static_cast<uint32_t>(rules.stamina_setting)
+                                | uint64_t{static_cast<uint32_t>(rules.rotation_size)} << 32;
+    const uint64_t recovery_word = static_cast<uint32_t>(rules.recovery);
+    PLAYER::KEPT_FATIGUE_STATE &kept = pitcher.kept_fatigue_state;
+    // The window, which moves most days, is compared first.
+    if (kept.made_from[0] == first_days && kept.made_from[1] == second_word && kept.made_from[2] == rules_word
+        && kept.made_from[3] == recovery_word && kept.made_from[4] == factor) {
+        state->pitches_available = kept.pitches_available;
+        state->capacity = kept.capacity;
+        state->tired = kept.tired;
+        state->rested_percent = kept.rested_percent;
+        return state;
+    }
     fill_pitcher_state(pitcher, state, false, rules);
+    kept.made_from[0] = first_days;
+    kept.made_from[1] = second_word;
+    kept.made_from[2] = rules_word;
+    kept.made_from[3] = recovery_word;
+    kept.made_from[4] = factor;
+    kept.rested_percent = state->rested_percent;
+    kept.pitches_available = state->pitches_available;
+    kept.capacity = state->capacity;
+    kept.tired = state->tired;
     return state;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -484,7 +485,12 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
         return escape_scratch.c_str();
     };
     int32_t number = 0;
+    // A page's other slots mostly differ at their first letter: they are
+    // passed over without a call.
+    const int first = std::tolower(static_cast<unsigned char>(base_name[0]));
     for (TOKEN_SLOT &slot : slots) {
+        if (base_length > 0 && std::tolower(static_cast<unsigned char>(slot.name[0])) != first)
+            continue;
         if (strncasecmp(slot.name, base_name, base_length) != 0)
             continue;
         const char *size_text = slot.name + base_length;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "model/people/player.h"
@@ -396,6 +398,66 @@ TEST_F(PitcherFatigue, RulesPassedDownFollowEachPitchersTeamAndOrganization)
     EXPECT_EQ(pitcher.get_fatigue_state(&own, false)->pitches_available, 10);
     EXPECT_EQ(same_team_other_organization.get_fatigue_state(&doctored, false)->pitches_available, 11);
     EXPECT_NE(other_team_same_organization.get_fatigue_state(&other, false)->capacity, own.capacity);
+}
+
+// A pitcher's state is kept on him between asks: each change of what it is
+// worked out from, in place on the same pitcher, must give the state a
+// pitcher who was never asked gets, and each change here moves the state.
+TEST_F(PitcherFatigue, AKeptStateFollowsEachChangeOfWhatItIsWorkedOutFrom)
+{
+    PITCHER_REST_RULES rules;
+    rules.stamina_setting = 0;
+    rules.stamina_factor = 1.15;
+    rules.recovery = 100;
+    const auto fresh_state = [&] {
+        PLAYER fresh;
+        fresh.position = POSITION_PITCHER;
+        fresh.role = pitcher.role;
+        fresh.true_pitching_ratings = pitcher.true_pitching_ratings;
+        std::copy(std::begin(pitcher.fatigue_pitches), std::end(pitcher.fatigue_pitches), fresh.fatigue_pitches);
+        FATIGUE_STATE state;
+        get_pitcher_fatigue_state(fresh, &state, rules);
+        return state;
+    };
+    const struct STEP {
+        const char *what;
+        std::function<void()> change;
+    } steps[] = {
+        {"as made", [] {}},
+        {"90 pitches two days ago", [&] { pitcher.fatigue_pitches[FATIGUE_DAYS - 3] = 90; }},
+        {"a two-man rotation", [&] { rules.rotation_size = 2; }},
+        {"the doctor's recovery", [&] { rules.recovery = 300; }},
+        {"less stamina", [&] { pitcher.true_pitching_ratings.misc.stamina = 70; }},
+        {"a knuckleball", [&] { pitcher.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 40; }},
+        {"the outing out of the window", [&] { pitcher.fatigue_pitches[FATIGUE_DAYS - 3] = 0; }},
+        {"a reliever's role", [&] { pitcher.role = 12; }},
+        {"ten pitches today", [&] { pitcher.fatigue_pitches[FATIGUE_DAYS - 1] = 10; }},
+        {"a higher stamina setting", [&] { rules.stamina_setting = 1; }},
+        {"a higher stamina factor", [&] { rules.stamina_factor = 1.6; }},
+        {"a day earlier in the window", [&] { pitcher.fatigue_pitches[0] = 150; }},
+    };
+    FATIGUE_STATE last;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        FATIGUE_STATE kept;
+        get_pitcher_fatigue_state(pitcher, &kept, rules);
+        const FATIGUE_STATE fresh = fresh_state();
+        EXPECT_EQ(kept.pitches_available, fresh.pitches_available);
+        EXPECT_EQ(kept.capacity, fresh.capacity);
+        EXPECT_EQ(kept.tired, fresh.tired);
+        EXPECT_DOUBLE_EQ(kept.rested_percent, fresh.rested_percent);
+        if (&step != steps) {
+            EXPECT_TRUE(kept.pitches_available != last.pitches_available || kept.capacity != last.capacity)
+                << kept.pitches_available << " of " << kept.capacity;
+        }
+        last = kept;
+        // Asked again unchanged, the same state.
+        FATIGUE_STATE again;
+        get_pitcher_fatigue_state(pitcher, &again, rules);
+        EXPECT_EQ(again.pitches_available, kept.pitches_available);
+        EXPECT_DOUBLE_EQ(again.rested_percent, kept.rested_percent);
+    }
 }
 
 // Every pattern of the six days pitched, bit d for day d: a reliever's runs

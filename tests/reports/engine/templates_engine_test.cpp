@@ -218,6 +218,7 @@ TEST_F(TemplatesEngineTest, PictureTokensGetTheFileOfTheirSize)
         {"four characters are no size", "[%LOGO_1234][%LOGO]", "x.png", 0, "f/x.png"},
         {"a size of 0 fills nothing", "[%LOGO_X]", "x.png", 0, ""},
         {"the user's file name is escaped", "[%LOGO_50]", "a\"b.png", 50, "f/a&quot;b_50.png"},
+        {"other tokens are left", "[%LEAGUE_ID]|[%Logo_25]|[%MLOGO_25]|[%L_25]", "x.png", 25, "|f/x_25.png||"},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.label);
