@@ -100,6 +100,12 @@ int32_t get_remaining_budget(TEAM *team, const PTRARRAY *list, bool with_offers)
     return league ? clamp_money(remaining_budget(team, *league, list, with_offers)) : 0;
 }
 
+int32_t get_remaining_budget(TEAM *team, int32_t payroll_with_offers)
+{
+    const LEAGUE *league = money_league(*team);
+    return league ? clamp_money(budget_room_after(*team, *league, payroll_with_offers)) : 0;
+}
+
 int32_t get_current_balance(const TEAM *team)
 {
     return money_league(*team) ? clamp_money(balance_of(team->finances)) : 0;

@@ -14,6 +14,10 @@ class TEAM;
 // (of the list when given, with the open offers when asked) and the staff
 // payroll. Refills the team's players.
 int32_t get_remaining_budget(TEAM *team, const PTRARRAY *list, bool with_offers);
+// The same of the organisation with its open offers for a caller that has
+// just asked that payroll (get_payroll(team, true, false)) and changed
+// nothing since.
+int32_t get_remaining_budget(TEAM *team, int32_t payroll_with_offers);
 
 // The balance of this season's / last season's books: starting cash and
 // revenues less expenses and budgets.

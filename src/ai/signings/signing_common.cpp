@@ -60,9 +60,10 @@ int32_t available_signing_money(TEAM *team, const LEAGUE &league, const LEAGUE &
 {
     if (!top.rules_financials)
         return MONEY_WITHOUT_BOOKS;
-    const int64_t remaining = int64_t{get_remaining_budget(team, nullptr, true)} + team->finances.cash;
-    const int64_t cap_room =
-        league.rules_salary_cap ? int64_t{league.rules_salary_cap} - get_payroll(team, true, false) : remaining;
+    // The budget's room and the cap's read one sum of the payroll.
+    const int32_t payroll = get_payroll(team, true, false);
+    const int64_t remaining = int64_t{get_remaining_budget(team, payroll)} + team->finances.cash;
+    const int64_t cap_room = league.rules_salary_cap ? int64_t{league.rules_salary_cap} - payroll : remaining;
     if (remaining < 0 || cap_room < 0)
         return 0;
     return clamp_to_32(std::min(remaining, cap_room));

@@ -102,10 +102,12 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
         return;
     std::vector<LISTED_FREE_AGENT> &listed = listed_free_agents;
     listed.clear();
+    // One test for the walk: it asks every free agent, and the listing
+    // changes none of the rules, teams or regions the test reads.
+    const SIGNING_TEST signable(*this, 0, false, false);
     for (PLAYER *player : free_agents_among(database->active_players)) {
         if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending
-            || !player->is_available_to_league(league_id)
-            || !can_sign_player(player->player_id, 0, false, false))
+            || !player->is_available_to_league(league_id) || !signable.allows_player(*player))
             continue;
         player->best_position_cache = player->get_best_position(false);
         const auto walked = static_cast<int32_t>(listed.size());

@@ -323,7 +323,9 @@ void TEAM::update_disabled_list()
                 continue;
             player->dl_request = 0;
             bool sixty = player->injury_left >= SIXTY_DAYS;
-            if (league->rosters_expanded && league->postseason_roster_rules
+            // The season's end walks the world's whole schedule: asked only
+            // where it can still send him to the long list.
+            if (!sixty && league->rosters_expanded && league->postseason_roster_rules
                 && league->league_state == LEAGUE_STATE_REGULAR_SEASON
                 && player->injury_left - days_until(league->get_season_end_date()) > 7 * league->max_round)
                 sixty = true;

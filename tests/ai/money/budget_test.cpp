@@ -184,6 +184,27 @@ TEST_F(Budget, TheProjectedBudgetOfAKnownPayrollIsTheOneAskedAfresh)
     }
 }
 
+// The signing money hands over the payroll with the open offers it also
+// holds against the cap: the room is the one asked afresh, in season and
+// out, and the offers move it.
+TEST_F(Budget, TheRoomOfAKnownPayrollIsTheOneAskedAfresh)
+{
+    signed_player(top, 6000000);
+    file_offer(top, free_agent("Offered"), 9000000);
+    const int32_t with_offers = get_payroll(top, true, false);
+    const int32_t without_offers = get_payroll(top, false, false);
+    ASSERT_GT(with_offers, without_offers);
+    for (const uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        major->league_state = state;
+        major->season_end_contracts_done = 1;
+        top->g = 40;
+        const int32_t afresh = get_remaining_budget(top, nullptr, true);
+        EXPECT_EQ(get_remaining_budget(top, with_offers), afresh);
+        EXPECT_NE(get_remaining_budget(top, without_offers), afresh);
+    }
+}
+
 TEST_F(Budget, NextSeasonsRoomLeavesWhatIsOwed)
 {
     TEAM_FINANCES &money = top->finances;
@@ -206,6 +227,7 @@ TEST_F(Budget, ATeamWithoutALeagueHasNoMoney)
     top->league_id = 99;
     top->projected_budget = 250000;
     EXPECT_EQ(get_remaining_budget(top, nullptr, true), 0);
+    EXPECT_EQ(get_remaining_budget(top, 250000), 0);
     EXPECT_EQ(get_current_balance(top), 0);
     EXPECT_EQ(get_projected_final_balance(top), 0);
     EXPECT_EQ(get_projected_budget(top), 0);

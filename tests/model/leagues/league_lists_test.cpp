@@ -59,6 +59,10 @@ TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
     free_agent(90)->discovered_days = 3;
     free_agent(90)->draft_eligible = 1;
     free_agent(90)->free_agent = 0;
+    // The league's signing rules: its age limit, and then its ban on
+    // foreigners, which reads each player's nation.
+    league->age_maximum = 35;
+    free_agent(90)->age = 36;
 
     PTRARRAY list;
     list.add(team);   // emptied first
@@ -67,6 +71,17 @@ TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
     EXPECT_EQ(list.get(0), high);
     EXPECT_EQ(list.get(1), tied);
     EXPECT_EQ(list.get(2), low);
+
+    league->nation_id = 1;
+    league->rules_foreigner_limit = -1;
+    league->foreigner_limit_by_team_nation = 0;
+    for (PLAYER *player : {low, high, tied})
+        player->nation_id = 1;
+    high->nation_id = 2;
+    league->get_free_agents(&list);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.get(0), tied);
+    EXPECT_EQ(list.get(1), low);
 }
 
 // The listing keeps the free agents among the active players between
