@@ -440,8 +440,9 @@ void BM_HairOverlay(benchmark::State &state)
     for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
         for (const std::unique_ptr<FACE_STYLE> &style : hair_styles[colour]) {
             ++styles;
-            for (size_t at = 3; at < style->picture.pixels.size(); at += 4)
-                covered += style->picture.pixels[at] != 0;
+            const std::vector<uint8_t> &pixels = style->picture.decoded()->pixels;
+            for (size_t at = 3; at < pixels.size(); at += 4)
+                covered += pixels[at] != 0;
         }
     for (auto _ : state)
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)

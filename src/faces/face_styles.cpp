@@ -1,5 +1,5 @@
-// face_styles.cpp - reading the hair, beard and jersey styles, and a
-// team's jersey built from a style.
+// face_styles.cpp - reading the hair, beard and jersey styles, their
+// pictures decoded when first worn, and a team's jersey built from a style.
 #include "faces/face_styles.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "platform/image.h"
 #include "platform/png_packing.h"
 #include "utilities/game_random.h"
+#include "utilities/program_log.h"
 #include "utilities/text_routines.h"
 
 FACE_STYLE_LIST hair_styles[FACE_HAIR_COLOURS + 1];
@@ -66,12 +67,11 @@ std::vector<std::string> files_with_prefix(const FOLDER &folder, const char *pre
     return names;
 }
 
-bool read_fg_picture(const FOLDER &folder, const std::string &name, FG_IMAGE *picture)
+// The style file's bytes, kept for its picture; false where it is missing
+// or no whole PNG.
+bool read_style_file(const FOLDER &folder, const std::string &name, std::vector<uint8_t> *bytes)
 {
-    IMAGE image;
-    if (!folder.file_exists(name.c_str()) || !read_png_picture(folder, name.c_str(), &image))
-        return false;
-    return copy_image_to_fg_image(picture, image);
+    return folder.file_exists(name.c_str()) && read_whole_png_file(folder, name.c_str(), bytes);
 }
 
 bool has_style(const FACE_STYLE_LIST &list, int32_t id)
@@ -93,9 +93,10 @@ bool load_styles(const char *prefix, FACE_STYLE_LIST *lists, int16_t frequency, 
         // A colour above 5 has no list to go into.
         if (id <= 0 || colour <= 0 || colour > FACE_HAIR_COLOURS || has_style(lists[1], id))
             continue;
-        FG_IMAGE first_picture;
-        if (!read_fg_picture(folder, name, &first_picture))
+        std::vector<uint8_t> bytes;
+        if (!read_style_file(folder, name, &bytes))
             continue;
+        const FACE_STYLE_PICTURE first_picture(name, std::move(bytes), FACE_STYLE_PICTURE());
         for (int w = 1; w <= FACE_HAIR_COLOURS; ++w) {
             auto style = std::make_unique<FACE_STYLE>();
             style->id = id;
@@ -108,8 +109,9 @@ bool load_styles(const char *prefix, FACE_STYLE_LIST *lists, int16_t frequency, 
                 UNDERSCORES sibling_at;
                 find_underscores(sibling, &sibling_at);
                 style->name = style_name(sibling, sibling_at);
-                if (!read_fg_picture(folder, sibling, &style->picture))
-                    style->picture = first_picture;
+                style->picture = read_style_file(folder, sibling, &bytes)
+                                   ? FACE_STYLE_PICTURE(sibling, std::move(bytes), first_picture)
+                                   : first_picture;
             }
             lists[w].push_back(std::move(style));
         }
@@ -125,6 +127,55 @@ void clear_lists(FACE_STYLE_LIST *lists)
 }
 
 } // namespace
+
+struct FACE_STYLE_PICTURE::SOURCE {
+    std::string file_name;
+    std::vector<uint8_t> bytes;   // let go once decoded
+    FACE_STYLE_PICTURE fallback;
+    bool is_decoded = false;
+    bool is_read = false;
+    FG_IMAGE picture;
+};
+
+FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(FG_IMAGE picture) : source(std::make_shared<SOURCE>())
+{
+    source->is_decoded = source->is_read = true;
+    source->picture = std::move(picture);
+}
+
+FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_t> bytes,
+                                       FACE_STYLE_PICTURE fallback)
+    : source(std::make_shared<SOURCE>())
+{
+    source->file_name = std::move(file_name);
+    source->bytes = std::move(bytes);
+    source->fallback = std::move(fallback);
+}
+
+const FG_IMAGE *FACE_STYLE_PICTURE::decoded() const
+{
+    if (!source)
+        return nullptr;
+    SOURCE &held = *source;
+    if (!held.is_decoded) {
+        held.is_decoded = true;
+        IMAGE image;
+        held.is_read = decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&held.picture, image);
+        std::vector<uint8_t>().swap(held.bytes);
+        if (!held.is_read)
+            silent_error_msg(held.fallback.source ? "A hair or beard picture could not be read: the style's first "
+                                                    "colour is worn in its place."
+                                                  : "A hair or beard picture could not be read: faces are drawn "
+                                                    "without the style.",
+                             held.file_name.c_str());
+    }
+    return held.is_read ? &held.picture : held.fallback.decoded();
+}
+
+bool FACE_STYLE_PICTURE::is_decoded() const
+{
+    return source && source->is_decoded;
+}
 
 std::string face_style_caption(const std::string &name)
 {
@@ -172,9 +223,14 @@ bool load_jersey_styles()
             continue;
         int id = -1, second = -1, third = -1, fourth = -1;
         parse_four_numbers(name.c_str(), &id, &second, &third, &fourth);
-        auto style = std::make_unique<JERSEY_STYLE>();
-        if (id <= 0 || !read_fg_picture(folder, name, &style->picture))
+        // Read as apply_jersey_style reads it, so that its first painting
+        // finds the picture decoded; one that does not read is left out.
+        IMAGE large;
+        bool read_large = false;
+        if (id <= 0 || !folder.file_exists(name.c_str())
+            || (!lend_kept_png_picture(folder, name.c_str(), &large, &read_large) && !read_large))
             continue;
+        auto style = std::make_unique<JERSEY_STYLE>();
         style->id = id;
         style->name = style_name(name, at);
         style->file_name = name;

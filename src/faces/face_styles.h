@@ -23,19 +23,43 @@ constexpr int FACE_HAIR_COLOURS = 5;
 constexpr int16_t BEARD_STYLE_START_SHARE = 30;   // percent over all beard styles
 constexpr int16_t HAIR_STYLE_FREQUENCY = 100;
 
+// A style's picture, decoded from its file's bytes when a face first wears
+// it: a run draws few of the styles, and decoding them all was most of the
+// face system's start-up. The bytes are those read at start-up, so the
+// picture is the one decoding them then gave. Copies share one decoding, as
+// the colours without a file of their own wear the first file's.
+class FACE_STYLE_PICTURE {
+public:
+    FACE_STYLE_PICTURE() = default;   // none
+    explicit FACE_STYLE_PICTURE(FG_IMAGE picture);   // decoded already
+    // A PNG file's bytes; the fallback is worn when they do not decode.
+    FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_t> bytes, FACE_STYLE_PICTURE fallback);
+
+    // Every reader of a style's pixels asks here. The picture is decoded at
+    // the first ask, a failure logged then; null when there is none, or
+    // neither the bytes nor the fallback decode.
+    const FG_IMAGE *decoded() const;
+    // Whether the decoding has been done (for the tests).
+    bool is_decoded() const;
+
+private:
+    struct SOURCE;
+    std::shared_ptr<SOURCE> source;
+};
+
 struct FACE_STYLE {
     int32_t id = 0;
     std::string name;
     int16_t frequency = 0;
-    FG_IMAGE picture;
+    FACE_STYLE_PICTURE picture;
 };
 using FACE_STYLE_LIST = std::vector<std::unique_ptr<FACE_STYLE>>;
 
+// A team's jersey is painted from the file itself (apply_jersey_style).
 struct JERSEY_STYLE {
     int32_t id = 0;
     std::string name;
     std::string file_name;
-    FG_IMAGE picture;
 };
 
 // Indexed by hair colour; 0 stays empty.
@@ -53,7 +77,9 @@ std::string face_style_caption(const std::string &name);
 // "$MYCUSTDATA/jerseys", made when missing; false when it cannot be.
 bool open_jerseys_folder(FOLDER *folder);
 
-// False only when the folder cannot be entered or made.
+// False only when the folder cannot be entered or made. A file that is no
+// whole PNG (png_chunks_are_whole) is passed over; the pictures are decoded
+// when first worn.
 bool load_beard_styles();
 bool load_hair_styles();
 bool load_jersey_styles();

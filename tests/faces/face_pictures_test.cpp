@@ -569,7 +569,9 @@ TEST_F(FacePicturesTest, StoredFaceAgesOverlaysAndTheDefaultCap)
     EXPECT_TRUE(apply_hair_overlay(&texture, faces));
     EXPECT_NE(texture.pixels, untouched.pixels);
     texture = untouched;
-    hair_styles[1][0]->picture.resize(511, 512);
+    FG_IMAGE narrow = *hair_styles[1][0]->picture.decoded();
+    narrow.resize(511, 512);
+    hair_styles[1][0]->picture = FACE_STYLE_PICTURE(std::move(narrow));
     EXPECT_FALSE(apply_hair_overlay(&texture, faces));
     EXPECT_EQ(texture.pixels, untouched.pixels);
     faces->hair_style = 0;

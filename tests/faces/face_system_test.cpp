@@ -15,6 +15,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/server_job_record.h"
+#include "faces/face/face_creation.h"
 #include "faces/face_startup.h"
 #include "faces/face_styles.h"
 #include "faces/faces_links.h"
@@ -27,6 +28,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "support/headless_platform.h"
+#include "support/png_bytes.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/game/game_message_boxes.h"
@@ -332,7 +334,24 @@ protected:
         picture.fill(colour, true);
         ASSERT_TRUE(picture.save_png_file(folder, name));
     }
-    static uint8_t red_of(const FACE_STYLE &style) { return style.picture.pixels[0]; }
+    // The first pixel's red, or -1 without a picture.
+    static int red_of(const FACE_STYLE &style)
+    {
+        const FG_IMAGE *picture = style.picture.decoded();
+        return picture && !picture->pixels.empty() ? picture->pixels[0] : -1;
+    }
+    // The picture's file as written, then spoilt.
+    static void write_spoilt(const FOLDER &folder, const char *name, uint32_t colour,
+                             void (*spoil)(std::vector<uint8_t> *))
+    {
+        IMAGE picture(512, 512);
+        picture.fill(colour, true);
+        std::vector<uint8_t> bytes = png_bytes_of(&picture);
+        if (spoil)
+            spoil(&bytes);
+        std::ofstream(folder.native_path(name), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
 
     FOLDER faces;
     FOLDER jerseys;
@@ -355,6 +374,85 @@ TEST_F(FaceStylesTest, OneFileGivesAStyleInEveryColour)
     EXPECT_EQ(red_of(*beard_styles[4][0]), 0x40);
     EXPECT_EQ(red_of(*beard_styles[5][0]), 0x20);
     EXPECT_EQ(beard_styles[4][0]->name, "goatee");
+}
+
+// Pictures are decoded when first worn, from the bytes read with the
+// styles: a file changed since shows only once the styles are read again.
+// The colours without a file of their own share the first's decoding.
+TEST_F(FaceStylesTest, PicturesAreDecodedWhenFirstWornAsTheyWereRead)
+{
+    write_picture(faces, "hair_4_2_crop.png", 0xFF200000);
+    write_picture(faces, "hair_4_3_crop.png", 0xFF300000);
+    ASSERT_TRUE(load_hair_styles());
+    ASSERT_EQ(hair_style_count, 1);
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
+        EXPECT_FALSE(hair_styles[colour][0]->picture.is_decoded()) << colour;
+
+    write_picture(faces, "hair_4_2_crop.png", 0xFF400000);
+    fs::remove(faces.native_path("hair_4_3_crop.png"));
+    EXPECT_EQ(red_of(*hair_styles[3][0]), 0x30);
+    EXPECT_FALSE(hair_styles[2][0]->picture.is_decoded());
+    EXPECT_EQ(red_of(*hair_styles[1][0]), 0x20);
+    for (int colour : {2, 4, 5})
+        EXPECT_TRUE(hair_styles[colour][0]->picture.is_decoded()) << colour;
+    EXPECT_EQ(red_of(*hair_styles[2][0]), 0x20);
+
+    ASSERT_TRUE(load_hair_styles());
+    EXPECT_EQ(red_of(*hair_styles[2][0]), 0x40);
+    EXPECT_EQ(red_of(*hair_styles[3][0]), 0x40);   // its own file gone
+}
+
+// A damaged first file leaves its style out and a damaged sibling wears the
+// first's picture, as when every picture was decoded with the styles. Image
+// data that does not inflate in whole chunks shows only when first worn:
+// that style is listed, and faces are drawn without it.
+TEST_F(FaceStylesTest, DamagedPicturesAreLeftOutOrReplaced)
+{
+    const struct {
+        const char *what;
+        void (*spoil)(std::vector<uint8_t> *);
+        bool is_listed;
+    } cases[] = {
+        {"no picture", [](std::vector<uint8_t> *bytes) { bytes->assign(12, 'x'); }, false},
+        {"cut short", [](std::vector<uint8_t> *bytes) { bytes->resize(bytes->size() - 5); }, false},
+        // Before the image data's CRC and the 12 bytes of the end chunk.
+        {"a changed byte of image data", [](std::vector<uint8_t> *bytes) { (*bytes)[bytes->size() - 20] ^= 1; }, false},
+        {"image data that does not inflate", spoil_image_stream, true},
+    };
+    set_logging_switch(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *name : {"hair_2_1_wave.png", "hair_5_1_top.png", "hair_5_3_top.png"})
+            fs::remove(faces.native_path(name));
+        write_spoilt(faces, "hair_2_1_wave.png", 0xFF200000, c.spoil);
+        write_spoilt(faces, "hair_5_1_top.png", 0xFF500000, nullptr);
+        write_spoilt(faces, "hair_5_3_top.png", 0xFF530000, c.spoil);
+        const auto logged_before = static_cast<size_t>(get_pending_log_text().length());
+        ASSERT_TRUE(load_hair_styles());
+        ASSERT_EQ(hair_style_count, c.is_listed ? 2 : 1);
+        const FACE_STYLE &top = *hair_styles[3][c.is_listed ? 1 : 0];
+        EXPECT_EQ(top.id, 5);
+        EXPECT_EQ(red_of(top), 0x50);
+        if (!c.is_listed)
+            continue;
+        EXPECT_EQ(hair_styles[1][0]->picture.decoded(), nullptr);
+        EXPECT_EQ(hair_styles[4][0]->picture.decoded(), nullptr);
+        const std::string logged = std::string(get_pending_log_text().c_str()).substr(logged_before);
+        EXPECT_NE(logged.find("hair_2_1_wave.png"), std::string::npos) << logged;
+        EXPECT_NE(logged.find("hair_5_3_top.png"), std::string::npos) << logged;
+        fs::create_directories(faces.native_path(FACE_ENDIAN_FOLDER_NAME));
+        FACE_SYSTEM worn;
+        worn.hair_colour = 1;
+        worn.hair_style = 2;
+        FG_IMAGE texture;
+        ASSERT_TRUE(texture.resize(512, 512));
+        const FG_IMAGE untouched = texture;
+        EXPECT_FALSE(apply_hair_overlay(&texture, &worn));
+        EXPECT_EQ(texture.pixels, untouched.pixels);
+        worn.hair_style = 5;
+        EXPECT_TRUE(apply_hair_overlay(&texture, &worn));
+    }
+    set_logging_switch(false);
 }
 
 TEST(FaceStyleCaption, KeysReadAsWords)

@@ -1,6 +1,7 @@
 // picture_files_test.cpp - a kept PNG decoding, copied or lent, gives what a
 // fresh read of the file gives, whatever became of the file since, and
-// decodes only when the file's bytes changed.
+// decodes only when the file's bytes changed; the check of a file's chunks
+// refuses only what decoding refuses.
 #include "faces/picture_files.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
+#include "support/png_bytes.h"
 #include "support/test_home.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +110,48 @@ TEST_F(KeptPngTest, ReadsAsTheFileIsAndDecodesOnlyChangedBytes)
     expect_as_fresh(first, "the first folder's file once more");
     expect_as_fresh(second, "the other folder's file once more");
     EXPECT_EQ(kept_png_decodings(), before);
+}
+
+// Every cut and every changed byte of a small picture's file: the check
+// refuses exactly what decoding refuses, a changed text included (libpng
+// only warns of its CRC). Only image data that does not inflate, its CRC
+// made right, passes the check and fails the decoding.
+TEST(PngChunks, TheCheckRefusesWhatDecodingRefuses)
+{
+    IMAGE picture(6, 4);
+    picture.fill(0xFFD02020u, true);
+    picture.set_pixel(1, 2, 0x80123456u);
+    const std::vector<uint8_t> whole = png_bytes_of(&picture);
+    ASSERT_GT(whole.size(), 60u);
+    IMAGE decoded;
+    ASSERT_TRUE(png_chunks_are_whole(whole));
+    ASSERT_TRUE(decode_png_bytes(whole, &decoded));
+    EXPECT_EQ(decoded.get_pixel(1, 2), 0x80123456u);
+
+    auto expect_agreement = [&](const std::vector<uint8_t> &bytes, const std::string &what) {
+        IMAGE read;
+        EXPECT_EQ(png_chunks_are_whole(bytes), decode_png_bytes(bytes, &read)) << what;
+    };
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_FALSE(png_chunks_are_whole(bytes)) << "cut at " << cut;
+        expect_agreement(bytes, "cut at " + std::to_string(cut));
+    }
+    size_t passed = 0;
+    for (size_t at = 0; at < whole.size(); ++at)
+        for (const uint8_t flip : {uint8_t{0x01}, uint8_t{0x20}, uint8_t{0x80}}) {
+            std::vector<uint8_t> bytes = whole;
+            bytes[at] ^= flip;
+            passed += png_chunks_are_whole(bytes);
+            expect_agreement(bytes, "byte " + std::to_string(at) + " ^ " + std::to_string(flip));
+        }
+    EXPECT_GT(passed, 0u);   // the texts' changes, which both take
+
+    std::vector<uint8_t> spoilt = whole;
+    spoil_image_stream(&spoilt);
+    ASSERT_NE(spoilt, whole);
+    EXPECT_TRUE(png_chunks_are_whole(spoilt));
+    EXPECT_FALSE(decode_png_bytes(spoilt, &decoded));
 }
 
 } // namespace

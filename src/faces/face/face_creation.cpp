@@ -626,10 +626,11 @@ bool apply_hair_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
     if (faces->hair_style < 1)
         return true;
     const FACE_STYLE *style = find_style(hair_styles, faces->hair_colour, faces->hair_style);
-    if (!style || style->picture.width != OVERLAY_SIDE || style->picture.height != OVERLAY_SIDE
+    const FG_IMAGE *picture = style ? style->picture.decoded() : nullptr;
+    if (!picture || picture->width != OVERLAY_SIDE || picture->height != OVERLAY_SIDE
         || face_texture->width < OVERLAY_SIDE || face_texture->height < OVERLAY_SIDE)
         return false;
-    blend_overlay(style->picture, 0, 0, face_texture);
+    blend_overlay(*picture, 0, 0, face_texture);
     return true;
 }
 
@@ -638,10 +639,11 @@ bool apply_beard_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
     if (faces->beard < 1)
         return true;
     const FACE_STYLE *style = find_style(beard_styles, faces->hair_colour, faces->beard);
-    if (!style || style->picture.width != BEARD_WIDTH || style->picture.height != BEARD_HEIGHT
+    const FG_IMAGE *picture = style ? style->picture.decoded() : nullptr;
+    if (!picture || picture->width != BEARD_WIDTH || picture->height != BEARD_HEIGHT
         || face_texture->width < BEARD_LEFT + BEARD_WIDTH || face_texture->height < BEARD_TOP + BEARD_HEIGHT)
         return false;
-    blend_overlay(style->picture, BEARD_LEFT, BEARD_TOP, face_texture);
+    blend_overlay(*picture, BEARD_LEFT, BEARD_TOP, face_texture);
     return true;
 }
 

@@ -74,7 +74,7 @@ TEST_F(OverlayBlendTest, EveryByteBlendsAsByItself)
     auto style = [](int32_t width, int32_t height, uint32_t seed) {
         auto made = std::make_unique<FACE_STYLE>();
         made->id = 1;
-        made->picture = overlay_picture(width, height, seed);
+        made->picture = FACE_STYLE_PICTURE(overlay_picture(width, height, seed));
         return made;
     };
     hair_styles[2].push_back(style(512, 512, 11));
@@ -88,10 +88,10 @@ TEST_F(OverlayBlendTest, EveryByteBlendsAsByItself)
 
     FG_IMAGE texture = face;
     ASSERT_TRUE(apply_hair_overlay(&texture, &faces));
-    const FG_IMAGE haired = blended_by_bytes(face, hair_styles[2][0]->picture, 0, 0);
+    const FG_IMAGE haired = blended_by_bytes(face, *hair_styles[2][0]->picture.decoded(), 0, 0);
     EXPECT_EQ(texture.pixels, haired.pixels);
     ASSERT_TRUE(apply_beard_overlay(&texture, &faces));
-    EXPECT_EQ(texture.pixels, blended_by_bytes(haired, beard_styles[2][0]->picture, 26, 272).pixels);
+    EXPECT_EQ(texture.pixels, blended_by_bytes(haired, *beard_styles[2][0]->picture.decoded(), 26, 272).pixels);
 }
 
 } // namespace
