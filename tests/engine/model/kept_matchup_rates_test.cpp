@@ -128,7 +128,7 @@ bool same(const BATTING_CONVERSION &a, const BATTING_CONVERSION &b)
 }
 
 // Each change moves the conversion's answer while the batter keeps his
-// block, so only the kept inputs can tell it is stale. A babip of 0 is
+// slots, so only the kept inputs can tell one is stale. A babip of 0 is
 // filled in by the conversion, kept or not.
 TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
 {
@@ -161,6 +161,30 @@ TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
         ASSERT_FALSE(same(after, before)) << "the change leaves the answer as it was";
         EXPECT_TRUE(same(kept(&batter, ratings), after));
         EXPECT_TRUE(same(kept(&batter, ratings), after)) << "asked again";
+    }
+}
+
+// A batter's sets of the day come and go over games, his block cleared
+// between them; each one asked again, kept or converted anew, is its
+// conversion's own.
+TEST(KeptMatchupRates, TheBattersKeptSetsStayTheirOwnOverGames)
+{
+    PLAYER batter;
+    batter.rating_factors[TRIPLES_RATIO] = 0;
+    batter.running_ratings.speed = 120;
+    BATTING_RATING_SET sets[9];
+    for (int i = 0; i < 9; ++i)
+        sets[i] = {static_cast<uint8_t>(80 + 7 * i), static_cast<uint8_t>(60 + i), 90, static_cast<uint8_t>(100 - i),
+                   3, static_cast<uint8_t>(i % 3 == 0 ? 0 : 90 + i), static_cast<int16_t>(100 + 11 * i)};
+    uint32_t order = 12345;
+    for (int ask = 0; ask < 200; ++ask) {
+        order = order * 1103515245u + 12345u;
+        const BATTING_RATING_SET &ratings = sets[(order >> 16) % 9];
+        if (ask % 20 == 19)
+            batter.clear_game_block();
+        if (ask == 100)
+            batter.running_ratings.speed = 200;
+        ASSERT_TRUE(same(kept(&batter, ratings), converted(batter, ratings))) << "ask " << ask;
     }
 }
 
