@@ -4,7 +4,7 @@
 // a slot holding those holds its answer, whoever the pitcher, so a slot is
 // never stale and needs no clearing between games or seasons.
 // The batter's conversion moves with his form of the day, which each
-// pitcher he meets sets anew: a few are kept beside him, by their inputs.
+// pitcher he meets sets anew: only his latest one is kept, in his block.
 #include "engine/model/kept_matchup_rates.h"
 
 #include <array>
@@ -99,26 +99,17 @@ uint64_t rating_bits(const BATTING_RATING_SET &ratings)
     return std::bit_cast<uint64_t>(ratings);
 }
 
-// A batter's few rating sets of the day spread over his slots; a collision
-// only converts again.
-PLAYER::KEPT_BATTING_CONVERSION &batting_slot_of(PLAYER *batter, uint64_t bits)
-{
-    static_assert(std::has_single_bit(static_cast<unsigned>(PLAYER::BATTING_CONVERSIONS_KEPT)));
-    constexpr int SHIFT = 64 - std::countr_zero(static_cast<unsigned>(PLAYER::BATTING_CONVERSIONS_KEPT));
-    return batter->kept_batting_conversions[(bits * 0x9E3779B97F4A7C15ull) >> SHIFT];
-}
-
 // Apart, so that a kept answer is given without the call's register saves.
-[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, PLAYER::KEPT_BATTING_CONVERSION *slot,
-                                                BATTING_RATING_SET *ratings, BATTING_RATES *rates)
+[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
 {
-    slot->ratings = *ratings;
+    PLAYER_GAME_BLOCK &block = batter->game_block;
+    block.batting_conversion_ratings = *ratings;
     convert_batting_ratings_to_rates(*batter, rates, ratings, static_cast<int>(REFERENCE_AT_BATS), false);
-    slot->filled = 1;
-    slot->speed = batter->running_ratings.speed;
-    slot->babip = ratings->babip;
-    slot->triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
-    slot->rates = *rates;
+    block.batting_conversion_filled = 1;
+    block.batting_conversion_speed = batter->running_ratings.speed;
+    block.batting_conversion_babip = ratings->babip;
+    block.batting_conversion_triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
+    block.batting_conversion_rates = *rates;
 }
 
 }   // namespace
@@ -127,15 +118,15 @@ void kept_batting_rates(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RAT
 {
     // The conversion reads the ratings, the triples ratio and the speed of
     // the player alone (rate_conversions.cpp).
-    const uint64_t bits = rating_bits(*ratings);
-    PLAYER::KEPT_BATTING_CONVERSION &slot = batting_slot_of(batter, bits);
-    if (slot.filled && rating_bits(slot.ratings) == bits && slot.speed == batter->running_ratings.speed
-        && slot.triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
-        ratings->babip = slot.babip;
-        *rates = slot.rates;
+    const PLAYER_GAME_BLOCK &block = batter->game_block;
+    if (block.batting_conversion_filled && rating_bits(block.batting_conversion_ratings) == rating_bits(*ratings)
+        && block.batting_conversion_speed == batter->running_ratings.speed
+        && block.batting_conversion_triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
+        ratings->babip = block.batting_conversion_babip;
+        *rates = block.batting_conversion_rates;
         return;
     }
-    convert_and_keep_batting(batter, &slot, ratings, rates);
+    convert_and_keep_batting(batter, ratings, rates);
 }
 
 namespace {

@@ -1034,21 +1034,6 @@ public:
     // he played this game.
     PLAYER_GAME_BLOCK game_block;
     void clear_game_block();
-    // Not stored and not cleared with the block: his batting conversions,
-    // each kept by all it read (the ratings as his form of the day left
-    // them, his triples ratio's bits and his speed; kept_matchup_rates.h),
-    // so none is ever stale. The form moves with each pitcher he meets, and
-    // the same few sets come back game after game.
-    struct KEPT_BATTING_CONVERSION {
-        BATTING_RATING_SET ratings;   // as given, before a babip is filled in
-        uint64_t triples_ratio = 0;
-        uint8_t filled = 0;
-        uint8_t speed = 0;
-        uint8_t babip = 0;   // the babip byte it left
-        BATTING_RATES rates;
-    };
-    static constexpr int BATTING_CONVERSIONS_KEPT = 4;
-    KEPT_BATTING_CONVERSION kept_batting_conversions[BATTING_CONVERSIONS_KEPT];
     // ---- end of the per-game block
 
     // ---- The database dump's player tables (player_sql.cpp): 0 players,

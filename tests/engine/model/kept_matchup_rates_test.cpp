@@ -128,7 +128,7 @@ bool same(const BATTING_CONVERSION &a, const BATTING_CONVERSION &b)
 }
 
 // Each change moves the conversion's answer while the batter keeps his
-// slots, so only the kept inputs can tell one is stale. A babip of 0 is
+// block, so only the kept inputs can tell it is stale. A babip of 0 is
 // filled in by the conversion, kept or not.
 TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
 {
@@ -166,7 +166,7 @@ TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
 
 // A batter's sets of the day come and go over games, his block cleared
 // between them; each one asked again, kept or converted anew, is its
-// conversion's own.
+// conversion's own (a babip to be filled in among them).
 TEST(KeptMatchupRates, TheBattersKeptSetsStayTheirOwnOverGames)
 {
     PLAYER batter;
