@@ -164,6 +164,30 @@ TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
     }
 }
 
+// A batter's sets of the day come and go over games, his block cleared
+// between them; each one asked again, kept or converted anew, is its
+// conversion's own (a babip to be filled in among them).
+TEST(KeptMatchupRates, TheBattersKeptSetsStayTheirOwnOverGames)
+{
+    PLAYER batter;
+    batter.rating_factors[TRIPLES_RATIO] = 0;
+    batter.running_ratings.speed = 120;
+    BATTING_RATING_SET sets[9];
+    for (int i = 0; i < 9; ++i)
+        sets[i] = {static_cast<uint8_t>(80 + 7 * i), static_cast<uint8_t>(60 + i), 90, static_cast<uint8_t>(100 - i),
+                   3, static_cast<uint8_t>(i % 3 == 0 ? 0 : 90 + i), static_cast<int16_t>(100 + 11 * i)};
+    uint32_t order = 12345;
+    for (int ask = 0; ask < 200; ++ask) {
+        order = order * 1103515245u + 12345u;
+        const BATTING_RATING_SET &ratings = sets[(order >> 16) % 9];
+        if (ask % 20 == 19)
+            batter.clear_game_block();
+        if (ask == 100)
+            batter.running_ratings.speed = 200;
+        ASSERT_TRUE(same(kept(&batter, ratings), converted(batter, ratings))) << "ask " << ask;
+    }
+}
+
 // Each part and the event list move the level; the kept level must follow
 // every one of them.
 TEST(KeptMatchupRates, EveryInputOfTheMoraleLevelIsFollowed)

@@ -76,9 +76,11 @@ TEST_F(MatchupRates, TheSamePairAlwaysMeetsWithTheSameFactor)
         int32_t pitcher_hidden;
         int32_t batter_hidden;
         int power;
-    } cases[] = {{10, 7, 120}, {3, 2, 110}, {17, 1, 80}, {5, 1, 90}, {1, 1, 100}};
+    } cases[] = {{10, 7, 120}, {3, 2, 110}, {17, 1, 80}, {5, 1, 90}, {1, 1, 100},
+                 // sums past 32 signed bits, and stored negative numbers
+                 {2000000000, 2000000000, 110}, {-20, 3, 120}, {-1, 0, 100}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.pitcher_hidden + c.batter_hidden);
+        SCOPED_TRACE(static_cast<int64_t>(c.pitcher_hidden) + c.batter_hidden);
         starter->hidden_number_1 = c.pitcher_hidden;
         made->batter->hidden_number_1 = c.batter_hidden;
         for (int again = 0; again < 2; ++again) {
