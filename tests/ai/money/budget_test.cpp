@@ -162,10 +162,23 @@ TEST_F(Budget, TheOwnersBandCapsTheProjectedBudget)
     EXPECT_GT(get_projected_budget(top), 46500000);   // no band: the revenue cap holds it
 }
 
-// An offer's test hands over the payroll with the open offers it has just
-// summed: the budget granted is the one asked afresh, and the offers move it.
-TEST_F(Budget, TheProjectedBudgetOfAKnownPayrollIsTheOneAskedAfresh)
+// A caller that has just summed the payroll with the open offers hands it
+// over (an offer's test for the budget granted, the signing money for the
+// room it also holds against the cap): each answer is the one asked afresh,
+// in season and out, and the offers move it.
+TEST_F(Budget, AKnownPayrollGivesWhatIsAskedAfresh)
 {
+    struct ASK {
+        const char *name;
+        int32_t (*afresh)(TEAM *);
+        int32_t (*known)(TEAM *, int32_t);
+    };
+    const ASK asks[] = {
+        {"projected budget", [](TEAM *team) { return get_projected_budget(team); },
+         [](TEAM *team, int32_t payroll) { return get_projected_budget(team, payroll); }},
+        {"remaining budget", [](TEAM *team) { return get_remaining_budget(team, nullptr, true); },
+         [](TEAM *team, int32_t payroll) { return get_remaining_budget(team, payroll); }},
+    };
     major->rules_owner_decides_budget = 0;
     top->last_finances.gate_revenue = 100000000;
     top->finances.cash = 30000000;
@@ -174,35 +187,16 @@ TEST_F(Budget, TheProjectedBudgetOfAKnownPayrollIsTheOneAskedAfresh)
     const int32_t with_offers = get_payroll(top, true, false);
     const int32_t without_offers = get_payroll(top, false, false);
     ASSERT_GT(with_offers, without_offers);
-    for (const uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
-        SCOPED_TRACE(static_cast<int>(state));
-        major->league_state = state;
-        major->season_end_contracts_done = 1;
-        const int32_t afresh = get_projected_budget(top);
-        EXPECT_EQ(get_projected_budget(top, with_offers), afresh);
-        EXPECT_NE(get_projected_budget(top, without_offers), afresh);
-    }
-}
-
-// The signing money hands over the payroll with the open offers it also
-// holds against the cap: the room is the one asked afresh, in season and
-// out, and the offers move it.
-TEST_F(Budget, TheRoomOfAKnownPayrollIsTheOneAskedAfresh)
-{
-    signed_player(top, 6000000);
-    file_offer(top, free_agent("Offered"), 9000000);
-    const int32_t with_offers = get_payroll(top, true, false);
-    const int32_t without_offers = get_payroll(top, false, false);
-    ASSERT_GT(with_offers, without_offers);
-    for (const uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
-        SCOPED_TRACE(static_cast<int>(state));
-        major->league_state = state;
-        major->season_end_contracts_done = 1;
-        top->g = 40;
-        const int32_t afresh = get_remaining_budget(top, nullptr, true);
-        EXPECT_EQ(get_remaining_budget(top, with_offers), afresh);
-        EXPECT_NE(get_remaining_budget(top, without_offers), afresh);
-    }
+    for (const ASK &ask : asks)
+        for (const uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
+            SCOPED_TRACE(testing::Message() << ask.name << ", state " << int{state});
+            major->league_state = state;
+            major->season_end_contracts_done = 1;
+            top->g = 40;
+            const int32_t afresh = ask.afresh(top);
+            EXPECT_EQ(ask.known(top, with_offers), afresh);
+            EXPECT_NE(ask.known(top, without_offers), afresh);
+        }
 }
 
 TEST_F(Budget, NextSeasonsRoomLeavesWhatIsOwed)
