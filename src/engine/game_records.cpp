@@ -89,13 +89,17 @@ void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int sid
 {
     if (!team)
         return;
+    const int list_number = RECORD_BOOK::list_number_of(statistic, *game->scheduled_game);
+    if (list_number < 0)
+        return;
     const int value = game_value(*player, statistic);
     const int16_t entered = static_cast<int16_t>(value > 255 ? 255 : value);
     bool is_top = false;
     bool tied = false;
     bool league_reported = false;
     LEAGUE *league = game->league;
-    if (league && team->sub_league_id >= 0 && team->sub_league_id < 2) {
+    if (league && team->sub_league_id >= 0 && team->sub_league_id < 2
+        && league->record_books[team->sub_league_id].may_enter(list_number, entered)) {
         league_reported = league->record_books[team->sub_league_id].add_performance(
             *player, statistic, entered, *game->scheduled_game, &is_top, &tied);
         if (league_reported) {
@@ -105,7 +109,8 @@ void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int sid
         }
     }
     is_top = tied = false;
-    if (team->record_book.add_performance(*player, statistic, entered, *game->scheduled_game, &is_top, &tied)
+    if (team->record_book.may_enter(list_number, entered)
+        && team->record_book.add_performance(*player, statistic, entered, *game->scheduled_game, &is_top, &tied)
         && !league_reported)
         announce_game_record(game, player, statistic, 1, team->abbr, tied, value, side);
 }

@@ -95,6 +95,13 @@ public:
     // A full list takes it without allocating.
     bool add_performance(const PLAYER &player, RECORD_STATISTIC statistic, int16_t value,
                          const SCHEDULED_GAME &game, bool *record, bool *tie);
+    // The list a performance of statistic in game enters, or -1 when the
+    // game's performances are not entered.
+    static int list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game);
+    // False when a performance of value cannot enter the list, being below
+    // a full list's last: add_performance would turn it away at once. A
+    // caller with two books to try asks this first and saves the calls.
+    bool may_enter(int list_number, int16_t value) const { return value >= bars[list_number]; }
     // Every entry's player and team through the table.
     void renumber_ids(const ID_CHANGE_TABLE *table);
 

@@ -114,17 +114,21 @@ bool RECORD_BOOK::put_to_data_device(DATA_DEVICE *device)
     return true;
 }
 
-bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statistic, int16_t value,
-                                  const SCHEDULED_GAME &game, bool *record, bool *tie)
+int RECORD_BOOK::list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game)
 {
     if (game.game_type != GT_REGULAR && game.game_type != GT_PLAYOFF)
-        return false;
+        return -1;
     const int slot = (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR)
         + (game.innings > 9 ? 1 : 0);
     const int list_number = static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;
-    if (list_number < 0 || list_number >= RECORD_BOOK_LISTS)
-        return false;
-    if (value < bars[list_number])
+    return list_number >= 0 && list_number < RECORD_BOOK_LISTS ? list_number : -1;
+}
+
+bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statistic, int16_t value,
+                                  const SCHEDULED_GAME &game, bool *record, bool *tie)
+{
+    const int list_number = list_number_of(statistic, game);
+    if (list_number < 0 || !may_enter(list_number, value))
         return false;
     RECORD_BOOK_LIST *list = &lists[list_number];
     KEPT_LIST *keys = kept_list(list_number);

@@ -318,3 +318,58 @@ TEST_F(RecordBookTest, ListsChangedByHandOrReadAreSeenByTheNextPerformance)
     enter(&book, 41, RECORD_STATISTIC::HITS, 3, game);
     EXPECT_EQ(book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR)->get(RECORD_BOOK_LIST_LIMIT - 1)->value, 3);
 }
+
+// A caller with two books asks may_enter before add_performance: it must
+// turn away exactly what add_performance turns away at once, in the list
+// the game's type and innings choose, and let in a tie of the last, which
+// enters on a later day.
+TEST_F(RecordBookTest, MayEnterAnswersAsThePerformanceWould)
+{
+    struct CASE {
+        int16_t type;
+        uint8_t innings;
+        int slot;   // -1: no list
+    } cases[] = {
+        {GT_SPRING, 9, -1},
+        {GT_ALLSTAR, 9, -1},
+        {GT_REGULAR, 9, RECORD_SLOT_REGULAR},
+        {GT_REGULAR, 10, RECORD_SLOT_REGULAR_EXTRA_INNINGS},
+        {GT_PLAYOFF, 9, RECORD_SLOT_PLAYOFF},
+        {GT_PLAYOFF, 11, RECORD_SLOT_PLAYOFF_EXTRA_INNINGS},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.slot);
+        const RECORD_STATISTIC statistic = RECORD_STATISTIC::WALKS_ALLOWED;
+        EXPECT_EQ(RECORD_BOOK::list_number_of(statistic, game_of(c.type, c.innings)),
+                  c.slot < 0 ? -1 : static_cast<int>(statistic) * RECORD_BOOK_SLOTS + c.slot);
+    }
+
+    RECORD_BOOK book;
+    const int list_number = RECORD_BOOK::list_number_of(RECORD_STATISTIC::RUNS, game_of(GT_REGULAR, 10));
+    EXPECT_TRUE(book.may_enter(list_number, 0));
+    for (int32_t player = 1; player <= RECORD_BOOK_LIST_LIMIT; ++player)
+        enter(&book, player, RECORD_STATISTIC::RUNS, static_cast<int16_t>(3 + player % 2),
+              game_of(GT_REGULAR, 10, player));
+    EXPECT_TRUE(book.may_enter(list_number, 4));
+    EXPECT_TRUE(book.may_enter(list_number, 3));
+    EXPECT_FALSE(book.may_enter(list_number, 2));
+    // The nine-inning list and the other books are their own.
+    EXPECT_TRUE(book.may_enter(RECORD_BOOK::list_number_of(RECORD_STATISTIC::RUNS, game_of(GT_REGULAR, 9)), 0));
+    EXPECT_TRUE(RECORD_BOOK().may_enter(list_number, 0));
+
+    // A later day's 3 takes the last place from a 3: the bar stays 3; the
+    // 3s gone, it rises to 4.
+    loaded.world->current_date.set_date_time(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(13), 19, 5, 0);
+    for (int32_t player = 40; player < 40 + RECORD_BOOK_LIST_LIMIT / 2; ++player) {
+        EXPECT_TRUE(book.may_enter(list_number, 3));
+        enter(&book, player, RECORD_STATISTIC::RUNS, 4, game_of(GT_REGULAR, 10, player));
+    }
+    EXPECT_FALSE(book.may_enter(list_number, 3));
+    EXPECT_TRUE(book.may_enter(list_number, 4));
+    // A list handed out may be changed: it lets all in until read again.
+    book.get_list(list_number)->get(RECORD_BOOK_LIST_LIMIT - 1)->value = 1;
+    EXPECT_TRUE(book.may_enter(list_number, 2));
+    enter(&book, 60, RECORD_STATISTIC::RUNS, 2, game_of(GT_REGULAR, 10, 60));
+    EXPECT_FALSE(book.may_enter(list_number, 1));
+    EXPECT_EQ(book.get_list(list_number)->get(RECORD_BOOK_LIST_LIMIT - 1)->value, 2);
+}
