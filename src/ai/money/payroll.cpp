@@ -439,12 +439,9 @@ int32_t get_open_offer_cost(const TEAM &team, const CONTRACT_OFFER &offer)
     const PLAYER *player = payroll_existing_player(offer.player_id);
     if (!player || !player->free_agent)
         return 0;
-    // The offer he favours counts, answered or not; another counts while
-    // unanswered and none of the team's is favoured. The favoured one is
-    // known by its id without looking it up.
-    if (offer.offer_id == player->best_contract_offer_id)
+    if (!offer.answered && !favours_offer_of(*player, team.team_id))
         return offer.salary[0];
-    return !offer.answered && !favours_offer_of(*player, team.team_id) ? offer.salary[0] : 0;
+    return offer.offer_id == player->best_contract_offer_id ? offer.salary[0] : 0;
 }
 
 int32_t get_open_offers_total(const TEAM *team)
