@@ -7,9 +7,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "ai/money/money_rules.h"
+#include "ai/organization/roster_id_set.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/people/coach.h"
@@ -26,24 +28,6 @@ namespace {
 constexpr double MINOR_LEAGUE_SHARE = 0.165;
 constexpr int16_t RESPONSE_LIKED = 1;
 
-// One roster list of the team, sorted once so that a pass over the
-// organisation finds each player without searching the list.
-class SORTED_IDS {
-public:
-    void fill(const int32_t (&list)[TEAM_ROSTER_SLOTS])
-    {
-        for (const int32_t id : list)
-            if (id > 0)
-                ids[count++] = id;
-        std::sort(ids.begin(), ids.begin() + count);
-    }
-    bool holds(int32_t player_id) const { return std::binary_search(ids.begin(), ids.begin() + count, player_id); }
-
-private:
-    std::array<int32_t, TEAM_ROSTER_SLOTS> ids;   // the first count are set
-    int32_t count = 0;
-};
-
 // The team's active roster and its disabled list, sorted when first asked:
 // most payroll questions never need them.
 class MAJOR_LEAGUE_LISTS {
@@ -57,22 +41,19 @@ public:
 
 private:
     struct LISTS {
-        SORTED_IDS active;
-        SORTED_IDS disabled;
+        explicit LISTS(const TEAM &team) : active(team.active_roster), disabled(team.disabled_list) {}
+        SORTED_ROSTER_IDS active;
+        SORTED_ROSTER_IDS disabled;
     };
     const LISTS &sorted() const
     {
-        if (!is_sorted) {
-            lists.active.fill(team.active_roster);
-            lists.disabled.fill(team.disabled_list);
-            is_sorted = true;
-        }
-        return lists;
+        if (!lists)
+            lists.emplace(team);
+        return *lists;
     }
 
     const TEAM &team;
-    mutable LISTS lists;
-    mutable bool is_sorted = false;
+    mutable std::optional<LISTS> lists;
 };
 
 int32_t payroll_salary_of_year(const PLAYER_CONTRACT &contract, int year)

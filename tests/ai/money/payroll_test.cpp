@@ -185,6 +185,42 @@ TEST_F(Payroll, OpenOffersCountWhileThePlayerFavoursNoneOfTheTeam)
     EXPECT_EQ(get_open_offers_total(top), 700000 + 800000 + 400000);
 }
 
+// One unanswered or answered offer of the team against each offer the
+// player may favour: his favoured offer counts whatever its answer, and
+// another only while unanswered and no offer of the team is favoured.
+TEST_F(Payroll, AnOffersCostFollowsTheOfferThePlayerFavours)
+{
+    enum class FAVOURED { NONE, THIS, OTHER_OF_TEAM, WITHDRAWN_OF_TEAM, RIVALS };
+    struct CASE {
+        const char *what;
+        bool answered;
+        FAVOURED favoured;
+        int32_t cost;
+    };
+    const CASE cases[] = {
+        {"unanswered, none favoured", false, FAVOURED::NONE, 700000},
+        {"unanswered and favoured", false, FAVOURED::THIS, 700000},
+        {"answered and favoured", true, FAVOURED::THIS, 700000},
+        {"unanswered, the team's other favoured", false, FAVOURED::OTHER_OF_TEAM, 0},
+        {"unanswered, the team's withdrawn one favoured", false, FAVOURED::WITHDRAWN_OF_TEAM, 700000},
+        {"unanswered, a rival's favoured", false, FAVOURED::RIVALS, 700000},
+        {"answered, a rival's favoured", true, FAVOURED::RIVALS, 0},
+        {"answered, none favoured", true, FAVOURED::NONE, 0},
+    };
+    for (const CASE &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        PLAYER *player = free_agent();
+        CONTRACT_OFFER *offer = file_offer(top, player, 700000);
+        offer->answered = entry.answered ? 1 : 0;
+        CONTRACT_OFFER *other = file_offer(entry.favoured == FAVOURED::RIVALS ? rival : top, player, 0);
+        other->withdrawn = entry.favoured == FAVOURED::WITHDRAWN_OF_TEAM ? 1 : 0;
+        player->best_contract_offer_id = entry.favoured == FAVOURED::NONE ? 0
+                                         : entry.favoured == FAVOURED::THIS ? offer->offer_id
+                                                                            : other->offer_id;
+        EXPECT_EQ(get_open_offer_cost(*top, *offer), entry.cost);
+    }
+}
+
 // Offers made, answered, withdrawn and their slots reused in a random
 // order: the team's index gives what a walk of the whole table gives.
 TEST_F(Payroll, TheOfferIndexAgreesWithAWalkOfTheTable)
