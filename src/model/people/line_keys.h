@@ -32,3 +32,14 @@ template <typename TARGET, typename SOURCE> void take_line_keys(TARGET &line, co
     line.level_id = other.level_id;
     line.split_id = other.split_id;
 }
+
+// The keys of a line as made, as an out added alone leaves them.
+template <typename LINE> void clear_line_keys(LINE &line)
+{
+    line.year = 0;
+    line.team_id = 0;
+    line.game_id = 0;
+    line.league_id = 0;
+    line.level_id = 0;
+    line.split_id = 0;
+}

@@ -198,16 +198,6 @@ static_assert(offsetof(BASIC_PITCHING_STATS, g) == offsetof(BASIC_PITCHING_STATS
 static_assert(offsetof(BASIC_PITCHING_STATS, hld) == offsetof(BASIC_PITCHING_STATS, g) + PITCHING_NARROW_COUNTERS - 1);
 #pragma GCC diagnostic pop
 
-// The keys of a compact line as made: an out added alone takes these.
-struct UNKEYED_LINE {
-    int16_t year = 0;
-    int32_t team_id = 0;
-    int32_t game_id = 0;
-    int32_t league_id = 0;
-    uint8_t level_id = 0;
-    uint8_t split_id = 0;
-};
-
 } // namespace
 
 void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS &other)
@@ -263,7 +253,7 @@ PITCHING_STATS &PITCHING_STATS::add_basic_counts(const BASIC_PITCHING_STATS &oth
 PITCHING_STATS &PITCHING_STATS::add_out_count()
 {
     // An out drops no condition of a rate: no settle comes first.
-    take_line_keys(*this, UNKEYED_LINE{});
+    clear_line_keys(*this);
     add_innings(ip, ipf, 0, 1);
     vorp += 0.0;
     return *this;
