@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "faces/kit/kit_file.h"
 #include "platform/data_file.h"
 #include "platform/image.h"
 #include "platform/message.h"
-
-#include <zlib.h>
 
 namespace {
 
@@ -30,16 +29,6 @@ struct KEPT_PNG {
 std::vector<std::unique_ptr<KEPT_PNG>> kept_pngs;
 size_t decodings = 0;
 
-constexpr uint8_t PNG_SIGNATURE[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
-constexpr size_t CHUNK_FRAME = 12;               // length, type and CRC
-constexpr uint32_t LONGEST_CHUNK = 0x7FFFFFFF;   // libpng refuses a longer length
-
-uint32_t big_endian_word(const uint8_t *bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16
-         | static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
-}
-
 } // namespace
 
 bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
@@ -50,52 +39,7 @@ bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
 
 bool read_whole_png_file(const FOLDER &folder, const char *name, std::vector<uint8_t> *bytes)
 {
-    bytes->clear();
-    // Opened as read_png_picture opens it: the same file, through the file
-    // fault seam.
-    std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, 0);
-    if (!file)
-        return false;
-    const int32_t size = file->size();
-    if (size <= 0)
-        return false;
-    bytes->resize(static_cast<size_t>(size));
-    return file->read_exact(bytes->data(), size) && png_chunks_are_whole(*bytes);
-}
-
-bool png_chunks_are_whole(const std::vector<uint8_t> &bytes)
-{
-    if (bytes.size() < sizeof PNG_SIGNATURE || std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
-        return false;
-    bool has_header = false, has_image_data = false;
-    size_t at = sizeof PNG_SIGNATURE;
-    while (bytes.size() - at >= CHUNK_FRAME) {
-        const uint32_t length = big_endian_word(&bytes[at]);
-        if (length > LONGEST_CHUNK || bytes.size() - at - CHUNK_FRAME < length)
-            return false;
-        const uint8_t *type = &bytes[at + 4];
-        if (!std::all_of(type, type + 4, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
-            return false;
-        // Only a critical chunk's CRC (its type's first letter a capital) is
-        // checked: libpng fails on that one and only warns on another's.
-        const bool is_critical = (type[0] & 0x20) == 0;
-        if (is_critical
-            && crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length) + 4) != big_endian_word(type + 4 + length))
-            return false;
-        // libpng takes image data only after the header, and the end only
-        // after image data.
-        if (std::memcmp(type, "IHDR", 4) == 0)
-            has_header = true;
-        if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (!has_header)
-                return false;
-            has_image_data = true;
-        }
-        if (std::memcmp(type, "IEND", 4) == 0)
-            return has_image_data;
-        at += CHUNK_FRAME + length;
-    }
-    return false;   // no end chunk: the decoder reads to it
+    return read_kit_file(folder, name, bytes) && !bytes->empty() && png_chunks_are_whole(bytes->data(), bytes->size());
 }
 
 bool decode_png_bytes(const std::vector<uint8_t> &bytes, IMAGE *picture)

@@ -13,15 +13,9 @@ class IMAGE;
 bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture);
 
 // A PNG file's bytes read whole, to be decoded later: false when the file
-// is missing or empty, or fails png_chunks_are_whole.
+// is missing, empty or over the kit files' limit, or fails
+// png_chunks_are_whole.
 bool read_whole_png_file(const FOLDER &folder, const char *name, std::vector<uint8_t> *bytes);
-// The bytes begin with the PNG signature and hold every chunk up to the end
-// chunk, each named in letters and each critical one with its CRC, the
-// header before the image data and the image data before the end. The
-// decoder refuses every file that fails this, so no picture it reads is
-// refused here; image data that does not inflate passes, and is found only
-// by decoding.
-bool png_chunks_are_whole(const std::vector<uint8_t> &bytes);
 // The picture of a PNG file's bytes, as read_png_picture decodes the file.
 bool decode_png_bytes(const std::vector<uint8_t> &bytes, IMAGE *picture);
 

@@ -2,6 +2,7 @@
 // rectangle, a dirty rectangle, default text attributes, blits and the blend.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/colour.h"
@@ -221,6 +222,14 @@ private:
     bool clipped_area(int *left, int *top, int *right, int *bottom) const;
     template <typename OPERATION> void for_each_clipped_pixel(OPERATION operation);
 };
+
+// The bytes begin with the PNG signature and hold every chunk up to the end
+// chunk, each named in letters and each critical one with its CRC, the
+// header before the image data and the image data before the end. read_png
+// refuses every file that fails this, so no picture it reads is refused
+// here; image data that does not inflate passes, and is found only by
+// decoding.
+bool png_chunks_are_whole(const uint8_t *bytes, size_t size);
 
 // The image of the main window's client area; made on first use, kept to the
 // end of the process. Operations that take a null target draw here.

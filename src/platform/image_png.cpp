@@ -321,6 +321,16 @@ bool encode_png(png_structp png, png_infop info, IMAGE *image, PNG_PACKING packi
     return true;
 }
 
+constexpr uint8_t PNG_SIGNATURE[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+constexpr size_t CHUNK_FRAME = 12;               // length, type and CRC
+constexpr uint32_t LONGEST_CHUNK = 0x7FFFFFFF;   // libpng refuses a longer length
+
+uint32_t big_endian_word(const uint8_t *bytes)
+{
+    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16
+         | static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
 }  // namespace
 
 bool IMAGE::read_png(DATA_DEVICE *device)
@@ -340,6 +350,41 @@ bool IMAGE::read_png(DATA_DEVICE *device)
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return ok;
+}
+
+bool png_chunks_are_whole(const uint8_t *bytes, size_t size)
+{
+    if (size < sizeof PNG_SIGNATURE || std::memcmp(bytes, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
+        return false;
+    bool has_header = false, has_image_data = false;
+    size_t at = sizeof PNG_SIGNATURE;
+    while (size - at >= CHUNK_FRAME) {
+        const uint32_t length = big_endian_word(&bytes[at]);
+        if (length > LONGEST_CHUNK || size - at - CHUNK_FRAME < length)
+            return false;
+        const uint8_t *type = &bytes[at + 4];
+        if (!std::all_of(type, type + 4, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+            return false;
+        // Only a critical chunk's CRC (its type's first letter a capital) is
+        // checked: libpng fails on that one and only warns on another's.
+        const bool is_critical = (type[0] & 0x20) == 0;
+        if (is_critical
+            && crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length) + 4) != big_endian_word(type + 4 + length))
+            return false;
+        // libpng takes image data only after the header, and the end only
+        // after image data.
+        if (std::memcmp(type, "IHDR", 4) == 0)
+            has_header = true;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!has_header)
+                return false;
+            has_image_data = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return has_image_data;
+        at += CHUNK_FRAME + length;
+    }
+    return false;   // no end chunk: the decoder reads to it
 }
 
 bool IMAGE::write_png(DATA_DEVICE *device)

@@ -124,17 +124,17 @@ TEST(PngChunks, TheCheckRefusesWhatDecodingRefuses)
     const std::vector<uint8_t> whole = png_bytes_of(&picture);
     ASSERT_GT(whole.size(), 60u);
     IMAGE decoded;
-    ASSERT_TRUE(png_chunks_are_whole(whole));
+    ASSERT_TRUE(png_chunks_are_whole(whole.data(), whole.size()));
     ASSERT_TRUE(decode_png_bytes(whole, &decoded));
     EXPECT_EQ(decoded.get_pixel(1, 2), 0x80123456u);
 
     auto expect_agreement = [&](const std::vector<uint8_t> &bytes, const std::string &what) {
         IMAGE read;
-        EXPECT_EQ(png_chunks_are_whole(bytes), decode_png_bytes(bytes, &read)) << what;
+        EXPECT_EQ(png_chunks_are_whole(bytes.data(), bytes.size()), decode_png_bytes(bytes, &read)) << what;
     };
     for (size_t cut = 0; cut < whole.size(); ++cut) {
         const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
-        EXPECT_FALSE(png_chunks_are_whole(bytes)) << "cut at " << cut;
+        EXPECT_FALSE(png_chunks_are_whole(bytes.data(), bytes.size())) << "cut at " << cut;
         expect_agreement(bytes, "cut at " + std::to_string(cut));
     }
     size_t passed = 0;
@@ -142,7 +142,7 @@ TEST(PngChunks, TheCheckRefusesWhatDecodingRefuses)
         for (const uint8_t flip : {uint8_t{0x01}, uint8_t{0x20}, uint8_t{0x80}}) {
             std::vector<uint8_t> bytes = whole;
             bytes[at] ^= flip;
-            passed += png_chunks_are_whole(bytes);
+            passed += png_chunks_are_whole(bytes.data(), bytes.size());
             expect_agreement(bytes, "byte " + std::to_string(at) + " ^ " + std::to_string(flip));
         }
     EXPECT_GT(passed, 0u);   // the texts' changes, which both take
@@ -150,7 +150,7 @@ TEST(PngChunks, TheCheckRefusesWhatDecodingRefuses)
     std::vector<uint8_t> spoilt = whole;
     spoil_image_stream(&spoilt);
     ASSERT_NE(spoilt, whole);
-    EXPECT_TRUE(png_chunks_are_whole(spoilt));
+    EXPECT_TRUE(png_chunks_are_whole(spoilt.data(), spoilt.size()));
     EXPECT_FALSE(decode_png_bytes(spoilt, &decoded));
 }
 
