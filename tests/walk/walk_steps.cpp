@@ -1047,28 +1047,18 @@ WM_BUTTON *substitute_for(WALK_DRIVER *walk, const GAME &game, int row, const WM
     return nullptr;
 }
 
-// The box over the game, answered as a person answers it: its OK, then on
-// the side's substitutions, which the screen shows, a bench player dragged
-// onto each open row; then back to the broadcast. True when there was no
-// box or every hole was filled.
-bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
+// A bench player dragged onto each open row of the side's lineup the
+// screen shows, each found again for each try. False (the walk failed)
+// when a row is left open.
+bool fill_open_rows(WALK_DRIVER *walk, const std::string &step)
 {
-    if (!walk->find({"", INCOMPLETE_LINEUP}))
-        return true;
-    walk->report(step + ": the managed side's lineup has a hole");
-    walk->shot(step + "_incomplete_lineup");
-    if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})) {
-        walk->fail(step + "_incomplete_lineup", "the lineup box cannot be closed");
-        return false;
-    }
-    walk->frames(10);
     for (int filled = 0; filled < GAME_PAGE::LINEUP_ROWS; ++filled) {
         WM_SCREEN_OBJECT *open = walk->wait_for({"", OPEN_ROW_CAPTION}, std::chrono::seconds(5));
         GAME_PAGE *page = current_game_page(app_state.page_manager.get());
         if (!open)
             break;
         if (!page || !page->game) {
-            walk->fail(step + "_incomplete_lineup", "the live game is gone");
+            walk->fail(step, "the live game is gone");
             return false;
         }
         int row = -1;
@@ -1077,7 +1067,7 @@ bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
                 row = k;
         WM_BUTTON *bench = substitute_for(walk, *page->game, row, *open);
         if (row < 0 || !bench) {
-            walk->fail(step + "_incomplete_lineup", "no bench player to fill row " + std::to_string(row + 1));
+            walk->fail(step, "no bench player to fill row " + std::to_string(row + 1));
             return false;
         }
         // The open row and a bench player for it found again for each try.
@@ -1100,11 +1090,31 @@ bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
                            : team->batting_order[row].player_id == id);
         };
         if (!walk->drag_until("bench_to_row_" + std::to_string(row + 1), ends, entered, 3, std::chrono::seconds(20))) {
-            walk->fail(step + "_incomplete_lineup", "the dragged bench player did not fill row " + std::to_string(row + 1));
+            walk->fail(step, "the dragged bench player did not fill row " + std::to_string(row + 1));
             return false;
         }
         walk->frames(10);
     }
+    return true;
+}
+
+// The box over the game, answered as a person answers it: its OK, then on
+// the side's substitutions, which the screen shows, a bench player dragged
+// onto each open row; then back to the broadcast. True when there was no
+// box or every hole was filled.
+bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
+{
+    if (!walk->find({"", INCOMPLETE_LINEUP}))
+        return true;
+    walk->report(step + ": the managed side's lineup has a hole");
+    walk->shot(step + "_incomplete_lineup");
+    if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})) {
+        walk->fail(step + "_incomplete_lineup", "the lineup box cannot be closed");
+        return false;
+    }
+    walk->frames(10);
+    if (!fill_open_rows(walk, step + "_incomplete_lineup"))
+        return false;
     walk->shot(step + "_lineup_filled");
     walk->select_tab("RUV Broadcast");
     walk->frames(10);
@@ -1172,13 +1182,36 @@ bool start_live_game(WALK_DRIVER *walk, const std::string &step)
     return started();
 }
 
-// A lineup the start check refuses (a regular hurt or sent down since the
-// computer made it) has a slot open, and before the game the screen offers
-// no row to drop a name on: the manager leaves the game, has the computer
-// set the team up again, lineups and all, and comes back to the game.
+// A lineup the start check refuses with a slot open (a regular sent down
+// or released since the computer made it) shows the slot as an open row of
+// the team's lineup before the game: the manager drops a bench player on
+// it, as he would during the game. *filled says whether an open row showed
+// (else the refusal is another: the computer mends it); false when a row
+// shown stayed open (the walk failed).
+bool lineup_filled_before_the_game(WALK_DRIVER *walk, const std::string &refusal, bool *filled)
+{
+    *filled = false;
+    const char *step = "live_game_lineup_refused";
+    walk->report(std::string(step) + ": " + refusal);
+    TEAM *team = managed_team_record();
+    walk->select_tab(std::string(team->name.c_str()) + " Lineup & Starting Pitcher");
+    walk->frames(20);
+    if (!walk->find({"", OPEN_ROW_CAPTION}))
+        return true;
+    walk->shot(step);
+    if (!fill_open_rows(walk, step))
+        return false;
+    walk->shot(std::string(step) + "_filled");
+    *filled = true;
+    return true;
+}
+
+// A lineup the start check refuses otherwise (a regular hurt since the
+// computer made it): the manager leaves the game, has the computer set the
+// team up again, lineups and all, and comes back to the game.
 bool lineup_mended_by_the_computer(WALK_DRIVER *walk, const std::string &refusal)
 {
-    const char *step = "live_game_lineup_refused";
+    const char *step = "live_game_lineup_left_to_the_computer";
     walk->report(std::string(step) + ": " + refusal);
     TEAM *team = managed_team_record();
     walk->select_tab(std::string(team->name.c_str()) + " Lineup & Starting Pitcher");
@@ -1206,6 +1239,13 @@ bool live_game(WALK_DRIVER *walk)
         return false;
     walk->answer_modal_boxes("live_game");
     bool started = start_live_game(walk, "live_game_start");
+    if (std::string refusal = refused_lineup(); !started && !refusal.empty()) {
+        bool filled = false;
+        if (!lineup_filled_before_the_game(walk, refusal, &filled))
+            return false;
+        if (filled)
+            started = start_live_game(walk, "live_game_start_with_the_slot_filled");
+    }
     if (std::string refusal = refused_lineup(); !started && !refusal.empty()) {
         if (!lineup_mended_by_the_computer(walk, refusal))
             return false;
