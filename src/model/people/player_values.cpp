@@ -21,7 +21,7 @@ constexpr int VALUE_AT_BATS = 550;
 constexpr double MAX_VALUE = 2500;
 constexpr int RATING_LIMIT = 250;
 
-int16_t player_values_to_value(double value)
+inline int16_t player_values_to_value(double value)
 {
     return static_cast<int16_t>(std::clamp(round_to_int(value), -32768, 32767));
 }
@@ -261,9 +261,10 @@ struct HITTING_WORTH {
     int leadoff = 0;
 };
 
-HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running)
+// The conversion writes every field of rates, the passes' shared scratch.
+HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running,
+                            BATTING_RATES &rates)
 {
-    BATTING_RATES rates;
     convert_batting_ratings_to_rates(player, &rates, &set, VALUE_AT_BATS, false);
     const double steals = running.steals;
     const double caught = running.caught;
@@ -286,12 +287,13 @@ void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VAL
     const double defence_part = evaluator ? round_to_int(defence * leanings.defence_share) : 0;
     const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
     const BATTING_RATING_SET *sets[] = {&ratings.overall, &ratings.vsl, &ratings.vsr, &ratings.talent};
+    BATTING_RATES rates;
 
     for (int pass = 1; pass <= 4; ++pass) {
         BATTING_RATING_SET set = *sets[pass - 1];
         if (evaluator)
             apply_batting_preferences(leanings, &set);
-        const HITTING_WORTH hitting = hitting_worth(player, set, running);
+        const HITTING_WORTH hitting = hitting_worth(player, set, running, rates);
         switch (pass) {
         case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
         case 2:
