@@ -4,8 +4,8 @@
 // value upkeep of a 1st of the month (both caches refreshed) costs 8,000
 // players, of three seasons each or of long careers half of them ended
 // (then also on another day), and the day's upkeep after the main league's
-// stuff average moved, and a plain or shown block asked for elsewhere; with
-// the allocations of each.
+// stuff average moved, a plain or shown block asked for elsewhere, and 30
+// evaluators' views of each of 800 players; with the allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "allocation_counter.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/ratings/fatigue.h"
 #include "model/teams/team.h"
@@ -206,6 +207,39 @@ void BM_ShownBlockElsewhere(benchmark::State &state)
     bench_block_elsewhere(state, true);
 }
 BENCHMARK(BM_ShownBlockElsewhere)->Unit(benchmark::kMillisecond);
+
+// Each of 30 evaluators of drawn leanings values 800 players, hitters and
+// pitchers in turn, each player's own block standing: as the claiming
+// teams of a waiver pass value a candidate one after another.
+void BM_EvaluatorsViews(benchmark::State &state)
+{
+    constexpr int PLAYERS = PLAYER_COUNT / 10;
+    constexpr int EVALUATORS = 30;
+    BENCH_LEAGUE league;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYERS; ++i)
+        players.push_back(make_player(i, i % 2 == 1));
+    for (const std::unique_ptr<PLAYER> &player : players)
+        player->update_values();
+    std::vector<COACH> evaluators(EVALUATORS);
+    for (int i = 0; i < EVALUATORS; ++i) {
+        COACH &evaluator = evaluators[i];
+        evaluator.favor_speed_to_power = i % 21 - 10;
+        evaluator.favor_avg_to_obp = (i * 7) % 11 - 5;
+        evaluator.favor_defense_to_offense = (i * 3) % 11 - 5;
+        evaluator.favor_pitching_to_hitting = (i * 5) % 21 - 10;
+        evaluator.favor_veterans_to_prospects = (i * 4) % 11 - 5;
+    }
+    for (auto _ : state)
+        for (const std::unique_ptr<PLAYER> &player : players)
+            for (const COACH &evaluator : evaluators) {
+                player->compute_values(&evaluator, &player->gm_values);
+                benchmark::DoNotOptimize(player->gm_values.overall_value);
+            }
+    state.counters["views_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * PLAYERS * EVALUATORS, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EvaluatorsViews)->Unit(benchmark::kMillisecond);
 
 void BM_FatigueState(benchmark::State &state)
 {

@@ -21,7 +21,7 @@ constexpr int VALUE_AT_BATS = 550;
 constexpr double MAX_VALUE = 2500;
 constexpr int RATING_LIMIT = 250;
 
-int16_t player_values_to_value(double value)
+inline int16_t player_values_to_value(double value)
 {
     return static_cast<int16_t>(std::clamp(round_to_int(value), -32768, 32767));
 }
@@ -31,6 +31,33 @@ double age_preference(const COACH &evaluator, int age)
 {
     return 1 + round_to_int(-(age - 27) * evaluator.favor_veterans_to_prospects / 5.0) / 100.0;
 }
+
+// An evaluator's leanings as the passes apply them, each worked out once a
+// block by the same operations as a pass would: the passes convert and
+// weigh in between, so they are not asked again for every pass.
+struct LEANINGS {
+    const COACH *evaluator = nullptr;
+    int power_percent = 0;      // power over speed, on the power rating
+    int contact_percent = 0;    // on-base over average, on contact and eye
+    int eye_percent = 0;
+    double hitting_share = 0;   // a hitter's hitting part, as a factor
+    double pitching_share = 0;  // a pitcher's value, as a factor
+    double defence_share = 0;   // offence over defence, as a factor
+    double age_share = 0;       // youth or experience, as a factor
+
+    LEANINGS(const COACH *of, int age) : evaluator(of)
+    {
+        if (!evaluator)
+            return;
+        power_percent = round_to_int(1.25 * evaluator->favor_speed_to_power);
+        contact_percent = round_to_int(-1.25 * evaluator->favor_avg_to_obp);
+        eye_percent = round_to_int(1.25 * evaluator->favor_avg_to_obp);
+        hitting_share = 1 + evaluator->favor_pitching_to_hitting / 100.0;
+        pitching_share = 1 - evaluator->favor_pitching_to_hitting / 100.0;
+        defence_share = 1 + round_to_int(-5.0 * evaluator->favor_defense_to_offense) / 100.0;
+        age_share = age_preference(*evaluator, age);
+    }
+};
 
 enum class PITCHING_PASS { OVERALL = 1, VS_LEFT, VS_RIGHT, TALENT, RELIEF, RELIEF_TALENT };
 
@@ -121,14 +148,9 @@ double era_of_pass(const PLAYER &player, PITCHING_PASS pass, bool displayed, con
     return era;
 }
 
-void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *evaluator, PLAYER_VALUES *block,
-                           bool displayed, bool role_as_set, const PASS_READINGS &readings)
+// A pass's pitching value, the era's worth, before any evaluator or role.
+void write_pitching_value(PLAYER &player, PITCHING_PASS pass, double value, PLAYER_VALUES *block)
 {
-    const double era = era_of_pass(player, pass, displayed, readings);
-    double value = get_era_value(era);
-    if (pass == PITCHING_PASS::OVERALL || pass == PITCHING_PASS::RELIEF)
-        value = std::max(value, 0.0);
-
     switch (pass) {
     case PITCHING_PASS::OVERALL:
         block->pitching_value = player.blend_value_with_stats(value, false, false);
@@ -137,14 +159,42 @@ void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *eval
     case PITCHING_PASS::VS_LEFT: block->pitching_value_vsl = player_values_to_value(value); break;
     case PITCHING_PASS::VS_RIGHT: block->pitching_value_vsr = player_values_to_value(value); break;
     case PITCHING_PASS::TALENT: block->pitching_value_talent = player_values_to_value(value); break;
-    case PITCHING_PASS::RELIEF: block->relief_value = player.blend_value_with_stats(value, false, false); return;
-    case PITCHING_PASS::RELIEF_TALENT: block->relief_value_talent = player_values_to_value(value); return;
+    case PITCHING_PASS::RELIEF: block->relief_value = player.blend_value_with_stats(value, false, false); break;
+    case PITCHING_PASS::RELIEF_TALENT: block->relief_value_talent = player_values_to_value(value); break;
     }
+}
 
-    if (evaluator) {
-        value = round_to_int(value * (1 - evaluator->favor_pitching_to_hitting / 100.0));
+// The fields write_pitching_value writes, as his own block has them.
+void copy_pitching_values(const PLAYER_VALUES &from, PLAYER_VALUES *block)
+{
+    block->pitching_value = from.pitching_value;
+    block->pitching_ratings_value = from.pitching_ratings_value;
+    block->pitching_value_vsl = from.pitching_value_vsl;
+    block->pitching_value_vsr = from.pitching_value_vsr;
+    block->pitching_value_talent = from.pitching_value_talent;
+    block->relief_value = from.relief_value;
+    block->relief_value_talent = from.relief_value_talent;
+}
+
+void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const LEANINGS &leanings, PLAYER_VALUES *block,
+                           bool displayed, bool role_as_set, const PASS_READINGS &readings)
+{
+    const double era = era_of_pass(player, pass, displayed, readings);
+    double value = get_era_value(era);
+    if (pass == PITCHING_PASS::OVERALL || pass == PITCHING_PASS::RELIEF)
+        value = std::max(value, 0.0);
+
+    // Taken from his own block's readings, the fields no evaluator and no
+    // role moves are that block's own, copied before the passes.
+    if (!readings.kept)
+        write_pitching_value(player, pass, value, block);
+    if (pass == PITCHING_PASS::RELIEF || pass == PITCHING_PASS::RELIEF_TALENT)
+        return;
+
+    if (leanings.evaluator) {
+        value = round_to_int(value * leanings.pitching_share);
         if (pass == PITCHING_PASS::OVERALL)
-            value = round_to_int(value * age_preference(*evaluator, player.age));
+            value = round_to_int(value * leanings.age_share);
         value = std::max(value, 0.0);
     }
     if (pass == PITCHING_PASS::VS_LEFT || pass == PITCHING_PASS::VS_RIGHT) {
@@ -199,11 +249,11 @@ template <typename RATING> void scale_rating(RATING *rating, int percent)
 }
 
 // The coach's leaning between power and speed, and average and on-base.
-void apply_batting_preferences(const COACH &evaluator, BATTING_RATING_SET *set)
+void apply_batting_preferences(const LEANINGS &leanings, BATTING_RATING_SET *set)
 {
-    scale_rating(&set->power, round_to_int(1.25 * evaluator.favor_speed_to_power));
-    scale_rating(&set->contact, round_to_int(-1.25 * evaluator.favor_avg_to_obp));
-    scale_rating(&set->eye, round_to_int(1.25 * evaluator.favor_avg_to_obp));
+    scale_rating(&set->power, leanings.power_percent);
+    scale_rating(&set->contact, leanings.contact_percent);
+    scale_rating(&set->eye, leanings.eye_percent);
 }
 
 struct HITTING_WORTH {
@@ -211,9 +261,10 @@ struct HITTING_WORTH {
     int leadoff = 0;
 };
 
-HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running)
+// The conversion writes every field of rates, the passes' shared scratch.
+HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running,
+                            BATTING_RATES &rates)
 {
-    BATTING_RATES rates;
     convert_batting_ratings_to_rates(player, &rates, &set, VALUE_AT_BATS, false);
     const double steals = running.steals;
     const double caught = running.caught;
@@ -227,18 +278,22 @@ HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const 
     return worth;
 }
 
-void compute_hitting_values(PLAYER &player, const COACH *evaluator, PLAYER_VALUES *block, bool displayed)
+void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VALUES *block, bool displayed)
 {
+    const COACH *evaluator = leanings.evaluator;
     const RUNNING_WORTH running = running_worth(player, block, evaluator);
     const int defence = defence_value(displayed ? player.fielding_ratings : player.true_fielding_ratings);
+    // The defence part is the same in every pass.
+    const double defence_part = evaluator ? round_to_int(defence * leanings.defence_share) : 0;
     const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
     const BATTING_RATING_SET *sets[] = {&ratings.overall, &ratings.vsl, &ratings.vsr, &ratings.talent};
+    BATTING_RATES rates;
 
     for (int pass = 1; pass <= 4; ++pass) {
         BATTING_RATING_SET set = *sets[pass - 1];
         if (evaluator)
-            apply_batting_preferences(*evaluator, &set);
-        const HITTING_WORTH hitting = hitting_worth(player, set, running);
+            apply_batting_preferences(leanings, &set);
+        const HITTING_WORTH hitting = hitting_worth(player, set, running, rates);
         switch (pass) {
         case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
         case 2:
@@ -254,9 +309,8 @@ void compute_hitting_values(PLAYER &player, const COACH *evaluator, PLAYER_VALUE
 
         double overall = hitting.value + defence;
         if (evaluator) {
-            const double hitting_part = round_to_int(hitting.value * (1 + evaluator->favor_pitching_to_hitting / 100.0));
-            const double defence_part = round_to_int(defence * (1 + round_to_int(-5.0 * evaluator->favor_defense_to_offense) / 100.0));
-            overall = (hitting_part + defence_part) * age_preference(*evaluator, player.age);
+            const double hitting_part = round_to_int(hitting.value * leanings.hitting_share);
+            overall = (hitting_part + defence_part) * leanings.age_share;
         }
         overall = std::clamp(overall, 0.0, MAX_VALUE);
         switch (pass) {
@@ -371,6 +425,53 @@ void keep_shown_values(PLAYER &player, const PLAYER_VALUES &block)
     kept.fielding = player.fielding_ratings;
 }
 
+// The passes of a block: a pitcher's six, a hitter's four, the other kind's
+// values zero. His own block records what its pitching passes convert.
+void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES *block, bool displayed,
+                          bool role_as_set, bool own_plain_block)
+{
+    PLAYER::KEPT_PITCHING_READINGS &kept_readings = player.kept_pitching_readings;
+    if (player.position == POSITION_PITCHER) {
+        block->offensive_value = 0;
+        block->offensive_value_talent = 0;
+        block->offensive_value_vsl = 0;
+        block->offensive_value_vsr = 0;
+        // His own block records what its passes convert; another block of
+        // the true ratings takes that while his own block holds (its
+        // inputs, the true ratings and the league figures of his grades
+        // among them, are as they were when it was recorded).
+        PASS_READINGS readings;
+        if (own_plain_block) {
+            kept_readings.held = false;
+            readings.recorded = &kept_readings;
+        } else if (!displayed && kept_readings.held && player.own_values_hold()) {
+            readings.kept = &kept_readings;
+        }
+        const LEANINGS leanings(evaluator, player.age);
+        int passes = 6;
+        if (readings.kept) {
+            copy_pitching_values(player.values, block);
+            passes = static_cast<int>(PITCHING_PASS::TALENT);
+        }
+        for (int pass = 1; pass <= passes; ++pass)
+            compute_pitching_pass(player, static_cast<PITCHING_PASS>(pass), leanings, block, displayed, role_as_set,
+                                  readings);
+        if (own_plain_block)
+            kept_readings.held = true;
+    } else {
+        block->pitching_value = 0;
+        block->pitching_value_talent = 0;
+        block->pitching_value_vsl = 0;
+        block->pitching_value_vsr = 0;
+        block->relief_value = 0;
+        block->relief_value_talent = 0;
+        block->pitching_ratings_value = 0;
+        if (own_plain_block)
+            kept_readings.held = false;
+        compute_hitting_values(player, LEANINGS(evaluator, player.age), block, displayed);
+    }
+}
+
 } // namespace
 
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
@@ -402,47 +503,23 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
         copy_computed_values(kept_role_values.block, true, output);
         return;
     }
-    const uint32_t revision_before = value_revision;
-    VALUE_INPUTS inputs;
+    PLAYER_VALUES *block = output ? output : &values;
     if (own_plain_block) {
         if (own_values_hold())
             return;
-        inputs = value_inputs_of(*this);
+        const VALUE_INPUTS inputs = value_inputs_of(*this);
+        compute_value_passes(*this, nullptr, block, false, false, true);
+        mark_values_changed();
+        // A computation that filled the statistics parts changed its own
+        // inputs: the next one reads the parts and may differ.
+        // Asked in place: mostly they stand, and the snapshot is kept.
+        own_value_inputs_held = value_inputs_stand(*this, inputs);
+        own_value_inputs = own_value_inputs_held ? inputs : value_inputs_of(*this);
+        own_value_inputs_revision = value_revision;
+        return;
     }
-    PLAYER_VALUES *block = output ? output : &values;
-    if (position == POSITION_PITCHER) {
-        block->offensive_value = 0;
-        block->offensive_value_talent = 0;
-        block->offensive_value_vsl = 0;
-        block->offensive_value_vsr = 0;
-        // His own block records what its passes convert; another block of
-        // the true ratings takes that while his own block holds (its
-        // inputs, the true ratings and the league figures of his grades
-        // among them, are as they were when it was recorded).
-        PASS_READINGS readings;
-        if (own_plain_block) {
-            kept_pitching_readings.held = false;
-            readings.recorded = &kept_pitching_readings;
-        } else if (!displayed && kept_pitching_readings.held && own_values_hold()) {
-            readings.kept = &kept_pitching_readings;
-        }
-        for (int pass = 1; pass <= 6; ++pass)
-            compute_pitching_pass(*this, static_cast<PITCHING_PASS>(pass), evaluator, block, displayed, role_as_set,
-                                  readings);
-        if (own_plain_block)
-            kept_pitching_readings.held = true;
-    } else {
-        block->pitching_value = 0;
-        block->pitching_value_talent = 0;
-        block->pitching_value_vsl = 0;
-        block->pitching_value_vsr = 0;
-        block->relief_value = 0;
-        block->relief_value_talent = 0;
-        block->pitching_ratings_value = 0;
-        if (own_plain_block)
-            kept_pitching_readings.held = false;
-        compute_hitting_values(*this, evaluator, block, displayed);
-    }
+    const uint32_t revision_before = value_revision;
+    compute_value_passes(*this, evaluator, block, displayed, role_as_set, false);
     if (block == &values)
         mark_values_changed();
     // A first blend with his statistics marks his values changed: the
@@ -451,12 +528,4 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
         keep_shown_values(*this, *block);
     if (role_block_elsewhere && value_revision == revision_before)
         keep_block(*this, *block, &kept_role_values);
-    if (own_plain_block) {
-        // A computation that filled the statistics parts changed its own
-        // inputs: the next one reads the parts and may differ.
-        // Asked in place: mostly they stand, and the snapshot is kept.
-        own_value_inputs_held = value_inputs_stand(*this, inputs);
-        own_value_inputs = own_value_inputs_held ? inputs : value_inputs_of(*this);
-        own_value_inputs_revision = value_revision;
-    }
 }

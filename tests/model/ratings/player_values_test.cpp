@@ -505,16 +505,19 @@ TEST_F(Values, ABlockAskedAgainFollowsEveryInput)
     }
 }
 
-// An evaluator's view of a pitcher takes what his own block's passes
-// converted while that block holds: changed behind the upkeep's back or
-// with his own block valued anew since, each input the conversions read
-// gives the view a computation of every pass gives, and moves it.
+// An evaluator's view of a pitcher, and his block by his role as set, take
+// what his own block's passes converted and the values they gave before
+// any leaning or role entered, while that block holds: changed behind the
+// upkeep's back or with his own block valued anew since, each input the
+// conversions read gives the view a computation of every pass gives, and
+// moves it.
 TEST_F(Values, AnEvaluatorsViewOfAPitcherFollowsEveryInput)
 {
     LEAGUE &main_league = *loaded.world->leagues.get(0);
     struct CASE {
         const char *name;
         std::function<void(PLAYER &, LEAGUE &)> change;
+        bool grade_only = false;   // a block by his role does not read it
     };
     using P = PLAYER &;
     using L = LEAGUE &;
@@ -533,33 +536,44 @@ TEST_F(Values, AnEvaluatorsViewOfAPitcherFollowsEveryInput)
              p.true_pitching_ratings.pitches[PITCH::FASTBALL] = 0;
              p.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 120;
          }},
-        {"the league's average stuff", [](P, L l) { l.avg_rating_stuff = 160; }},
+        {"the league's average stuff", [](P, L l) { l.avg_rating_stuff = 160; }, true},
         {"the statistics part", [](P p, L) { p.values.pitching_stats_value = 300; }},
     };
-    COACH evaluator;
-    evaluator.favor_pitching_to_hitting = 10;
-    evaluator.favor_veterans_to_prospects = 5;
-    for (const bool valued_anew : {false, true}) {
-        for (const CASE &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (valued_anew ? ", valued anew" : ", behind his back"));
-            main_league.avg_rating_stuff = 100;
-            PLAYER player;
-            make_valued_player(player, true, main_league);
-            ASSERT_TRUE(player.kept_pitching_readings.held);
-            PLAYER_VALUES first;
-            player.compute_values(&evaluator, &first);
+    COACH coach;
+    coach.favor_pitching_to_hitting = 10;
+    coach.favor_veterans_to_prospects = 5;
+    for (const COACH *evaluator : {static_cast<const COACH *>(&coach), static_cast<const COACH *>(nullptr)}) {
+        // Without an evaluator, his block by his role, not kept as one.
+        const bool by_role = !evaluator;
+        const auto ask = [&](PLAYER &player, PLAYER_VALUES *block) {
+            player.kept_role_values.held = false;
+            player.compute_values(evaluator, block, false, by_role);
+        };
+        for (const bool valued_anew : {false, true}) {
+            for (const CASE &c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << (valued_anew ? ", valued anew" : ", behind his back")
+                                                << (by_role ? ", by his role" : ", by an evaluator"));
+                main_league.avg_rating_stuff = 100;
+                PLAYER player;
+                make_valued_player(player, true, main_league);
+                player.role = 12;   // a reliever by his role, a starter by his grade
+                player.update_values();
+                ASSERT_TRUE(player.kept_pitching_readings.held);
+                PLAYER_VALUES first;
+                ask(player, &first);
 
-            c.change(player, main_league);
-            if (valued_anew)
-                player.compute_values();
-            PLAYER_VALUES asked;
-            player.compute_values(&evaluator, &asked);
-            player.kept_pitching_readings.held = false;
-            PLAYER_VALUES computed;
-            player.compute_values(&evaluator, &computed);
-            EXPECT_EQ(asked, computed);
-            if (std::string(c.name) != "nothing") {
-                EXPECT_NE(asked, first);
+                c.change(player, main_league);
+                if (valued_anew)
+                    player.compute_values();
+                PLAYER_VALUES asked;
+                ask(player, &asked);
+                player.kept_pitching_readings.held = false;
+                PLAYER_VALUES computed;
+                ask(player, &computed);
+                EXPECT_EQ(asked, computed);
+                if (std::string(c.name) != "nothing" && !(by_role && c.grade_only)) {
+                    EXPECT_NE(asked, first);
+                }
             }
         }
     }
