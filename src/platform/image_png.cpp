@@ -141,21 +141,21 @@ bool decode_png(png_structp png, png_infop info, IMAGE *image, DATA_DEVICE *devi
 // deflated by zlib with libpng's settings and row by row as libpng feeds
 // them, and cut into IDAT chunks where libpng's 8 KB buffer cuts them. Only
 // the work around deflate is quicker: the swap and the filters done sixteen
-// bytes at once. libpng narrows deflate's window (and rewrites the stream's
-// header) for 16 KB of row data or less, and leaves a one-pixel row
-// unfiltered: such pictures keep libpng's own rows.
+// bytes at once. For 16 KB of row data or less libpng narrows deflate's
+// window and then the window its stream's header names, as done here too.
+// A one-pixel row, unfiltered and deflated with another strategy, keeps
+// libpng's own rows.
 constexpr size_t NARROW_WINDOW_ROW_DATA = 16384;
+constexpr int WIDEST_WINDOW_BITS = 15;
+constexpr size_t DEFLATE_LOOKAHEAD = 262;   // the bytes zlib's window holds beyond the data
 constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
 constexpr int FAST_LEVEL = 1;
 constexpr int SMALL_LEVEL = 6;   // zlib's default level, which libpng keeps
 // The five filters in libpng's order of trying them.
 enum : uint8_t { NO_FILTER, SUB_FILTER, UP_FILTER, AVERAGE_FILTER, PAETH_FILTER, FILTER_COUNT };
 
-// zlib's stream headers for a 32 KB window at the quickest and the default
-// level (what deflateInit2 writes for them), and the sum's modulus and the
-// most bytes summed before it must be taken (zlib's NMAX, a multiple of 16).
-constexpr uint8_t FAST_ZLIB_HEADER[2] = {0x78, 0x01};
-constexpr uint8_t SMALL_ZLIB_HEADER[2] = {0x78, 0x9C};
+// The sum's modulus and the most bytes summed before it must be taken
+// (zlib's NMAX, a multiple of 16).
 constexpr uint32_t ADLER_MODULUS = 65521;
 constexpr size_t ADLER_BLOCK = 5552;
 
@@ -212,8 +212,47 @@ struct IMAGE_DATA_STREAM {
 
 bool takes_own_rows(const IMAGE &image)
 {
-    const size_t row = static_cast<size_t>(image.width) * 4 + 1;
-    return image.width >= 2 && row * static_cast<size_t>(image.height) > NARROW_WINDOW_ROW_DATA;
+    return image.width >= 2 && image.height >= 1;
+}
+
+// The row data's size as libpng counts it for the window: past 15 bits of
+// row bytes (or of rows, which a picture cannot have), more than any
+// window's worth.
+size_t row_data_size(const IMAGE &image)
+{
+    const size_t row_bytes = static_cast<size_t>(image.width) * 4;
+    if (row_bytes >= 32768)
+        return std::numeric_limits<uint32_t>::max();
+    return (row_bytes + 1) * static_cast<size_t>(image.height);
+}
+
+// The window libpng asks of deflate: for 16 KB of rows or less, halved
+// while half of it still holds the rows and zlib's lookahead.
+int deflate_window_bits(size_t data_size)
+{
+    int bits = WIDEST_WINDOW_BITS;
+    if (data_size <= NARROW_WINDOW_ROW_DATA)
+        for (size_t half = size_t{1} << (bits - 1); data_size + DEFLATE_LOOKAHEAD <= half; half >>= 1)
+            --bits;
+    return bits;
+}
+
+// The stream's header as libpng leaves it: zlib's for the level and the
+// window (deflateInit2's), then for 16 KB of rows or less the window it
+// names halved while half of it still holds the rows, down to 256 bytes,
+// and its check bits made again.
+void write_stream_header(int level, int window_bits, size_t data_size, uint8_t *header)
+{
+    const unsigned level_flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+    unsigned window = static_cast<unsigned>(window_bits - 8);
+    if (data_size <= NARROW_WINDOW_ROW_DATA)
+        while (window > 0 && data_size <= size_t{1} << (window + 7))
+            --window;
+    const unsigned method = Z_DEFLATED | window << 4;
+    unsigned flags = level_flags << 6;
+    flags += 31 - (method << 8 | flags) % 31;
+    header[0] = static_cast<uint8_t>(method);
+    header[1] = static_cast<uint8_t>(flags);
 }
 
 // The filter byte, then each pixel's bytes red first (png_set_bgr's order)
@@ -364,14 +403,16 @@ private:
 bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_STREAM *stream)
 {
     const bool fast = packing == PNG_PACKING_FAST;
-    const uint8_t *header = fast ? FAST_ZLIB_HEADER : SMALL_ZLIB_HEADER;
-    constexpr size_t HEADER_BYTES = sizeof FAST_ZLIB_HEADER;
+    const int level = fast ? FAST_LEVEL : SMALL_LEVEL;
+    const size_t data_size = row_data_size(image);
+    const int window_bits = deflate_window_bits(data_size);
+    constexpr size_t HEADER_BYTES = 2;
     z_stream z;
     std::memset(&z, 0, sizeof z);
-    // A raw stream of libpng's settings (a 32 KB window), framed here with
-    // zlib's header and sum: zlib's own sum is the slower part of its work
-    // on rows of few long matches.
-    if (deflateInit2(&z, fast ? FAST_LEVEL : SMALL_LEVEL, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
+    // A raw stream of libpng's settings, framed here with the header and
+    // sum: zlib's own sum is the slower part of its work on rows of few
+    // long matches.
+    if (deflateInit2(&z, level, Z_DEFLATED, -window_bits, 8, Z_FILTERED) != Z_OK)
         return false;
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
     const size_t capacity = deflateBound(&z, static_cast<uLong>(row_bytes * image.height)) + HEADER_BYTES + 4;
@@ -382,7 +423,7 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
         deflateEnd(&z);
         return false;
     }
-    std::memcpy(stream->bytes.get(), header, HEADER_BYTES);
+    write_stream_header(level, window_bits, data_size, stream->bytes.get());
     z.next_out = stream->bytes.get() + HEADER_BYTES;
     z.avail_out = static_cast<uInt>(capacity - HEADER_BYTES - 4);
     std::unique_ptr<uint8_t[]> row, scratch;

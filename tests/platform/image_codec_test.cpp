@@ -394,7 +394,8 @@ TEST(PngCodec, FastPackingKeepsEveryPixel)
 // season's cards and faces are compared file by file between builds. The
 // hashes are of the files libpng's own row writer made; the sizes take in
 // both sides of the 16 KB of row data below which libpng narrows deflate's
-// window, a one-pixel width (no filter), odd widths, streams of one and of
+// window, row data for each narrower window (and each header it leaves),
+// a one-pixel width (no filter), odd widths, streams of one and of
 // many IDAT chunks, rows longer than adler32's block and a stream whose
 // sum is cut between two chunks.
 TEST(PngCodec, FastPackingKeepsItsBytes)
@@ -420,6 +421,11 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
     };
     const CASE cases[] = {
         {"within the narrow window", 8, 496, 0, 0x8503a8fd9b819c24ull},
+        {"9 bytes of rows", 2, 1, 0, 0x695ad31d2896d8c9ull},
+        {"360 bytes of rows", 2, 40, 0, 0xe714d540672a718aull},
+        {"780 bytes of rows", 3, 60, 0, 0x3ef634ad79abea18ull},
+        {"3300 bytes of rows", 8, 100, 0, 0xa89cb0d02cfc3e60ull},
+        {"8320 bytes of rows", 16, 128, 0, 0x68f110b4ba4ff7d6ull},
         {"just past it", 8, 497, 0, 0xbd4526bda93c6ea7ull},
         {"one wide", 1, 5000, 0, 0x66d2277c39e741aeull},
         {"two wide", 2, 3000, 0, 0xde496591f7438eb3ull},
@@ -570,8 +576,9 @@ TEST(JpegCodec, PilPicturesMatchWithinTolerance)
 // tie), over the last row's bytes unfiltered. The hashes are of the files
 // libpng's own row writer made. The mixed rows are made so that each filter
 // is the best for some of them; the sizes take in both sides of the 16 KB
-// of row data below which libpng narrows deflate's window, a picture one
-// row high (no filter over the row above) and one pixel wide.
+// of row data below which libpng narrows deflate's window, row data for
+// each narrower window, a picture one row high (no filter over the row
+// above) and one pixel wide.
 TEST(PngCodec, SmallPackingKeepsItsBytes)
 {
     const auto hash = [](const BYTES &bytes) {
@@ -618,6 +625,12 @@ TEST(PngCodec, SmallPackingKeepsItsBytes)
     };
     const CASE cases[] = {
         {"within the narrow window", 8, 496, 5, 0x8a35cb23f3ffaec5ull},
+        {"9 bytes of rows", 2, 1, 5, 0x4a227eb5d2512f49ull},
+        {"360 bytes of rows", 2, 40, 5, 0xf39167828bfa6cbdull},
+        {"780 bytes of rows", 3, 60, 5, 0xefce89077775c47cull},
+        {"3300 bytes of rows", 8, 100, 5, 0x89503436dbc49fffull},
+        {"8320 bytes of rows", 16, 128, 5, 0x57fc273a0f1ca96aull},
+        {"narrow pattern", 13, 7, 2, 0xd119a10d2c5bea0bull},
         {"just past it", 8, 497, 5, 0x499001da107ae3d7ull},
         {"one wide", 1, 5000, 5, 0x593e4305b4d685acull},
         {"two wide", 2, 3000, 5, 0xad5ee74ac1feb6c8ull},
