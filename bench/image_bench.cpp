@@ -1,12 +1,14 @@
 // image_bench.cpp - pixels per second of the blits in each mode, a full
-// screen fill, a picture copied into a new image, the circle and the
-// resamplers.
+// screen fill, a picture copied into a new image, the circle, the
+// resamplers and PNG writes of both packings.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "platform/drawing.h"
 #include "platform/image_scale.h"
+#include "platform/message.h"
+#include "platform/png_packing.h"
 
 namespace {
 
@@ -174,3 +176,29 @@ void BM_PictureFaceResize(benchmark::State &state)
 BENCHMARK(BM_PictureFaceResize)->Args({90, 135})->Args({150, 225})->ArgNames({"width", "height"});
 
 }  // namespace
+
+// A PNG written of a logo's size and of a card's, in the small packing
+// (libpng's five filters tried on each row, deflate's default level) and
+// in the quick one.
+void BM_WritePng(benchmark::State &state)
+{
+    IMAGE picture(static_cast<int16_t>(state.range(1)), static_cast<int16_t>(state.range(2)));
+    fill_pattern(&picture);
+    // Flat areas and edges as a logo or card has, over the pattern.
+    picture.fill_rect(static_cast<int16_t>(picture.width / 4), static_cast<int16_t>(picture.height / 4),
+                      static_cast<int16_t>(picture.width / 2), static_cast<int16_t>(picture.height / 2), 0xFF204080,
+                      false);
+    const PNG_PACKING packing = state.range(0) == 0 ? PNG_PACKING_SMALL : PNG_PACKING_FAST;
+    MESSAGE device;
+    for (auto _ : state) {
+        device.clear();
+        benchmark::DoNotOptimize(write_png_packed(&picture, &device, packing));
+    }
+    state.SetItemsProcessed(state.iterations() * picture.width * picture.height);
+}
+BENCHMARK(BM_WritePng)
+    ->Args({0, 150, 150})
+    ->Args({0, 250, 350})
+    ->Args({1, 250, 350})
+    ->ArgNames({"fast", "width", "height"})
+    ->Unit(benchmark::kMicrosecond);

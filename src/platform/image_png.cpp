@@ -136,23 +136,26 @@ bool decode_png(png_structp png, png_infop info, IMAGE *image, DATA_DEVICE *devi
     return true;
 }
 
-// The quick packing's image data made here instead of by libpng's row
-// writer, in the same bytes: the rows filtered as libpng filters them (one
-// SUB filter, red first), deflated by zlib with libpng's settings and row by
-// row as libpng feeds them, and cut into IDAT chunks where libpng's 8 KB
-// buffer cuts them. Only the work around deflate is quicker: the swap and
-// filter done four pixels at once. libpng narrows deflate's window (and
-// rewrites the stream's header) for 16 KB of row data or less, and leaves
-// a one-pixel row unfiltered: such pictures keep libpng's own rows.
+// Each packing's image data made here instead of by libpng's row writer,
+// in the same bytes: the rows filtered as libpng filters them (red first),
+// deflated by zlib with libpng's settings and row by row as libpng feeds
+// them, and cut into IDAT chunks where libpng's 8 KB buffer cuts them. Only
+// the work around deflate is quicker: the swap and the filters done sixteen
+// bytes at once. For 16 KB of row data or less libpng narrows deflate's
+// window and then the window its stream's header names, as done here too.
+// A one-pixel row, unfiltered and deflated with another strategy, keeps
+// libpng's own rows.
 constexpr size_t NARROW_WINDOW_ROW_DATA = 16384;
+constexpr int WIDEST_WINDOW_BITS = 15;
+constexpr size_t DEFLATE_LOOKAHEAD = 262;   // the bytes zlib's window holds beyond the data
 constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
 constexpr int FAST_LEVEL = 1;
-constexpr uint8_t SUB_FILTER = 1;
+constexpr int SMALL_LEVEL = 6;   // zlib's default level, which libpng keeps
+// The five filters in libpng's order of trying them.
+enum : uint8_t { NO_FILTER, SUB_FILTER, UP_FILTER, AVERAGE_FILTER, PAETH_FILTER, FILTER_COUNT };
 
-// zlib's stream header for a 32 KB window at the quickest level (what
-// deflateInit2 writes for it), and the sum's modulus and the most bytes
-// summed before it must be taken (zlib's NMAX, a multiple of 16).
-constexpr uint8_t ZLIB_HEADER[2] = {0x78, 0x01};
+// The sum's modulus and the most bytes summed before it must be taken
+// (zlib's NMAX, a multiple of 16).
 constexpr uint32_t ADLER_MODULUS = 65521;
 constexpr size_t ADLER_BLOCK = 5552;
 
@@ -209,8 +212,47 @@ struct IMAGE_DATA_STREAM {
 
 bool takes_own_rows(const IMAGE &image)
 {
-    const size_t row = static_cast<size_t>(image.width) * 4 + 1;
-    return image.width >= 2 && row * static_cast<size_t>(image.height) > NARROW_WINDOW_ROW_DATA;
+    return image.width >= 2 && image.height >= 1;
+}
+
+// The row data's size as libpng counts it for the window: past 15 bits of
+// row bytes (or of rows, which a picture cannot have), more than any
+// window's worth.
+size_t row_data_size(const IMAGE &image)
+{
+    const size_t row_bytes = static_cast<size_t>(image.width) * 4;
+    if (row_bytes >= 32768)
+        return std::numeric_limits<uint32_t>::max();
+    return (row_bytes + 1) * static_cast<size_t>(image.height);
+}
+
+// The window libpng asks of deflate: for 16 KB of rows or less, halved
+// while half of it still holds the rows and zlib's lookahead.
+int deflate_window_bits(size_t data_size)
+{
+    int bits = WIDEST_WINDOW_BITS;
+    if (data_size <= NARROW_WINDOW_ROW_DATA)
+        for (size_t half = size_t{1} << (bits - 1); data_size + DEFLATE_LOOKAHEAD <= half; half >>= 1)
+            --bits;
+    return bits;
+}
+
+// The stream's header as libpng leaves it: zlib's for the level and the
+// window (deflateInit2's), then for 16 KB of rows or less the window it
+// names halved while half of it still holds the rows, down to 256 bytes,
+// and its check bits made again.
+void write_stream_header(int level, int window_bits, size_t data_size, uint8_t *header)
+{
+    const unsigned level_flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+    unsigned window = static_cast<unsigned>(window_bits - 8);
+    if (data_size <= NARROW_WINDOW_ROW_DATA)
+        while (window > 0 && data_size <= size_t{1} << (window + 7))
+            --window;
+    const unsigned method = Z_DEFLATED | window << 4;
+    unsigned flags = level_flags << 6;
+    flags += 31 - (method << 8 | flags) % 31;
+    header[0] = static_cast<uint8_t>(method);
+    header[1] = static_cast<uint8_t>(flags);
 }
 
 // The filter byte, then each pixel's bytes red first (png_set_bgr's order)
@@ -234,19 +276,146 @@ void sub_filtered_row(const uint32_t *pixels, int width, uint8_t *scratch, uint8
         bytes[at] = static_cast<uint8_t>(scratch[at] - scratch[at - 4]);
 }
 
-// The image data's zlib stream; false (nothing made) when zlib fails.
-bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
+// A filtered byte's weight in libpng's choice of filter: its distance
+// from 0 taken as a signed byte.
+inline unsigned filter_weight(uint8_t value)
 {
+    return value < 128 ? value : 256u - value;
+}
+
+inline uint8_t paeth_guess(int a, int b, int c)
+{
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// The small packing's rows as libpng's adaptive filtering makes them: each
+// row with the filter whose bytes weigh least (the first of a tie, in the
+// filters' order), over the row above unfiltered (zeros above the first).
+// Every filter is worked out in full: libpng stops a filter's sum once it
+// passes the best so far, which leaves the same one least. A picture one
+// row high is filtered with none or SUB only, as libpng filters it.
+class ADAPTIVE_ROWS {
+public:
+    ADAPTIVE_ROWS(int width, bool has_rows_above)
+        : length_(static_cast<size_t>(width) * 4), all_filters_(has_rows_above),
+          lines_(std::make_unique<uint8_t[]>(2 * (PAD + length_) + FILTER_COUNT * (length_ + 1)))
+    {
+        current_ = lines_.get() + PAD;
+        above_ = current_ + length_ + PAD;
+        for (uint8_t filter = 0; filter < FILTER_COUNT; ++filter) {
+            filtered_[filter] = above_ + length_ + filter * (length_ + 1);
+            filtered_[filter][0] = filter;
+        }
+    }
+
+    // The next row's filter byte and bytes, length() of them.
+    const uint8_t *next(const uint32_t *pixels)
+    {
+        std::swap(current_, above_);
+        argb_words_to_rgba_bytes(pixels, length_ / 4, current_);
+        size_t sums[FILTER_COUNT] = {};
+        filter_row(sums);
+        const uint8_t last = all_filters_ ? PAETH_FILTER : SUB_FILTER;
+        uint8_t best = NO_FILTER;
+        for (uint8_t filter = SUB_FILTER; filter <= last; ++filter)
+            if (sums[filter] < sums[best])
+                best = filter;
+        return filtered_[best];
+    }
+
+    size_t length() const { return length_ + 1; }
+
+private:
+    // Before each line, zeros: the pixel left of the first (and above-left).
+    static constexpr size_t PAD = 16;
+
+    void filter_row(size_t *sums)
+    {
+        const uint8_t *x = current_, *b = above_;
+        uint8_t *none = filtered_[NO_FILTER] + 1, *sub = filtered_[SUB_FILTER] + 1, *up = filtered_[UP_FILTER] + 1,
+                *average = filtered_[AVERAGE_FILTER] + 1, *paeth = filtered_[PAETH_FILTER] + 1;
+        size_t at = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1);
+        __m128i totals[FILTER_COUNT] = {zero, zero, zero, zero, zero};
+        const auto weigh = [&](__m128i *total, __m128i v) {
+            *total = _mm_add_epi64(*total, _mm_sad_epu8(_mm_min_epu8(v, _mm_sub_epi8(zero, v)), zero));
+        };
+        // The Paeth guess of eight bytes widened to 16 bits.
+        const auto guess = [](__m128i a, __m128i b, __m128i c) {
+            const auto magnitude = [](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); };
+            const __m128i from_c_to_b = _mm_sub_epi16(b, c), from_c_to_a = _mm_sub_epi16(a, c);
+            const __m128i pa = magnitude(from_c_to_b), pb = magnitude(from_c_to_a);
+            const __m128i pc = magnitude(_mm_add_epi16(from_c_to_b, from_c_to_a));
+            const __m128i not_a = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+            const __m128i not_b = _mm_cmpgt_epi16(pb, pc);
+            const __m128i b_or_c = _mm_or_si128(_mm_andnot_si128(not_b, b), _mm_and_si128(not_b, c));
+            return _mm_or_si128(_mm_andnot_si128(not_a, a), _mm_and_si128(not_a, b_or_c));
+        };
+        for (; at + 16 <= length_; at += 16) {
+            const __m128i vx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + at));
+            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + at - 4));
+            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at));
+            const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at - 4));
+            // The mean rounded down: pavgb rounds up where the sum is odd.
+            const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(va, vb), _mm_and_si128(_mm_xor_si128(va, vb), one));
+            const __m128i guessed = _mm_packus_epi16(
+                guess(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), _mm_unpacklo_epi8(vc, zero)),
+                guess(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), _mm_unpackhi_epi8(vc, zero)));
+            const __m128i rows[FILTER_COUNT] = {vx, _mm_sub_epi8(vx, va), _mm_sub_epi8(vx, vb),
+                                                _mm_sub_epi8(vx, mean), _mm_sub_epi8(vx, guessed)};
+            uint8_t *const out[FILTER_COUNT] = {none, sub, up, average, paeth};
+            for (int filter = 0; filter < FILTER_COUNT; ++filter) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out[filter] + at), rows[filter]);
+                weigh(&totals[filter], rows[filter]);
+            }
+        }
+        for (int filter = 0; filter < FILTER_COUNT; ++filter) {
+            alignas(16) uint64_t lanes[2];
+            _mm_store_si128(reinterpret_cast<__m128i *>(lanes), totals[filter]);
+            sums[filter] = static_cast<size_t>(lanes[0] + lanes[1]);
+        }
+#endif
+        for (; at < length_; ++at) {
+            const int a = x[at - 4], c = b[at - 4];
+            none[at] = x[at];
+            sub[at] = static_cast<uint8_t>(x[at] - a);
+            up[at] = static_cast<uint8_t>(x[at] - b[at]);
+            average[at] = static_cast<uint8_t>(x[at] - ((a + b[at]) >> 1));
+            paeth[at] = static_cast<uint8_t>(x[at] - paeth_guess(a, b[at], c));
+            sums[NO_FILTER] += filter_weight(none[at]);
+            sums[SUB_FILTER] += filter_weight(sub[at]);
+            sums[UP_FILTER] += filter_weight(up[at]);
+            sums[AVERAGE_FILTER] += filter_weight(average[at]);
+            sums[PAETH_FILTER] += filter_weight(paeth[at]);
+        }
+    }
+
+    size_t length_;
+    bool all_filters_;
+    std::unique_ptr<uint8_t[]> lines_;   // zeroed: the pads and the row above the first
+    uint8_t *current_, *above_;
+    uint8_t *filtered_[FILTER_COUNT];
+};
+
+// The image data's zlib stream; false (nothing made) when zlib fails.
+bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_STREAM *stream)
+{
+    const bool fast = packing == PNG_PACKING_FAST;
+    const int level = fast ? FAST_LEVEL : SMALL_LEVEL;
+    const size_t data_size = row_data_size(image);
+    const int window_bits = deflate_window_bits(data_size);
+    constexpr size_t HEADER_BYTES = 2;
     z_stream z;
     std::memset(&z, 0, sizeof z);
-    // A raw stream of libpng's settings (a 32 KB window), framed here with
-    // zlib's header and sum: zlib's own sum is the slower part of its work
-    // on rows of few long matches.
-    if (deflateInit2(&z, FAST_LEVEL, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
+    // A raw stream of libpng's settings, framed here with the header and
+    // sum: zlib's own sum is the slower part of its work on rows of few
+    // long matches.
+    if (deflateInit2(&z, level, Z_DEFLATED, -window_bits, 8, Z_FILTERED) != Z_OK)
         return false;
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
-    const size_t capacity =
-        deflateBound(&z, static_cast<uLong>(row_bytes * image.height)) + sizeof ZLIB_HEADER + 4;
+    const size_t capacity = deflateBound(&z, static_cast<uLong>(row_bytes * image.height)) + HEADER_BYTES + 4;
     // A stream zlib cannot be handed in one buffer, or no memory for it:
     // libpng's rows write such a picture.
     if (capacity > std::numeric_limits<uInt>::max()
@@ -254,17 +423,28 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
         deflateEnd(&z);
         return false;
     }
-    std::memcpy(stream->bytes.get(), ZLIB_HEADER, sizeof ZLIB_HEADER);
-    z.next_out = stream->bytes.get() + sizeof ZLIB_HEADER;
-    z.avail_out = static_cast<uInt>(capacity - sizeof ZLIB_HEADER - 4);
-    const auto row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-    const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+    write_stream_header(level, window_bits, data_size, stream->bytes.get());
+    z.next_out = stream->bytes.get() + HEADER_BYTES;
+    z.avail_out = static_cast<uInt>(capacity - HEADER_BYTES - 4);
+    std::unique_ptr<uint8_t[]> row, scratch;
+    std::unique_ptr<ADAPTIVE_ROWS> adaptive;
+    if (fast) {
+        row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+        scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+    } else {
+        adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
+    }
     uint32_t adler = 1;
     bool ok = true;
     for (int y = 0; ok && y < image.height; ++y) {
-        sub_filtered_row(image.pixel_address(image.x, image.y + y), image.width, scratch.get(), row.get());
-        adler = add_to_adler32(adler, row.get(), row_bytes);
-        z.next_in = row.get();
+        const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
+        const uint8_t *filtered = row.get();
+        if (fast)
+            sub_filtered_row(pixels, image.width, scratch.get(), row.get());
+        else
+            filtered = adaptive->next(pixels);
+        adler = add_to_adler32(adler, filtered, row_bytes);
+        z.next_in = const_cast<uint8_t *>(filtered);
         z.avail_in = static_cast<uInt>(row_bytes);
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
     }
@@ -273,7 +453,7 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
     uint8_t *end = z.next_out;
     for (int shift = 24; shift >= 0; shift -= 8)
         *end++ = static_cast<uint8_t>(adler >> shift);
-    stream->size = sizeof ZLIB_HEADER + z.total_out + 4;
+    stream->size = HEADER_BYTES + z.total_out + 4;
     deflateEnd(&z);
     return ok;
 }
@@ -402,7 +582,7 @@ bool write_png_packed(IMAGE *image, DATA_DEVICE *device, PNG_PACKING packing)
         return false;
     // Made before libpng's error jumps are set: the stream owns memory.
     IMAGE_DATA_STREAM stream;
-    if (packing == PNG_PACKING_FAST && takes_own_rows(*image) && !make_image_data_stream(*image, &stream))
+    if (takes_own_rows(*image) && !make_image_data_stream(*image, packing, &stream))
         stream = {};
     png_infop info = png_create_info_struct(png);
     bool ok = false;

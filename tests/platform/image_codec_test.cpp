@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -393,7 +394,8 @@ TEST(PngCodec, FastPackingKeepsEveryPixel)
 // season's cards and faces are compared file by file between builds. The
 // hashes are of the files libpng's own row writer made; the sizes take in
 // both sides of the 16 KB of row data below which libpng narrows deflate's
-// window, a one-pixel width (no filter), odd widths, streams of one and of
+// window, row data for each narrower window (and each header it leaves),
+// a one-pixel width (no filter), odd widths, streams of one and of
 // many IDAT chunks, rows longer than adler32's block and a stream whose
 // sum is cut between two chunks.
 TEST(PngCodec, FastPackingKeepsItsBytes)
@@ -419,6 +421,11 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
     };
     const CASE cases[] = {
         {"within the narrow window", 8, 496, 0, 0x8503a8fd9b819c24ull},
+        {"9 bytes of rows", 2, 1, 0, 0x695ad31d2896d8c9ull},
+        {"360 bytes of rows", 2, 40, 0, 0xe714d540672a718aull},
+        {"780 bytes of rows", 3, 60, 0, 0x3ef634ad79abea18ull},
+        {"3300 bytes of rows", 8, 100, 0, 0xa89cb0d02cfc3e60ull},
+        {"8320 bytes of rows", 16, 128, 0, 0x68f110b4ba4ff7d6ull},
         {"just past it", 8, 497, 0, 0xbd4526bda93c6ea7ull},
         {"one wide", 1, 5000, 0, 0x66d2277c39e741aeull},
         {"two wide", 2, 3000, 0, 0xde496591f7438eb3ull},
@@ -561,5 +568,113 @@ TEST(JpegCodec, PilPicturesMatchWithinTolerance)
         write_file_bytes(path, jpeg_of(ours, 90, progressive));
         ASSERT_EQ(run_program({pil_python(), picture_tool(), "decode", path, path + ".rgba"}), 0);
         EXPECT_LE(largest_difference(file_bytes(path + ".rgba"), rgba_bytes(ours)), 12);
+    }
+}
+
+// The small packing's files keep libpng's bytes: each row's filter is the
+// one of the five whose bytes sum least as signed values (the first on a
+// tie), over the last row's bytes unfiltered. The hashes are of the files
+// libpng's own row writer made. The mixed rows are made so that each filter
+// is the best for some of them; the sizes take in both sides of the 16 KB
+// of row data below which libpng narrows deflate's window, row data for
+// each narrower window, a picture one row high (no filter over the row
+// above) and one pixel wide.
+TEST(PngCodec, SmallPackingKeepsItsBytes)
+{
+    const auto hash = [](const BYTES &bytes) {
+        uint64_t value = 14695981039346656037ull;
+        for (uint8_t byte : bytes)
+            value = (value ^ byte) * 1099511628211ull;
+        return value;
+    };
+    // Each row's bytes (red first) made from the row above by a rule that
+    // suits one filter: noise, the row above, steps from the left, the mean
+    // of left and above, the Paeth guess, and small changes of the row above.
+    const auto fill_rows = [](IMAGE *image, uint32_t seed, int kinds) {
+        const size_t length = static_cast<size_t>(image->width) * 4;
+        BYTES above(length, 0), row(length);
+        for (int y = 0; y < image->height; ++y) {
+            for (size_t i = 0; i < length; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const int noise = static_cast<int>(seed >> 24);
+                const int a = i >= 4 ? row[i - 4] : 0, b = above[i], c = i >= 4 ? above[i - 4] : 0;
+                const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                const int paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                const int kind = kinds == 1 ? 0 : y % kinds;
+                const int value = kind == 0 ? noise
+                                : kind == 1 ? b
+                                : kind == 2 ? (i >= 4 ? a + 3 : noise)
+                                : kind == 3 ? (a + b) / 2
+                                : kind == 4 ? paeth
+                                            : b + (noise & 3);
+                row[i] = static_cast<uint8_t>(value);
+            }
+            for (int x = 0; x < image->width; ++x) {
+                const uint8_t *p = &row[static_cast<size_t>(x) * 4];
+                *image->pixel_address(x, y) = pack_argb(p[3], p[0], p[1], p[2]);
+            }
+            above = row;
+        }
+    };
+    struct CASE {
+        const char *name;
+        int16_t width, height;
+        // 0 noise, 1 smooth, 2 pattern, 3 clear, 4 the card frame, 5 mixed rows, 6 halving steps
+        int pattern;
+        uint64_t expected;
+    };
+    const CASE cases[] = {
+        {"within the narrow window", 8, 496, 5, 0x8a35cb23f3ffaec5ull},
+        {"9 bytes of rows", 2, 1, 5, 0x4a227eb5d2512f49ull},
+        {"360 bytes of rows", 2, 40, 5, 0xf39167828bfa6cbdull},
+        {"780 bytes of rows", 3, 60, 5, 0xefce89077775c47cull},
+        {"3300 bytes of rows", 8, 100, 5, 0x89503436dbc49fffull},
+        {"8320 bytes of rows", 16, 128, 5, 0x57fc273a0f1ca96aull},
+        {"narrow pattern", 13, 7, 2, 0xd119a10d2c5bea0bull},
+        {"just past it", 8, 497, 5, 0x499001da107ae3d7ull},
+        {"one wide", 1, 5000, 5, 0x593e4305b4d685acull},
+        {"two wide", 2, 3000, 5, 0xad5ee74ac1feb6c8ull},
+        {"one high", 4200, 1, 0, 0x3dac0a7e0e26a6afull},
+        // The mean of the left and none above would be best: not tried.
+        {"one high of halving steps", 4200, 1, 6, 0xe28f8975be8a0b13ull},
+        {"two high", 4200, 2, 5, 0xdc776a93ee3df250ull},
+        {"noise", 97, 61, 0, 0x7d2a14fdfdfa012dull},
+        {"mixed rows", 251, 349, 5, 0xee68f2e11cceb719ull},
+        {"logo of mixed rows", 150, 150, 5, 0x3c67b4fff9270317ull},
+        {"smooth card", 250, 350, 1, 0x8173d34a6e8b6550ull},
+        {"pattern", 131, 77, 2, 0xd9e142ebd9003c7aull},
+        {"clear", 300, 100, 3, 0x63d575f88f09375dull},
+        {"card frame", 0, 0, 4, 0xd7e9746b41ec545eull},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        IMAGE image(c.width, c.height);
+        if (c.pattern == 0)
+            fill_rows(&image, static_cast<uint32_t>(c.width * 7919 + c.height), 1);
+        else if (c.pattern == 1)
+            fill_smooth(&image);
+        else if (c.pattern == 2)
+            fill_pattern(&image);
+        else if (c.pattern == 5)
+            fill_rows(&image, static_cast<uint32_t>(c.width * 31 + c.height), 6);
+        else if (c.pattern == 6) {
+            for (int x = 0; x < image.width; ++x)
+                *image.pixel_address(x, 0) = 0x01010101u * (200u >> (x % 9));
+        } else if (c.pattern == 4) {
+            ASSERT_TRUE(load_png(
+                file_bytes(source_data_folder() + "/bb_cards/templates/kvrn13/images/frame_all_star.png"), &image));
+        }
+        const BYTES png = png_of(image);
+        EXPECT_EQ(hash(png), c.expected) << std::hex << hash(png);
+        if (c.pattern == 5 && c.width > 2 && c.height >= 6) {
+            // Every filter is chosen for some row.
+            const size_t stride = static_cast<size_t>(image.width) * 4 + 1;
+            const BYTES rows = inflated_rows(png, stride * static_cast<size_t>(image.height));
+            ASSERT_EQ(rows.size(), stride * static_cast<size_t>(image.height));
+            std::set<uint8_t> filters;
+            for (size_t at = 0; at < rows.size(); at += stride)
+                filters.insert(rows[at]);
+            EXPECT_EQ(filters.size(), 5u);
+        }
     }
 }
