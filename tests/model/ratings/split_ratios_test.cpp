@@ -270,6 +270,18 @@ TEST(SplitRatios, AnApplyAfterAnyBattingChangeIsWhole)
         {"potential babip", [](PLAYER &p) { p.true_batting_ratings.talent.babip = 255; }, true},
         {"potential babip unset", [](PLAYER &p) { p.true_batting_ratings.talent.babip = 0; }, true},
         {"potential power", [](PLAYER &p) { p.true_batting_ratings.talent.power = 200; }, true},
+        // The trip reads the contact only to seed an unknown BABIP.
+        {"potential contact", [](PLAYER &p) { p.true_batting_ratings.talent.contact = 200; }, false},
+        {"potential contact, its babip unset twice",
+         [](PLAYER &p) {
+             BATTING_RATING_SET &talent = p.true_batting_ratings.talent;
+             talent.babip = 0;
+             talent.contact = 60;
+             p.apply_split_ratios();
+             talent.babip = 0;
+             talent.contact = 200;
+         },
+         true},
         // The potential's round trip, kept from the applies before, is not
         // the one for its new bytes.
         {"vsL gap and potential eye",
