@@ -93,9 +93,8 @@ bool same_but_contact(BATTING_RATING_SET before, const BATTING_RATING_SET &after
 }
 
 // A set's rates round trip, kept with all it was worked from: the set's
-// bytes (its contact only where the BABIP is unknown, as the trip reads
-// it), the triples' share and the speed. A potential seldom moves between a
-// developed player's weeks (his growth shifts his splits), so its round
+// bytes, the triples' share and the speed. A potential seldom moves between
+// a developed player's weeks (his growth shifts his splits), so its round
 // trip is mostly the one he had last week.
 struct KEPT_ROUND_TRIP {
     BATTING_RATING_SET from;
@@ -107,7 +106,7 @@ struct KEPT_ROUND_TRIP {
 
 bool round_trip_stands(const PLAYER &player, const BATTING_RATING_SET &set, const KEPT_ROUND_TRIP &kept)
 {
-    return kept.held && (set.babip != 0 ? same_but_contact(kept.from, set) : same_rating_bytes(kept.from, set))
+    return kept.held && same_rating_bytes(kept.from, set)
            && std::memcmp(&kept.triples_ratio, &player.rating_factors[TRIPLES_RATIO], sizeof(double)) == 0
            && kept.speed == player.running_ratings.speed;
 }
