@@ -3,8 +3,10 @@
 #include "model/ratings/pitch_repertoire.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "model/people/player.h"
@@ -410,11 +412,71 @@ const char *get_pitch_name(PITCH pitch)
     return PITCH_NAMES[static_cast<int>(pitch)];
 }
 
-int compute_stuff_at_velocity(const PITCH_SET &pitches, int velocity, bool reliever)
+namespace {
+
+int work_out_stuff(const PITCH_SET &pitches, int velocity, bool reliever)
 {
     RANKED_PITCH ranked[PITCH_COUNT];
     const int rated = rank_pitch_ratings(pitches, ranked);
     return stuff_of_ranked(ranked, rated, velocity, reliever, pitches[PITCH::KNUCKLEBALL] > 0);
+}
+
+// The stuff is a pure function of the twelve pitch bytes, the velocity and
+// the reliever's count, and is asked again and again of sets that have not
+// moved: a developed pitcher's potentials beside his grown pitches, each
+// values block's relief passes, every game's starter. Each answer is kept
+// in a slot picked by a hash of everything it came from, with all of that
+// as its key, so a slot either holds the answer for the set asked or is
+// worked out again and taken over.
+//
+// A key is two words: the first eight pitch bytes, then the last four, the
+// velocity byte, the reliever's flag and a mark that the slot is filled
+// (so an empty slot matches nothing); the stuff rides above the key.
+constexpr uint32_t KEPT_STUFF_BITS = 15;
+constexpr int STUFF_SHIFT = 48;
+constexpr uint64_t KEY_MASK = (uint64_t{1} << STUFF_SHIFT) - 1;
+
+struct KEPT_STUFF {
+    uint64_t first_pitches = 0;
+    uint64_t rest = 0;   // the rest of the key, the stuff above it
+};
+
+// 512 KB, zeroed with the program before any code runs: a few slots for
+// each pitcher of a large world, whose potentials are asked again a week
+// after they were kept.
+constinit std::array<KEPT_STUFF, size_t{1} << KEPT_STUFF_BITS> kept_stuff{};
+
+KEPT_STUFF &kept_stuff_slot(uint64_t first_pitches, uint64_t rest)
+{
+    const uint64_t mixed = (first_pitches ^ (rest * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL;
+    return kept_stuff[mixed >> (64 - KEPT_STUFF_BITS)];
+}
+
+} // namespace
+
+int compute_stuff_at_velocity(const PITCH_SET &pitches, int velocity, bool reliever)
+{
+    static_assert(sizeof pitches.rating == 12);
+    if (velocity < 0 || velocity > 255)
+        return work_out_stuff(pitches, velocity, reliever);
+    uint64_t first_pitches;
+    uint32_t last_pitches;
+    std::memcpy(&first_pitches, pitches.rating, sizeof first_pitches);
+    std::memcpy(&last_pitches, pitches.rating + 8, sizeof last_pitches);
+    const uint64_t rest = last_pitches | static_cast<uint64_t>(velocity) << 32 | static_cast<uint64_t>(reliever) << 40
+                          | uint64_t{1} << 41;
+    KEPT_STUFF &slot = kept_stuff_slot(first_pitches, rest);
+    if (slot.first_pitches == first_pitches && (slot.rest & KEY_MASK) == rest)
+        return static_cast<int>(slot.rest >> STUFF_SHIFT);
+    const int stuff = work_out_stuff(pitches, velocity, reliever);
+    slot.first_pitches = first_pitches;
+    slot.rest = rest | static_cast<uint64_t>(stuff) << STUFF_SHIFT;
+    return stuff;
+}
+
+void forget_kept_stuff()
+{
+    kept_stuff.fill(KEPT_STUFF{});
 }
 
 int compute_stuff_from_pitches(const PLAYER &player, const PITCH_SET &pitches, bool reliever)

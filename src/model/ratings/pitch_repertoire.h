@@ -20,6 +20,9 @@ struct PITCH_ENTRY {
 // four) blended with the player's true velocity, one faster for relievers.
 int compute_stuff_from_pitches(const PLAYER &player, const PITCH_SET &pitches, bool reliever);
 int compute_stuff_at_velocity(const PITCH_SET &pitches, int velocity, bool reliever);
+// Empties the table of stuff kept by set: the next ask of each set works
+// it out again.
+void forget_kept_stuff();
 
 int count_rated_pitches(const PITCH_SET &pitches);
 // The rated pitches, highest first; equal ratings keep pitch order.

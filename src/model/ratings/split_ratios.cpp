@@ -92,17 +92,57 @@ bool same_but_contact(BATTING_RATING_SET before, const BATTING_RATING_SET &after
     return same_rating_bytes(before, after);
 }
 
+// A set's rates round trip, kept with all it was worked from: the set's
+// bytes, the triples' share and the speed. A potential seldom moves between
+// a developed player's weeks (his growth shifts his splits), so its round
+// trip is mostly the one he had last week.
+struct KEPT_ROUND_TRIP {
+    BATTING_RATING_SET from;
+    BATTING_RATING_SET to;
+    double triples_ratio = 0;
+    uint8_t speed = 0;
+    bool held = false;
+};
+
+bool round_trip_stands(const PLAYER &player, const BATTING_RATING_SET &set, const KEPT_ROUND_TRIP &kept)
+{
+    return kept.held && same_rating_bytes(kept.from, set)
+           && std::memcmp(&kept.triples_ratio, &player.rating_factors[TRIPLES_RATIO], sizeof(double)) == 0
+           && kept.speed == player.running_ratings.speed;
+}
+
+// Normalises the set, from the kept round trip when that came from the
+// same inputs; with kept given, keeps this one there.
+void normalise_kept_batting_set(const PLAYER &player, BATTING_RATING_SET *set, KEPT_ROUND_TRIP *kept)
+{
+    if (!kept) {
+        normalise_batting_set(player, set);
+        return;
+    }
+    if (round_trip_stands(player, *set, *kept)) {
+        *set = kept->to;
+        return;
+    }
+    kept->from = *set;
+    normalise_batting_set(player, set);
+    kept->to = *set;
+    std::memcpy(&kept->triples_ratio, &player.rating_factors[TRIPLES_RATIO], sizeof(double));
+    kept->speed = player.running_ratings.speed;
+    kept->held = true;
+}
+
 // The overall batting set from the splits, each set first normalised by
-// its rates round trip. True when that left vsL and the potential as they
+// its rates round trip (the potential's from potential_trip when given, a
+// trip of this player's). True when that left vsL and the potential as they
 // came but for contact.
-bool batting_overall_from_splits(PLAYER &player)
+bool batting_overall_from_splits(PLAYER &player, KEPT_ROUND_TRIP *potential_trip = nullptr)
 {
     BATTING_RATINGS &batting = player.true_batting_ratings;
     const BATTING_RATING_SET vsl = batting.vsl;
     const BATTING_RATING_SET talent = batting.talent;
     normalise_batting_set(player, &batting.vsl);
     normalise_batting_set(player, &batting.vsr);
-    normalise_batting_set(player, &batting.talent);
+    normalise_kept_batting_set(player, &batting.talent, potential_trip);
     for (const BATTING_FIELD &byte : BATTING_BYTES) {
         batting.overall.*byte.field = static_cast<uint8_t>(round_to_int(
             BATTING_VSR_WEIGHT * batting.vsr.*byte.field + (1 - BATTING_VSR_WEIGHT) * batting.vsl.*byte.field));
@@ -146,6 +186,7 @@ struct BATTING_SPLIT_STATE {
 struct SPLIT_STATE {
     PITCHING_SPLIT_STATE pitching;
     BATTING_SPLIT_STATE batting;
+    KEPT_ROUND_TRIP potential_trip;
     int32_t player_id = 0;
     bool holds_pitching = false;
     bool holds_batting = false;
@@ -171,6 +212,7 @@ void claim_split_slot(const PLAYER &player, SPLIT_STATE *slot)
     slot->player_id = player.player_id;
     slot->holds_pitching = false;
     slot->holds_batting = false;
+    slot->potential_trip.held = false;
 }
 
 bool pitching_splits_stand(const PLAYER &player, const SPLIT_STATE &slot)
@@ -294,7 +336,9 @@ void PLAYER::apply_split_ratios()
         batting_vsr.power = to_power(ratio * batting_vsl.power);
     else
         every_ratio_known = false;
-    const bool round_trip_held = batting_overall_from_splits(*this);
+    // The pitching half left the slot his; id 0 is never kept.
+    KEPT_ROUND_TRIP *potential_trip = player_id != 0 && slot.player_id == player_id ? &slot.potential_trip : nullptr;
+    const bool round_trip_held = batting_overall_from_splits(*this, potential_trip);
     if (every_ratio_known && round_trip_held && player_id != 0)
         keep_batting_splits(*this, &slot);
 }

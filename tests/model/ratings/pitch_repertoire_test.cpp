@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "model/people/player.h"
 #include "utilities/game_random.h"
@@ -100,6 +101,43 @@ TEST(PitchRepertoire, StuffFromPitchesByHand)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(compute_stuff_at_velocity(c.pitches, c.velocity, c.reliever), c.stuff);
+    }
+}
+
+// The stuff is kept by set: each pair differs in one thing the stuff is
+// worked out from (a pitch byte in each of the twelve places, the velocity,
+// the reliever's count) and its two answers differ, so a kept answer that
+// left that thing out of its key would be given for the other.
+TEST(PitchRepertoire, KeptStuffAnswersOnlyTheSetItCameFrom)
+{
+    struct ASK {
+        PITCH_SET pitches;
+        int velocity;
+        bool reliever;
+    };
+    std::vector<std::pair<ASK, ASK>> pairs;
+    for (int index = 0; index < PITCH_COUNT; ++index) {
+        PITCH_SET lower;
+        PITCH_SET higher;
+        lower.rating[index] = 150;
+        higher.rating[index] = 200;
+        pairs.push_back({{lower, 12, false}, {higher, 12, false}});
+    }
+    const PITCH_SET mix = pitch_set({{PITCH::FASTBALL, 170}, {PITCH::SLIDER, 120}, {PITCH::CUTTER, 140}});
+    pairs.push_back({{mix, 12, false}, {mix, 13, false}});
+    pairs.push_back({{mix, 12, false}, {mix, 12, true}});
+    const auto stuff_of = [](const ASK &ask) { return compute_stuff_at_velocity(ask.pitches, ask.velocity, ask.reliever); };
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto &[first, second] = pairs[i];
+        forget_kept_stuff();
+        const int first_stuff = stuff_of(first);
+        forget_kept_stuff();
+        const int second_stuff = stuff_of(second);
+        ASSERT_NE(first_stuff, second_stuff);
+        EXPECT_EQ(stuff_of(first), first_stuff);
+        EXPECT_EQ(stuff_of(second), second_stuff);
+        EXPECT_EQ(stuff_of(first), first_stuff);
     }
 }
 

@@ -269,6 +269,27 @@ TEST(SplitRatios, AnApplyAfterAnyBattingChangeIsWhole)
         {"overall eye", [](PLAYER &p) { p.true_batting_ratings.overall.eye = 7; }, true},
         {"potential babip", [](PLAYER &p) { p.true_batting_ratings.talent.babip = 255; }, true},
         {"potential babip unset", [](PLAYER &p) { p.true_batting_ratings.talent.babip = 0; }, true},
+        {"potential power", [](PLAYER &p) { p.true_batting_ratings.talent.power = 200; }, true},
+        // The trip reads the contact only to seed an unknown BABIP.
+        {"potential contact", [](PLAYER &p) { p.true_batting_ratings.talent.contact = 200; }, false},
+        {"potential contact, its babip unset twice",
+         [](PLAYER &p) {
+             BATTING_RATING_SET &talent = p.true_batting_ratings.talent;
+             talent.babip = 0;
+             talent.contact = 60;
+             p.apply_split_ratios();
+             talent.babip = 0;
+             talent.contact = 200;
+         },
+         true},
+        // The potential's round trip, kept from the applies before, is not
+        // the one for its new bytes.
+        {"vsL gap and potential eye",
+         [](PLAYER &p) {
+             p.true_batting_ratings.vsl.gap = 140;
+             p.true_batting_ratings.talent.eye = 60;
+         },
+         true},
         {"contact ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_CONTACT] = 1.5; }, false},
         {"power ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_POWER] = 0.5; }, true},
         {"babip ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_BABIP] = 1.4; }, true},
