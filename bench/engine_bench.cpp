@@ -26,6 +26,7 @@
 #include "engine/game_lifecycle.h"
 #include "engine/foul_balls.h"
 #include "engine/game_parts.h"
+#include "engine/game_records.h"
 #include "engine/game_step.h"
 #include "engine/links/commentary.h"
 #include "engine/manager.h"
@@ -280,6 +281,41 @@ void BM_PlateAppearancesClosed(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_PlateAppearancesClosed)->Unit(benchmark::kMicrosecond);
+
+// One single's counts credited in a regular-season game: the batter's and
+// the pitcher's lines and the league's totals.
+void BM_OutcomesCredited(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 84);
+    const int64_t before = allocations_so_far();
+    for (auto _ : state)
+        credit_outcome_counts(game.get(), PA_SINGLE);
+    state.counters["outcomes_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_OutcomesCredited)->Unit(benchmark::kMicrosecond);
+
+// A batter's first season-record check of a game, after a single: his
+// record bases taken from his season's and career's lines, then his hits
+// lists asked.
+void BM_FirstSeasonRecordChecks(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 85);
+    credit_outcome_counts(game.get(), PA_SINGLE);
+    PLAYER *batter = game->batter;
+    for (auto _ : state) {
+        batter->game_block.record_bases_taken = 0;
+        check_season_records(batter, game.get(), RK_SINGLE);
+    }
+    state.counters["checks_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FirstSeasonRecordChecks)->Unit(benchmark::kMicrosecond);
 
 // One foul pitch placed: argument 0 a background game, 1 a watched one
 // (one in five shown in flight, the others placed where the commentary

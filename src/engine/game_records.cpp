@@ -212,15 +212,44 @@ int32_t game_line_value(const PLAYER &player, int list)
     }
 }
 
-int32_t batting_total(const BATTING_STATS &totals, int list)
+// The counts of the batting lists, RL_HITS..RL_STOLEN_BASES, of a line
+// added into values at those lists.
+void add_batting_list_counts(const BASIC_BATTING_STATS &line, int32_t *values)
 {
-    const int32_t values[] = {totals.h, totals.d, totals.t, totals.hr, totals.bb, totals.r, totals.rbi, totals.sb};
-    return values[list];
+    values[RL_HITS] += line.h;
+    values[RL_DOUBLES] += line.d;
+    values[RL_TRIPLES] += line.t;
+    values[RL_HOME_RUNS] += line.hr;
+    values[RL_WALKS] += line.bb;
+    values[RL_RUNS] += line.r;
+    values[RL_RUNS_BATTED_IN] += line.rbi;
+    values[RL_STOLEN_BASES] += line.sb;
 }
 
-int32_t pitching_total(const PITCHING_STATS &totals, int list)
+// The same of the pitching lists, RL_WINS..RL_SAVES.
+void add_pitching_list_counts(const BASIC_PITCHING_STATS &line, int32_t *values)
 {
-    return list == RL_WINS ? totals.w : list == RL_STRIKEOUTS ? totals.k : totals.s;
+    values[RL_WINS] += line.w;
+    values[RL_STRIKEOUTS] += line.k;
+    values[RL_SAVES] += line.s;
+}
+
+// A player's season and career sums of the lists' counts, and how many
+// lines the career sum took.
+struct RECORD_SUMS {
+    int32_t season[RL_SAVES + 1] = {};
+    int32_t career[RL_SAVES + 1] = {};
+    int32_t career_lines = 0;
+};
+
+template <typename LINE, void ADD(const LINE &, int32_t *)>
+void add_to_record_sums(const LINE &line, bool in_season, void *context)
+{
+    RECORD_SUMS &sums = *static_cast<RECORD_SUMS *>(context);
+    ADD(line, sums.career);
+    if (in_season)
+        ADD(line, sums.season);
+    ++sums.career_lines;
 }
 
 // Once per player and game: his totals less what this game has already
@@ -232,33 +261,32 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     if (block.record_bases_taken & bit)
         return;
     block.record_bases_taken = static_cast<uint8_t>(block.record_bases_taken | bit);
+    // The counts alone of the season's and the career's lines of split 1,
+    // in one walk, the cached totals and years left as they were and the
+    // game's lines too. The full career sum read each line's OPS+ or ERA+,
+    // which settled the league's first batting line or its pitching line:
+    // that settle is kept, as a reader that does not settle sees the rates
+    // as the last settle left them.
+    int32_t line[RL_SAVES + 1] = {};
+    RECORD_SUMS sums;
+    if (pitching) {
+        if (const BASIC_PITCHING_STATS *game_line = player->cur_game_pitching_line)
+            add_pitching_list_counts(*game_line, line);
+        player->count_season_and_career_pitching_lines(
+            league_id, 1, add_to_record_sums<BASIC_PITCHING_STATS, add_pitching_list_counts>, &sums);
+    } else {
+        if (const BASIC_BATTING_STATS *game_line = player->cur_game_batting_line)
+            add_batting_list_counts(*game_line, line);
+        player->count_season_and_career_batting_lines(
+            league_id, 1, add_to_record_sums<BASIC_BATTING_STATS, add_batting_list_counts>, &sums);
+    }
     const int first = pitching ? RL_WINS : RL_HITS;
     const int last = pitching ? RL_SAVES : RL_STOLEN_BASES;
-    // The sums below leave the game's lines as they are.
-    int32_t line[RL_SAVES + 1] = {};
-    for (int list = first; list <= last; ++list)
-        line[list] = game_line_value(*player, list);
-    // Counts alone, the cached totals and years left as they were. The full
-    // career sum read each line's OPS+ or ERA+, which settled the league's
-    // first batting line or its pitching line: that settle is kept, as a
-    // reader that does not settle sees the rates as the last settle left them.
-    int32_t career_lines = 0;
-    if (pitching) {
-        const PITCHING_STATS season = player->season_pitching_counts(league_id, 0, 0, 1, -1);
-        const PITCHING_STATS career = player->career_pitching_counts(league_id, 1, 0, &career_lines);
-        for (int list = first; list <= last; ++list) {
-            block.season_record_base[list] = pitching_total(season, list) - line[list];
-            block.career_record_base[list] = pitching_total(career, list) - line[list];
-        }
-    } else {
-        const BATTING_STATS season = player->season_batting_counts(league_id, 0, 0, 1, -1);
-        const BATTING_STATS career = player->career_batting_counts(league_id, 1, 0, &career_lines);
-        for (int list = first; list <= last; ++list) {
-            block.season_record_base[list] = batting_total(season, list) - line[list];
-            block.career_record_base[list] = batting_total(career, list) - line[list];
-        }
+    for (int list = first; list <= last; ++list) {
+        block.season_record_base[list] = sums.season[list] - line[list];
+        block.career_record_base[list] = sums.career[list] - line[list];
     }
-    if (career_lines == 0)
+    if (sums.career_lines == 0)
         return;
     if (const LEAGUE *league = stats_league(league_id)) {
         if (pitching)

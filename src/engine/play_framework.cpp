@@ -150,8 +150,8 @@ PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)
 namespace {
 
 // A regular-season game's lines into the league's totals: all batters and
-// the batter's position. The close of a plate appearance holds a few counts
-// only, which its adds take alone.
+// the batter's position. The close of a plate appearance and its outcome
+// each hold a few counts only, which their adds take alone.
 template <bool CLOSE>
 void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BASIC_PITCHING_STATS &pitching)
 {
@@ -163,7 +163,7 @@ void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BAS
         if constexpr (CLOSE)
             league->add_close_to_batting_totals(line, batting);
         else
-            league->add_to_batting_totals(line, batting);
+            league->add_outcome_to_batting_totals(line, batting);
     };
     if (position < LEAGUE_BATTING_LINES)
         add_batting(position);
@@ -172,7 +172,7 @@ void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BAS
     if constexpr (CLOSE)
         league->add_close_to_pitching_totals(pitching);
     else
-        league->add_to_pitching_totals(pitching);
+        league->add_outcome_to_pitching_totals(pitching);
 }
 
 }   // namespace

@@ -108,6 +108,20 @@ void LEAGUE::add_close_to_pitching_totals(const BASIC_PITCHING_STATS &close)
     unsettled_totals |= UNSETTLED_PITCHING;
 }
 
+void LEAGUE::add_outcome_to_batting_totals(int line, const BASIC_BATTING_STATS &outcome)
+{
+    if (line < 0 || line >= LEAGUE_BATTING_LINES)
+        return;
+    league_batting_stats[line].add_outcome_counts(outcome);
+    unsettled_totals |= 1u << line;
+}
+
+void LEAGUE::add_outcome_to_pitching_totals(const BASIC_PITCHING_STATS &outcome)
+{
+    league_pitching_stats.add_outcome_counts(outcome);
+    unsettled_totals |= UNSETTLED_PITCHING;
+}
+
 void LEAGUE::add_out_to_pitching_totals()
 {
     league_pitching_stats.add_out_count();

@@ -531,6 +531,9 @@ public:
     // Of a plate appearance's close, through add_close_counts.
     void add_close_to_batting_totals(int line, const BASIC_BATTING_STATS &close);
     void add_close_to_pitching_totals(const BASIC_PITCHING_STATS &close);
+    // Of a plate appearance's outcome, through add_outcome_counts.
+    void add_outcome_to_batting_totals(int line, const BASIC_BATTING_STATS &outcome);
+    void add_outcome_to_pitching_totals(const BASIC_PITCHING_STATS &outcome);
     void settle_total_rates() const;
     // One line's rates alone, for a reader of that line: the others wait
     // for their own readers or the step's end.

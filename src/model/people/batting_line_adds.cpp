@@ -116,15 +116,19 @@ template <typename LINE> BATTING_STATS &add_line(BATTING_STATS &line, const LINE
 // condition fails keeps its value). The conditions are on sums of counts,
 // which an add of counts of none below zero only raises, but for the outs
 // of rc27: a hit counted before its at bat lowers them.
-bool add_drops_a_condition(const BATTING_STATS &line, const BASIC_BATTING_STATS &other)
+bool outs_condition_drops(const BATTING_STATS &line, int32_t out_change)
 {
-    if ((other.ab | other.pa | other.bb | other.sf | other.hp | other.sb | other.cs | other.gdp | other.sh) < 0)
-        return true;
-    const int32_t out_change = other.cs + other.gdp + other.sh + other.sf + other.ab - other.h;
     if (out_change >= 0 || line.ab <= 0)
         return false;
     const int32_t outs = line.cs + line.gdp + line.sh + line.sf + line.ab - line.h;
     return outs > 0 && outs + out_change <= 0;
+}
+
+bool add_drops_a_condition(const BATTING_STATS &line, const BASIC_BATTING_STATS &other)
+{
+    if ((other.ab | other.pa | other.bb | other.sf | other.hp | other.sb | other.cs | other.gdp | other.sh) < 0)
+        return true;
+    return outs_condition_drops(line, other.cs + other.gdp + other.sh + other.sf + other.ab - other.h);
 }
 
 // The compact line's counters lie in two rows, the int16 counters ab..gs
@@ -190,6 +194,25 @@ BATTING_STATS &BATTING_STATS::add_close_counts(const BASIC_BATTING_STATS &close)
     sf += close.sf;
     gdp += close.gdp;
     vorp += close.vorp;
+    return *this;
+}
+
+BATTING_STATS &BATTING_STATS::add_outcome_counts(const BASIC_BATTING_STATS &outcome)
+{
+    // Of an outcome's counts only a hit moves the outs.
+    if (outs_condition_drops(*this, -outcome.h))
+        settle_line_rates(*this);
+    take_line_keys(*this, outcome);
+    h += outcome.h;
+    d += outcome.d;
+    t += outcome.t;
+    hr += outcome.hr;
+    bb += outcome.bb;
+    ibb += outcome.ibb;
+    k += outcome.k;
+    hp += outcome.hp;
+    ci += outcome.ci;
+    vorp += outcome.vorp;
     return *this;
 }
 

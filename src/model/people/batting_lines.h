@@ -157,6 +157,11 @@ public:
     // counts are pa, ab, sh, sf and gdp, none below zero: the others would
     // add 0.
     BATTING_STATS &add_close_counts(const BASIC_BATTING_STATS &close);
+    // add_basic_counts of a plate appearance's outcome, a line whose only
+    // counts are h, d, t, hr, bb, ibb, k, hp and ci, none below zero: the
+    // others would add 0. A hit comes before its at bat, so the settle of an
+    // add that takes away a condition stays.
+    BATTING_STATS &add_outcome_counts(const BASIC_BATTING_STATS &outcome);
     BATTING_STATS &settle_rates();   // s, tb, ebh and the rates from the counters
     // Also ops_plus as the plate-appearance weighted mean, war summed.
     BATTING_STATS &add_stats(const BATTING_STATS &other);

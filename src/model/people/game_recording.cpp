@@ -4,8 +4,11 @@
 #include "model/people/player.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
+
+#include <emmintrin.h>
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -306,6 +309,25 @@ void PLAYER::record_game_pitching_out(const SCHEDULED_GAME &game, bool batter_ba
 
 namespace {
 
+// The last of the first count ids equal to id, or -1: four compared at once,
+// as a new opponent's search reads every id of a long career.
+int32_t last_index_of(const int32_t *ids, int32_t count, int32_t id)
+{
+    const __m128i wanted = _mm_set1_epi32(id);
+    int32_t end = count;
+    for (; end >= 4; end -= 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(ids + end - 4));
+        const __m128i same = _mm_cmpeq_epi32(four, wanted);
+        const unsigned found = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
+        if (found != 0)
+            return end - 4 + static_cast<int32_t>(std::bit_width(found)) - 1;
+    }
+    while (--end >= 0)
+        if (ids[end] == id)
+            return end;
+    return -1;
+}
+
 // The newest line against the pitcher, found among the kept ids, which are
 // taken again from the lines when the list's revision has moved: a batter's
 // lines are scattered records, and a new opponent's search read every one.
@@ -324,10 +346,10 @@ INDIVIDUAL_BATTING_STATS *find_vs_pitcher_line(PLAYER &player, int32_t pitcher_i
         player.vs_pitcher_ids_revision = lines.revision();
         player.vs_pitcher_ids_known = true;
     }
-    for (int32_t i = lines.count() - 1; i >= 0; --i)
-        if (ids[static_cast<size_t>(i)] == pitcher_id)
-            if (INDIVIDUAL_BATTING_STATS *line = lines.get(i))
-                return line;
+    for (int32_t i = last_index_of(ids.data(), lines.count(), pitcher_id); i >= 0;
+         i = last_index_of(ids.data(), i, pitcher_id))
+        if (INDIVIDUAL_BATTING_STATS *line = lines.get(i))
+            return line;
     return nullptr;
 }
 

@@ -169,17 +169,21 @@ template <typename LINE> PITCHING_STATS &add_line(PITCHING_STATS &line, const LI
 // The conditions are on the innings and on sums of counts, which an add of
 // counts of none below zero only raises, but for the balls in play of
 // babip: a strikeout counted before its at bat lowers them.
+bool balls_in_play_condition_drops(const PITCHING_STATS &line, int32_t in_play_change)
+{
+    if (in_play_change >= 0 || line.ab <= 0)
+        return false;
+    const int32_t balls_in_play = line.ab - line.k - line.hra;
+    return balls_in_play > 0 && balls_in_play + in_play_change <= 0;
+}
+
 bool add_drops_a_condition(const PITCHING_STATS &line, const BASIC_PITCHING_STATS &other)
 {
     if ((other.ip | other.ipf | other.bb | other.g | other.gs | other.gb | other.fb | other.ab | other.sf | other.hp
          | other.w | other.l | other.s | other.bs | other.svo)
         < 0)
         return true;
-    const int32_t in_play_change = other.ab - other.k - other.hra;
-    if (in_play_change >= 0 || line.ab <= 0)
-        return false;
-    const int32_t balls_in_play = line.ab - line.k - line.hra;
-    return balls_in_play > 0 && balls_in_play + in_play_change <= 0;
+    return balls_in_play_condition_drops(line, other.ab - other.k - other.hra);
 }
 
 // The compact line's counters lie in two rows, ip and the int16 counters
@@ -272,6 +276,30 @@ PITCHING_STATS &PITCHING_STATS::add_close_counts(const BASIC_PITCHING_STATS &clo
     dp += close.dp;
     gb += close.gb;
     vorp += close.vorp;
+    return *this;
+}
+
+PITCHING_STATS &PITCHING_STATS::add_outcome_counts(const BASIC_PITCHING_STATS &outcome)
+{
+    // Of an outcome's counts only a strikeout or a home run moves the balls
+    // in play.
+    if (balls_in_play_condition_drops(*this, -outcome.k - outcome.hra))
+        settle_line_rates(*this);
+    take_line_keys(*this, outcome);
+    add_innings(ip, ipf, outcome.ip, outcome.ipf);
+    bf += outcome.bf;
+    ha += outcome.ha;
+    sa += outcome.sa;
+    da += outcome.da;
+    ta += outcome.ta;
+    hra += outcome.hra;
+    k += outcome.k;
+    bb += outcome.bb;
+    iw += outcome.iw;
+    hp += outcome.hp;
+    ci += outcome.ci;
+    fb += outcome.fb;
+    vorp += outcome.vorp;
     return *this;
 }
 

@@ -212,6 +212,11 @@ public:
     // counts are ab, bf, sh, sf, dp and gb, none below zero: the others
     // would add 0.
     PITCHING_STATS &add_close_counts(const BASIC_PITCHING_STATS &close);
+    // add_basic_counts of a plate appearance's outcome, a line whose only
+    // counts are bf, ha, sa, da, ta, hra, k, bb, iw, hp, ci and fb, none
+    // below zero: the others would add 0. A strikeout comes before its at
+    // bat, so the settle of an add that takes away a condition stays.
+    PITCHING_STATS &add_outcome_counts(const BASIC_PITCHING_STATS &outcome);
     PITCHING_STATS &settle_rates();   // tb and the rates from the counters
     // Also era_plus as the innings-weighted mean, war summed.
     PITCHING_STATS &add_stats(const PITCHING_STATS &other);

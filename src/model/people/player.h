@@ -670,6 +670,15 @@ public:
                                         int32_t *lines_summed) const;
     PITCHING_STATS career_pitching_counts(int32_t league_id, uint8_t split, uint8_t level,
                                           int32_t *lines_summed) const;
+    // Each line career_*_counts(league_id, split, 0) sums, handed to count
+    // with context and whether season_*_counts(league_id, 0, 0, split, -1)
+    // sums it too: one walk for a reader of a few counts of both.
+    using BATTING_LINE_COUNT = void (*)(const BASIC_BATTING_STATS &line, bool in_season, void *context);
+    using PITCHING_LINE_COUNT = void (*)(const BASIC_PITCHING_STATS &line, bool in_season, void *context);
+    void count_season_and_career_batting_lines(int32_t league_id, uint8_t split, BATTING_LINE_COUNT count,
+                                               void *context) const;
+    void count_season_and_career_pitching_lines(int32_t league_id, uint8_t split, PITCHING_LINE_COUNT count,
+                                                void *context) const;
     void calc_team_batting_totals(int32_t team_id);
     void calc_team_pitching_totals(int32_t team_id);
     void calc_team_fielding_totals(int32_t team_id);

@@ -458,6 +458,23 @@ PITCHING_STATS PLAYER::career_pitching_counts(int32_t league_id, uint8_t split, 
     return career_counts<PITCHING_STATS>(*this, pitching_lines, league_id, split, level, lines_summed);
 }
 
+void PLAYER::count_season_and_career_batting_lines(int32_t league_id, uint8_t split, BATTING_LINE_COUNT count,
+                                                   void *context) const
+{
+    // A season sum's lines are the career sum's of the league's year.
+    const int32_t year = stats_league_year(season_league(league_id, 0));
+    sum_career_lines(*this, batting_lines, league_id, split, 0, 0, 0,
+                     [&](const BASIC_BATTING_STATS &line) { count(line, line.year == year, context); });
+}
+
+void PLAYER::count_season_and_career_pitching_lines(int32_t league_id, uint8_t split, PITCHING_LINE_COUNT count,
+                                                    void *context) const
+{
+    const int32_t year = stats_league_year(season_league(league_id, 0));
+    sum_career_lines(*this, pitching_lines, league_id, split, 0, 0, 0,
+                     [&](const BASIC_PITCHING_STATS &line) { count(line, line.year == year, context); });
+}
+
 void PLAYER::calc_career_fielding_stats(int32_t league_id, int16_t at_position, int age_limit)
 {
     fielding_totals = FIELDING_STATS();

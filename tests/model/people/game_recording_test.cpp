@@ -239,6 +239,35 @@ TEST(GameRecordingVersusPitcher, TheKeptOpponentIdsFollowEveryChangeOfTheLines)
     }
 }
 
+// A new opponent's search finds the newest of his lines wherever it lies
+// among the ids compared four at a time (an older line of his below it),
+// and adds a line only when he has none.
+TEST(GameRecordingVersusPitcher, AnOpponentsNewestLineIsFoundAtAnyPlace)
+{
+    constexpr int32_t WANTED = 500;
+    constexpr int HOME_RUN = 9;
+    for (int32_t count = 0; count <= 9; ++count)
+        for (int32_t newest = -1; newest < count; ++newest)   // -1: none of his
+            for (const bool older_too : {false, true}) {
+                const int32_t older = older_too && newest > 0 ? newest / 2 : -1;
+                SCOPED_TRACE(testing::Message() << count << " lines, his newest at " << newest << ", older at "
+                                                << older);
+                PLAYER batter;
+                for (int32_t i = 0; i < count; ++i) {
+                    auto line = std::make_unique<INDIVIDUAL_BATTING_STATS>();
+                    line->opponent_id = i == newest || i == older ? WANTED : 100 + i;
+                    batter.batter_vs_pitcher_lines.add(std::move(line));
+                }
+                batter.record_batter_vs_pitcher(WANTED, HOME_RUN, false);
+                const OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> &lines = batter.batter_vs_pitcher_lines;
+                ASSERT_EQ(lines.count(), newest < 0 ? count + 1 : count);
+                const int32_t taken = newest < 0 ? count : newest;
+                for (int32_t i = 0; i < lines.count(); ++i)
+                    EXPECT_EQ(lines.get(i)->hr, i == taken ? 1 : 0) << "line " << i;
+                EXPECT_EQ(lines.get(taken)->opponent_id, WANTED);
+            }
+}
+
 TEST_F(GameRecording, FieldingGamesCountOncePerPositionAndNeverForTheDesignatedHitter)
 {
     start_batter(batter, *regular_game, SHORTSTOP);

@@ -252,6 +252,41 @@ TEST_F(PlayerTotals, CareerCountsAreTheFullSumsCounts)
         const PITCHING_STATS &pitched_full = player.pitching_totals;
         EXPECT_EQ(std::vector<int32_t>({pitched.w, pitched.k, pitched.s}),
                   std::vector<int32_t>({pitched_full.w, pitched_full.k, pitched_full.s}));
+        if (test.level != 0)
+            continue;
+        // One walk of both sums hands each the lines it takes alone; each
+        // line's own power of two shows a line wrongly taken or left.
+        struct WALKED {
+            int32_t season = 0;
+            int32_t career = 0;
+            int32_t lines = 0;
+        };
+        WALKED walked_batting;
+        player.count_season_and_career_batting_lines(
+            test.league_id, test.split,
+            [](const BASIC_BATTING_STATS &line, bool in_season, void *context) {
+                WALKED &walked = *static_cast<WALKED *>(context);
+                walked.career += line.h;
+                walked.season += in_season ? line.h : 0;
+                ++walked.lines;
+            },
+            &walked_batting);
+        EXPECT_EQ(walked_batting.career, batted.h);
+        EXPECT_EQ(walked_batting.season, player.season_batting_counts(test.league_id, 0, 0, test.split, -1).h);
+        EXPECT_EQ(walked_batting.lines, test.lines);
+        WALKED walked_pitching;
+        player.count_season_and_career_pitching_lines(
+            test.league_id, test.split,
+            [](const BASIC_PITCHING_STATS &line, bool in_season, void *context) {
+                WALKED &walked = *static_cast<WALKED *>(context);
+                walked.career += line.w;
+                walked.season += in_season ? line.w : 0;
+                ++walked.lines;
+            },
+            &walked_pitching);
+        EXPECT_EQ(walked_pitching.career, pitched.w);
+        EXPECT_EQ(walked_pitching.season, player.season_pitching_counts(test.league_id, 0, 0, test.split, -1).w);
+        EXPECT_EQ(walked_pitching.lines, test.lines);
     }
 }
 

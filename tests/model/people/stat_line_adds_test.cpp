@@ -790,3 +790,100 @@ TEST(StatLineAdds, ACloseCountedAloneIsTheCountedAddOfItsLine)
                 EXPECT_EQ(pitching_alone.war, pitching_whole.war);
             }
 }
+
+// A plate appearance's outcome counted alone into a full line leaves the
+// bytes the counted add of the whole line leaves: the keys taken, the rates
+// lagging the counts unless the add takes away a rate's condition (a hit or
+// strikeout before its at bat, into a line of one out or one ball in play),
+// which settles them first, vorp's zero signed as the add leaves it.
+TEST(StatLineAdds, AnOutcomeCountedAloneIsTheCountedAddOfItsLine)
+{
+    struct OUTCOME_CASE {
+        const char *name;
+        int h, d, t, hr, bb, ibb, k, hp, ci, fb;
+    };
+    const OUTCOME_CASE cases[] = {
+        {"a strikeout", 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {"an intentional walk", 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},
+        {"a hit batter", 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        {"catcher's interference", 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"a single", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"a double", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"a triple", 1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {"a home run", 1, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"a fly out", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+    };
+    for (const OUTCOME_CASE &c : cases)
+        for (const bool one_out_left : {false, true})
+            for (const double vorp : {-0.0, 1.5}) {
+                SCOPED_TRACE(testing::Message() << c.name << (one_out_left ? ", one out left" : "") << ", vorp "
+                                                << vorp);
+                BASIC_BATTING_STATS batting;
+                batting.year = 2024;
+                batting.team_id = 5;
+                batting.h = static_cast<int16_t>(c.h);
+                batting.d = static_cast<uint8_t>(c.d);
+                batting.t = static_cast<uint8_t>(c.t);
+                batting.hr = static_cast<uint8_t>(c.hr);
+                batting.bb = static_cast<uint8_t>(c.bb);
+                batting.ibb = static_cast<uint8_t>(c.ibb);
+                batting.k = static_cast<int16_t>(c.k);
+                batting.hp = static_cast<uint8_t>(c.hp);
+                batting.ci = static_cast<uint8_t>(c.ci);
+                BATTING_STATS batting_whole = sample_batting_line();
+                if (one_out_left) {
+                    batting_whole.ab = 4;
+                    batting_whole.cs = 0;
+                }
+                batting_whole.league_id = 9;
+                batting_whole.avg = 0.5;   // not yet the counts' rate
+                batting_whole.rc27 = 4.5;
+                batting_whole.vorp = vorp;
+                batting_whole.ops_plus = 111;
+                batting_whole.war = 1.25;
+                BATTING_STATS batting_alone = batting_whole;
+                batting_whole.add_basic_counts(batting);
+                batting_alone.add_outcome_counts(batting);
+                EXPECT_EQ(saved_bytes(batting_alone), saved_bytes(batting_whole));
+                EXPECT_EQ(std::bit_cast<uint64_t>(batting_alone.vorp), std::bit_cast<uint64_t>(batting_whole.vorp));
+                EXPECT_EQ(batting_alone.ops_plus, batting_whole.ops_plus);
+                EXPECT_EQ(batting_alone.war, batting_whole.war);
+
+                BASIC_PITCHING_STATS pitching;
+                pitching.year = 2024;
+                pitching.split_id = 1;
+                pitching.ha = static_cast<int16_t>(c.h);
+                pitching.sa = static_cast<uint8_t>(c.h - c.d - c.t - c.hr);
+                pitching.da = static_cast<uint8_t>(c.d);
+                pitching.ta = static_cast<uint8_t>(c.t);
+                pitching.hra = static_cast<uint8_t>(c.hr);
+                pitching.bb = static_cast<uint8_t>(c.bb);
+                pitching.iw = static_cast<uint8_t>(c.ibb);
+                pitching.k = static_cast<int16_t>(c.k);
+                pitching.hp = static_cast<uint8_t>(c.hp);
+                pitching.ci = static_cast<uint8_t>(c.ci);
+                pitching.fb = static_cast<int16_t>(c.fb);
+                pitching.bf = static_cast<int16_t>(c.bb + c.hp + c.ci);
+                PITCHING_STATS pitching_whole;
+                pitching_whole.league_id = 9;
+                pitching_whole.ip = 40;
+                pitching_whole.ipf = 1;
+                pitching_whole.ab = one_out_left ? 32 : 150;
+                pitching_whole.ha = 40;
+                pitching_whole.k = 30;
+                pitching_whole.hra = one_out_left ? 1 : 0;
+                pitching_whole.gb = 20;
+                pitching_whole.fb = 25;
+                pitching_whole.babip = 0.5;   // not yet the counts' rate
+                pitching_whole.vorp = vorp;
+                pitching_whole.era_plus = 104;
+                pitching_whole.war = 0.75;
+                PITCHING_STATS pitching_alone = pitching_whole;
+                pitching_whole.add_basic_counts(pitching);
+                pitching_alone.add_outcome_counts(pitching);
+                EXPECT_EQ(saved_bytes(pitching_alone), saved_bytes(pitching_whole));
+                EXPECT_EQ(std::bit_cast<uint64_t>(pitching_alone.vorp), std::bit_cast<uint64_t>(pitching_whole.vorp));
+                EXPECT_EQ(pitching_alone.era_plus, pitching_whole.era_plus);
+                EXPECT_EQ(pitching_alone.war, pitching_whole.war);
+            }
+}
