@@ -182,23 +182,17 @@ struct IN_SEASON {
                && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
-    // Each free agent passed is left in his signing slot with a starter's
-    // slot taken back to the pitcher's, as needs_help leaves them all;
-    // *passed: how many of the list it passed.
-    bool sees_improvement(int32_t *passed)
+    bool sees_improvement()
     {
         const SIGNING_TEST signable(*league, team.team_id, false, false);
         const REFUSAL_ASK asking(team.team_id);
         bool found = false;
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
-            *passed = i + 1;
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player)
                 continue;
             set_signing_slot(*player, true);
             const int slot = player->roster_slot;
-            if (slot == 11)
-                player->roster_slot = 1;
             const PLAYER *incumbent = slot >= 0 && slot < WEAKEST_SLOTS ? weakest[slot] : nullptr;
             if (!incumbent) {
                 found = true;
@@ -241,10 +235,9 @@ struct IN_SEASON {
                 hole = hole || counts[position] == 0;
         *short_or_hole = short_handed || hole;
         bool improvement = false;
-        int32_t passed = 0;
         if (!*short_or_hole && !has_parent())
-            improvement = sees_improvement(&passed);
-        for (int32_t i = passed; i < top->free_agent_pool.count(); ++i)
+            improvement = sees_improvement();
+        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i)
             if (PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i); player && player->roster_slot == 11)
                 player->roster_slot = 1;
         return *short_or_hole || improvement;
