@@ -33,6 +33,28 @@ struct KEY_FIELDS {
         for (int k = 0; k < 4; ++k)
             at[k] = keys[k]->field ? keys[k]->field : &PLAYER_VALUES::overall_value;
     }
+    int16_t key(const PLAYER_VALUES &values, int k) const { return values.*at[k]; }
+};
+
+// The fields both signing policies' keys read, known to the compiler: a
+// kept market's walk then reads each at its place, with no register or
+// stack slot held for where it lies. The same values as KEY_FIELDS of
+// such a policy, so either walk reads the members of the other.
+struct SIGNING_KEY_FIELDS {
+    static constexpr int16_t PLAYER_VALUES::*at[4] = {&PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value,
+                                                      &PLAYER_VALUES::pitching_value_vsl,
+                                                      &PLAYER_VALUES::offensive_value};
+
+    static bool suits(const SELECTION_POLICY &policy)
+    {
+        const VALUE_KEY *const keys[4] = {&policy.general_key, &policy.pitching_key, &policy.vs_left_key,
+                                          &policy.hitting_key};
+        for (int k = 0; k < 4; ++k)
+            if (keys[k]->field != at[k])
+                return false;
+        return true;
+    }
+    static int16_t key(const PLAYER_VALUES &values, int k) { return values.*at[k]; }
 };
 
 // One player of the list as the entries were made: a list whose players
@@ -62,14 +84,14 @@ struct MEMBER {
     uint8_t was_on_dl;
     uint8_t must_be_active;
 
-    static MEMBER of(const PLAYER &player, const KEY_FIELDS &fields)
+    template <typename FIELDS> static MEMBER of(const PLAYER &player, const FIELDS &fields)
     {
         const PLAYER_VALUES &values = player.values;
         return {&player,
                 player.player_id,
                 player.value_revision,
                 player.team_id,
-                {values.*fields.at[0], values.*fields.at[1], values.*fields.at[2], values.*fields.at[3]},
+                {fields.key(values, 0), fields.key(values, 1), fields.key(values, 2), fields.key(values, 3)},
                 values.talent_value,
                 player.injury_left,
                 player.position,
@@ -85,7 +107,7 @@ struct MEMBER {
     bool had_entry(const FREE_AGENT_VIEW &view) const { return free_agent && injury_left <= view.max_injury_days; }
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
-    bool is(const PLAYER &other, const KEY_FIELDS &fields) const
+    template <typename FIELDS> bool is(const PLAYER &other, const FIELDS &fields) const
     {
         const PLAYER_VALUES &values = other.values;
         return player == &other && player_id == other.player_id && revision == other.value_revision
@@ -93,9 +115,9 @@ struct MEMBER {
                && throws == other.throws && was_on_active == other.was_on_active && free_agent == other.free_agent
                && injury_is_injured == other.injury_is_injured && was_on_dl == other.was_on_dl
                && must_be_active == other.must_be_active && team_id == other.team_id
-               && talent_value == values.talent_value && keys[0] == values.*fields.at[0]
-               && keys[1] == values.*fields.at[1] && keys[2] == values.*fields.at[2]
-               && keys[3] == values.*fields.at[3];
+               && talent_value == values.talent_value && keys[0] == fields.key(values, 0)
+               && keys[1] == fields.key(values, 1) && keys[2] == fields.key(values, 2)
+               && keys[3] == fields.key(values, 3);
     }
 };
 
@@ -174,9 +196,10 @@ void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CON
 // out of the view now (signed in place, most often) adds nothing to a
 // build: his entry, if he had one, is taken out and he is recorded as he
 // is, the walk going on. Any other change makes the market again.
+template <typename FIELDS>
 [[gnu::noinline]] bool retake_changed_members(const PTRARRAY &list, int32_t list_at, std::vector<MEMBER> &members,
                                               size_t at, SELECTION_POOL &pool, const FREE_AGENT_VIEW &seen,
-                                              const KEY_FIELDS &fields)
+                                              const FIELDS &fields)
 {
     uint32_t entry_at = 0;   // the entries are the members in the view, in order
     for (size_t before = 0; before < at; ++before)
@@ -214,11 +237,12 @@ void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CON
 // rather than a check and then a second walk: a member found changed
 // hands the walk on, and the build that follows a false answer writes the
 // view into every player again.
-bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view)
+template <typename FIELDS>
+bool retake_members_by(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view,
+                       const FIELDS &fields)
 {
     const PTRARRAY &list = league.free_agent_pool;
     const int32_t count = list.count();
-    const KEY_FIELDS fields(*view.policy);
     // Copies the writes into the players cannot touch, so not read again
     // for each one.
     const FREE_AGENT_VIEW seen = view;
@@ -238,6 +262,13 @@ bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL
             take_view(*player, seen);
     }
     return at == member_count;
+}
+
+bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view)
+{
+    if (SIGNING_KEY_FIELDS::suits(*view.policy))
+        return retake_members_by(league, members, pool, view, SIGNING_KEY_FIELDS{});
+    return retake_members_by(league, members, pool, view, KEY_FIELDS(*view.policy));
 }
 
 // What a free agent's salary grade reads of him. An entry counts only in

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rated_organization.h"
 #include "ai/money/affordability.h"
@@ -189,6 +190,31 @@ TEST_F(InSeason, AFullTeamLooksAtTheMarketOnlyForAnOpenFreeAgentATenthBetter)
             EXPECT_EQ(lesser->team_id, 0);
         }
         EXPECT_EQ(strong->team_id == rival->team_id, c.signs);
+    }
+}
+
+// A full team of starters that sees no free agent better than its own
+// weighs the market's starters in the starter's slot and looks no further:
+// each free agent is left in his best position's slot all the same, as
+// the market would leave him.
+TEST_F(InSeason, AFullTeamSeeingNoneBetterLeavesEveryFreeAgentInHisPositionsSlot)
+{
+    rival->pitching_staff.rotation_size = 1;
+    const uint8_t hitter_positions[] = {2, 2, 3, 3, 4, 4, 5, 6, 6, 7, 7, 8, 9, 9};
+    for (uint8_t position : hitter_positions)
+        rated(rival, 50, position);
+    for (int i = 0; i < 12; ++i)
+        rated(rival, 70, POSITION_PITCHER)->true_pitching_ratings.misc.stamina = STARTER_STAMINA;
+    std::vector<PLAYER *> listed;
+    for (int i = 0; i < 3; ++i) {
+        listed.push_back(free_agent(40));
+        listed.back()->true_pitching_ratings.misc.stamina = STARTER_STAMINA;
+    }
+    EXPECT_FALSE(sign_free_agents(rival, false));
+    for (size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(listed[i]->team_id, 0);
+        EXPECT_EQ(listed[i]->roster_slot, POSITION_PITCHER);
     }
 }
 

@@ -256,6 +256,11 @@ TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
         {"the last one off the list",
          [](LEAGUE &l, PLAYER &) { l.free_agent_pool.remove(l.free_agent_pool.count() - 1); }},
         {"listed twice", [](LEAGUE &l, PLAYER &p) { l.free_agent_pool.add(&p); }},
+        // Each key alone: the kept walk reads every one of them.
+        {"pitching value alone, same revision", [](LEAGUE &, PLAYER &p) { p.values.pitching_value += 23; }},
+        {"pitching value against lefties alone, same revision",
+         [](LEAGUE &, PLAYER &p) { p.values.pitching_value_vsl += 19; }},
+        {"offensive value alone, same revision", [](LEAGUE &, PLAYER &p) { p.values.offensive_value += 17; }},
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(changes[i].name);
