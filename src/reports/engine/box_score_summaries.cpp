@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
@@ -24,6 +26,8 @@ namespace {
 // Named outside the template that sets it: clang 14 leaves a consteval
 // call inside a member template to run time, where it has no body.
 constexpr TEMPLATE_TOKEN_NAME TEXT_TOKEN = "Text"_token;
+constexpr TEMPLATE_TOKEN_NAME TITLE_TOKEN = "Title"_token;
+constexpr TEMPLATE_TOKEN_NAME CAPTION_TOKEN = "Caption"_token;
 
 constexpr const char *SUMMARIES_BREAK = "<br>";
 constexpr int SUBSTITUTION_PINCH_HITTER = 11;
@@ -41,21 +45,14 @@ public:
     {
     }
 
-    void title(const char *title)
-    {
-        if (title_piece)
-            title_piece->set_text_token("Title"_token, title);
-        append_filled_piece(title_piece, out);
-    }
+    void title(const char *title) { put_entry(title_piece, TITLE_TOKEN, title, std::strlen(title)); }
     // A caption ends in one blank.
     void caption(const char *category)
     {
         shown_caption.assign(category);
         if (shown_caption.empty() || shown_caption.back() != ' ')
             shown_caption += ' ';
-        if (caption_piece)
-            caption_piece->set_text_token("Caption"_token, shown_caption);
-        append_filled_piece(caption_piece, out);
+        put_entry(caption_piece, CAPTION_TOKEN, shown_caption.c_str(), shown_caption.size());
     }
     void player(const PLAYER *player)
     {
@@ -79,8 +76,8 @@ public:
         }
         append_filled_piece(player_piece, out);
     }
-    void text(const char *text) { put_text(text); }
-    void text(const std::string &text) { put_text(text); }
+    void text(const char *text) { put_entry(text_piece, TEXT_TOKEN, text, std::strlen(text)); }
+    void text(const std::string &text) { put_entry(text_piece, TEXT_TOKEN, text.c_str(), text.size()); }
     // The text being put together, emptied: one buffer for every entry of
     // every summary, so that composing an entry allocates nothing once warm.
     std::string &composed()
@@ -99,12 +96,13 @@ public:
     }
 
 private:
-    template <class TEXT>
-    void put_text(const TEXT &text)
+    // An entry whose piece takes one text, escaped as set_text_token would.
+    void put_entry(TEMPLATES_ENGINE *piece, const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length)
     {
-        if (text_piece)
-            text_piece->set_text_token(TEXT_TOKEN, text);
-        append_filled_piece(text_piece, out);
+        if (!piece)
+            return;
+        const std::string_view shown = piece->text_value(text, length);
+        piece->append_filled_with(&name, &shown, 1, out);
     }
 
     // A summary written on its own names its players afresh.
