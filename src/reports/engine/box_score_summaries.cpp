@@ -43,16 +43,19 @@ public:
           player_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_PLAYER)),
           text_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_TEXT))
     {
+        title_entry.take(title_piece, TITLE_TOKEN);
+        caption_entry.take(caption_piece, CAPTION_TOKEN);
+        text_entry.take(text_piece, TEXT_TOKEN);
     }
 
-    void title(const char *title) { put_entry(title_piece, TITLE_TOKEN, title, std::strlen(title)); }
+    void title(const char *title) { put_entry(title_entry, title, std::strlen(title)); }
     // A caption ends in one blank.
     void caption(const char *category)
     {
         shown_caption.assign(category);
         if (shown_caption.empty() || shown_caption.back() != ' ')
             shown_caption += ' ';
-        put_entry(caption_piece, CAPTION_TOKEN, shown_caption.c_str(), shown_caption.size());
+        put_entry(caption_entry, shown_caption.c_str(), shown_caption.size());
     }
     void player(const PLAYER *player)
     {
@@ -76,8 +79,8 @@ public:
         }
         append_filled_piece(player_piece, out);
     }
-    void text(const char *text) { put_entry(text_piece, TEXT_TOKEN, text, std::strlen(text)); }
-    void text(const std::string &text) { put_entry(text_piece, TEXT_TOKEN, text.c_str(), text.size()); }
+    void text(const char *text) { put_entry(text_entry, text, std::strlen(text)); }
+    void text(const std::string &text) { put_entry(text_entry, text.c_str(), text.size()); }
     // The text being put together, emptied: one buffer for every entry of
     // every summary, so that composing an entry allocates nothing once warm.
     std::string &composed()
@@ -96,13 +99,34 @@ public:
     }
 
 private:
-    // An entry whose piece takes one text, escaped as set_text_token would.
-    void put_entry(TEMPLATES_ENGINE *piece, const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length)
+    // A piece whose entries take one text, escaped as set_text_token would:
+    // its filled text cut at the text's place once a summary, where the
+    // template lets it, as nothing else fills the piece meanwhile.
+    struct ENTRY_PIECE {
+        TEMPLATES_ENGINE *piece = nullptr;
+        const TEMPLATE_TOKEN_NAME *name = nullptr;
+        bool is_cut = false;
+        std::string_view before, after;
+
+        void take(TEMPLATES_ENGINE *engine, const TEMPLATE_TOKEN_NAME &token)
+        {
+            piece = engine;
+            name = &token;
+            is_cut = piece && piece->split_at_token(token, &before, &after);
+        }
+    };
+    void put_entry(ENTRY_PIECE &entry, const char *text, size_t length)
     {
-        if (!piece)
+        if (!entry.piece)
             return;
-        const std::string_view shown = piece->text_value(text, length);
-        piece->append_filled_with(&name, &shown, 1, out);
+        const std::string_view shown = entry.piece->text_value(text, length);
+        if (!entry.is_cut) {
+            entry.piece->append_filled_with(entry.name, &shown, 1, out);
+            return;
+        }
+        out->append(entry.before);
+        out->append(shown);
+        out->append(entry.after);
     }
 
     // A summary written on its own names its players afresh.
@@ -122,6 +146,7 @@ private:
     TEMPLATES_ENGINE *caption_piece;
     TEMPLATES_ENGINE *player_piece;
     TEMPLATES_ENGINE *text_piece;
+    ENTRY_PIECE title_entry, caption_entry, text_entry;
 };
 
 std::string SUMMARY_WRITER::shown_caption;

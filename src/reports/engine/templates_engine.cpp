@@ -693,6 +693,34 @@ void TEMPLATES_ENGINE::append_filled_with(const TEMPLATE_TOKEN_NAME *names, cons
     clear_token_values();
 }
 
+bool TEMPLATES_ENGINE::split_at_token(const TEMPLATE_TOKEN_NAME &name, std::string_view *before,
+                                      std::string_view *after)
+{
+    if (token_observer)
+        token_observer(*this, name.text, false);
+    if (values_length != 0)
+        return false;
+    int64_t offset = -1;
+    int64_t segments_before = 0;
+    for (const TOKEN_SLOT &slot : slots) {
+        if (slot.name_hash == name.hash && slot.name_length == name.length
+            && same_name_ignoring_case(slot.name, name.text, name.length)) {
+            if (offset >= 0)
+                return false;
+            offset = leading_length + segments_before;
+        }
+        segments_before += slot.segment_length;
+    }
+    if (offset < 0)
+        return false;
+    const std::string_view text = get_template_view();
+    if (built_framed)
+        offset += static_cast<int64_t>(std::strlen(DEBUG_START) + template_name.length() + std::strlen(DEBUG_CLOSE));
+    *before = text.substr(0, static_cast<size_t>(offset));
+    *after = text.substr(static_cast<size_t>(offset));
+    return true;
+}
+
 const char *TEMPLATES_ENGINE::get_template_text()
 {
     if (dirty || built_framed != app_state.debug_report_templates)

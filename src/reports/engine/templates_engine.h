@@ -91,6 +91,13 @@ public:
     // text and the table's names stay; other names are looked for anew.
     void append_filled_with(const TEMPLATE_TOKEN_NAME *names, const std::string_view *values, size_t count,
                             std::string *out);
+    // The filled text cut where the value of the template's one token of
+    // that name goes, for a piece appended over and over with that value
+    // alone: before, the value, then after make what append_filled_with
+    // would append. False (nothing cut) when the template has no such
+    // token or more than one, or holds a value. The views are valid until
+    // the template changes.
+    bool split_at_token(const TEMPLATE_TOKEN_NAME &name, std::string_view *before, std::string_view *after);
     // A text as set_text_token would put it in (escaped for HTML), for
     // append_filled_with: valid until the next escaped text of this template.
     std::string_view text_value(const char *text, size_t length);

@@ -443,6 +443,46 @@ TEST_F(TemplatesEngineTest, ATableFillsTheSlotsOfTheTemplateAndNamesItHasNow)
     EXPECT_EQ(filled(respelt), "1+2+");
 }
 
+TEST_F(TemplatesEngineTest, APieceCutAtItsOneTokenGivesTheTextItsValueFills)
+{
+    // Cut only where one token of the name takes the value and no other
+    // value is set; then the two sides around the value are the filled text.
+    struct CASE {
+        const char *text;
+        bool framed;
+        bool set_other;   // another token holds a value
+        bool cut;
+    };
+    const CASE cases[] = {
+        {"<span>[%Text]</span>", false, false, true}, {"[%text][%Other]!", true, false, true},
+        {"[%Other]-[%TEXT]", false, true, false},      {"[%Text]|[%Text]", false, false, false},
+        {"no token", false, false, false},            {"<i>[%Text]</i>", true, false, true},
+    };
+    constexpr TEMPLATE_TOKEN_NAME NAME = "Text"_token;
+    for (const CASE &one : cases) {
+        SCOPED_TRACE(one.text);
+        app_state.debug_report_templates = one.framed;
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", one.text, std::strlen(one.text)));
+        engine.get_template_view();   // built without the frames or with them
+        app_state.debug_report_templates = !one.framed;
+        engine.get_template_view();
+        app_state.debug_report_templates = one.framed;
+        if (one.set_other)
+            engine.set_token("Other"_token, "o");
+        std::string_view before, after;
+        ASSERT_EQ(engine.split_at_token(NAME, &before, &after), one.cut);
+        if (!one.cut)
+            continue;
+        for (const std::string_view value : {"", "A. Name 2", "x"}) {
+            std::string expected;
+            engine.append_filled_with(&NAME, &value, 1, &expected);
+            EXPECT_EQ(std::string(before) + std::string(value) + std::string(after), expected);
+        }
+    }
+    app_state.debug_report_templates = false;
+}
+
 TEST_F(TemplatesEngineTest, PiecesAndValuesOfEveryShortLengthAreCopiedWhole)
 {
     // Short texts are copied in overlapping whole loads: every length up
