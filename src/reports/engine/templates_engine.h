@@ -98,8 +98,9 @@ public:
     // token or more than one, or holds a value. The views are valid until
     // the template changes.
     bool split_at_token(const TEMPLATE_TOKEN_NAME &name, std::string_view *before, std::string_view *after);
-    // A text as set_text_token would put it in (escaped for HTML), for
-    // append_filled_with: valid until the next escaped text of this template.
+    // A text (zero-terminated at its length) as set_text_token would put it
+    // in, escaped for HTML, for append_filled_with or beside split_at_token's
+    // views: valid until the next escaped text of this template.
     std::string_view text_value(const char *text, size_t length);
 
     void rebuild_work_buffer();
