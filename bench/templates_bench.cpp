@@ -1,13 +1,14 @@
 // templates_bench.cpp - the report engine's hot paths: a 14-token table
 // line filled and rebuilt, as a page of a few hundred rows does (no
 // allocation once warm), by names spelt at run time and by names hashed
-// beforehand, appended in place to a page's table, the load of a 50 KB
-// page template, and a box score's filled page made into the UTF-8 text
-// of its file.
+// beforehand, appended in place to a page's table or handed over from a
+// table of names, the load of a 50 KB page template, and a box score's
+// filled page made into the UTF-8 text of its file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "allocation_counter.h"
 #include "app/app_state.h"
@@ -120,6 +121,41 @@ void BM_LineTemplateAppendedInPlace(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
 }
 BENCHMARK(BM_LineTemplateAppendedInPlace)->Iterations(100000);
+
+// The same rows appended as the box score writer now appends them: the
+// names set as texts, every other value handed over from a table of names
+// whose slots the line finds once.
+void BM_LineTemplateAppendedFromATable(benchmark::State &state)
+{
+    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
+    static const std::string_view NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
+    static constexpr TEMPLATE_TOKEN_NAME VALUE_NAMES[12] = {
+        "Spacer"_token, "Player_Position"_token, "AB"_token, "R"_token,   "H"_token,  "RBI"_token,
+        "BB"_token,     "K"_token,               "LOB"_token, "AVG"_token, "HR"_token, "TRBI"_token};
+    const std::string text = line_template();
+    TEMPLATES_ENGINE line;
+    line.load_template_text("linescores_batting_line.tpl", text.data(), text.size());
+    std::string table;
+    const auto append = [&line, &table](size_t row) {
+        if (row % 30 == 0)
+            table.clear();
+        line.set_text_token("Player_URL"_token, "player_1234.html");
+        line.set_text_token("Player_Name"_token, NAMES[row % 4]);
+        std::string_view values[12] = {row % 3 ? "&#160;&#160; " : "", "SS"};
+        for (int i = 0; i < 10; ++i)
+            values[i + 2] = NUMBERS[(row + i + 4) % 9];
+        line.append_filled_with(VALUE_NAMES, values, 12, &table);
+        return table.size();
+    };
+    for (size_t row = 0; row < 30; ++row)
+        benchmark::DoNotOptimize(append(row));
+    size_t row = 0;
+    const int64_t allocations_before = allocations_so_far();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(append(row++));
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
+}
+BENCHMARK(BM_LineTemplateAppendedFromATable)->Iterations(100000);
 
 void BM_LoadFiftyKilobyteTemplate(benchmark::State &state)
 {

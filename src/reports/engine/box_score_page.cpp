@@ -2,9 +2,11 @@
 #include "reports/engine/box_score_page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +64,26 @@ std::string number(long value)
 {
     return std::to_string(value);
 }
+
+// A value's decimal text made in its own room, for a piece filled by
+// append_filled_with: the line's numbers need no string each.
+struct NUMBER_ROOM {
+    char digits[24];
+
+    std::string_view of(long value)
+    {
+        const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return {digits, static_cast<size_t>(end - digits)};
+    }
+    // A pitcher's innings and their thirds: "6.2".
+    std::string_view of_innings(long whole, long thirds)
+    {
+        char *end = std::to_chars(digits, digits + sizeof digits / 2, whole).ptr;
+        *end++ = '.';
+        end = std::to_chars(end, digits + sizeof digits, thirds).ptr;
+        return {digits, static_cast<size_t>(end - digits)};
+    }
+};
 
 std::string name_with_nickname(const TEAM &team)
 {
@@ -228,10 +250,12 @@ void BOX_SCORE_WRITER::set_scoreboard()
     std::string &text = texts.scratch;
     text.clear();
     TEMPLATES_ENGINE *title = basic(BT_SCOREBOARD_COLUMN_TITLE);
-    for (int inning = 1; inning <= innings; ++inning) {
-        if (title)
-            title->set_token("TITLE"_token, number(inning));
-        append_filled_piece(title, &text);
+    static constexpr TEMPLATE_TOKEN_NAME TITLE_NAME = "TITLE"_token;
+    static constexpr TEMPLATE_TOKEN_NAME VALUE_NAME = "VALUE"_token;
+    NUMBER_ROOM room;
+    for (int inning = 1; inning <= innings && title; ++inning) {
+        const std::string_view shown = room.of(inning);
+        title->append_filled_with(&TITLE_NAME, &shown, 1, &text);
     }
     board->set_token("COLUMNS_TITLES"_token, text);
 
@@ -255,9 +279,9 @@ void BOX_SCORE_WRITER::set_scoreboard()
             // The home side that leads after the visitors' last half did
             // not need to bat.
             const bool not_batted = side == SIDE_HOME && inning == innings && scored == 0 && leading;
+            const std::string_view shown = not_batted ? std::string_view("X") : room.of(scored);
             if (value)
-                value->set_token("VALUE"_token, not_batted ? std::string("X") : number(scored));
-            append_filled_piece(value, &text);
+                value->append_filled_with(&VALUE_NAME, &shown, 1, &text);
         }
         board->set_token(tokens.columns, text);
         board->set_token(tokens.runs, number(runs(side)));
@@ -346,28 +370,37 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
             if (!line_piece)
                 continue;
             const BOX_SCORE_NAMES::NAMES &named = texts.names.of(player);
-            line_piece->set_token("Spacer"_token, spacer);
             line_piece->set_text_token("Player_URL"_token, named.page_name);
             line_piece->set_text_token("Player_Name"_token, named.short_name);
-            line_piece->set_token("Player_Position"_token, positions);
-            static constexpr TEMPLATE_TOKEN_NAME NAMES[7] = {"AB"_token,  "R"_token, "H"_token,  "RBI"_token,
-                                                             "BB"_token, "K"_token, "LOB"_token};
-            for (int v = 0; v < 7; ++v)
-                line_piece->set_token(NAMES[v], number(values[v]));
-            line_piece->set_token("AVG"_token, rate_to_text_3(player->batting_totals.avg));
-            line_piece->set_token("HR"_token, number(player->batting_totals.hr));
-            line_piece->set_token("TRBI"_token, number(player->batting_totals.rbi));
-            append_filled_piece(line_piece, &out);
+            static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {
+                "Spacer"_token, "Player_Position"_token, "AB"_token, "R"_token,  "H"_token,  "RBI"_token,
+                "BB"_token,     "K"_token,               "LOB"_token, "AVG"_token, "HR"_token, "TRBI"_token};
+            NUMBER_ROOM rooms[10];
+            const std::string_view shown[] = {spacer,
+                                              positions,
+                                              rooms[0].of(values[0]),
+                                              rooms[1].of(values[1]),
+                                              rooms[2].of(values[2]),
+                                              rooms[3].of(values[3]),
+                                              rooms[4].of(values[4]),
+                                              rooms[5].of(values[5]),
+                                              rooms[6].of(values[6]),
+                                              rate_to_text_3(player->batting_totals.avg),
+                                              rooms[7].of(player->batting_totals.hr),
+                                              rooms[8].of(player->batting_totals.rbi)};
+            static_assert(std::size(NAMES) == std::size(shown), "a value for every name");
+            line_piece->append_filled_with(NAMES, shown, std::size(NAMES), &out);
         }
     }
     if (TEMPLATES_ENGINE *sum = basic(BT_LINESCORES_BATTING_TOTALS)) {
-        sum->set_token("Caption"_token, "Totals");
-        static constexpr TEMPLATE_TOKEN_NAME NAMES[7] = {"Total_AB"_token, "Total_R"_token,   "Total_H"_token,
-                                                         "Total_RBI"_token, "Total_BB"_token, "Total_K"_token,
-                                                         "Total_LOB"_token};
+        static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {"Caption"_token,   "Total_AB"_token, "Total_R"_token,
+                                                        "Total_H"_token,   "Total_RBI"_token, "Total_BB"_token,
+                                                        "Total_K"_token,   "Total_LOB"_token};
+        NUMBER_ROOM rooms[7];
+        std::string_view shown[std::size(NAMES)] = {"Totals"};
         for (int v = 0; v < 7; ++v)
-            sum->set_token(NAMES[v], number(totals[v]));
-        append_filled_piece(sum, &out);
+            shown[v + 1] = rooms[v].of(totals[v]);
+        sum->append_filled_with(NAMES, shown, std::size(NAMES), &out);
     }
     append_filled_piece(basic(BT_LINESCORES_BATTING_FOOTER), &out);
 }
@@ -405,21 +438,26 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
         static const BASIC_PITCHING_STATS NO_LINE;
         const BASIC_PITCHING_STATS &line = pitcher->cur_game_pitching_line ? *pitcher->cur_game_pitching_line : NO_LINE;
         const BOX_SCORE_NAMES::NAMES &named = texts.names.of(pitcher);
-        line_piece->set_token("Spacer"_token, "");
         line_piece->set_text_token("Player_URL"_token, named.page_name);
         line_piece->set_text_token("Player_Name"_token, named.short_name);
         line_piece->set_text_token("Player_Result"_token, pitcher_result(*pitcher));
-        line_piece->set_token("IP"_token, number(line.ip) + "." + number(line.ipf));
-        line_piece->set_token("H"_token, number(line.ha));
-        line_piece->set_token("R"_token, number(line.r));
-        line_piece->set_token("ER"_token, number(line.er));
-        line_piece->set_token("BB"_token, number(line.bb));
-        line_piece->set_token("K"_token, number(line.k));
-        line_piece->set_token("HR"_token, number(line.hra));
-        line_piece->set_token("PI"_token, number(pitcher->game_block.pitches_today));
-        line_piece->set_token("PS"_token, number(pitcher->game_block.strikes_today));
-        line_piece->set_token("ERA"_token, double_to_text_2(pitcher->pitching_totals.era));
-        append_filled_piece(line_piece, &out);
+        static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {"Spacer"_token, "IP"_token, "H"_token,  "R"_token,
+                                                        "ER"_token,     "BB"_token, "K"_token,  "HR"_token,
+                                                        "PI"_token,     "PS"_token, "ERA"_token};
+        NUMBER_ROOM rooms[9];
+        const std::string_view shown[] = {"",
+                                          rooms[8].of_innings(line.ip, line.ipf),
+                                          rooms[0].of(line.ha),
+                                          rooms[1].of(line.r),
+                                          rooms[2].of(line.er),
+                                          rooms[3].of(line.bb),
+                                          rooms[4].of(line.k),
+                                          rooms[5].of(line.hra),
+                                          rooms[6].of(pitcher->game_block.pitches_today),
+                                          rooms[7].of(pitcher->game_block.strikes_today),
+                                          double_to_text_2(pitcher->pitching_totals.era)};
+        static_assert(std::size(NAMES) == std::size(shown), "a value for every name");
+        line_piece->append_filled_with(NAMES, shown, std::size(NAMES), &out);
     }
     append_filled_piece(basic(BT_LINESCORES_PITCHING_FOOTER), &out);
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
@@ -24,6 +26,8 @@ namespace {
 // Named outside the template that sets it: clang 14 leaves a consteval
 // call inside a member template to run time, where it has no body.
 constexpr TEMPLATE_TOKEN_NAME TEXT_TOKEN = "Text"_token;
+constexpr TEMPLATE_TOKEN_NAME TITLE_TOKEN = "Title"_token;
+constexpr TEMPLATE_TOKEN_NAME CAPTION_TOKEN = "Caption"_token;
 
 constexpr const char *SUMMARIES_BREAK = "<br>";
 constexpr int SUBSTITUTION_PINCH_HITTER = 11;
@@ -39,23 +43,19 @@ public:
           player_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_PLAYER)),
           text_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_TEXT))
     {
+        title_entry.take(title_piece, TITLE_TOKEN);
+        caption_entry.take(caption_piece, CAPTION_TOKEN);
+        text_entry.take(text_piece, TEXT_TOKEN);
     }
 
-    void title(const char *title)
-    {
-        if (title_piece)
-            title_piece->set_text_token("Title"_token, title);
-        append_filled_piece(title_piece, out);
-    }
+    void title(const char *title) { put_entry(title_entry, title, std::strlen(title)); }
     // A caption ends in one blank.
     void caption(const char *category)
     {
         shown_caption.assign(category);
         if (shown_caption.empty() || shown_caption.back() != ' ')
             shown_caption += ' ';
-        if (caption_piece)
-            caption_piece->set_text_token("Caption"_token, shown_caption);
-        append_filled_piece(caption_piece, out);
+        put_entry(caption_entry, shown_caption.c_str(), shown_caption.size());
     }
     void player(const PLAYER *player)
     {
@@ -79,8 +79,8 @@ public:
         }
         append_filled_piece(player_piece, out);
     }
-    void text(const char *text) { put_text(text); }
-    void text(const std::string &text) { put_text(text); }
+    void text(const char *text) { put_entry(text_entry, text, std::strlen(text)); }
+    void text(const std::string &text) { put_entry(text_entry, text.c_str(), text.size()); }
     // The text being put together, emptied: one buffer for every entry of
     // every summary, so that composing an entry allocates nothing once warm.
     std::string &composed()
@@ -99,12 +99,34 @@ public:
     }
 
 private:
-    template <class TEXT>
-    void put_text(const TEXT &text)
+    // A piece whose entries take one text, escaped as set_text_token would:
+    // its filled text cut at the text's place once a summary, where the
+    // template lets it, as nothing else fills the piece meanwhile.
+    struct ENTRY_PIECE {
+        TEMPLATES_ENGINE *piece = nullptr;
+        const TEMPLATE_TOKEN_NAME *name = nullptr;
+        bool is_cut = false;
+        std::string_view before, after;
+
+        void take(TEMPLATES_ENGINE *engine, const TEMPLATE_TOKEN_NAME &token)
+        {
+            piece = engine;
+            name = &token;
+            is_cut = piece && piece->split_at_token(token, &before, &after);
+        }
+    };
+    void put_entry(ENTRY_PIECE &entry, const char *text, size_t length)
     {
-        if (text_piece)
-            text_piece->set_text_token(TEXT_TOKEN, text);
-        append_filled_piece(text_piece, out);
+        if (!entry.piece)
+            return;
+        const std::string_view shown = entry.piece->text_value(text, length);
+        if (!entry.is_cut) {
+            entry.piece->append_filled_with(entry.name, &shown, 1, out);
+            return;
+        }
+        out->append(entry.before);
+        out->append(shown);
+        out->append(entry.after);
     }
 
     // A summary written on its own names its players afresh.
@@ -124,6 +146,7 @@ private:
     TEMPLATES_ENGINE *caption_piece;
     TEMPLATES_ENGINE *player_piece;
     TEMPLATES_ENGINE *text_piece;
+    ENTRY_PIECE title_entry, caption_entry, text_entry;
 };
 
 std::string SUMMARY_WRITER::shown_caption;

@@ -376,6 +376,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
 void TEMPLATES_ENGINE::make_empty()
 {
     slots.clear();
+    names_mapped = false;
     std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
     raw_text.reset();
     raw_size = 0;
@@ -439,16 +440,21 @@ bool TEMPLATES_ENGINE::set_token(const char *name, const char *value)
 
 // The text is zero-terminated at its length: strpbrk finds the characters
 // to escape faster than a walk of the bytes.
-bool TEMPLATES_ENGINE::set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length)
+std::string_view TEMPLATES_ENGINE::text_value(const char *text, size_t length)
 {
     static_assert(RUN_MARK == '\x01', "the plain test below names the run mark");
     // Most names and numbers hold nothing to escape: they go in as they stand.
     if (!std::strpbrk(text, "\"%&'<>\x01"))
-        return set_token(name, std::string_view(text, length));
+        return {text, length};
     escape_scratch.set(text);
     escape_scratch.escape_html();
     write_runs_as_references(&escape_scratch);
-    return set_token(name, escape_scratch.c_str());
+    return escape_scratch.c_str();
+}
+
+bool TEMPLATES_ENGINE::set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length)
+{
+    return set_token(name, text_value(text, length));
 }
 
 bool TEMPLATES_ENGINE::set_text_token(const TEMPLATE_TOKEN_NAME &name, const char *value)
@@ -549,18 +555,24 @@ int64_t TEMPLATES_ENGINE::filled_length(bool framed) const
     return length;
 }
 
+char *TEMPLATES_ENGINE::write_frame(char *out, const char *opening) const
+{
+    for (const char *text : {opening, template_name.c_str(), DEBUG_CLOSE}) {
+        const size_t length = std::strlen(text);
+        copy_bytes(out, text, length);
+        out += length;
+    }
+    return out;
+}
+
 char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
 {
     const auto put = [&out](const char *text, size_t length) {
         copy_bytes(out, text, length);
         out += length;
     };
-    const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };
-    if (framed) {
-        put_text(DEBUG_START);
-        put_text(template_name.c_str());
-        put_text(DEBUG_CLOSE);
-    }
+    if (framed)
+        out = write_frame(out, DEBUG_START);
     put(leading, static_cast<size_t>(leading_length));
     for (TOKEN_SLOT &slot : slots) {
         put(slot.value.data(), slot.value.size());
@@ -571,11 +583,8 @@ char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
     }
     if (clear_values)
         values_length = 0;
-    if (framed) {
-        put_text(DEBUG_END);
-        put_text(template_name.c_str());
-        put_text(DEBUG_CLOSE);
-    }
+    if (framed)
+        out = write_frame(out, DEBUG_END);
     return out;
 }
 
@@ -618,6 +627,98 @@ void TEMPLATES_ENGINE::append_filled_text_and_clear(std::string *out)
     // The work buffer holds older values (with the frames changed it may not
     // be marked so yet): built again when next asked.
     dirty = true;
+}
+
+const int32_t *TEMPLATES_ENGINE::values_of_slots(const TEMPLATE_TOKEN_NAME *names, size_t count)
+{
+    // A runtime name's buffer may hold another name by now: only literals
+    // are known by their address.
+    bool kept = names_mapped && mapped_names.size() == count;
+    for (size_t i = 0; kept && i < count; ++i)
+        kept = names[i].is_literal && names[i].text == mapped_names[i];
+    if (kept)
+        return mapped_value_of_slot.data();
+    // Each slot takes the last of the names that is its own, as the same
+    // names set one after another would leave it.
+    mapped_names.clear();
+    mapped_value_of_slot.assign(slots.size(), -1);
+    for (size_t i = 0; i < count; ++i) {
+        const TEMPLATE_TOKEN_NAME &name = names[i];
+        mapped_names.push_back(name.text);
+        for (int8_t s = first_in_bucket[name.hash % TOKEN_BUCKETS]; s >= 0;) {
+            const TOKEN_SLOT &slot = slots[static_cast<size_t>(s)];
+            if (slot.name_hash == name.hash && slot.name_length == name.length
+                && same_name_ignoring_case(slot.name, name.text, name.length))
+                mapped_value_of_slot[static_cast<size_t>(s)] = static_cast<int32_t>(i);
+            s = slot.next_in_bucket;
+        }
+    }
+    names_mapped = true;
+    return mapped_value_of_slot.data();
+}
+
+void TEMPLATES_ENGINE::append_filled_with(const TEMPLATE_TOKEN_NAME *names, const std::string_view *values,
+                                          size_t count, std::string *out)
+{
+    if (token_observer)
+        for (size_t i = 0; i < count; ++i)
+            token_observer(*this, names[i].text, false);
+    const int32_t *value_of_slot = values_of_slots(names, count);
+    const auto value_in = [&](size_t s) {
+        const int32_t value = value_of_slot[s];
+        return value >= 0 ? values[value] : std::string_view(slots[s].value.data(), slots[s].value.size());
+    };
+    const bool framed = app_state.debug_report_templates;
+    int64_t length = literal_length;
+    if (framed)
+        length += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
+    for (size_t s = 0; s < slots.size(); ++s)
+        length += static_cast<int64_t>(value_in(s).size());
+    const size_t at = out->size();
+    out->resize(at + static_cast<size_t>(length));
+    char *put = out->data() + at;
+    if (framed)
+        put = write_frame(put, DEBUG_START);
+    copy_bytes(put, leading, static_cast<size_t>(leading_length));
+    put += leading_length;
+    for (size_t s = 0; s < slots.size(); ++s) {
+        const std::string_view value = value_in(s);
+        copy_bytes(put, value.data(), value.size());
+        put += value.size();
+        copy_bytes(put, slots[s].segment, static_cast<size_t>(slots[s].segment_length));
+        put += slots[s].segment_length;
+    }
+    if (framed)
+        write_frame(put, DEBUG_END);
+    clear_token_values();
+}
+
+bool TEMPLATES_ENGINE::split_at_token(const TEMPLATE_TOKEN_NAME &name, std::string_view *before,
+                                      std::string_view *after)
+{
+    if (token_observer)
+        token_observer(*this, name.text, false);
+    if (values_length != 0)
+        return false;
+    int64_t offset = -1;
+    int64_t segments_before = 0;
+    for (const TOKEN_SLOT &slot : slots) {
+        if (slot.name_hash == name.hash && slot.name_length == name.length
+            && same_name_ignoring_case(slot.name, name.text, name.length)) {
+            if (offset >= 0)
+                return false;
+            offset = leading_length + segments_before;
+        }
+        segments_before += slot.segment_length;
+    }
+    if (offset < 0)
+        return false;
+    const std::string_view text = get_template_view();
+    if (built_framed)
+        offset += static_cast<int64_t>(std::strlen(DEBUG_START) + template_name.length() + std::strlen(DEBUG_CLOSE));
+    *before = text.substr(0, static_cast<size_t>(offset));
+    *after = text.substr(static_cast<size_t>(offset));
+    return true;
 }
 
 const char *TEMPLATES_ENGINE::get_template_text()

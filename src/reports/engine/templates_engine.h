@@ -83,6 +83,25 @@ public:
     // not in the work buffer first. A template whose values are all empty
     // still builds and keeps its text in the work buffer.
     void append_filled_text_and_clear(std::string *out);
+    // The text set_token of each name with its value (in the table's
+    // order), then append_filled_text_and_clear, would append, put together
+    // in out without the values passing through the slots: a line piece
+    // filled anew for every player. Which slot takes which value is found
+    // once for a table of names spelt in the code ("AB"_token), while this
+    // text and the table's names stay; other names are looked for anew.
+    void append_filled_with(const TEMPLATE_TOKEN_NAME *names, const std::string_view *values, size_t count,
+                            std::string *out);
+    // The filled text cut where the value of the template's one token of
+    // that name goes, for a piece appended over and over with that value
+    // alone: before, the value, then after make what append_filled_with
+    // would append. False (nothing cut) when the template has no such
+    // token or more than one, or holds a value. The views are valid until
+    // the template changes.
+    bool split_at_token(const TEMPLATE_TOKEN_NAME &name, std::string_view *before, std::string_view *after);
+    // A text (zero-terminated at its length) as set_text_token would put it
+    // in, escaped for HTML, for append_filled_with or beside split_at_token's
+    // views: valid until the next escaped text of this template.
+    std::string_view text_value(const char *text, size_t length);
 
     void rebuild_work_buffer();
     // The filled text, valid until the template changes or goes.
@@ -169,6 +188,9 @@ private:
     // written from out on, the values cleared behind it when asked.
     int64_t filled_length(bool framed) const;
     char *write_filled(char *out, bool framed, bool clear_values);
+    char *write_frame(char *out, const char *opening) const;
+    // For each slot the number of the table's name that sets it, -1 for none.
+    const int32_t *values_of_slots(const TEMPLATE_TOKEN_NAME *names, size_t count);
 
     bool dirty = true;
     // Whether the work buffer holds the debug comments around the text.
@@ -194,6 +216,12 @@ private:
     int32_t work_capacity = 0;
     int32_t work_length = 0;
     VOND_STRING escape_scratch;   // set_text_token's, so it allocates only to grow
+    // The last table of names append_filled_with took, by its names' texts
+    // (a literal's address is its bytes), and the value each slot took:
+    // forgotten with the slots when the template is loaded again.
+    bool names_mapped = false;
+    std::vector<const char *> mapped_names;
+    std::vector<int32_t> mapped_value_of_slot;
 };
 
 // Closes and frees the file when there is one; always true.

@@ -365,6 +365,124 @@ TEST_F(TemplatesEngineTest, APieceAppendedInPlaceGivesItsTextAndLeavesItsValuesA
     EXPECT_EQ(engine.get_template_view(), "<td></td>|");
 }
 
+// The text a table of values gives, set by name one after another and
+// appended: what append_filled_with must give.
+std::string set_one_by_one(TEMPLATES_ENGINE &engine, const std::vector<TEMPLATE_TOKEN_NAME> &names,
+                           const std::vector<std::string_view> &values)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        engine.set_token(names[i], values[i]);
+    std::string out = "[";
+    engine.append_filled_text_and_clear(&out);
+    return out;
+}
+
+TEST_F(TemplatesEngineTest, AValueTableFillsAsItsNamesSetOneAfterAnother)
+{
+    // Tokens met twice, in either case, none, or by two of the names (the
+    // later wins); a slot none of them names keeps the value set before.
+    struct CASE {
+        const char *text;
+        bool framed;
+    };
+    const CASE cases[] = {
+        {"<td>[%AB]</td>[%Avg]|[%ab]-[%Spare]", false}, {"[%AVG][%AVG]x", true},
+        {"plain", false},                               {"<b>[%Spare]</b>[%Ab]", true},
+    };
+    static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {"AB"_token, "AVG"_token, "Avg"_token, "None"_token};
+    const std::vector<TEMPLATE_TOKEN_NAME> names(std::begin(NAMES), std::end(NAMES));
+    const std::vector<std::vector<std::string_view>> value_rows = {
+        {"12", ".287", ".301", "z"}, {"", "", "1234567890123456789", ""}, {"3", "", ".250", "q"}};
+    for (const CASE &one : cases) {
+        SCOPED_TRACE(one.text);
+        app_state.debug_report_templates = one.framed;
+        TEMPLATES_ENGINE engine, expected;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", one.text, std::strlen(one.text)));
+        ASSERT_TRUE(expected.load_template_text("t.tpl", one.text, std::strlen(one.text)));
+        for (const std::vector<std::string_view> &values : value_rows) {
+            for (TEMPLATES_ENGINE *each : {&engine, &expected})
+                each->set_token("spare"_token, values[0]);
+            std::string out = "[";
+            engine.append_filled_with(NAMES, values.data(), values.size(), &out);
+            EXPECT_EQ(out, set_one_by_one(expected, names, values));
+            EXPECT_EQ(engine.get_template_view(), expected.get_template_view());   // emptied
+        }
+    }
+    app_state.debug_report_templates = false;
+}
+
+TEST_F(TemplatesEngineTest, ATableFillsTheSlotsOfTheTemplateAndNamesItHasNow)
+{
+    // Which slot takes which value is kept between calls: a template loaded
+    // again, another table at the same place, or a runtime name spelt anew
+    // in its buffer must each be found again.
+    TEMPLATES_ENGINE engine;
+    const auto load = [&engine](const char *text) {
+        ASSERT_TRUE(engine.load_template_text("t.tpl", text, std::strlen(text)));
+    };
+    const std::string_view values[] = {"1", "2"};
+    const auto filled = [&](const TEMPLATE_TOKEN_NAME *names) {
+        std::string out;
+        engine.append_filled_with(names, values, 2, &out);
+        return out;
+    };
+    static constexpr TEMPLATE_TOKEN_NAME AB[] = {"A"_token, "B"_token};
+    load("[%A]-[%B]");
+    EXPECT_EQ(filled(AB), "1-2");
+    load("[%B]+[%C]+[%A]");
+    EXPECT_EQ(filled(AB), "2++1");
+    TEMPLATE_TOKEN_NAME on_stack[] = {"C"_token, "A"_token};
+    EXPECT_EQ(filled(on_stack), "+1+2");
+    on_stack[1] = "B"_token;
+    EXPECT_EQ(filled(on_stack), "2+1+");
+    char spelt[] = "A";
+    const TEMPLATE_TOKEN_NAME runtime[] = {{spelt, 1, template_token_hash::of("A")}, "C"_token};
+    EXPECT_EQ(filled(runtime), "+2+1");
+    spelt[0] = 'B';
+    const TEMPLATE_TOKEN_NAME respelt[] = {{spelt, 1, template_token_hash::of("B")}, "C"_token};
+    EXPECT_EQ(filled(respelt), "1+2+");
+}
+
+TEST_F(TemplatesEngineTest, APieceCutAtItsOneTokenGivesTheTextItsValueFills)
+{
+    // Cut only where one token of the name takes the value and no other
+    // value is set; then the two sides around the value are the filled text.
+    struct CASE {
+        const char *text;
+        bool framed;
+        bool set_other;   // another token holds a value
+        bool cut;
+    };
+    const CASE cases[] = {
+        {"<span>[%Text]</span>", false, false, true}, {"[%text][%Other]!", true, false, true},
+        {"[%Other]-[%TEXT]", false, true, false},      {"[%Text]|[%Text]", false, false, false},
+        {"no token", false, false, false},            {"<i>[%Text]</i>", true, false, true},
+    };
+    constexpr TEMPLATE_TOKEN_NAME NAME = "Text"_token;
+    for (const CASE &one : cases) {
+        SCOPED_TRACE(one.text);
+        app_state.debug_report_templates = one.framed;
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", one.text, std::strlen(one.text)));
+        engine.get_template_view();   // built without the frames or with them
+        app_state.debug_report_templates = !one.framed;
+        engine.get_template_view();
+        app_state.debug_report_templates = one.framed;
+        if (one.set_other)
+            engine.set_token("Other"_token, "o");
+        std::string_view before, after;
+        ASSERT_EQ(engine.split_at_token(NAME, &before, &after), one.cut);
+        if (!one.cut)
+            continue;
+        for (const std::string_view value : {"", "A. Name 2", "x"}) {
+            std::string expected;
+            engine.append_filled_with(&NAME, &value, 1, &expected);
+            EXPECT_EQ(std::string(before) + std::string(value) + std::string(after), expected);
+        }
+    }
+    app_state.debug_report_templates = false;
+}
+
 TEST_F(TemplatesEngineTest, PiecesAndValuesOfEveryShortLengthAreCopiedWhole)
 {
     // Short texts are copied in overlapping whole loads: every length up
