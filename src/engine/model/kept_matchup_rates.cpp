@@ -3,16 +3,19 @@
 // league's babip and five of the pitcher's bytes alone (rate_conversions.cpp):
 // a slot holding those holds its answer, whoever the pitcher, so a slot is
 // never stale and needs no clearing between games or seasons.
-// The batter's conversion moves with his form of the day, which each
-// pitcher he meets sets anew: only his latest one is kept, in his block.
+// The batter's conversion is kept beside him by all it reads, in slots by
+// the pitcher's hand and the pair's factor: his form of the day moves with
+// each pitcher he meets, but the same few forms come back.
 #include "engine/model/kept_matchup_rates.h"
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#include "engine/model/matchup_rates.h"
 #include "model/people/player.h"
 #include "model/ratings/rate_conversions.h"
 #include "model/ratings/split_ratios.h"
@@ -100,33 +103,37 @@ uint64_t rating_bits(const BATTING_RATING_SET &ratings)
 }
 
 // Apart, so that a kept answer is given without the call's register saves.
-[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
+[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, PLAYER::KEPT_BATTING_CONVERSION *kept, double form,
+                                                BATTING_RATING_SET *ratings, BATTING_RATES *rates)
 {
-    PLAYER_GAME_BLOCK &block = batter->game_block;
-    block.batting_conversion_ratings = *ratings;
+    kept->chosen = rating_bits(*ratings);
+    apply_batting_form(ratings, form);
     convert_batting_ratings_to_rates(*batter, rates, ratings, static_cast<int>(REFERENCE_AT_BATS), false);
-    block.batting_conversion_filled = 1;
-    block.batting_conversion_speed = batter->running_ratings.speed;
-    block.batting_conversion_babip = ratings->babip;
-    block.batting_conversion_triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
-    block.batting_conversion_rates = *rates;
+    kept->filled = 1;
+    kept->form = std::bit_cast<uint64_t>(form);
+    kept->speed = batter->running_ratings.speed;
+    kept->triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
+    kept->ratings = *ratings;
+    kept->rates = *rates;
 }
 
 }   // namespace
 
-void kept_batting_rates(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
+void kept_batting_rates(PLAYER *batter, int slot, double form, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
 {
-    // The conversion reads the ratings, the triples ratio and the speed of
-    // the player alone (rate_conversions.cpp).
-    const PLAYER_GAME_BLOCK &block = batter->game_block;
-    if (block.batting_conversion_filled && rating_bits(block.batting_conversion_ratings) == rating_bits(*ratings)
-        && block.batting_conversion_speed == batter->running_ratings.speed
-        && block.batting_conversion_triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
-        ratings->babip = block.batting_conversion_babip;
-        *rates = block.batting_conversion_rates;
+    assert(slot >= 0 && slot < PLAYER::KEPT_BATTING_CONVERSIONS);
+    // The form scales the chosen set alone, and the conversion reads the
+    // scaled set, the triples ratio and the speed of the player alone
+    // (rate_conversions.cpp).
+    PLAYER::KEPT_BATTING_CONVERSION &kept = batter->kept_batting_conversions[slot];
+    if (kept.filled && kept.chosen == rating_bits(*ratings) && kept.form == std::bit_cast<uint64_t>(form)
+        && kept.speed == batter->running_ratings.speed
+        && kept.triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
+        *ratings = kept.ratings;
+        *rates = kept.rates;
         return;
     }
-    convert_and_keep_batting(batter, ratings, rates);
+    convert_and_keep_batting(batter, &kept, form, ratings, rates);
 }
 
 namespace {

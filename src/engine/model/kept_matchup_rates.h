@@ -14,12 +14,15 @@ class PLAYER;
 void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHING_RATING_SET &ratings,
                          PITCHING_RATES *rates);
 
-// As convert_batting_ratings_to_rates at REFERENCE_AT_BATS, triples by the
-// batter's ratio or speed, kept in his game block from his latest plate
-// appearance: he meets the same pitcher with the same form of the day two
-// or three times a game. A babip byte of 0 in *ratings is filled in, as the
-// conversion fills it.
-void kept_batting_rates(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates);
+// The batter's form applied to *ratings, the set chosen for the matchup
+// (apply_batting_form), then convert_batting_ratings_to_rates at
+// REFERENCE_AT_BATS, triples by the batter's ratio or speed; *ratings is
+// left as the form and the conversion leave it (a babip byte of 0 filled
+// in). Kept beside the batter in the given slot (0 to
+// PLAYER::KEPT_BATTING_CONVERSIONS - 1) with all it is worked out from:
+// his split sets and forms of the day come back game after game. The slot
+// only guesses where the same inputs were kept; any slot gives the answer.
+void kept_batting_rates(PLAYER *batter, int slot, double form, BATTING_RATING_SET *ratings, BATTING_RATES *rates);
 
 // PLAYER::compute_morale, kept in his game block: asked for the batter and
 // the pitcher of every plate appearance, and the same until a part or the

@@ -310,29 +310,38 @@ void apply_pitcher_day_form(GAME *game, bool starter, bool morale_matters)
     }
 }
 
-void apply_batter_day_form(GAME *game, bool morale_matters)
+// The pair's factor of the day: which of the four rules on the sum of
+// their hidden numbers holds last, 0 for none.
+constexpr int PAIR_FACTOR_COUNT = 5;
+constexpr double PAIR_FACTORS[PAIR_FACTOR_COUNT] = {1.0, 1.2, 1.1, 0.8, 0.9};
+static_assert(PLAYER::KEPT_BATTING_CONVERSIONS == 2 * PAIR_FACTOR_COUNT);
+
+int pair_factor_of(const GAME *game)
+{
+    const int64_t sum = static_cast<int64_t>(game->pitcher->hidden_number_1) + game->batter->hidden_number_1;
+    int factor = 0;
+    if (sum % 17 == 0)
+        factor = 1;
+    if (sum % 5 == 0)
+        factor = 2;
+    if (sum % 17 == 1)
+        factor = 3;
+    if (sum % 5 == 1)
+        factor = 4;
+    return factor;
+}
+
+// The batter's form of the day against this pitcher, from the pair's factor.
+double batter_day_form(const GAME *game, int pair_factor, bool morale_matters)
 {
     PLAYER *batter = game->batter;
-    const int64_t sum = static_cast<int64_t>(game->pitcher->hidden_number_1) + batter->hidden_number_1;
-    double form = 1.0;
-    if (sum % 17 == 0)
-        form = 1.2;
-    if (sum % 5 == 0)
-        form = 1.1;
-    if (sum % 17 == 1)
-        form = 0.8;
-    if (sum % 5 == 1)
-        form = 0.9;
+    double form = PAIR_FACTORS[pair_factor];
     const double rest = batter->game_block.rest_at_start;
     if (rest < 90)
         form -= (90 - rest) / 200;
     form -= batter->rust / 100.0;
     form += morale_change(batter, morale_matters) + injury_change(batter);
-    form = std::max(form, 0.2);
-    if (form != 1.0) {
-        scale(&game->batter_ratings.strikeouts, form);
-        scale(&game->batter_ratings.power, form);
-    }
+    return std::max(form, 0.2);
 }
 
 }   // namespace
@@ -342,9 +351,17 @@ void apply_pitcher_day_form(GAME *game)
     apply_pitcher_day_form(game, pitcher_is_starter(game), morale_counts());
 }
 
+void apply_batting_form(BATTING_RATING_SET *ratings, double form)
+{
+    if (form != 1.0) {
+        scale(&ratings->strikeouts, form);
+        scale(&ratings->power, form);
+    }
+}
+
 void apply_batter_day_form(GAME *game)
 {
-    apply_batter_day_form(game, morale_counts());
+    apply_batting_form(&game->batter_ratings, batter_day_form(game, pair_factor_of(game), morale_counts()));
 }
 
 void prepare_matchup_rates(GAME *game)
@@ -357,8 +374,12 @@ void prepare_matchup_rates(GAME *game)
     const bool morale_matters = morale_counts();
     choose_ratings(game, starter);
     apply_pitcher_day_form(game, starter, morale_matters);
-    apply_batter_day_form(game, morale_matters);
-    kept_batting_rates(game->batter, &game->batter_ratings, &game->batter_rates);
+    // The batter's form is applied with his conversion, kept by the hand
+    // his set is chosen for and the pair's factor, which most sets his form.
+    const int pair_factor = pair_factor_of(game);
+    const int kept_slot = (game->pitcher->throws == 2 ? PAIR_FACTOR_COUNT : 0) + pair_factor;
+    kept_batting_rates(game->batter, kept_slot, batter_day_form(game, pair_factor, morale_matters),
+                       &game->batter_ratings, &game->batter_rates);
     kept_pitching_rates(*game->pitcher, game->league_babip, game->pitcher_ratings, &game->pitcher_rates);
     cap_starter_home_runs(game, starter);
     apply_tired_pitcher(game);

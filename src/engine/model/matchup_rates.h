@@ -5,6 +5,7 @@
 #pragma once
 
 class GAME;
+struct BATTING_RATING_SET;
 
 // Rebuilds the game's batter_ratings, pitcher_ratings, batter_rates and
 // pitcher_rates; the players keep their ratings (a pitcher without an
@@ -14,6 +15,9 @@ class GAME;
 void prepare_matchup_rates(GAME *game);
 void apply_pitcher_day_form(GAME *game);
 void apply_batter_day_form(GAME *game);
+// The batter's form of the day on a set: strikeout avoidance and power
+// scaled, each kept as it was where the product would reach 250.
+void apply_batting_form(BATTING_RATING_SET *ratings, double form);
 
 // Steps 6 and 8 on their own: the tired pitcher's rates (a pitch limit
 // of 0 or less becomes 10), and the home-run floor of 2 from 1920 on.

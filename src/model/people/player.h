@@ -1049,6 +1049,23 @@ public:
     int determine_role(int32_t league_id) const;
     // ---- end of the service time block
 
+    // Not stored: his batting conversions of the plate appearances, one for
+    // each hand of the pitchers he meets by each factor of the pair (its
+    // slot a guess, matchup_rates.cpp), kept with all they were worked out
+    // from: the set chosen for the matchup, his form of the day (its bits),
+    // his speed and his triples ratio (kept_matchup_rates.cpp).
+    struct KEPT_BATTING_CONVERSION {
+        uint64_t chosen = 0;   // the chosen set's bits
+        uint64_t form = 0;
+        uint64_t triples_ratio = 0;
+        uint8_t speed = 0;
+        uint8_t filled = 0;
+        BATTING_RATING_SET ratings;   // as the form and the conversion left them
+        BATTING_RATES rates;
+    };
+    static constexpr int KEPT_BATTING_CONVERSIONS = 10;   // two hands by five factors
+    KEPT_BATTING_CONVERSION kept_batting_conversions[KEPT_BATTING_CONVERSIONS];
+
     // ---- The game engine's per-game block: only the engine writes it,
     // fresh for every game; not stored with the player (the game file
     // carries it). Clearing also resets game_position and the positions

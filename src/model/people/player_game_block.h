@@ -89,16 +89,6 @@ struct PLAYER_GAME_BLOCK {
     uint32_t morale_events_revision = 0;
     uint8_t morale_level = 0;
 
-    // His batting conversion of the latest plate appearance, kept by what it
-    // read: the ratings as his form of the day left them, his triples ratio
-    // (its bits) and his speed (kept_matchup_rates.h). None while unfilled.
-    uint8_t batting_conversion_filled = 0;
-    uint8_t batting_conversion_speed = 0;
-    BATTING_RATING_SET batting_conversion_ratings;   // as given, before a babip is filled in
-    uint8_t batting_conversion_babip = 0;            // the babip byte it left
-    uint64_t batting_conversion_triples_ratio = 0;
-    BATTING_RATES batting_conversion_rates;
-
     // His season and career totals of the record lists' statistics before
     // this game, taken at his first record check (bit 1 batting, bit 2
     // pitching); the game's own line is added to them at every check.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/model/matchup_rates.h"
 #include "model/people/player.h"
 #include "model/people/small_player_records.h"
 #include "model/ratings/rate_conversions.h"
@@ -106,18 +107,19 @@ struct BATTING_CONVERSION {
     BATTING_RATING_SET ratings;
 };
 
-BATTING_CONVERSION converted(const PLAYER &batter, BATTING_RATING_SET ratings)
+BATTING_CONVERSION converted(const PLAYER &batter, BATTING_RATING_SET ratings, double form = 1.0)
 {
     BATTING_CONVERSION conversion;
+    apply_batting_form(&ratings, form);
     convert_batting_ratings_to_rates(batter, &conversion.rates, &ratings, static_cast<int>(REFERENCE_AT_BATS), false);
     conversion.ratings = ratings;
     return conversion;
 }
 
-BATTING_CONVERSION kept(PLAYER *batter, BATTING_RATING_SET ratings)
+BATTING_CONVERSION kept(PLAYER *batter, BATTING_RATING_SET ratings, double form = 1.0, int slot = 0)
 {
     BATTING_CONVERSION conversion;
-    kept_batting_rates(batter, &ratings, &conversion.rates);
+    kept_batting_rates(batter, slot, form, &ratings, &conversion.rates);
     conversion.ratings = ratings;
     return conversion;
 }
@@ -128,24 +130,25 @@ bool same(const BATTING_CONVERSION &a, const BATTING_CONVERSION &b)
 }
 
 // Each change moves the conversion's answer while the batter keeps his
-// block, so only the kept inputs can tell it is stale. A babip of 0 is
+// slot, so only the kept inputs can tell it is stale. A babip of 0 is
 // filled in by the conversion, kept or not.
 TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
 {
     const struct {
         const char *what;
-        void (*change)(PLAYER *, BATTING_RATING_SET *);
+        void (*change)(PLAYER *, BATTING_RATING_SET *, double *);
     } cases[] = {
-        {"contact", [](PLAYER *, BATTING_RATING_SET *r) { r->contact = 140; }},
-        {"gap", [](PLAYER *, BATTING_RATING_SET *r) { r->gap = 30; }},
-        {"eye", [](PLAYER *, BATTING_RATING_SET *r) { r->eye = 150; }},
-        {"strikeout avoidance", [](PLAYER *, BATTING_RATING_SET *r) { r->strikeouts = 15; }},
-        {"hit by pitch", [](PLAYER *, BATTING_RATING_SET *r) { r->hp = 9; }},
-        {"babip", [](PLAYER *, BATTING_RATING_SET *r) { r->babip = 120; }},
-        {"babip to be filled in", [](PLAYER *, BATTING_RATING_SET *r) { r->babip = 0; }},
-        {"power", [](PLAYER *, BATTING_RATING_SET *r) { r->power = 180; }},
-        {"triples ratio", [](PLAYER *p, BATTING_RATING_SET *) { p->rating_factors[TRIPLES_RATIO] = 0.2; }},
-        {"speed", [](PLAYER *p, BATTING_RATING_SET *) { p->running_ratings.speed = 200; }},
+        {"contact", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->contact = 140; }},
+        {"gap", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->gap = 30; }},
+        {"eye", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->eye = 150; }},
+        {"strikeout avoidance", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->strikeouts = 15; }},
+        {"hit by pitch", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->hp = 9; }},
+        {"babip", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->babip = 120; }},
+        {"babip to be filled in", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->babip = 0; }},
+        {"power", [](PLAYER *, BATTING_RATING_SET *r, double *) { r->power = 180; }},
+        {"triples ratio", [](PLAYER *p, BATTING_RATING_SET *, double *) { p->rating_factors[TRIPLES_RATIO] = 0.2; }},
+        {"speed", [](PLAYER *p, BATTING_RATING_SET *, double *) { p->running_ratings.speed = 200; }},
+        {"the form of the day", [](PLAYER *, BATTING_RATING_SET *, double *form) { *form = 1.1; }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,20 +156,22 @@ TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
         batter.rating_factors[TRIPLES_RATIO] = 0;   // triples by speed
         batter.running_ratings.speed = 60;
         BATTING_RATING_SET ratings{90, 80, 70, 100, 4, 95, 110};
-        const BATTING_CONVERSION before = converted(batter, ratings);
-        ASSERT_TRUE(same(kept(&batter, ratings), before));
-        ASSERT_TRUE(same(kept(&batter, ratings), before));
-        c.change(&batter, &ratings);
-        const BATTING_CONVERSION after = converted(batter, ratings);
+        double form = 1.0;
+        const BATTING_CONVERSION before = converted(batter, ratings, form);
+        ASSERT_TRUE(same(kept(&batter, ratings, form), before));
+        ASSERT_TRUE(same(kept(&batter, ratings, form), before));
+        c.change(&batter, &ratings, &form);
+        const BATTING_CONVERSION after = converted(batter, ratings, form);
         ASSERT_FALSE(same(after, before)) << "the change leaves the answer as it was";
-        EXPECT_TRUE(same(kept(&batter, ratings), after));
-        EXPECT_TRUE(same(kept(&batter, ratings), after)) << "asked again";
+        EXPECT_TRUE(same(kept(&batter, ratings, form), after));
+        EXPECT_TRUE(same(kept(&batter, ratings, form), after)) << "asked again";
     }
 }
 
-// A batter's sets of the day come and go over games, his block cleared
-// between them; each one asked again, kept or converted anew, is its
-// conversion's own (a babip to be filled in among them).
+// A batter's sets and forms of the day come and go over games, in the
+// slots of the pitchers' hands, his game block cleared between them; each one
+// asked again, kept or converted anew, is its conversion's own (a babip to
+// be filled in among them, and forms that leave a set as it was).
 TEST(KeptMatchupRates, TheBattersKeptSetsStayTheirOwnOverGames)
 {
     PLAYER batter;
@@ -176,15 +181,18 @@ TEST(KeptMatchupRates, TheBattersKeptSetsStayTheirOwnOverGames)
     for (int i = 0; i < 9; ++i)
         sets[i] = {static_cast<uint8_t>(80 + 7 * i), static_cast<uint8_t>(60 + i), 90, static_cast<uint8_t>(100 - i),
                    3, static_cast<uint8_t>(i % 3 == 0 ? 0 : 90 + i), static_cast<int16_t>(100 + 11 * i)};
+    const double forms[] = {1.0, 1.2, 1.1, 0.8, 0.9, 0.2, 1.0 - 1e-9};
     uint32_t order = 12345;
-    for (int ask = 0; ask < 200; ++ask) {
+    for (int ask = 0; ask < 400; ++ask) {
         order = order * 1103515245u + 12345u;
         const BATTING_RATING_SET &ratings = sets[(order >> 16) % 9];
+        const double form = forms[(order >> 8) % 7];
+        const int slot = (order >> 4) % 3;   // a few slots, each holding sets by turns
         if (ask % 20 == 19)
             batter.clear_game_block();
-        if (ask == 100)
+        if (ask == 200)
             batter.running_ratings.speed = 200;
-        ASSERT_TRUE(same(kept(&batter, ratings), converted(batter, ratings))) << "ask " << ask;
+        ASSERT_TRUE(same(kept(&batter, ratings, form, slot), converted(batter, ratings, form))) << "ask " << ask;
     }
 }
 
