@@ -1001,7 +1001,8 @@ void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PL
 
 // align_with_outs_to_spare, its answer kept with what it was worked out
 // from: apart, so that the kept answer taken, in line, saves no registers.
-[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried, uint64_t word0, uint64_t word1)
+[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried, uint64_t word0,
+                                     uint64_t word1)
 {
     align_with_outs_to_spare(game, batter, bunt_tried);
     KEPT_ALIGNMENT &kept = game->kept_alignment;
@@ -1027,8 +1028,9 @@ void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PL
     uint64_t words[2];
     alignment_words(game, *scheduled, batter, bunt_tried, words);
     const KEPT_ALIGNMENT &kept = game->kept_alignment;
-    if (((words[0] ^ kept.words[0]) | (words[1] ^ kept.words[1])) != 0 || batter != kept.batter
-        || game->runner[0] != kept.runner[0] || game->runner[1] != kept.runner[1] || game->runner[2] != kept.runner[2]) {
+    const bool moved = ((words[0] ^ kept.words[0]) | (words[1] ^ kept.words[1])) != 0 || batter != kept.batter;
+    if (moved || game->runner[0] != kept.runner[0] || game->runner[1] != kept.runner[1]
+        || game->runner[2] != kept.runner[2]) {
         align_and_keep(game, batter, bunt_tried, words[0], words[1]);
         return;
     }

@@ -346,11 +346,11 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
         }
     for (TEAM *team : made->teams)   // pull hitters, strong bunters for a hit, for a pinch hitter
         for (int reserve = FIRST_RESERVE; reserve < FIRST_RESERVE + 3; ++reserve) {
-            BATTING_MISC_RATINGS &misc = roster(*team, reserve)->true_batting_ratings.misc;
-            misc.bunt = 120;
-            misc.bunt_for_hit = 200;
-            misc.hitter_type = 2;
-            roster(*team, reserve)->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
+            PLAYER *player = roster(*team, reserve);
+            player->true_batting_ratings.misc.bunt = 120;
+            player->true_batting_ratings.misc.bunt_for_hit = 200;
+            player->true_batting_ratings.misc.hitter_type = 2;
+            player->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
         }
     const auto sides = [&](int batting) {
         made->batting_side = static_cast<int16_t>(batting);
@@ -379,7 +379,8 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
         case 7: made->outs = static_cast<int16_t>(1 - made->outs); break;
         case 8: {
             const int base = pick(GAME_BASES);
-            made->runner[base] = made->runner[base] ? nullptr : hitter((made->batting_order_pos[made->batting_side] + 1 + base) % GAME_LINEUP_SLOTS);
+            const int slot = (made->batting_order_pos[made->batting_side] + 1 + base) % GAME_LINEUP_SLOTS;
+            made->runner[base] = made->runner[base] ? nullptr : hitter(slot);
             break;
         }
         case 9: made->bunt_attempted = made->bunt_attempted ? 0 : 1; break;
