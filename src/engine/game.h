@@ -118,6 +118,19 @@ struct BATTING_CALL_CHANCE_NOTES {
     int32_t chance[BATTING_CALL_CHANCES] = {};
 };
 
+// The fielding side's alignment with fewer than two out, and what it was
+// worked out from that moves within a game: the sides and the outs, the
+// score, the inning, the batter's place, a bunt tried, his side of the
+// plate and position (in two words), the batter and the runners. Words of
+// 0 are none.
+struct KEPT_ALIGNMENT {
+    uint64_t words[2] = {};
+    const PLAYER *batter = nullptr;
+    const PLAYER *runner[GAME_BASES] = {};
+    int32_t infield = 0;
+    int32_t outfield = 0;
+};
+
 // One game. It refers to its scheduled game, league, teams, park and
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
@@ -343,6 +356,11 @@ public:
     int32_t kept_batting_call = 0;
     BATTING_CALL_READING kept_call_reading;
     BATTING_CALL_CHANCE_NOTES kept_call_chances;
+    // The fielding side's alignment with fewer than two out, kept with the
+    // situation it was worked out from while the game is played to its end
+    // (manager_orders.cpp): a plate appearance's pitches mostly meet the same
+    // one. 0 none; not kept in the game file.
+    KEPT_ALIGNMENT kept_alignment;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

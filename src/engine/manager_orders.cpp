@@ -4,6 +4,7 @@
 #include "engine/manager.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "app/app_state.h"
@@ -969,6 +970,74 @@ namespace {
     }
 }
 
+// What align_with_outs_to_spare reads of the game that moves within one
+// game, but the batter and the runners, in two words: the sides and the
+// outs as they lie (the balls beside them masked off); the score as it
+// lies, the inning, the batter's place, a bunt tried, his side of the plate
+// and his position, a byte each, and a top bit, so that no word made is 0.
+// His ratings, the fielding side's sliders and the league's average power
+// stay through a game played to its end: nothing between its steps writes
+// them.
+void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PLAYER *batter, bool bunt_tried,
+                     uint64_t (&words)[2])
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(GAME, fielding_side) == offsetof(GAME, batting_side) + 2
+                  && offsetof(GAME, outs) == offsetof(GAME, batting_side) + 4
+                  && offsetof(GAME, balls) == offsetof(GAME, batting_side) + 6 && sizeof(GAME::balls) == 2
+                  && offsetof(SCHEDULED_GAME, runs1) == offsetof(SCHEDULED_GAME, runs0) + 1);
+#pragma GCC diagnostic pop
+    uint64_t sides_and_outs = 0;
+    std::memcpy(&sides_and_outs, &game->batting_side, sizeof sides_and_outs);
+    uint16_t runs = 0;
+    std::memcpy(&runs, &scheduled.runs0, sizeof runs);
+    words[0] = sides_and_outs & 0x0000FFFFFFFFFFFFu;
+    words[1] = runs | uint64_t{scheduled.innings} << 16
+               | uint64_t{static_cast<uint8_t>(game->batting_order_pos[game->batting_side])} << 24
+               | uint64_t{bunt_tried} << 32 | uint64_t{game->batter_bats_left} << 40
+               | uint64_t{batter->game_position} << 48 | uint64_t{1} << 63;
+}
+
+// align_with_outs_to_spare, its answer kept with what it was worked out
+// from: apart, so that the kept answer taken, in line, saves no registers.
+[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried, uint64_t word0,
+                                     uint64_t word1)
+{
+    align_with_outs_to_spare(game, batter, bunt_tried);
+    KEPT_ALIGNMENT &kept = game->kept_alignment;
+    kept.words[0] = word0;
+    kept.words[1] = word1;
+    kept.batter = batter;
+    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    kept.infield = game->infield_alignment;
+    kept.outfield = game->outfield_alignment;
+}
+
+// align_with_outs_to_spare, its answer kept while the game is played to its
+// end: it draws nothing, and the pitches of a plate appearance mostly come
+// to the same situation, so it is worked out again only when what it reads
+// moves.
+[[gnu::always_inline]] inline void align_with_outs_kept(GAME *game, const PLAYER *batter, bool bunt_tried)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    if (!game->playing_to_the_end || !scheduled) {
+        align_with_outs_to_spare(game, batter, bunt_tried);
+        return;
+    }
+    uint64_t words[2];
+    alignment_words(game, *scheduled, batter, bunt_tried, words);
+    const KEPT_ALIGNMENT &kept = game->kept_alignment;
+    const bool moved = ((words[0] ^ kept.words[0]) | (words[1] ^ kept.words[1])) != 0 || batter != kept.batter;
+    if (moved || game->runner[0] != kept.runner[0] || game->runner[1] != kept.runner[1]
+        || game->runner[2] != kept.runner[2]) {
+        align_and_keep(game, batter, bunt_tried, words[0], words[1]);
+        return;
+    }
+    game->infield_alignment = kept.infield;
+    game->outfield_alignment = kept.outfield;
+}
+
 }   // namespace
 
 void decide_alignment(GAME *game)
@@ -992,7 +1061,7 @@ void decide_alignment(GAME *game)
             return;
     }
     if (game->outs < 2)
-        align_with_outs_to_spare(game, batter, bunt_tried);
+        align_with_outs_kept(game, batter, bunt_tried);
     else if (bunt_tried)   // with two out only a bunt already tried moves the infield
         game->infield_alignment = game->bases_empty() ? IF_THIRD_BASEMAN_IN : IF_CORNERS_IN;
 }

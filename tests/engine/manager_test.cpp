@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -322,6 +323,88 @@ TEST_F(Manager, WithTwoOutOnlyABuntTriedMovesTheFielders)
         EXPECT_EQ(made->infield_alignment, c.infield);
         EXPECT_EQ(made->outfield_alignment, c.outfield);
     }
+}
+
+// A game played to its end keeps the alignment with fewer than two out
+// while nothing it reads moves. A walk over the situation moves one thing it
+// reads at a time (the score, the inning, the sides, the batter, his place
+// and position, his side of the plate, the outs, a base, a bunt tried, the
+// count, a pinch hitter in his place), and each time the kept answer must
+// be the one worked out afresh.
+TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
+{
+    for (TEAM *team : made->teams)
+        for (const int slider : {SS_CORNERS_IN, SS_INFIELD_SHIFT, SS_GUARD_LINES, SS_INFIELD_IN})
+            set_slider(*team, slider, 3);
+    for (int side = 0; side < GAME_SIDES; ++side)
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            PLAYER *player = database.get_player(made->teams[side]->batting_order[slot].player_id);
+            player->true_batting_ratings.misc.bunt = static_cast<uint8_t>(slot % 2 ? 120 : 60);
+            player->true_batting_ratings.misc.bunt_for_hit = static_cast<uint8_t>(slot % 3 ? 200 : 100);
+            player->true_batting_ratings.misc.hitter_type = static_cast<uint8_t>(slot % 2 ? 2 : 0);
+            player->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
+        }
+    for (TEAM *team : made->teams)   // pull hitters, strong bunters for a hit, for a pinch hitter
+        for (int reserve = FIRST_RESERVE; reserve < FIRST_RESERVE + 3; ++reserve) {
+            PLAYER *player = roster(*team, reserve);
+            player->true_batting_ratings.misc.bunt = 120;
+            player->true_batting_ratings.misc.bunt_for_hit = 200;
+            player->true_batting_ratings.misc.hitter_type = 2;
+            player->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
+        }
+    const auto sides = [&](int batting) {
+        made->batting_side = static_cast<int16_t>(batting);
+        made->fielding_side = static_cast<int16_t>(1 - batting);
+        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
+    };
+    std::mt19937 walk(13);
+    const auto pick = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
+    set_inning(7);
+    set_score(2, 2);
+    up(3);
+    made->outs = 0;
+    std::set<int32_t> infields;
+    std::set<int32_t> outfields;
+    int kept = 0;
+    for (int step = 0; step < 4000; ++step) {
+        PLAYER *batter = made->batter;
+        switch (pick(12)) {
+        case 0: set_score(pick(6), made->scheduled_game->runs1); break;
+        case 1: set_score(made->scheduled_game->runs0, pick(6)); break;
+        case 2: set_inning(5 + pick(6)); break;
+        case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
+        case 4: up(pick(GAME_LINEUP_SLOTS)); break;
+        case 5: batter->game_position = batter->game_position == GP_PITCHER ? GP_LEFT_FIELD : GP_PITCHER; break;
+        case 6: made->batter_bats_left = made->batter_bats_left ? 0 : 1; break;
+        case 7: made->outs = static_cast<int16_t>(1 - made->outs); break;
+        case 8: {
+            const int base = pick(GAME_BASES);
+            const int slot = (made->batting_order_pos[made->batting_side] + 1 + base) % GAME_LINEUP_SLOTS;
+            made->runner[base] = made->runner[base] ? nullptr : hitter(slot);
+            break;
+        }
+        case 9: made->bunt_attempted = made->bunt_attempted ? 0 : 1; break;
+        case 10: made->batter = roster(batting(), FIRST_RESERVE + pick(3)); break;   // a pinch hitter in the slot
+        default: made->strikes = static_cast<int16_t>(pick(3)); break;
+        }
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        made->playing_to_the_end = 0;
+        decide_alignment(made.get());
+        const int32_t infield = made->infield_alignment;
+        const int32_t outfield = made->outfield_alignment;
+        made->playing_to_the_end = 1;
+        const KEPT_ALIGNMENT before = made->kept_alignment;
+        decide_alignment(made.get());
+        kept += before.words[1] != 0 && std::memcmp(&before, &made->kept_alignment, sizeof before) == 0 ? 1 : 0;
+        ASSERT_EQ(made->infield_alignment, infield);
+        ASSERT_EQ(made->outfield_alignment, outfield);
+        infields.insert(infield);
+        outfields.insert(outfield);
+    }
+    made->playing_to_the_end = 0;
+    EXPECT_GT(kept, 500);
+    EXPECT_GE(infields.size(), 6u);
+    EXPECT_EQ(outfields.size(), 3u);
 }
 
 TEST_F(Manager, NoBuntsAtAllWhenBuntingSuccessIsBelowTwo)
