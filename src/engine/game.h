@@ -123,7 +123,7 @@ struct BATTING_CALL_CHANCE_NOTES {
 // score, the inning, the batter's place, a bunt tried, his side of the
 // plate and position (in two words), the batter and the runners. Words of
 // 0 are none.
-struct KEPT_ALIGNMENT {
+struct KEPT_FIELDING_ALIGNMENT {
     uint64_t words[2] = {};
     const PLAYER *batter = nullptr;
     const PLAYER *runner[GAME_BASES] = {};
@@ -360,7 +360,7 @@ public:
     // situation it was worked out from while the game is played to its end
     // (manager_orders.cpp): a plate appearance's pitches mostly meet the same
     // one. 0 none; not kept in the game file.
-    KEPT_ALIGNMENT kept_alignment;
+    KEPT_FIELDING_ALIGNMENT kept_alignment;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

@@ -1005,7 +1005,7 @@ void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PL
                                      uint64_t word1)
 {
     align_with_outs_to_spare(game, batter, bunt_tried);
-    KEPT_ALIGNMENT &kept = game->kept_alignment;
+    KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
     kept.words[0] = word0;
     kept.words[1] = word1;
     kept.batter = batter;
@@ -1027,7 +1027,7 @@ void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PL
     }
     uint64_t words[2];
     alignment_words(game, *scheduled, batter, bunt_tried, words);
-    const KEPT_ALIGNMENT &kept = game->kept_alignment;
+    const KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
     const bool moved = ((words[0] ^ kept.words[0]) | (words[1] ^ kept.words[1])) != 0 || batter != kept.batter;
     if (moved || game->runner[0] != kept.runner[0] || game->runner[1] != kept.runner[1]
         || game->runner[2] != kept.runner[2]) {

@@ -393,7 +393,7 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
         const int32_t infield = made->infield_alignment;
         const int32_t outfield = made->outfield_alignment;
         made->playing_to_the_end = 1;
-        const KEPT_ALIGNMENT before = made->kept_alignment;
+        const KEPT_FIELDING_ALIGNMENT before = made->kept_alignment;
         decide_alignment(made.get());
         kept += before.words[1] != 0 && std::memcmp(&before, &made->kept_alignment, sizeof before) == 0 ? 1 : 0;
         ASSERT_EQ(made->infield_alignment, infield);
