@@ -1,14 +1,14 @@
-// kept_matchup_rates.cpp - the pitcher's conversion of the plate appearance,
-// kept by its inputs. The conversion is a function of the ratings set, the
-// league's babip and five of the pitcher's bytes alone (rate_conversions.cpp):
-// a slot holding those holds its answer, whoever the pitcher, so a slot is
-// never stale and needs no clearing between games or seasons.
-// The batter's conversion is kept beside him by all it reads, in slots by
-// the pitcher's hand and the pair's factor: his form of the day moves with
-// each pitcher he meets, but the same few forms come back.
+// kept_matchup_rates.cpp - the pitcher's and the batter's conversions of
+// the plate appearance, kept beside each player by all they read, so that
+// no slot is ever stale and none needs clearing between games or seasons.
+// The pitcher's conversion is a function of the ratings set, the league's
+// babip and five of his bytes alone (rate_conversions.cpp); it is kept by
+// the batter's side of the plate, whose set he is given.
+// The batter's conversion is kept in slots by the pitcher's hand and the
+// pair's factor: his form of the day moves with each pitcher he meets, but
+// the same few forms come back.
 #include "engine/model/kept_matchup_rates.h"
 
-#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -22,20 +22,7 @@
 
 namespace {
 
-// A game's pitchers, both sides of the plate, fit with few collisions; a
-// collision only converts again.
-constexpr uint32_t KEPT_RATE_SLOTS = 256;
-
-struct PITCHING_INPUTS {
-    PITCHING_RATING_SET ratings;
-    uint8_t ground_fly = 0;
-    uint8_t fastball = 0;   // with the knuckleball, whether he is a knuckleballer
-    uint8_t knuckleball = 0;
-    uint8_t throws = 0;
-    int16_t height = 0;
-    uint8_t unused[4] = {};    // no padding: the inputs compare as three words
-    uint64_t base_babip = 0;   // the figure's bits: a NaN matches itself
-};
+using PITCHING_INPUTS = PLAYER::KEPT_PITCHING_INPUTS;
 static_assert(sizeof(PITCHING_INPUTS) == 24 && std::has_unique_object_representations_v<PITCHING_INPUTS>);
 
 bool same_inputs(const PITCHING_INPUTS &a, const PITCHING_INPUTS &b)
@@ -43,53 +30,37 @@ bool same_inputs(const PITCHING_INPUTS &a, const PITCHING_INPUTS &b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-struct KEPT_PITCHING_SLOT {
-    bool filled = false;
-    PITCHING_INPUTS inputs;
-    PITCHING_RATES rates;
-};
-
-std::array<KEPT_PITCHING_SLOT, KEPT_RATE_SLOTS> kept_slots;
-
-KEPT_PITCHING_SLOT &slot_of(int32_t player_id, const PITCHING_RATING_SET &ratings)
-{
-    // The ratings take part so that a pitcher's two sides sit apart.
-    uint32_t bytes = 0;
-    std::memcpy(&bytes, &ratings, sizeof bytes);
-    const uint32_t mixed = (static_cast<uint32_t>(player_id) * 2654435761u) ^ (bytes * 40503u);
-    return kept_slots[(mixed >> 16) % KEPT_RATE_SLOTS];
-}
-
 // Apart, so that a kept answer is given without the call's register saves.
-[[gnu::noinline]] void fill_slot(KEPT_PITCHING_SLOT *slot, const PITCHING_INPUTS &inputs, const PLAYER &pitcher,
-                                 double base_babip)
+[[gnu::noinline]] void convert_and_keep_pitching(PLAYER::KEPT_PITCHING_CONVERSION *kept, const PITCHING_INPUTS &inputs,
+                                                 const PLAYER &pitcher, double base_babip)
 {
     convert_pitching_ratings_to_rates(static_cast<int>(REFERENCE_AT_BATS), false, false, base_babip, inputs.ratings,
-                                      &slot->rates, pitcher);
-    slot->filled = true;
-    slot->inputs = inputs;
+                                      &kept->rates, pitcher);
+    kept->inputs = inputs;
 }
 
 } // namespace
 
-void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHING_RATING_SET &ratings,
+void kept_pitching_rates(PLAYER *pitcher, int slot, double base_babip, const PITCHING_RATING_SET &ratings,
                          PITCHING_RATES *rates)
 {
-    const PITCH_SET &pitches = pitcher.true_pitching_ratings.pitches;
+    assert(slot >= 0 && slot < PLAYER::KEPT_PITCHING_CONVERSIONS);
+    const PITCH_SET &pitches = pitcher->true_pitching_ratings.pitches;
     const PITCHING_INPUTS inputs{ratings,
-                                 pitcher.true_pitching_ratings.misc.ground_fly,
+                                 pitcher->true_pitching_ratings.misc.ground_fly,
                                  pitches[PITCH::FASTBALL],
                                  pitches[PITCH::KNUCKLEBALL],
-                                 pitcher.throws,
-                                 pitcher.height,
+                                 pitcher->throws,
+                                 pitcher->height,
+                                 1,
                                  {},
                                  std::bit_cast<uint64_t>(base_babip)};
-    KEPT_PITCHING_SLOT &slot = slot_of(pitcher.player_id, ratings);
-    if (!slot.filled || !same_inputs(slot.inputs, inputs))
-        fill_slot(&slot, inputs, pitcher, base_babip);
+    PLAYER::KEPT_PITCHING_CONVERSION &kept = pitcher->kept_pitching_conversions[slot];
+    if (!same_inputs(kept.inputs, inputs))
+        convert_and_keep_pitching(&kept, inputs, *pitcher, base_babip);
     const double unset_1 = rates->unset_1;
     const double unset_2 = rates->unset_2;
-    *rates = slot.rates;
+    *rates = kept.rates;
     rates->unset_1 = unset_1;
     rates->unset_2 = unset_2;
 }

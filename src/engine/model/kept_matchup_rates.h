@@ -1,7 +1,7 @@
-// kept_matchup_rates.h - the plate appearance's pitcher rates from his
-// ratings of the day, kept from the last conversion of the same inputs: a
-// pitcher faces each side of the plate with the same ratings batter after
-// batter, and the conversion reads only the bytes its slot holds.
+// kept_matchup_rates.h - the plate appearance's pitcher and batter rates
+// from their ratings of the day, kept beside each player from the last
+// conversion of the same inputs: a pitcher faces each side of the plate
+// with the same ratings batter after batter and game after game.
 #pragma once
 
 #include "model/ratings/rates.h"
@@ -11,7 +11,10 @@ class PLAYER;
 
 // As convert_pitching_ratings_to_rates at REFERENCE_AT_BATS, neither plain
 // nor movement only; the two fields no conversion sets are left as they are.
-void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHING_RATING_SET &ratings,
+// Kept beside the pitcher in the given slot (0 to
+// PLAYER::KEPT_PITCHING_CONVERSIONS - 1, the batter's side of the plate)
+// with all it is worked out from; any slot gives the answer.
+void kept_pitching_rates(PLAYER *pitcher, int slot, double base_babip, const PITCHING_RATING_SET &ratings,
                          PITCHING_RATES *rates);
 
 // The batter's form applied to *ratings, the set chosen for the matchup

@@ -380,7 +380,8 @@ void prepare_matchup_rates(GAME *game)
     const int kept_slot = (game->pitcher->throws == 2 ? PAIR_FACTOR_COUNT : 0) + pair_factor;
     kept_batting_rates(game->batter, kept_slot, batter_day_form(game, pair_factor, morale_matters),
                        &game->batter_ratings, &game->batter_rates);
-    kept_pitching_rates(*game->pitcher, game->league_babip, game->pitcher_ratings, &game->pitcher_rates);
+    kept_pitching_rates(game->pitcher, game->batter_bats_left ? 1 : 0, game->league_babip, game->pitcher_ratings,
+                        &game->pitcher_rates);
     cap_starter_home_runs(game, starter);
     apply_tired_pitcher(game);
     if (game->batter->position != POSITION_PITCHER)

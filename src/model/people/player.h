@@ -1066,6 +1066,28 @@ public:
     static constexpr int KEPT_BATTING_CONVERSIONS = 10;   // two hands by five factors
     KEPT_BATTING_CONVERSION kept_batting_conversions[KEPT_BATTING_CONVERSIONS];
 
+    // Not stored: his pitching conversions of the plate appearances, one for
+    // each side of the plate he faces, kept with all they were worked out
+    // from (kept_matchup_rates.cpp): his set of the day and five of his
+    // bytes, and the league's babip (its bits).
+    struct KEPT_PITCHING_INPUTS {
+        PITCHING_RATING_SET ratings;
+        uint8_t ground_fly = 0;
+        uint8_t fastball = 0;   // with the knuckleball, whether he is a knuckleballer
+        uint8_t knuckleball = 0;
+        uint8_t throws = 0;
+        int16_t height = 0;
+        uint8_t filled = 0;   // 1 in every key asked, so a slot never filled matches none
+        uint8_t unused[3] = {};   // no padding: the inputs compare as three words
+        uint64_t base_babip = 0;
+    };
+    struct KEPT_PITCHING_CONVERSION {
+        KEPT_PITCHING_INPUTS inputs;
+        PITCHING_RATES rates;
+    };
+    static constexpr int KEPT_PITCHING_CONVERSIONS = 2;   // batting right, left
+    KEPT_PITCHING_CONVERSION kept_pitching_conversions[KEPT_PITCHING_CONVERSIONS];
+
     // ---- The game engine's per-game block: only the engine writes it,
     // fresh for every game; not stored with the player (the game file
     // carries it). Clearing also resets game_position and the positions

@@ -70,36 +70,49 @@ TEST(KeptMatchupRates, EveryInputOfThePitchersConversionIsFollowed)
         PITCHING_RATING_SET ratings{100, 90, 80, 3, 50, 3};
         const PITCHING_RATES before = converted(pitcher, babip, ratings);
         PITCHING_RATES rates;
-        kept_pitching_rates(pitcher, babip, ratings, &rates);
+        kept_pitching_rates(&pitcher, 0, babip, ratings, &rates);
         ASSERT_TRUE(same(rates, before)) << c.what;
         c.change(INPUTS{&pitcher, &babip, &ratings});
         const PITCHING_RATES after = converted(pitcher, babip, ratings);
         ASSERT_FALSE(same(after, before)) << c.what << " leaves the answer as it was";
-        kept_pitching_rates(pitcher, babip, ratings, &rates);
+        kept_pitching_rates(&pitcher, 0, babip, ratings, &rates);
         EXPECT_TRUE(same(rates, after)) << c.what;
     }
 }
 
-// Another pitcher with the same inputs is given the same answer, and the
-// fields no conversion sets keep what the game's record held.
-TEST(KeptMatchupRates, TheAnswerIsTheInputsAloneAndTheUnsetFieldsStay)
+// A pitcher's sets come and go over games in the slots of the batters'
+// sides, his game block cleared between them; each one asked again, kept or
+// converted anew, is its conversion's own, and the fields no conversion
+// sets keep what the game's record held. The first ask, of a fresh pitcher,
+// has every input 0, as a slot never filled holds.
+TEST(KeptMatchupRates, ThePitchersKeptSetsStayTheirOwnOverGames)
 {
-    PLAYER first;
-    first.player_id = 11;
-    first.height = 190;
-    PLAYER second;
-    second.player_id = 12;
-    second.height = 190;
-    const PITCHING_RATING_SET ratings{120, 110, 95, 2, 40, 6};
-    PITCHING_RATES rates;
-    rates.unset_1 = 1.5;
-    rates.unset_2 = -2.5;
-    kept_pitching_rates(first, 0.3, ratings, &rates);
-    kept_pitching_rates(second, 0.3, ratings, &rates);
-    PITCHING_RATES expected = converted(second, 0.3, ratings);
-    expected.unset_1 = 1.5;
-    expected.unset_2 = -2.5;
-    EXPECT_TRUE(same(rates, expected));
+    PLAYER pitcher;
+    pitcher.height = 0;
+    PITCHING_RATING_SET sets[6] = {{}};
+    for (int i = 1; i < 6; ++i)
+        sets[i] = {static_cast<uint8_t>(90 + 9 * i), static_cast<uint8_t>(100 - 5 * i), 85, 2,
+                   static_cast<uint8_t>(30 + i), 4};
+    const double babips[] = {0.0, 0.3, 0.285};
+    uint32_t order = 777;
+    for (int ask = 0; ask < 300; ++ask) {
+        const PITCHING_RATING_SET &ratings = sets[ask == 0 ? 0 : (order >> 16) % 6];
+        const double babip = babips[ask == 0 ? 0 : (order >> 8) % 3];
+        const int slot = ask == 0 ? 0 : (order >> 4) % PLAYER::KEPT_PITCHING_CONVERSIONS;
+        order = order * 1103515245u + 12345u;
+        if (ask % 25 == 24)
+            pitcher.clear_game_block();
+        if (ask == 150)
+            pitcher.height = 188;
+        PITCHING_RATES rates;
+        rates.unset_1 = 1.5;
+        rates.unset_2 = -ask;
+        kept_pitching_rates(&pitcher, slot, babip, ratings, &rates);
+        PITCHING_RATES expected = converted(pitcher, babip, ratings);
+        expected.unset_1 = 1.5;
+        expected.unset_2 = -ask;
+        ASSERT_TRUE(same(rates, expected)) << "ask " << ask;
+    }
 }
 
 struct BATTING_CONVERSION {
