@@ -136,17 +136,19 @@ struct KEPT_FIELDING_ALIGNMENT {
 struct KEPT_STEAL {
     double factor = 0;
     int32_t term = 0;
-    int32_t known = 0;   // 0 not worked out, 1 worked out, 2 none
+    int32_t open = 0;
 };
 
-// The steals' chances before the count, kept with what they were worked out
+// The steal's chance before the count, kept with what it was worked out
 // from that moves within a game: the sides, the outs, the batting side's
 // lead and the inning in one word (0 none), the runners and the catcher.
+// The runners tell which steal it is: of second with second open, of third
+// with second taken.
 struct KEPT_RUNNER_CHANCES {
     uint64_t word = 0;
     const PLAYER *runner[GAME_BASES] = {};
     const PLAYER *catcher = nullptr;
-    KEPT_STEAL steal[2];   // of second, of third
+    KEPT_STEAL steal;
 };
 
 // One game. It refers to its scheduled game, league, teams, park and
@@ -379,7 +381,7 @@ public:
     // (manager_orders.cpp): a plate appearance's pitches mostly meet the same
     // one. 0 none; not kept in the game file.
     KEPT_FIELDING_ALIGNMENT kept_alignment;
-    // The steals' chances before the count, kept the same way: a plate
+    // The steal's chance before the count, kept the same way: a plate
     // appearance's pitches mostly meet the same runners (manager_orders.cpp).
     KEPT_RUNNER_CHANCES kept_runner_chances;
 

@@ -342,7 +342,7 @@ KEPT_STEAL steal_second_before_count(const BATTING_CALL &c)
     const PLAYER *runner = game->runner[0];
     const int32_t q = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || q < -4)
-        return {0, 0, 2};
+        return {0, 0, 0};
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
     const int s = c.league.strategy_stealing;
@@ -364,7 +364,7 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     const PLAYER *runner = game->runner[1];
     const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || r < -4)
-        return {0, 0, 2};
+        return {0, 0, 0};
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
     const int s = c.league.strategy_stealing;
@@ -412,30 +412,27 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     return WORK(c);
 }
 
-// A steal's chance before the count worked out and kept, the other steal's
-// let go where what they read moved: apart, so that the kept chance taken,
-// in line, saves no registers.
-template <int WHICH, KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+// A steal's chance before the count worked out and kept with what it was
+// worked out from: apart, so that the kept chance taken, in line, saves no
+// registers.
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 [[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c, uint64_t word, const PLAYER *catcher)
 {
     GAME *game = c.game;
     KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    if (!same_runner_chances_reading(game, kept, word, catcher)) {
-        kept.word = word;
-        kept.catcher = catcher;
-        std::memcpy(kept.runner, game->runner, sizeof kept.runner);
-        kept.steal[0].known = 0;
-        kept.steal[1].known = 0;
-    }
-    kept.steal[WHICH] = WORK(c);
-    return kept.steal[WHICH];
+    kept.word = word;
+    kept.catcher = catcher;
+    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    kept.steal = WORK(c);
+    return kept.steal;
 }
 
 // A steal's chance before the count, kept while the game is played to its
 // end: it draws nothing and reads the count not at all, and a plate
 // appearance's pitches mostly meet the same runners, so it is worked out
-// again only when what it reads moves.
-template <int WHICH, KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+// again only when what it reads moves. A kept chance of the other steal
+// never passes for it: the runners differ on second.
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 [[gnu::always_inline]] inline KEPT_STEAL kept_steal(const BATTING_CALL &c)
 {
     const GAME *game = c.game;
@@ -444,9 +441,9 @@ template <int WHICH, KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     const uint64_t word = runner_chances_word(c);
     const PLAYER *catcher = fielding_side_catcher(game);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    if (!kept.steal[WHICH].known || !same_runner_chances_reading(game, kept, word, catcher))
-        return keep_steal<WHICH, WORK>(c, word, catcher);
-    return kept.steal[WHICH];
+    if (!same_runner_chances_reading(game, kept, word, catcher))
+        return keep_steal<WORK>(c, word, catcher);
+    return kept.steal;
 }
 
 [[gnu::always_inline]] inline int steal_second_chance(const BATTING_CALL &c)
@@ -460,8 +457,8 @@ template <int WHICH, KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     const int speed = runner->running_ratings.speed;
     if (manager_orders_is_pitcher(runner) && speed < 100)
         return 0;
-    const KEPT_STEAL before = kept_steal<0, steal_second_before_count>(c);
-    if (before.known != 1)
+    const KEPT_STEAL before = kept_steal<steal_second_before_count>(c);
+    if (!before.open)
         return 0;
     double x = before.factor * count_times_outs(game, speed);
     if (game->outs == 2 && game->runner[2])
@@ -492,8 +489,8 @@ bool steal_second(const BATTING_CALL &c)
     const PLAYER *runner = game->runner[1];
     if (!runner || game->runner[2] || game->strikes >= 2 || count_is(game, 3, 0))
         return 0;
-    const KEPT_STEAL before = kept_steal<1, steal_third_before_count>(c);
-    if (before.known != 1)
+    const KEPT_STEAL before = kept_steal<steal_third_before_count>(c);
+    if (!before.open)
         return 0;
     const double x = before.factor * count_factor(game);
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;

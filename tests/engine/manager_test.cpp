@@ -419,7 +419,9 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
             PLAYER *player = database.get_player(team->batting_order[slot].player_id);
             player->running_ratings.speed = static_cast<uint8_t>(SPEEDS[slot]);
             player->running_ratings.stealing = static_cast<uint8_t>(80 + 15 * slot);
-            player->strategy_stealing = slot == 4 ? -5 : 0;
+            // A setting of 3 with the slider's 2 escapes the late cut of a
+            // side one to three behind, so that the runners' count tells.
+            player->strategy_stealing = slot == 4 ? -5 : slot % 3 == 0 ? 0 : 3;
             player->strategy_override_team = slot == 6;
         }
     }
@@ -444,10 +446,10 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
     made->outs = 0;
     std::set<int32_t> chances[2];
     int kept = 0;
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < 12000; ++step) {
         switch (pick(11)) {
-        case 0: set_score(pick(7), made->scheduled_game->runs1); break;
-        case 1: set_score(made->scheduled_game->runs0, pick(7)); break;
+        case 0: set_score(pick(4), made->scheduled_game->runs1); break;
+        case 1: set_score(made->scheduled_game->runs0, pick(4)); break;
         case 2: set_inning(5 + pick(6)); break;
         case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
         case 4: made->outs = static_cast<int16_t>(pick(3)); break;
@@ -484,7 +486,7 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
         const KEPT_RUNNER_CHANCES before = made->kept_runner_chances;
         decide_batting_order_before_changes(made.get());
         const KEPT_RUNNER_CHANCES &now = made->kept_runner_chances;
-        kept += before.word != 0 && before.word == now.word && (before.steal[0].known || before.steal[1].known) ? 1 : 0;
+        kept += before.word != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
         for (int steal = 0; steal < 2; ++steal) {   // the notes of the steals of second and third
             ASSERT_EQ(made->kept_call_chances.chance[1 + steal], fresh.chance[1 + steal]) << "steal " << steal;
             chances[steal].insert(fresh.chance[1 + steal]);
