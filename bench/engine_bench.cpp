@@ -444,6 +444,49 @@ void BM_AlignmentOverAPlateAppearance(benchmark::State &state)
 }
 BENCHMARK(BM_AlignmentOverAPlateAppearance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The batting side's call before each pitch of a plate appearance, the
+// count going 0-0 to 3-2 with the rest of the situation standing, over both
+// innings, three scores, every slot, set of runners and number out: pitches
+// per second; with the argument 1 in a game played to its end, which keeps
+// the steals' chances before the count while the runners stand.
+void BM_BattingCallOverAPlateAppearance(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 87);
+    GAME *made = game.get();
+    made->playing_to_the_end = static_cast<uint8_t>(state.range(0));
+    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
+    int64_t pitches = 0;
+    for (auto _ : state)
+        for (int inning : {3, 8})
+            for (const auto &score : SCORES)
+                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+                    for (int bases = 1; bases < 8; ++bases)
+                        for (int16_t outs = 0; outs < 3; ++outs) {
+                            made->scheduled_game->innings = static_cast<uint8_t>(inning);
+                            made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
+                            made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
+                            made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+                            made->batter = lineup_player(made, made->batting_side, slot);
+                            for (int base = 0; base < GAME_BASES; ++base)
+                                made->runner[base] = (bases >> base) & 1
+                                                         ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
+                                                         : nullptr;
+                            made->outs = outs;
+                            for (int count = 0; count < 12; ++count) {
+                                made->balls = static_cast<int16_t>(count / 3);
+                                made->strikes = static_cast<int16_t>(count % 3);
+                                decide_batting_order(made);
+                                benchmark::DoNotOptimize(made->batting_order_call);
+                                ++pitches;
+                            }
+                        }
+    made->playing_to_the_end = 0;
+    state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattingCallOverAPlateAppearance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The questions a step asks before and after every pitch whose answer is
 // nearly always no, over the same situations: the fielding side's pitching
 // change and lineup hole, the batting side's pinch hitter and runner, a

@@ -131,6 +131,26 @@ struct KEPT_FIELDING_ALIGNMENT {
     int32_t outfield = 0;
 };
 
+// A runner's steal chance before the count: the chance's factor and its
+// ratings' term, or none (the runner stays whatever the count).
+struct KEPT_STEAL {
+    double factor = 0;
+    int32_t term = 0;
+    int32_t open = 0;
+};
+
+// The steal's chance before the count, kept with what it was worked out
+// from that moves within a game: the sides, the outs, the batting side's
+// lead and the inning in one word (0 none), the runners and the catcher.
+// The runners tell which steal it is: of second with second open, of third
+// with second taken.
+struct KEPT_RUNNER_CHANCES {
+    uint64_t word = 0;
+    const PLAYER *runner[GAME_BASES] = {};
+    const PLAYER *catcher = nullptr;
+    KEPT_STEAL steal;
+};
+
 // One game. It refers to its scheduled game, league, teams, park and
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
@@ -361,6 +381,9 @@ public:
     // (manager_orders.cpp): a plate appearance's pitches mostly meet the same
     // one. 0 none; not kept in the game file.
     KEPT_FIELDING_ALIGNMENT kept_alignment;
+    // The steal's chance before the count, kept the same way: a plate
+    // appearance's pitches mostly meet the same runners (manager_orders.cpp).
+    KEPT_RUNNER_CHANCES kept_runner_chances;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

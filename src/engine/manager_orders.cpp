@@ -56,10 +56,15 @@ bool count_is(const GAME *game, int balls, int strikes)
 
 // The fielding side's catcher read in place: the steal checks ask on most
 // pitches with a runner on, and get_fielder_at is a call.
-int catcher_arm(const GAME *game)
+const PLAYER *fielding_side_catcher(const GAME *game)
 {
     const TEAM *team = game->teams[game->fielding_side];
-    const PLAYER *catcher = team ? team->position_player[GP_CATCHER] : nullptr;
+    return team ? team->position_player[GP_CATCHER] : nullptr;
+}
+
+int catcher_arm(const GAME *game)
+{
+    const PLAYER *catcher = fielding_side_catcher(game);
     return catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
 }
 
@@ -316,15 +321,28 @@ double steal_second_speed(int speed)
     return 1.4 + over;
 }
 
-[[gnu::always_inline]] inline int steal_second_chance(const BATTING_CALL &c)
+double steal_third_speed(int speed, double x)
+{
+    if (speed < 80) return 0.3;
+    const double over = (200.0 - speed) / 100;
+    if (speed <= 120) return x;
+    if (speed <= 140) return x + 0.2;
+    if (speed <= 180) return x + 0.8;
+    if (speed <= 200) return x + 1;
+    if (speed <= 210) return x + 1.2 + over;
+    if (speed <= 220) return x + 1.4 + over;
+    return x + 1.6 + over;
+}
+
+// The steal of second's chance before the count and the outs, for a runner
+// on first with second open: none, or its factor and its ratings' term.
+KEPT_STEAL steal_second_before_count(const BATTING_CALL &c)
 {
     const GAME *game = c.game;
     const PLAYER *runner = game->runner[0];
-    if (!runner || game->runner[1] || count_is(game, 3, 0))
-        return 0;
     const int32_t q = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || q < -4)
-        return 0;
+        return {0, 0, 0};
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
     const int s = c.league.strategy_stealing;
@@ -334,14 +352,119 @@ double steal_second_speed(int speed)
     if (arm > 150) a = a - 2 * arm + 300;
     if (speed > 200) a += speed - 200;
     double x = 0.15 * q + 1 + steal_second_speed(speed);
-    if (manager_orders_is_pitcher(runner) && speed < 100)
-        x = 0;
     x *= 1 + 0.3 * s;
-    x *= count_times_outs(game, speed);
+    return {x, a, 1};
+}
+
+// The steal of third's chance before the count, for a runner on second with
+// third open: none, or its factor (the outs in it) and its ratings' term.
+KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
+{
+    const GAME *game = c.game;
+    const PLAYER *runner = game->runner[1];
+    const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
+    if (runner->strategy_stealing < -4 || r < -4)
+        return {0, 0, 0};
+    const int arm = catcher_arm(game);
+    const int speed = runner->running_ratings.speed;
+    const int s = c.league.strategy_stealing;
+    int a = 2 * runner->running_ratings.stealing - arm;
+    if (s == 1) a += 25;
+    if (s == 2) a += 50;
+    if (arm > 150) a += 300 - 2 * arm;
+    if (speed > 200) a += speed - 200;
+    double x = steal_third_speed(speed, 0.3 * r + 1);
+    x *= 1 + 0.3 * s;
+    if (game->outs == 1) {
+        x *= 2;
+    } else if ((game->outs == 2 && c.lead <= 0) || speed < 150) {
+        x = 0;
+    }
+    if (game->outs == 2)
+        x /= 3;
+    return {x, std::max(a, 20), 1};
+}
+
+// What the steals read before the count that moves within a game but the
+// runners and the catcher, in one word: the sides, the outs, the batting
+// side's lead and the inning, and a top bit, so that no word made is 0.
+// The runners' and the catcher's ratings and settings, the batting side's
+// sliders and the league's tendencies and modifier stay through a game
+// played to its end: nothing between its steps writes them.
+uint64_t runner_chances_word(const BATTING_CALL &c)
+{
+    const GAME *game = c.game;
+    return uint64_t{static_cast<uint16_t>(game->batting_side)} | uint64_t{static_cast<uint16_t>(game->outs)} << 16
+           | uint64_t{static_cast<uint16_t>(c.lead)} << 32 | uint64_t{static_cast<uint16_t>(c.inning) & 0x7FFFu} << 48
+           | uint64_t{1} << 63;
+}
+
+bool same_runner_chances_reading(const GAME *game, const KEPT_RUNNER_CHANCES &kept, uint64_t word,
+                                 const PLAYER *catcher)
+{
+    return word == kept.word && catcher == kept.catcher && game->runner[0] == kept.runner[0]
+           && game->runner[1] == kept.runner[1] && game->runner[2] == kept.runner[2];
+}
+
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+[[gnu::noinline]] KEPT_STEAL steal_apart(const BATTING_CALL &c)
+{
+    return WORK(c);
+}
+
+// A steal's chance before the count worked out and kept with what it was
+// worked out from: apart, so that the kept chance taken, in line, saves no
+// registers.
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+[[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c, uint64_t word, const PLAYER *catcher)
+{
+    GAME *game = c.game;
+    KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
+    kept.word = word;
+    kept.catcher = catcher;
+    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    kept.steal = WORK(c);
+    return kept.steal;
+}
+
+// A steal's chance before the count, kept while the game is played to its
+// end: it draws nothing and reads the count not at all, and a plate
+// appearance's pitches mostly meet the same runners, so it is worked out
+// again only when what it reads moves. A kept chance of the other steal
+// never passes for it: the runners differ on second.
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+[[gnu::always_inline]] inline KEPT_STEAL kept_steal(const BATTING_CALL &c)
+{
+    const GAME *game = c.game;
+    if (!game->playing_to_the_end)
+        return steal_apart<WORK>(c);
+    const uint64_t word = runner_chances_word(c);
+    const PLAYER *catcher = fielding_side_catcher(game);
+    const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
+    if (!same_runner_chances_reading(game, kept, word, catcher))
+        return keep_steal<WORK>(c, word, catcher);
+    return kept.steal;
+}
+
+[[gnu::always_inline]] inline int steal_second_chance(const BATTING_CALL &c)
+{
+    const GAME *game = c.game;
+    const PLAYER *runner = game->runner[0];
+    if (!runner || game->runner[1] || count_is(game, 3, 0))
+        return 0;
+    // A pitcher slow afoot has a factor of 0 whatever else: read on every
+    // call, as his position is not kept with the chance.
+    const int speed = runner->running_ratings.speed;
+    if (manager_orders_is_pitcher(runner) && speed < 100)
+        return 0;
+    const KEPT_STEAL before = kept_steal<steal_second_before_count>(c);
+    if (!before.open)
+        return 0;
+    double x = before.factor * count_times_outs(game, speed);
     if (game->outs == 2 && game->runner[2])
         x *= 0.2;
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
-    return round_to_int(x * modifier * 1.2 * a);
+    return round_to_int(x * modifier * 1.2 * before.term);
 }
 
 template <bool TAKE>
@@ -360,48 +483,18 @@ bool steal_second(const BATTING_CALL &c)
     return true;
 }
 
-double steal_third_speed(int speed, double x)
-{
-    if (speed < 80) return 0.3;
-    const double over = (200.0 - speed) / 100;
-    if (speed <= 120) return x;
-    if (speed <= 140) return x + 0.2;
-    if (speed <= 180) return x + 0.8;
-    if (speed <= 200) return x + 1;
-    if (speed <= 210) return x + 1.2 + over;
-    if (speed <= 220) return x + 1.4 + over;
-    return x + 1.6 + over;
-}
-
 [[gnu::always_inline]] inline int steal_third_chance(const BATTING_CALL &c)
 {
     const GAME *game = c.game;
     const PLAYER *runner = game->runner[1];
     if (!runner || game->runner[2] || game->strikes >= 2 || count_is(game, 3, 0))
         return 0;
-    const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
-    if (runner->strategy_stealing < -4 || r < -4)
+    const KEPT_STEAL before = kept_steal<steal_third_before_count>(c);
+    if (!before.open)
         return 0;
-    const int arm = catcher_arm(game);
-    const int speed = runner->running_ratings.speed;
-    const int s = c.league.strategy_stealing;
-    int a = 2 * runner->running_ratings.stealing - arm;
-    if (s == 1) a += 25;
-    if (s == 2) a += 50;
-    if (arm > 150) a += 300 - 2 * arm;
-    if (speed > 200) a += speed - 200;
-    double x = steal_third_speed(speed, 0.3 * r + 1);
-    x *= 1 + 0.3 * s;
-    if (game->outs == 1) {
-        x *= 2;
-    } else if ((game->outs == 2 && c.lead <= 0) || speed < 150) {
-        x = 0;
-    }
-    if (game->outs == 2)
-        x /= 3;
-    x *= count_factor(game);
+    const double x = before.factor * count_factor(game);
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
-    return round_to_int(x / 3 * modifier * std::max(a, 20));
+    return round_to_int(x / 3 * modifier * before.term);
 }
 
 template <bool TAKE>

@@ -407,6 +407,100 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
     EXPECT_EQ(outfields.size(), 3u);
 }
 
+// A game played to its end keeps the steals' chances before the count; each
+// noted chance must equal the one a live game works out afresh, from the
+// same generator state, whatever moved between the calls.
+TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
+{
+    constexpr int SPEEDS[GAME_LINEUP_SLOTS] = {60, 90, 130, 150, 170, 190, 205, 215, 230};
+    for (TEAM *team : made->teams) {
+        set_slider(*team, SS_STEALING, 2);
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            PLAYER *player = database.get_player(team->batting_order[slot].player_id);
+            player->running_ratings.speed = static_cast<uint8_t>(SPEEDS[slot]);
+            player->running_ratings.stealing = static_cast<uint8_t>(80 + 15 * slot);
+            // A setting of 3 with the slider's 2 escapes the late cut of a
+            // side one to three behind, so that the runners' count tells.
+            player->strategy_stealing = slot == 4 ? -5 : slot % 3 == 0 ? 0 : 3;
+            player->strategy_override_team = slot == 6;
+        }
+    }
+    PLAYER *catchers[GAME_SIDES][2];
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        catchers[side][0] = made->teams[side]->position_player[GP_CATCHER];
+        catchers[side][1] = roster(*made->teams[side], FIRST_RESERVE);
+        catchers[side][0]->true_fielding_ratings.catcher_arm = 90;
+        catchers[side][1]->true_fielding_ratings.catcher_arm = 190;
+    }
+    const auto sides = [&](int batting) {
+        made->batting_side = static_cast<int16_t>(batting);
+        made->fielding_side = static_cast<int16_t>(1 - batting);
+        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
+    };
+    std::mt19937 walk(31);
+    const auto pick = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
+    set_inning(6);
+    set_score(3, 3);
+    up(2);
+    put_on(0, 1);
+    made->outs = 0;
+    std::set<int32_t> chances[2];
+    int kept = 0;
+    for (int step = 0; step < 12000; ++step) {
+        switch (pick(11)) {
+        case 0: set_score(pick(4), made->scheduled_game->runs1); break;
+        case 1: set_score(made->scheduled_game->runs0, pick(4)); break;
+        case 2: set_inning(5 + pick(6)); break;
+        case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
+        case 4: made->outs = static_cast<int16_t>(pick(3)); break;
+        case 5: {
+            const int base = pick(GAME_BASES);
+            made->runner[base] = made->runner[base] ? nullptr : hitter(pick(GAME_LINEUP_SLOTS));
+            break;
+        }
+        case 6: {   // a catcher with another arm
+            PLAYER *&catcher = fielding().position_player[GP_CATCHER];
+            const int side = made->fielding_side;
+            catcher = catcher == catchers[side][0] ? catchers[side][1] : catchers[side][0];
+            break;
+        }
+        case 7: {   // a runner slow afoot counted a pitcher, or back
+            PLAYER *slow = hitter(0);
+            slow->game_position = slow->game_position == GP_PITCHER ? GP_LEFT_FIELD : GP_PITCHER;
+            break;
+        }
+        case 8: made->strikes = static_cast<int16_t>(pick(3)); break;
+        default: made->balls = static_cast<int16_t>(pick(4)); break;
+        }
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        const uint32_t state = get_game_random_state();
+        made->playing_to_the_end = 0;
+        made->kept_call_chances = {};
+        decide_batting_order_before_changes(made.get());
+        const BATTING_CALL_CHANCE_NOTES fresh = made->kept_call_chances;
+        const int32_t call = made->batting_order_call;
+        const uint32_t after = get_game_random_state();
+        set_game_random_seed(state);
+        made->playing_to_the_end = 1;
+        made->kept_call_chances = {};
+        const KEPT_RUNNER_CHANCES before = made->kept_runner_chances;
+        decide_batting_order_before_changes(made.get());
+        const KEPT_RUNNER_CHANCES &now = made->kept_runner_chances;
+        kept += before.word != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
+        for (int steal = 0; steal < 2; ++steal) {   // the notes of the steals of second and third
+            ASSERT_EQ(made->kept_call_chances.chance[1 + steal], fresh.chance[1 + steal]) << "steal " << steal;
+            chances[steal].insert(fresh.chance[1 + steal]);
+        }
+        ASSERT_EQ(std::memcmp(&made->kept_call_chances, &fresh, sizeof fresh), 0);
+        ASSERT_EQ(made->batting_order_call, call);
+        ASSERT_EQ(get_game_random_state(), after);
+    }
+    made->playing_to_the_end = 0;
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(chances[0].size(), 50u);
+    EXPECT_GT(chances[1].size(), 20u);
+}
+
 TEST_F(Manager, NoBuntsAtAllWhenBuntingSuccessIsBelowTwo)
 {
     // A weak-hitting pitcher up with a runner on first and nobody out.
