@@ -145,7 +145,6 @@ struct IN_SEASON {
             }
             pool.push_back(player);
         }
-        count_projected_roster_positions(counts, &team, injured_only);
     }
 
     // Free agents who hold a live offer of this team count as signed. The
@@ -228,11 +227,20 @@ struct IN_SEASON {
         const int size = template_roster_size(team);
         const bool short_handed =
             pitchers <= size / 2 - 3 || hitters < size / 2 - 3 || static_cast<int>(pool.size()) <= size - 3;
-        bool hole = counts[2] < 1 || counts[11] < team.pitching_staff.rotation_size - 1
-                    || counts[7] + counts[8] + counts[9] < 3;
-        if (hitters <= 11)
-            for (int position = 3; position <= 8; ++position)
-                hole = hole || counts[position] == 0;
+        // A short-handed team needs help whatever its projection shows:
+        // the projected roster, a selection run over the whole roster, is
+        // counted only for the hole test. Nothing since the own pool was
+        // valued has changed the team's players, and the pending free
+        // agents' counts add to it in any order.
+        bool hole = false;
+        if (!short_handed) {
+            count_projected_roster_positions(counts, &team, injured_only);
+            hole = counts[2] < 1 || counts[11] < team.pitching_staff.rotation_size - 1
+                   || counts[7] + counts[8] + counts[9] < 3;
+            if (hitters <= 11)
+                for (int position = 3; position <= 8; ++position)
+                    hole = hole || counts[position] == 0;
+        }
         *short_or_hole = short_handed || hole;
         bool improvement = false;
         if (!*short_or_hole && !has_parent())
