@@ -145,7 +145,6 @@ struct IN_SEASON {
             }
             pool.push_back(player);
         }
-        count_projected_roster_positions(counts, &team, injured_only);
     }
 
     // Free agents who hold a live offer of this team count as signed. The
@@ -223,20 +222,32 @@ struct IN_SEASON {
         return found;
     }
 
+    // short_or_hole: for a team with a parent; a top team is told only
+    // whether it is short-handed when it sees an improvement.
     bool needs_help(bool *short_or_hole)
     {
         const int size = template_roster_size(team);
         const bool short_handed =
             pitchers <= size / 2 - 3 || hitters < size / 2 - 3 || static_cast<int>(pool.size()) <= size - 3;
-        bool hole = counts[2] < 1 || counts[11] < team.pitching_staff.rotation_size - 1
-                    || counts[7] + counts[8] + counts[9] < 3;
-        if (hitters <= 11)
-            for (int position = 3; position <= 8; ++position)
-                hole = hole || counts[position] == 0;
-        *short_or_hole = short_handed || hole;
+        // A top team that sees an improvement needs help whatever its
+        // projection shows: the projected roster, a selection run over the
+        // whole roster, is counted only when the answer hangs on its hole.
+        // Nothing since the own pool was valued has changed the team's
+        // players, and the pending free agents' counts add to it in any
+        // order.
         bool improvement = false;
-        if (!*short_or_hole && !has_parent())
+        if (!short_handed && !has_parent())
             improvement = sees_improvement();
+        bool hole = false;
+        if (!short_handed && !improvement) {
+            count_projected_roster_positions(counts, &team, injured_only);
+            hole = counts[2] < 1 || counts[11] < team.pitching_staff.rotation_size - 1
+                   || counts[7] + counts[8] + counts[9] < 3;
+            if (hitters <= 11)
+                for (int position = 3; position <= 8; ++position)
+                    hole = hole || counts[position] == 0;
+        }
+        *short_or_hole = short_handed || hole;
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i)
             if (PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i); player && player->roster_slot == 11)
                 player->roster_slot = 1;

@@ -218,6 +218,44 @@ TEST_F(InSeason, AFullTeamSeeingNoneBetterLeavesEveryFreeAgentInHisPositionsSlot
     }
 }
 
+// A full team whose one starter is hurt, asked for the injured only, has a
+// hole in its rotation that its projected roster of the healthy shows: it
+// signs a starter though he is no better than the hurt one. A starter who
+// holds its open offer counts as signed and fills the hole, so then it
+// signs nobody.
+TEST_F(InSeason, AFullTeamWithItsStarterHurtSignsOneUnlessOneHoldsItsOffer)
+{
+    rival->pitching_staff.rotation_size = 2;
+    const uint8_t hitter_positions[] = {2, 2, 3, 3, 4, 4, 5, 6, 6, 7, 7, 8, 9, 9};
+    for (uint8_t position : hitter_positions)
+        rated(rival, 50, position);
+    for (int i = 0; i < 11; ++i)
+        rated(rival, 70, POSITION_PITCHER);
+    PLAYER *hurt = rated(rival, 70, POSITION_PITCHER);
+    hurt->true_pitching_ratings.misc.stamina = STARTER_STAMINA;
+    hurt->injury_left = 40;
+    const auto starter = [this] {
+        PLAYER *player = free_agent(30);
+        player->true_pitching_ratings.misc.stamina = STARTER_STAMINA;
+        return player;
+    };
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending ? "a starter holds its offer" : "no offer out");
+        major->free_agent_pool.clear_elements();
+        if (pending) {
+            PLAYER *holder = starter();
+            bool created = false;
+            CONTRACT_OFFER *offer = holder->get_draft_offer(CONTRACT_OFFER::KIND_NEW, rival->team_id, &created);
+            offer->prepare(CONTRACT_OFFER::KIND_NEW, rival->team_id, holder->player_id, false);
+            offer->years = 1;
+            holder->submit_contract_offer(offer);
+        }
+        PLAYER *signable = starter();
+        EXPECT_EQ(sign_free_agents(rival, true), !pending);
+        EXPECT_EQ(signable->team_id == rival->team_id, !pending);
+    }
+}
+
 TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
 {
     struct CASE {
