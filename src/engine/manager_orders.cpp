@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/game_fielders.h"
 #include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -54,17 +55,9 @@ bool count_is(const GAME *game, int balls, int strikes)
     return game->balls == balls && game->strikes == strikes;
 }
 
-// The fielding side's catcher read in place: the steal checks ask on most
-// pitches with a runner on, and get_fielder_at is a call.
-const PLAYER *fielding_side_catcher(const GAME *game)
-{
-    const TEAM *team = game->teams[game->fielding_side];
-    return team ? team->position_player[GP_CATCHER] : nullptr;
-}
-
 int catcher_arm(const GAME *game)
 {
-    const PLAYER *catcher = fielding_side_catcher(game);
+    const PLAYER *catcher = fielding_catcher(game);
     return catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
 }
 
@@ -439,7 +432,7 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     if (!game->playing_to_the_end)
         return steal_apart<WORK>(c);
     const uint64_t word = runner_chances_word(c);
-    const PLAYER *catcher = fielding_side_catcher(game);
+    const PLAYER *catcher = fielding_catcher(game);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
     if (!same_runner_chances_reading(game, kept, word, catcher))
         return keep_steal<WORK>(c, word, catcher);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/game_fielders.h"
 #include "engine/model/fatigue_level.h"
 #include "engine/model/kept_matchup_rates.h"
 #include "model/leagues/league.h"
@@ -70,12 +71,6 @@ double morale_change(PLAYER *player, bool counts)
 double injury_change(const PLAYER *player)
 {
     return player->injury_is_injured && player->dtd_injury_effect > 0 ? -player->dtd_injury_effect / 100.0 : 0;
-}
-
-const PLAYER *fielding_catcher(const GAME *game)
-{
-    const TEAM *team = game->teams[game->fielding_side];
-    return team ? team->position_player[GP_CATCHER] : nullptr;
 }
 
 void choose_ratings(GAME *game, bool starter)
