@@ -17,22 +17,6 @@
 
 namespace {
 
-std::string_view prefix_of(int kind)
-{
-    switch (kind) {
-    case GAME_LOG_HEADING:
-        return "[%T]\t";
-    case GAME_LOG_BATTER:
-        return "[%B]\t";
-    case GAME_LOG_PLAY:
-        return "[%N]\t";
-    case GAME_LOG_SUMMARY:
-        return "[%F]\t";
-    default:
-        return {};
-    }
-}
-
 // The first characters of the text with every "<" .. ">" part removed.
 std::string display_text(std::string_view text)
 {
@@ -67,18 +51,8 @@ bool add_game_log_line(GAME *game, std::string_view text, int kind)
             write(game, display_text(text).c_str());
         return true;
     }
-    game->game_log_lines.add(prefix_of(kind), text);
+    game->game_log_lines.add(game_log_prefix(kind), text);
     return true;
-}
-
-std::string &open_game_log_line(GAME *game, int kind)
-{
-    return game->game_log_lines.open_line(prefix_of(kind));
-}
-
-void close_game_log_line(GAME *game)
-{
-    game->game_log_lines.close_line();
 }
 
 bool write_game_log_file(GAME *game)

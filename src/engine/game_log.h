@@ -18,17 +18,24 @@ enum GAME_LOG_KIND : int {
 
 constexpr int GAME_LOG_DISPLAY_LENGTH = 2048;   // characters a display line keeps
 
+// The prefix a stored line of the kind begins with; none for another kind.
+// Here, so that a line's first characters can be gathered with it.
+constexpr std::string_view game_log_prefix(int kind)
+{
+    switch (kind) {
+    case GAME_LOG_HEADING: return "[%T]\t";
+    case GAME_LOG_BATTER: return "[%B]\t";
+    case GAME_LOG_PLAY: return "[%N]\t";
+    case GAME_LOG_SUMMARY: return "[%F]\t";
+    default: return {};
+    }
+}
+
 // While log_line_to_display is set the line goes to the display only;
 // otherwise it is stored. False when nothing could be stored.
 bool add_game_log_line(GAME *game, const char *text, int kind);
 // The same for a text whose length is known: it is not measured again.
 bool add_game_log_line(GAME *game, std::string_view text, int kind);
-// A line of the kind stored as add_game_log_line would store it, but built
-// in place in the game's stored lines rather than copied there: the text to
-// append the line to, then closed once it is complete. Only while the lines
-// are stored, not sent to the display; no other line is added between.
-std::string &open_game_log_line(GAME *game, int kind);
-void close_game_log_line(GAME *game);
 // Every stored line that is not empty and a line feed, written through a
 // temporary file, so a failed write keeps the previous log. The stored
 // lines stay, so the file can be written again. False when not written.

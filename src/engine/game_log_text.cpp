@@ -20,31 +20,14 @@ std::string_view GAME_LOG_TEXT::line(int32_t index) const
 
 void GAME_LOG_TEXT::make_first_room()
 {
-    if (ends.empty()) {
-        text.reserve(FIRST_TEXT_ROOM);
-        ends.reserve(FIRST_LINE_ROOM);
-    }
+    text.reserve(FIRST_TEXT_ROOM);
+    ends.reserve(FIRST_LINE_ROOM);
 }
 
 void GAME_LOG_TEXT::add(std::string_view prefix, std::string_view line_text)
 {
     open_line(prefix).append(line_text);
     close_line();
-}
-
-std::string &GAME_LOG_TEXT::open_line(std::string_view prefix)
-{
-    make_first_room();
-    open_start = text.size();
-    text.append(prefix);
-    return text;
-}
-
-void GAME_LOG_TEXT::close_line()
-{
-    if (text.size() > open_start)
-        text.push_back('\n');
-    ends.push_back(static_cast<uint32_t>(text.size()));
 }
 
 void GAME_LOG_TEXT::clear() noexcept

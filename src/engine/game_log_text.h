@@ -19,10 +19,24 @@ public:
     // A line of prefix and text, with any line break in them kept as it is.
     void add(std::string_view prefix, std::string_view text = {});
     // A line built in place, so that it is not copied: open_line appends
-    // the prefix and hands over the text to append the line to; close_line
+    // the line's first characters (its prefix, or the prefix and what
+    // follows it) and hands over the text to append the rest to; close_line
     // ends the line as add would. No other line is added while one is open.
-    std::string &open_line(std::string_view prefix);
-    void close_line();
+    // In line: a season's logs open and close millions of lines.
+    std::string &open_line(std::string_view start)
+    {
+        if (ends.empty())
+            make_first_room();
+        open_start = text.size();
+        text.append(start);
+        return text;
+    }
+    void close_line()
+    {
+        if (text.size() > open_start)
+            text.push_back('\n');
+        ends.push_back(static_cast<uint32_t>(text.size()));
+    }
     // Every line gone; the room stays for the next lines.
     void clear() noexcept;
 

@@ -61,18 +61,50 @@ void add_link(const PLAYER *player)
         line_text->resize(start + SHARED_URL_BUFFER_SIZE - 1);
 }
 
-// The display's text is emptied and appended to rather than assigned: the
+// A line's first characters are gathered here, the stored line's prefix
+// with them, and appended in one piece: most lines are a few pieces, and
+// each append to the stored text costs more than its characters.
+constexpr size_t LINE_HEAD_ROOM = 96;
+
+// head: the first characters, after the kind's prefix when stored. The
+// display's text is emptied and appended to rather than assigned: the
 // assignment's general replace costs more than the line's own characters.
-void begin_line(GAME *game, int kind, std::string_view text = {})
+void start_line(GAME *game, int kind, std::string_view head)
 {
     line_kind = kind;
     if (routing(game)) {
         line_text = &display_line;
         line_text->clear();
+        line_text->append(head);
     } else {
-        line_text = &open_game_log_line(game, kind);
+        line_text = &game->game_log_lines.open_line(head);
     }
-    line_text->append(text);
+}
+
+// The stored line's prefix at head; its end. None on the display.
+char *put_prefix(const GAME *game, int kind, char *head)
+{
+    if (routing(game))
+        return head;
+    const std::string_view prefix = game_log_prefix(kind);
+    return std::copy(prefix.begin(), prefix.end(), head);
+}
+
+// The first text follows the head when there is room, else it is appended.
+void start_line_with(GAME *game, int kind, char *head, char *end, std::string_view text)
+{
+    const bool joined = text.size() <= static_cast<size_t>(head + LINE_HEAD_ROOM - end);
+    if (joined)
+        end = std::copy(text.begin(), text.end(), end);
+    start_line(game, kind, std::string_view(head, static_cast<size_t>(end - head)));
+    if (!joined)
+        add(text);
+}
+
+void begin_line(GAME *game, int kind, std::string_view text = {})
+{
+    char head[LINE_HEAD_ROOM];
+    start_line_with(game, kind, head, put_prefix(game, kind, head), text);
 }
 
 void write_line(GAME *game)
@@ -80,7 +112,7 @@ void write_line(GAME *game)
     if (line_text == &display_line)
         add_game_log_line(game, std::string_view(display_line), line_kind);
     else
-        close_game_log_line(game);
+        game->game_log_lines.close_line();
 }
 
 void write_text(GAME *game, std::string_view text)
@@ -98,20 +130,21 @@ char *put_count_part(char *at, int32_t value)
     return std::to_chars(at, at + 16, value).ptr;
 }
 
-// The count before the pitch: "1-2: ", or "1-2 Pitch: " on the display.
-// Made in one piece: most lines of a log begin so.
-void begin_with_count(GAME *game)
+// The count before the pitch: "1-2: ", or "1-2 Pitch: " on the display,
+// and the text after it. Made in one piece: most lines of a log begin so.
+void begin_with_count(GAME *game, std::string_view text = {})
 {
     constexpr std::string_view ON_DISPLAY = " Pitch: ", STORED = ": ";
-    char count[48];
-    char *end = put_count_part(count, game->balls);
+    char head[LINE_HEAD_ROOM];
+    char *end = put_prefix(game, GAME_LOG_PLAY, head);
+    end = put_count_part(end, game->balls);
     *end++ = '-';
     end = put_count_part(end, game->strikes);
     if (routing(game))
         end = std::copy(ON_DISPLAY.begin(), ON_DISPLAY.end(), end);
     else
         end = std::copy(STORED.begin(), STORED.end(), end);
-    begin_line(game, GAME_LOG_PLAY, std::string_view(count, static_cast<size_t>(end - count)));
+    start_line_with(game, GAME_LOG_PLAY, head, end, text);
 }
 
 // On the display only: the count the pitch leaves.
@@ -179,33 +212,28 @@ const char *base_name(int base)   // 0 first .. 2 third
 
 void called_strike_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_with_count(game);
-    add("Called Strike");
+    begin_with_count(game, "Called Strike");
     add_new_count(game, game->balls, game->strikes + 1);
     write_line(game);
 }
 
 void swinging_strike_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_with_count(game);
-    add("Swinging Strike");
+    begin_with_count(game, "Swinging Strike");
     add_new_count(game, game->balls, game->strikes + 1);
     write_line(game);
 }
 
 void ball_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_with_count(game);
-    add("Ball");
+    begin_with_count(game, "Ball");
     add_new_count(game, game->balls + 1, game->strikes);
     write_line(game);
 }
 
 void foul_ball_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_with_count(game);
-    add("Foul Ball");
-    add(", location: ");
+    begin_with_count(game, "Foul Ball, location: ");
     if (game->hit_zone >= 0 && game->hit_zone < HIT_ZONE_COUNT) {
         add(hit_zone_code(game->hit_zone));
     } else {
@@ -219,8 +247,7 @@ void foul_ball_line(GAME *game, const PLAY_EVENT &)
 
 void strikeout_line(GAME *game, const PLAY_EVENT &event)
 {
-    begin_with_count(game);
-    add("Strikes out ");
+    begin_with_count(game, "Strikes out ");
     add(game->pitch && game->pitch->result == PR_SWINGING_STRIKE ? " swinging" : " looking");
     switch (event.values[0]) {
     case 1: add(" <b>wild pitch, reaches first!</b>"); break;
@@ -233,22 +260,19 @@ void strikeout_line(GAME *game, const PLAY_EVENT &event)
 
 void walk_line(GAME *game, const PLAY_EVENT &event)
 {
-    begin_with_count(game);
-    add(event.values[0] == 1 ? "Intentional Walk" : "Base on Balls");
+    begin_with_count(game, event.values[0] == 1 ? "Intentional Walk" : "Base on Balls");
     write_line(game);
 }
 
 void interference_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_with_count(game);
-    add("Reaches on Catchers interference");
+    begin_with_count(game, "Reaches on Catchers interference");
     write_line(game);
 }
 
 void hit_by_pitch_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_with_count(game);
-    add("Hit by Pitch");
+    begin_with_count(game, "Hit by Pitch");
     write_line(game);
 }
 
@@ -257,8 +281,7 @@ void hit_by_pitch_line(GAME *game, const PLAY_EVENT &)
 void single_line(GAME *game, const PLAY_EVENT &event)
 {
     queue_hit_cue(game, true);
-    begin_with_count(game);
-    add("<b>SINGLE</b> ");
+    begin_with_count(game, "<b>SINGLE</b> ");
     add_location(game);
     if (event.values[0] == 1)
         add(" - OUT at second base trying to stretch hit.");
@@ -272,8 +295,7 @@ void single_line(GAME *game, const PLAY_EVENT &event)
 void double_line(GAME *game, const PLAY_EVENT &event)
 {
     queue_hit_cue(game, false);
-    begin_with_count(game);
-    add("<b>DOUBLE</b> ");
+    begin_with_count(game, "<b>DOUBLE</b> ");
     add_location(game);
     if (event.values[0] == 1)
         add(" - OUT at third base trying to stretch hit.");
@@ -283,8 +305,7 @@ void double_line(GAME *game, const PLAY_EVENT &event)
 void triple_line(GAME *game, const PLAY_EVENT &)
 {
     queue_hit_cue(game, false);
-    begin_with_count(game);
-    add("<b>TRIPLE</b> ");
+    begin_with_count(game, "<b>TRIPLE</b> ");
     add_location(game);
     write_line(game);
 }
@@ -296,8 +317,7 @@ void home_run_line(GAME *game, const PLAY_EVENT &event)
     static const char *const KINDS[] = {" <b>SOLO HOME RUN</b> ", " <b>2-RUN HOME RUN</b> ",
                                         " <b>3-RUN HOME RUN</b> ", " <b>GRAND SLAM HOME RUN</b> "};
     queue_hit_cue(game, false);
-    begin_with_count(game);
-    add(KINDS[count_runners_on_base(game)]);
+    begin_with_count(game, KINDS[count_runners_on_base(game)]);
     add_location(game);
     if (event.values[0] == 1) {
         add(" (Inside the Park)");
@@ -349,8 +369,7 @@ void ground_out_line(GAME *game, const PLAY_EVENT &event)
 void fly_out_line(GAME *game, const PLAY_EVENT &)
 {
     queue_hit_cue(game, false);
-    begin_with_count(game);
-    add(" Fly out, F");
+    begin_with_count(game, " Fly out, F");
     add(first_fielder(game));
     add(" ");
     add_location(game);
