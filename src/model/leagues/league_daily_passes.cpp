@@ -6,6 +6,8 @@
 #include "model/leagues/daily_league_passes.h"
 #include "model/leagues/draft.h"
 
+#include <optional>
+
 #include "app/app_state.h"
 #include "model/links/ai.h"
 #include "model/links/league_passes.h"
@@ -413,6 +415,11 @@ void run_daily_league_passes(WORLD *world)
 {
     if (!world)
         return;
+    // The claims, signings and staff moves value players through the main
+    // league; no pass of the day adds, deletes or re-levels a league.
+    const std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league =
+        world->database ? std::optional<DATABASE::MAIN_LEAGUE_HELD>(std::in_place, *world->database)
+                        : std::nullopt;
     for (int32_t i = 0; i < world->leagues.count(); ++i) {
         LEAGUE *league = world->leagues.get(i);
         if (!takes_part_today(league))
@@ -430,6 +437,11 @@ void run_daily_league_trades(WORLD *world)
 {
     if (!world)
         return;
+    // As in the passes above: the trade search values players and changes
+    // no league.
+    const std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league =
+        world->database ? std::optional<DATABASE::MAIN_LEAGUE_HELD>(std::in_place, *world->database)
+                        : std::nullopt;
     for (int32_t i = 0; i < world->leagues.count(); ++i)
         if (LEAGUE *league = world->leagues.get(i); takes_part_today(league))
             league->run_computer_trades();

@@ -10,6 +10,9 @@ void WORLD::manage_all_ai_rosters(int mode, int option)
 {
     if (!database)
         return;
+    // As in the computer managers' day: the roster work values players
+    // through the main league, and adds, deletes or re-levels none.
+    const DATABASE::MAIN_LEAGUE_HELD main_league(*database);
     for (int32_t i = 0; i < database->teams.count(); ++i) {
         TEAM *team = database->teams.get(i);
         if (!team || team->deleted || team->allstar_team || team->prevent_any_moves)

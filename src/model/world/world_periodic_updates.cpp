@@ -64,6 +64,10 @@ std::string ksa_scouting_line(const PLAYER &player, const SCOUTING_REPORT &repor
 
 void WORLD::update_power_rankings()
 {
+    // The averages' starter grades ask for the main league of every
+    // pitcher; each league's new averages renew the held answer.
+    const std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league =
+        database ? std::optional<DATABASE::MAIN_LEAGUE_HELD>(std::in_place, *database) : std::nullopt;
     for (int32_t i = 0; i < leagues.count(); ++i) {
         LEAGUE *league = leagues.get(i);
         if (!is_active(league)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "model/leagues/daily_league_passes.h"
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
@@ -19,6 +20,7 @@
 #include "model/people/player.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
 #include "support/buffered_txt_lines.h"
 #include "support/contract_league.h"
 #include "support/storyline_trigger_recorder.h"
@@ -36,6 +38,8 @@ struct SCRIPT {
     int evaluations = 0;
     int answer = -1;
     std::map<int32_t, int> staff_visits;
+    LEAGUE *rival = nullptr;   // made the strongest in the first staff visit
+    std::vector<const LEAGUE *> main_leagues;   // asked before and after
 };
 SCRIPT script;
 
@@ -423,6 +427,38 @@ TEST_F(LeagueDailyPasses, RandomOrderPassesVisitEveryTeamOnce)
     league->run_staff_pass();   // neither complete system: no pass
     for (const auto &[team_id, visits] : script.staff_visits)
         EXPECT_EQ(visits, 1) << team_id;
+}
+
+// The day's passes hold the main league: averages computed inside them
+// renew it, and once they end a change of the leagues is walked again.
+TEST_F(LeagueDailyPasses, ThePassesMainLeagueFollowsTheAveragesAndIsLetGo)
+{
+    league->avg_rating_overall = 50;
+    script.rival = add_league();
+    script.rival->league_level = LEAGUE_LEVEL_MAJOR;
+    script.rival->avg_rating_overall = 40;
+    AI_PASSES_LINK link = ai_passes_link;
+    link.review_staff_dismissals = [](TEAM *) {
+        DATABASE *database = app_state.database;
+        script.main_leagues.push_back(database->get_main_league());
+        if (script.main_leagues.size() > 1)
+            return;
+        LEAGUE &rival = *script.rival;
+        rival.avg_rating_contact = rival.avg_rating_gap = rival.avg_rating_power = 70;
+        rival.avg_rating_eye = rival.avg_rating_stuff = rival.avg_rating_movement = 70;
+        rival.avg_rating_control = 70;
+        rival.compute_average_ratings();   // no players: the overall of the seven as set
+        script.main_leagues.push_back(database->get_main_league());
+    };
+    install_ai_passes_link(&link);
+    loaded.world->use_scouts = 1;
+    run_daily_league_passes(loaded.world.get());
+    ASSERT_GE(script.main_leagues.size(), 3u);
+    EXPECT_EQ(script.main_leagues[0], league);
+    for (size_t i = 1; i < script.main_leagues.size(); ++i)
+        EXPECT_EQ(script.main_leagues[i], script.rival) << i;
+    script.rival->avg_rating_overall = 10;   // as a load or an import sets it
+    EXPECT_EQ(loaded.get_main_league(), league);
 }
 
 TEST_F(LeagueDailyPasses, SigningPassSortsOutTheRosterOfATeamThatSigned)
