@@ -54,6 +54,19 @@ BATTING_COUNTS counts_of(const BATTING_STATS &line)
     return {line.pa, line.ab, line.k, line.h, line.d, line.t, line.hr, line.bb, line.hp, line.sh, line.sf, line.ci};
 }
 
+// A line counted alone holds what the whole line's counted add leaves: the
+// saved bytes, vorp's bits (its zero's sign) and the figures kept beside.
+template <typename LINE> void expect_counted_alike(LINE &alone, LINE &whole)
+{
+    EXPECT_EQ(saved_bytes(alone), saved_bytes(whole));
+    EXPECT_EQ(std::bit_cast<uint64_t>(alone.vorp), std::bit_cast<uint64_t>(whole.vorp));
+    if constexpr (requires { alone.ops_plus; })
+        EXPECT_EQ(alone.ops_plus, whole.ops_plus);
+    else
+        EXPECT_EQ(alone.era_plus, whole.era_plus);
+    EXPECT_EQ(alone.war, whole.war);
+}
+
 struct CASE {
     const char *name;
     std::function<void()> check;
@@ -706,10 +719,7 @@ TEST(StatLineAdds, AnOutCountedAloneIsTheCountedAddOfItsLine)
             PITCHING_STATS alone = whole;
             whole.add_basic_counts(out);
             alone.add_out_count();
-            EXPECT_EQ(saved_bytes(alone), saved_bytes(whole));
-            EXPECT_EQ(std::bit_cast<uint64_t>(alone.vorp), std::bit_cast<uint64_t>(whole.vorp));
-            EXPECT_EQ(alone.era_plus, whole.era_plus);
-            EXPECT_EQ(alone.war, whole.war);
+            expect_counted_alike(alone, whole);
         }
 }
 
@@ -752,10 +762,7 @@ TEST(StatLineAdds, ACloseCountedAloneIsTheCountedAddOfItsLine)
                 BATTING_STATS batting_alone = batting_whole;
                 batting_whole.add_basic_counts(batting);
                 batting_alone.add_close_counts(batting);
-                EXPECT_EQ(saved_bytes(batting_alone), saved_bytes(batting_whole));
-                EXPECT_EQ(std::bit_cast<uint64_t>(batting_alone.vorp), std::bit_cast<uint64_t>(batting_whole.vorp));
-                EXPECT_EQ(batting_alone.ops_plus, batting_whole.ops_plus);
-                EXPECT_EQ(batting_alone.war, batting_whole.war);
+                expect_counted_alike(batting_alone, batting_whole);
 
                 BASIC_PITCHING_STATS pitching;
                 pitching.year = 2024;
@@ -784,10 +791,7 @@ TEST(StatLineAdds, ACloseCountedAloneIsTheCountedAddOfItsLine)
                 PITCHING_STATS pitching_alone = pitching_whole;
                 pitching_whole.add_basic_counts(pitching);
                 pitching_alone.add_close_counts(pitching);
-                EXPECT_EQ(saved_bytes(pitching_alone), saved_bytes(pitching_whole));
-                EXPECT_EQ(std::bit_cast<uint64_t>(pitching_alone.vorp), std::bit_cast<uint64_t>(pitching_whole.vorp));
-                EXPECT_EQ(pitching_alone.era_plus, pitching_whole.era_plus);
-                EXPECT_EQ(pitching_alone.war, pitching_whole.war);
+                expect_counted_alike(pitching_alone, pitching_whole);
             }
 }
 
@@ -844,10 +848,7 @@ TEST(StatLineAdds, AnOutcomeCountedAloneIsTheCountedAddOfItsLine)
                 BATTING_STATS batting_alone = batting_whole;
                 batting_whole.add_basic_counts(batting);
                 batting_alone.add_outcome_counts(batting);
-                EXPECT_EQ(saved_bytes(batting_alone), saved_bytes(batting_whole));
-                EXPECT_EQ(std::bit_cast<uint64_t>(batting_alone.vorp), std::bit_cast<uint64_t>(batting_whole.vorp));
-                EXPECT_EQ(batting_alone.ops_plus, batting_whole.ops_plus);
-                EXPECT_EQ(batting_alone.war, batting_whole.war);
+                expect_counted_alike(batting_alone, batting_whole);
 
                 BASIC_PITCHING_STATS pitching;
                 pitching.year = 2024;
@@ -881,9 +882,6 @@ TEST(StatLineAdds, AnOutcomeCountedAloneIsTheCountedAddOfItsLine)
                 PITCHING_STATS pitching_alone = pitching_whole;
                 pitching_whole.add_basic_counts(pitching);
                 pitching_alone.add_outcome_counts(pitching);
-                EXPECT_EQ(saved_bytes(pitching_alone), saved_bytes(pitching_whole));
-                EXPECT_EQ(std::bit_cast<uint64_t>(pitching_alone.vorp), std::bit_cast<uint64_t>(pitching_whole.vorp));
-                EXPECT_EQ(pitching_alone.era_plus, pitching_whole.era_plus);
-                EXPECT_EQ(pitching_alone.war, pitching_whole.war);
+                expect_counted_alike(pitching_alone, pitching_whole);
             }
 }
