@@ -303,12 +303,16 @@ void check_list(GAME *game, PLAYER *player, int list)
     const PLAYER_GAME_BLOCK &block = player->game_block;
     const int32_t total = (career ? block.career_record_base[statistic] : block.season_record_base[statistic])
                           + game_line_value(*player, statistic);
+    // Most totals stay below a full list's last: they leave here, before the
+    // call and its answers.
+    CAREER_RECORD_BOOK &book = game->league->career_record_book;
+    if (!book.may_enter(list, total))
+        return;
     uint8_t rank = 0;
     uint8_t shared = 0;
     uint8_t record_taken = 0;
     int32_t next_player = 0;
-    if (!game->league->career_record_book.update_player_entry(*player, list, total, &rank, &shared, &next_player,
-                                                               &record_taken))
+    if (!book.update_player_entry(*player, list, total, &rank, &shared, &next_player, &record_taken))
         return;
     const int place_code = 10 * rank + (shared ? 1 : 0);
     const COMMENTARY_LINK &commentary = commentary_link();

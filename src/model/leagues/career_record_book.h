@@ -41,6 +41,22 @@ public:
     // without the book's league in the loaded world.
     bool update_player_entry(const PLAYER &player, int list_number, int32_t value, uint8_t *rank_out,
                              uint8_t *shared_out, int32_t *next_player_out, uint8_t *record_taken_out);
+    // False when a total of value cannot enter the list, being below a full
+    // list's last: update_player_entry would turn it away at once, changing
+    // nothing. Read from the list itself, so it is never stale; a game asks
+    // it for most of its totals and saves the call.
+    bool may_enter(int list_number, int32_t value) const
+    {
+        const RECORD_BOOK_LIST &list = lists[list_number];
+        const int32_t count = list.count();
+        return count < capacity_of(list_number) || list.get(count - 1)->value <= value;
+    }
+    // A list's length: 10 for the single-season lists, 25 for the career.
+    static int capacity_of(int list_number)
+    {
+        return list_number < CAREER_RECORD_BOOK_SEASON_LISTS ? CAREER_RECORD_BOOK_SEASON_LIMIT
+                                                             : CAREER_RECORD_BOOK_CAREER_LIMIT;
+    }
     // Every entry's player and team through the table.
     void apply_id_changes(const ID_CHANGE_TABLE *table);
     // ---- end of the running totals

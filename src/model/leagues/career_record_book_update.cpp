@@ -16,12 +16,6 @@ namespace {
 constexpr int NEWS_WORTHY_VALUE = 5;
 constexpr int32_t SEASONS_FOR_CAREER_NEWS = 10;
 
-int capacity_of(int list_number)
-{
-    return list_number < CAREER_RECORD_BOOK_SEASON_LISTS ? CAREER_RECORD_BOOK_SEASON_LIMIT
-                                                         : CAREER_RECORD_BOOK_CAREER_LIMIT;
-}
-
 // The news of a record list needs a league with history: one season for
 // the single-season lists, ten for any list.
 bool history_allows_news(const LEAGUE &league, int list_number)
@@ -45,10 +39,10 @@ bool CAREER_RECORD_BOOK::update_player_entry(const PLAYER &player, int list_numb
         return false;
     // Most totals a game checks stay below a full list's last: that answer
     // changes nothing either way, so it is given before the league is found.
+    if (!may_enter(list_number, value))
+        return false;
     const int capacity = capacity_of(list_number);
     const int32_t count = list->count();
-    if (count >= capacity && list->get(count - 1)->value > value)
-        return false;
     const DATABASE *database = app_state.database;
     WORLD *world = database ? database->world.get() : nullptr;
     const LEAGUE *league = world ? world->get_league(league_id) : nullptr;

@@ -176,12 +176,18 @@ TEST_F(CareerRecordBookUpdate, AFullListsLastBarsOnlyTotalsBelowIt)
         book->clear();
         book->league_id = league->league_id;
         set_today(2031, 6, 1);
-        for (int32_t p = 1; p <= c.capacity; ++p)
+        for (int32_t p = 1; p <= c.capacity; ++p) {
+            // Short of its own length, any total may enter: a career list
+            // of ten is not full.
+            EXPECT_TRUE(book->may_enter(c.list, -1000));
             update(p, c.list, 200 - 2 * p);
+        }
         const int32_t last = 200 - 2 * c.capacity;
         set_today(2031, 6, 12);
         if (!c.with_league)
             book->league_id = 99;
+        // The caller's early answer is the update's own, league or not.
+        EXPECT_EQ(book->may_enter(c.list, last + c.above_last), c.above_last >= 0);
         const OUTCOME outcome = update(c.capacity + 1, c.list, last + c.above_last);
         EXPECT_EQ(outcome.rank, c.rank);
         EXPECT_FALSE(outcome.news);
