@@ -378,7 +378,8 @@ private:
         }
 #endif
         for (; at < length_; ++at) {
-            const int a = x[at - 4], c = b[at - 4];
+            // Left and above-left from the pad before the row (at may be below 4).
+            const int a = (x + at)[-4], c = (b + at)[-4];
             none[at] = x[at];
             sub[at] = static_cast<uint8_t>(x[at] - a);
             up[at] = static_cast<uint8_t>(x[at] - b[at]);
