@@ -1049,11 +1049,21 @@ public:
     int determine_role(int32_t league_id) const;
     // ---- end of the service time block
 
+    // ---- The game engine's per-game block: only the engine writes it,
+    // fresh for every game; not stored with the player (the game file
+    // carries it). Clearing also resets game_position and the positions
+    // he played this game.
+    PLAYER_GAME_BLOCK game_block;
+    void clear_game_block();
+    // ---- end of the per-game block
+
     // Not stored: his batting conversions of the plate appearances, one for
     // each hand of the pitchers he meets by each factor of the pair (its
     // slot a guess, matchup_rates.cpp), kept with all they were worked out
     // from: the set chosen for the matchup, his form of the day (its bits),
-    // his speed and his triples ratio (kept_matchup_rates.cpp).
+    // his speed and his triples ratio (kept_matchup_rates.cpp). Both kinds
+    // of kept conversion lie after the game block, outside the bytes a
+    // game's set-up asks memory for (prefetch_game_player).
     struct KEPT_BATTING_CONVERSION {
         uint64_t chosen = 0;   // the chosen set's bits
         uint64_t form = 0;
@@ -1087,14 +1097,6 @@ public:
     };
     static constexpr int KEPT_PITCHING_CONVERSIONS = 2;   // batting right, left
     KEPT_PITCHING_CONVERSION kept_pitching_conversions[KEPT_PITCHING_CONVERSIONS];
-
-    // ---- The game engine's per-game block: only the engine writes it,
-    // fresh for every game; not stored with the player (the game file
-    // carries it). Clearing also resets game_position and the positions
-    // he played this game.
-    PLAYER_GAME_BLOCK game_block;
-    void clear_game_block();
-    // ---- end of the per-game block
 
     // ---- The database dump's player tables (player_sql.cpp): 0 players,
     // 1 players_batting, 2 players_pitching, 3 players_fielding, 4
