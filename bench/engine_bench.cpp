@@ -401,11 +401,44 @@ void BM_PrePitchDecisions(benchmark::State &state)
 }
 BENCHMARK(BM_PrePitchDecisions)->Unit(benchmark::kMicrosecond);
 
+// Each pitch of a plate appearance, the count going 0-0 to 3-2 with the
+// rest of the situation standing, over both halves of two innings, three
+// scores, every slot, the sets of runners from first_bases and the numbers
+// out below outs_below: at_pitch asked at each; the pitches asked.
+template <typename AT_PITCH>
+int64_t over_plate_appearance_pitches(GAME *made, int first_bases, int16_t outs_below, AT_PITCH at_pitch)
+{
+    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
+    int64_t pitches = 0;
+    for (int inning : {3, 8})
+        for (const auto &score : SCORES)
+            for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+                for (int bases = first_bases; bases < 8; ++bases)
+                    for (int16_t outs = 0; outs < outs_below; ++outs) {
+                        made->scheduled_game->innings = static_cast<uint8_t>(inning);
+                        made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
+                        made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
+                        made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+                        made->batter = lineup_player(made, made->batting_side, slot);
+                        for (int base = 0; base < GAME_BASES; ++base)
+                            made->runner[base] = (bases >> base) & 1
+                                                     ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
+                                                     : nullptr;
+                        made->outs = outs;
+                        for (int count = 0; count < 12; ++count) {
+                            made->balls = static_cast<int16_t>(count / 3);
+                            made->strikes = static_cast<int16_t>(count % 3);
+                            at_pitch();
+                            ++pitches;
+                        }
+                    }
+    return pitches;
+}
+
 // The fielding side's alignment before each pitch of a plate appearance,
-// the count going 0-0 to 3-2 with the rest of the situation standing, over
-// both halves, three scores, every slot, set of runners and one or none
-// out: pitches per second; with the argument 1 in a game played to its
-// end, which keeps the answer while its situation stands.
+// every set of runners and one or none out: pitches per second; with the
+// argument 1 in a game played to its end, which keeps the answer while its
+// situation stands.
 void BM_AlignmentOverAPlateAppearance(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
@@ -413,42 +446,21 @@ void BM_AlignmentOverAPlateAppearance(benchmark::State &state)
     auto game = started_game(bench, &options, 85);
     GAME *made = game.get();
     made->playing_to_the_end = static_cast<uint8_t>(state.range(0));
-    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
     int64_t pitches = 0;
     for (auto _ : state)
-        for (int inning : {3, 8})
-            for (const auto &score : SCORES)
-                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-                    for (int bases = 0; bases < 8; ++bases)
-                        for (int16_t outs = 0; outs < 2; ++outs) {
-                            made->scheduled_game->innings = static_cast<uint8_t>(inning);
-                            made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
-                            made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
-                            made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
-                            made->batter = lineup_player(made, made->batting_side, slot);
-                            for (int base = 0; base < GAME_BASES; ++base)
-                                made->runner[base] = (bases >> base) & 1
-                                                         ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
-                                                         : nullptr;
-                            made->outs = outs;
-                            for (int count = 0; count < 12; ++count) {
-                                made->balls = static_cast<int16_t>(count / 3);
-                                made->strikes = static_cast<int16_t>(count % 3);
-                                decide_alignment(made);
-                                benchmark::DoNotOptimize(made->infield_alignment);
-                                ++pitches;
-                            }
-                        }
+        pitches += over_plate_appearance_pitches(made, 0, 2, [made] {
+            decide_alignment(made);
+            benchmark::DoNotOptimize(made->infield_alignment);
+        });
     made->playing_to_the_end = 0;
     state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AlignmentOverAPlateAppearance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The batting side's call before each pitch of a plate appearance, the
-// count going 0-0 to 3-2 with the rest of the situation standing, over both
-// innings, three scores, every slot, set of runners and number out: pitches
-// per second; with the argument 1 in a game played to its end, which keeps
-// the steals' chances before the count while the runners stand.
+// The batting side's call before each pitch of a plate appearance, with a
+// runner on and any number out: pitches per second; with the argument 1 in
+// a game played to its end, which keeps the steals' chances before the
+// count while the runners stand.
 void BM_BattingCallOverAPlateAppearance(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
@@ -456,32 +468,12 @@ void BM_BattingCallOverAPlateAppearance(benchmark::State &state)
     auto game = started_game(bench, &options, 87);
     GAME *made = game.get();
     made->playing_to_the_end = static_cast<uint8_t>(state.range(0));
-    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
     int64_t pitches = 0;
     for (auto _ : state)
-        for (int inning : {3, 8})
-            for (const auto &score : SCORES)
-                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-                    for (int bases = 1; bases < 8; ++bases)
-                        for (int16_t outs = 0; outs < 3; ++outs) {
-                            made->scheduled_game->innings = static_cast<uint8_t>(inning);
-                            made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
-                            made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
-                            made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
-                            made->batter = lineup_player(made, made->batting_side, slot);
-                            for (int base = 0; base < GAME_BASES; ++base)
-                                made->runner[base] = (bases >> base) & 1
-                                                         ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
-                                                         : nullptr;
-                            made->outs = outs;
-                            for (int count = 0; count < 12; ++count) {
-                                made->balls = static_cast<int16_t>(count / 3);
-                                made->strikes = static_cast<int16_t>(count % 3);
-                                decide_batting_order(made);
-                                benchmark::DoNotOptimize(made->batting_order_call);
-                                ++pitches;
-                            }
-                        }
+        pitches += over_plate_appearance_pitches(made, 1, 3, [made] {
+            decide_batting_order(made);
+            benchmark::DoNotOptimize(made->batting_order_call);
+        });
     made->playing_to_the_end = 0;
     state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
 }
