@@ -14,10 +14,17 @@
 // columns year, league, games, ab, h, 2b, 3b, hr, bb, k, hbp, sf, r (by
 // these names in its first row); the rows of year Y are summed into a third
 // column of the totals. year_bench --check reads a hand-made two-team file
-// and two bad ones and prints what it made of them. A report, not a gate:
-// it exits 0 once it has run.
+// and two bad ones and prints what it made of them. year_bench --season
+// [seeds...] plays only the major league's regular season and prints its
+// time; under callgrind (--collect-atstart=no) only that season is
+// counted. A report, not a gate: it exits 0 once it has run.
 #include <sched.h>
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <array>
@@ -337,6 +344,8 @@ FILE *null_output()
     return file ? file : stdout;
 }
 
+void play_major_season(uint32_t seed, RUN *run);
+
 RUN run_seed(uint32_t seed)
 {
     RUN run;
@@ -376,8 +385,15 @@ RUN run_seed(uint32_t seed)
     run.allocations_per_day = result.days > 0 ? static_cast<double>(allocations) / result.days : 0;
     run.allocations_per_game = result.games > 0 ? static_cast<double>(allocations) / result.games : 0;
 
-    // 2. The major league alone, in a home of its own: up to opening day
-    // (not measured), then its regular season with every daily pass on.
+    play_major_season(seed, &run);
+    return run;
+}
+
+// The major league alone, in a home of its own: up to opening day (not
+// measured), then its regular season with every daily pass on.
+void play_major_season(uint32_t seed, RUN *run_of_seed)
+{
+    RUN &run = *run_of_seed;
     start_in_fresh_home();
     PLAY_YEAR_OPTIONS before;
     before.preset = "major";
@@ -395,12 +411,13 @@ RUN run_seed(uint32_t seed)
         const LEAGUE *league = current_main_league();
         return league && league->league_state != LEAGUE_STATE_REGULAR_SEASON;
     };
+    CALLGRIND_TOGGLE_COLLECT;
     play_year(season, null_output(), stderr, &run.major);
+    CALLGRIND_TOGGLE_COLLECT;
     run.season_s = run.major.year_s;
     run.season_save_s = run.major.save_s;
     run.season_load_s = run.major.load_s;
     run.season_folder_mb = folder_mb(run.major.league_path);
-    return run;
 }
 
 // A table of where the year's time went, one column a seed: the rows, an
@@ -706,16 +723,19 @@ int main(int argc, char **argv)
     std::vector<uint32_t> seeds;
     std::string compare_path;
     int compare_year = 0;
+    bool season_only = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--compare") == 0 && i + 1 < argc)
             compare_path = argv[++i];
         else if (std::strcmp(argv[i], "--compare-year") == 0 && i + 1 < argc)
             compare_year = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--season") == 0)
+            season_only = true;
         else if (std::strcmp(argv[i], "--check") == 0) {
             check_compare_files();
             return 0;
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("year_bench [--compare FILE --compare-year Y] [seeds...] | --check\n"
+            std::printf("year_bench [--compare FILE --compare-year Y] [seeds...] | --season [seeds...] | --check\n"
                         "FILE: CSV, one row a team, columns year,league,games,ab,h,2b,3b,hr,bb,k,hbp,sf,r\n");
             return 0;
         } else
@@ -730,6 +750,18 @@ int main(int argc, char **argv)
     performance_timer_observer = observe_timer;
 
     std::vector<RUN> runs;
+    if (season_only) {
+        for (const uint32_t seed : seeds) {
+            runs.emplace_back();
+            play_major_season(seed, &runs.back());
+        }
+        print_seed_heading("figure", seeds, "median", "target");
+        std::vector<double> seasons;
+        for (const RUN &run : runs)
+            seasons.push_back(run.season_s);
+        print_seed_row("major league, regular season (s)", seasons, "%10.2f", REGULAR_SEASON_TARGET_S);
+        return 0;
+    }
     for (const uint32_t seed : seeds) {
         runs.push_back(run_seed(seed));
         std::fprintf(stderr, "seed %u: year %.1f s, regular season %.1f s\n", seed, runs.back().year_s,
