@@ -255,14 +255,18 @@ struct IN_SEASON {
     }
 
     // Whether a free agent of the market is a candidate for this team.
-    // grader: the salary grades towards the organisation's top team.
+    // grader: the salary grades towards the organisation's top team. The
+    // tests only read (the grader keeps what it works out), so a team
+    // without money asks the grade, kept for the league's day, before the
+    // refusal: few free agents refuse anyone, and most are not cheap.
     bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable, const REFUSAL_ASK &asking,
                       const FREE_AGENT_GRADER &grader) const
     {
-        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows_player(player)
-            || player.refuses_team(asking))
+        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows_player(player))
             return false;
-        return has_money || grader.grade(player) == SALARY_GRADE_MINOR;
+        if (!has_money && grader.grade(player) != SALARY_GRADE_MINOR)
+            return false;
+        return !player.refuses_team(asking);
     }
 
     // The chosen players, in the run's kept list.
