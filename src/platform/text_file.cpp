@@ -150,17 +150,17 @@ size_t TEXT_FILE::read_start(unsigned char *start)
 
 int TEXT_FILE::read_byte()
 {
-    // A first byte kept from the open meets the seam as its read from the
-    // file would have.
-    if (start_bytes_pending > 0) {
-        --start_bytes_pending;
-        if (read_failed || (file_fault_seam_armed && seam_fails(FILE_CALL::READ, 1))) {
-            read_failed = true;
-            pending_count = start_bytes_pending = 0;
-            return END_OF_FILE;
-        }
-    }
     if (pending_count > 0) {
+        // A first byte kept from the open (the front of pending) meets the
+        // seam as its read from the file would have.
+        if (start_bytes_pending > 0) {
+            --start_bytes_pending;
+            if (read_failed || (file_fault_seam_armed && seam_fails(FILE_CALL::READ, 1))) {
+                read_failed = true;
+                pending_count = start_bytes_pending = 0;
+                return END_OF_FILE;
+            }
+        }
         const int byte = pending[0];
         --pending_count;
         std::memmove(pending, pending + 1, sizeof(int) * static_cast<size_t>(pending_count));
