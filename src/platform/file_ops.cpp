@@ -444,11 +444,17 @@ bool copy_through_buffer(int in, int out)
 // trip through user space. A refusal (another file system, an old kernel)
 // or an early end (a file system that copies nothing) hands over to the
 // buffer from where the offsets stand, which finishes the copy or meets
-// the real error (a full disk) itself.
-bool copy_contents(int in, int out)
+// the real error (a full disk) itself. A file copied to the size its
+// status gave is done: the calls that would only find its end are not
+// made (two for each of the thousands of installed files).
+bool copy_contents(int in, int out, int64_t size)
 {
     constexpr size_t KERNEL_CHUNK_BYTES = size_t(1) << 30;
-    while (copy_file_range(in, nullptr, out, nullptr, KERNEL_CHUNK_BYTES, 0) > 0) {
+    int64_t copied = 0;
+    for (ssize_t moved = 0; (moved = copy_file_range(in, nullptr, out, nullptr, KERNEL_CHUNK_BYTES, 0)) > 0;) {
+        copied += moved;
+        if (size > 0 && copied == size)
+            return true;
     }
     return copy_through_buffer(in, out);
 }
@@ -471,7 +477,7 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         close(in);
         return false;
     }
-    bool ok = copy_contents(in, out);
+    bool ok = copy_contents(in, out, source_status.st_size);
     close(in);
     // On the disk before the copy is called done: a restore that ends
     // with the copies still in the cache is no restore after a power cut.
@@ -568,6 +574,19 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
     const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
     if (!may_create && given == NAME::LOOKED_UP)
         return open_to_read(mode, name);
+    // "e": no descriptor leaks into programs the game starts.
+    const std::string open_mode = std::string(mode) + "e";
+    // An update open of a file there as given (the day's date written over
+    // the last) changes no entry of the folder: it is opened at once, with
+    // no look at the name or the listing. Only a name missing as given goes
+    // the way below, which finds another case of it or makes the file.
+    if (mode[0] == 'r') {
+        FILE *existing = with_file_native_path(folder_path.c_str(), name, [&open_mode](const char *path) {
+            return std::fopen(path, open_mode.c_str());
+        });
+        if (existing || errno != ENOENT || !may_create)
+            return existing;
+    }
     // A name there as given (most opens) is looked at and opened through the
     // kept path room, with no string made; only another is looked up.
     struct stat status;
@@ -598,8 +617,6 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
         listing_current = false;
     else if (!stamp_read)
         listing_current = name_cache().is_current(folder_path);
-    // "e": no descriptor leaks into programs the game starts.
-    const std::string open_mode = std::string(mode) + "e";
     FILE *file = with_file_native_path(folder_path.c_str(), real_name, [&](const char *path) {
         FILE *opened = std::fopen(path, open_mode.c_str());
         // Update modes create a missing file, and only a missing one:
@@ -994,11 +1011,23 @@ bool FOLDER::clear_file_attributes(const char *name) const
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::ATTRIBUTES))
         return false;
-    const std::string path = native_path(existing_name(name).c_str());
+    // The name as given is looked at first (a copy just made under it);
+    // only a name missing so is looked up in another case.
+    std::string path = native_path(name);
     struct stat status;
-    if (stat(path.c_str(), &status) != 0)
-        return false;
-    return chmod(path.c_str(), (status.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            return false;
+        path = native_path(existing_name(name).c_str());
+        if (stat(path.c_str(), &status) != 0)
+            return false;
+    }
+    // Most files (every copy of the installed data) are readable and
+    // writable already: a chmod would change nothing.
+    constexpr mode_t READ_WRITE = S_IRUSR | S_IWUSR;
+    if ((status.st_mode & READ_WRITE) == READ_WRITE)
+        return true;
+    return chmod(path.c_str(), (status.st_mode & 07777) | READ_WRITE) == 0;
 }
 
 bool FOLDER::remove_subfolder(const char *name, bool with_contents) const

@@ -67,7 +67,12 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
             utf16 = true;
             utf16_big_endian = true;
         } else {
-            std::rewind(file);
+            // The bytes looked at are read again from here, not from the
+            // file: a seek back would drop the stream's buffer and read its
+            // first block a second time (two calls for every settings file).
+            for (size_t i = 0; i < got; ++i)
+                pending[pending_count++] = start[i];
+            start_bytes_pending = static_cast<int>(got);
         }
         break;
     }
@@ -146,6 +151,16 @@ size_t TEXT_FILE::read_start(unsigned char *start)
 int TEXT_FILE::read_byte()
 {
     if (pending_count > 0) {
+        // A first byte kept from the open (the front of pending) meets the
+        // seam as its read from the file would have.
+        if (start_bytes_pending > 0) {
+            --start_bytes_pending;
+            if (read_failed || (file_fault_seam_armed && seam_fails(FILE_CALL::READ, 1))) {
+                read_failed = true;
+                pending_count = start_bytes_pending = 0;
+                return END_OF_FILE;
+            }
+        }
         const int byte = pending[0];
         --pending_count;
         std::memmove(pending, pending + 1, sizeof(int) * static_cast<size_t>(pending_count));

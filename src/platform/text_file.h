@@ -83,6 +83,7 @@ private:
     bool last_line_end = false;   // the character read last was a CR
     int pending[3] = {};
     int pending_count = 0;
+    int start_bytes_pending = 0;   // the first of pending: the file's first bytes, not yet read
     bool utf16 = false;
     bool utf16_big_endian = false;
     bool utf8 = true;

@@ -158,11 +158,14 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
         case ENTRY_KIND::FILE:
             if (!quiet)
                 show_copy_progress(source, files_done, &progress);
-            if (!overwrite && entry_kind(target, entry) != ENTRY_KIND::MISSING)
-                continue;
-            // A link in the target's place is replaced, not written through.
-            if (entry_kind(target, entry) == ENTRY_KIND::LINK)
-                target.delete_file(entry);
+            // The target's entry is looked at once for both questions.
+            if (const ENTRY_KIND in_place = entry_kind(target, entry); in_place != ENTRY_KIND::MISSING) {
+                if (!overwrite)
+                    continue;
+                // A link in the target's place is replaced, not written through.
+                if (in_place == ENTRY_KIND::LINK)
+                    target.delete_file(entry);
+            }
             if (copy_file_unsynced(source, entry, target)) {
                 target.clear_file_attributes(entry);   // a read-only source gives a writable copy
                 ++*copied;

@@ -123,16 +123,16 @@ void WORLD::write_last_date_simulated() const
         return;
     // The date is written over the last one in place: a file emptied and
     // written again is pushed to the disk at its close by the file system,
-    // which made this daily write wait on the disk.
+    // which made this daily write wait on the disk. The update open makes
+    // a missing file with its header, so the first day's file is the same
+    // bytes with no look for it first.
     const FOLDER &settings = *database->settings_folder;
-    const bool exists = settings.file_exists(LAST_DATE_FILE_NAME);
-    std::unique_ptr<DATA_FILE> file = open_data_file_savely(exists ? DATA_FILE_UPDATE : DATA_FILE_WRITE, settings,
-                                                            LAST_DATE_FILE_NAME, false, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> file =
+        open_data_file_savely(DATA_FILE_UPDATE, settings, LAST_DATE_FILE_NAME, false, BYTE_ORDER_HEADER);
     if (!file)
         return;
     CALENDAR_DATE date = current_date;
-    if (exists)
-        file->seek(0, false);
+    file->seek(0, false);
     file->put_client(&date);
     file->close();
 }
