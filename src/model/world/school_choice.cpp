@@ -1,6 +1,11 @@
 // school_choice.cpp - WORLD::pick_school: a school for a new player, near
 // his birth city or in the league's nation, weighted by quality.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "model/leagues/league.h"
@@ -29,6 +34,72 @@ void collect_schools(const WORLD &world, int32_t kind, int32_t nation_id, std::v
     }
 }
 
+// A measured school in the order the choice ranks them: nearer first, and
+// among the same miles the one earlier in the world's list.
+struct MEASURED_SCHOOL {
+    int32_t miles = 0;
+    int32_t order = 0;
+    SCHOOL *school = nullptr;
+};
+
+// The schools of the list nearest the city: the first NEAR_SCHOOL_COUNT by
+// rank and after them every one within NEAR_SCHOOL_MILES, nearer first.
+// Only those that could be among them are measured: the ten nearest by a
+// flat-earth guess set a reach the tenth nearest is not past, and a school
+// whose least distance lies beyond the reach (and the near miles) can be
+// neither.
+void add_near_schools(const std::vector<SCHOOL *> &nearby, const CITY &city, std::vector<SCHOOL *> *candidates)
+{
+    const int32_t n = static_cast<int32_t>(nearby.size());
+    constexpr int32_t NOT_MEASURED = -1;
+    std::vector<int32_t> miles(static_cast<size_t>(n), NOT_MEASURED);
+    const auto measure = [&](int32_t i) {
+        int32_t &kept = miles[static_cast<size_t>(i)];
+        if (kept == NOT_MEASURED)
+            kept = nearby[static_cast<size_t>(i)]->distance_from_city(&city);
+        return kept;
+    };
+    int32_t reach = std::numeric_limits<int32_t>::max();   // a short list is measured whole
+    if (n > NEAR_SCHOOL_COUNT) {
+        // Degrees of longitude shrink away from the equator; any ten would
+        // do, the guess only keeps the reach short.
+        const double squeeze = std::cos(city.latitude * std::numbers::pi / 180);
+        std::array<std::pair<double, int32_t>, NEAR_SCHOOL_COUNT> guessed;   // a heap, the farthest on top
+        for (int32_t i = 0; i < n; ++i) {
+            const SCHOOL &school = *nearby[static_cast<size_t>(i)];
+            const double north = school.latitude - city.latitude;
+            const double east = (school.longitude - city.longitude) * squeeze;
+            const double flat = north * north + east * east;
+            const double guess = std::isnan(flat) ? std::numeric_limits<double>::infinity() : flat;
+            if (i < NEAR_SCHOOL_COUNT) {
+                guessed[static_cast<size_t>(i)] = {guess, i};
+                std::push_heap(guessed.begin(), guessed.begin() + i + 1);
+            } else if (guess < guessed.front().first) {
+                std::pop_heap(guessed.begin(), guessed.end());
+                guessed.back() = {guess, i};
+                std::push_heap(guessed.begin(), guessed.end());
+            }
+        }
+        reach = NEAR_SCHOOL_MILES;
+        for (const auto &[guess, i] : guessed)
+            reach = std::max(reach, measure(i));
+    }
+    std::vector<MEASURED_SCHOOL> measured;
+    for (int32_t i = 0; i < n; ++i) {
+        SCHOOL *school = nearby[static_cast<size_t>(i)];
+        if (school->least_distance_from_city(city) <= reach)
+            measured.push_back({measure(i), i, school});
+    }
+    std::sort(measured.begin(), measured.end(), [](const MEASURED_SCHOOL &a, const MEASURED_SCHOOL &b) {
+        return a.miles != b.miles ? a.miles < b.miles : a.order < b.order;
+    });
+    for (size_t i = 0; i < measured.size(); ++i) {
+        if (static_cast<int32_t>(i) >= NEAR_SCHOOL_COUNT && measured[i].miles > NEAR_SCHOOL_MILES)
+            break;
+        candidates->push_back(measured[i].school);
+    }
+}
+
 }   // namespace
 
 SCHOOL *WORLD::pick_school(int32_t city_id, int32_t kind, int32_t league_id, int32_t nation_id)
@@ -42,16 +113,7 @@ SCHOOL *WORLD::pick_school(int32_t city_id, int32_t kind, int32_t league_id, int
         if (look_near) {
             std::vector<SCHOOL *> nearby;
             collect_schools(*this, kind, nation_id, &nearby);
-            for (SCHOOL *school : nearby)
-                school->work_value = school->distance_from_city(city);
-            std::stable_sort(nearby.begin(), nearby.end(), [](const SCHOOL *a, const SCHOOL *b) {
-                return a->work_value < b->work_value;
-            });
-            for (size_t i = 0; i < nearby.size(); ++i) {
-                if (static_cast<int32_t>(i) >= NEAR_SCHOOL_COUNT && nearby[i]->work_value > NEAR_SCHOOL_MILES)
-                    break;
-                candidates.push_back(nearby[i]);
-            }
+            add_near_schools(nearby, *city, &candidates);
         }
     }
     if (candidates.empty() && league)
