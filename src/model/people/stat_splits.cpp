@@ -3,6 +3,7 @@
 #include "model/people/stat_splits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -75,12 +76,39 @@ int current_week()
     return get_week_of_year(stats_today());
 }
 
-// The game's day in the world's current year.
-int week_of_game(const SCHEDULED_GAME &game)
+// The week of the game's day in the world's current year.
+int count_week_of_game(const SCHEDULED_GAME &game, int year)
 {
     CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(stats_today().year), CALENDAR_DAY(game.day));
+    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(year), CALENDAR_DAY(game.day));
     return get_week_of_year(date);
+}
+
+// The same, kept per thread for each month and day of the year they were
+// counted in: the week's awards ask it of every game line of every player.
+int week_of_game(const SCHEDULED_GAME &game)
+{
+    constexpr int KEPT_MONTHS = 13;
+    constexpr int KEPT_DAYS = 32;
+    constexpr int NOT_COUNTED = -1;
+    struct KEPT_WEEKS {
+        bool known = false;
+        int year = 0;
+        std::array<int, KEPT_MONTHS * KEPT_DAYS> week{};
+    };
+    thread_local KEPT_WEEKS kept;
+    const int year = stats_today().year;
+    if (game.month >= KEPT_MONTHS || game.day >= KEPT_DAYS)
+        return count_week_of_game(game, year);
+    if (!kept.known || kept.year != year) {
+        kept.known = true;
+        kept.year = year;
+        kept.week.fill(NOT_COUNTED);
+    }
+    int &week = kept.week[static_cast<size_t>(game.month * KEPT_DAYS + game.day)];
+    if (week == NOT_COUNTED)
+        week = count_week_of_game(game, year);
+    return week;
 }
 
 // 1 turf, 0 grass, -1 when the home team or its park is not found; a
