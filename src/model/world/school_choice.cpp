@@ -25,15 +25,6 @@ int draw_scaled(int n)
     return static_cast<int>(game_rand() / static_cast<double>(GAME_RAND_MAX) * n);
 }
 
-void collect_schools(const WORLD &world, int32_t kind, int32_t nation_id, std::vector<SCHOOL *> *list)
-{
-    for (int32_t i = 0; i < world.schools.count(); ++i) {
-        SCHOOL *school = world.schools.get(i);
-        if (school && school->is_college == kind && school->nation_id == nation_id)
-            list->push_back(school);
-    }
-}
-
 // A measured school in the order the choice ranks them: nearer first, and
 // among the same miles the one earlier in the world's list.
 struct MEASURED_SCHOOL {
@@ -102,22 +93,35 @@ void add_near_schools(const std::vector<SCHOOL *> &nearby, const CITY &city, std
 
 }   // namespace
 
+const std::vector<SCHOOL *> &WORLD::schools_of(int32_t kind, int32_t nation_id)
+{
+    if (!school_groups.known || school_groups.revision != schools.revision()) {
+        school_groups.groups.clear();
+        school_groups.known = true;
+        school_groups.revision = schools.revision();
+    }
+    const auto [found, added] = school_groups.groups.try_emplace({kind, nation_id});
+    if (added)
+        for (int32_t i = 0; i < schools.count(); ++i) {
+            SCHOOL *school = schools.get(i);
+            if (school && school->is_college == kind && school->nation_id == nation_id)
+                found->second.push_back(school);
+        }
+    return found->second;
+}
+
 SCHOOL *WORLD::pick_school(int32_t city_id, int32_t kind, int32_t league_id, int32_t nation_id)
 {
     LEAGUE *league = get_league(league_id);
     const bool near_home = !league || league->nation_id == nation_id || draw_scaled(5) == 0;
-    std::vector<SCHOOL *> candidates;
+    std::vector<SCHOOL *> near;
     const CITY *city = near_home ? get_city_of_nation(nation_id, city_id) : nullptr;
     if (city) {
         const bool look_near = kind == 0 ? draw_scaled(8) != 0 : draw_scaled(100) < 50;
-        if (look_near) {
-            std::vector<SCHOOL *> nearby;
-            collect_schools(*this, kind, nation_id, &nearby);
-            add_near_schools(nearby, *city, &candidates);
-        }
+        if (look_near)
+            add_near_schools(schools_of(kind, nation_id), *city, &near);
     }
-    if (candidates.empty() && league)
-        collect_schools(*this, kind, league->nation_id, &candidates);
+    const std::vector<SCHOOL *> &candidates = !near.empty() || !league ? near : schools_of(kind, league->nation_id);
     if (candidates.empty())
         return nullptr;
     int64_t total = 0;

@@ -140,6 +140,27 @@ TEST(PickSchool, NearSchoolsAreTheTenNearestThenAllWithinNineMiles)
     EXPECT_EQ(near, expected);
 }
 
+TEST(PickSchool, ASchoolAddedAfterAChoiceIsChosenFrom)
+{
+    // The schools of a kind and nation are kept between choices, until the
+    // list changes.
+    SCHOOL_WORLD w(40, -80);
+    w.add_school(1, 1, 40, -80, 1);
+    w.add_school(2, 1, 40, -80, 1, 1);   // a college: another group
+    set_game_random_seed(9);
+    const SCHOOL *first = nullptr;   // without a league, one draw in eight finds none
+    for (int i = 0; i < 20 && !first; ++i)
+        first = w.world.pick_school(10, 0, 0, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->school_id, 1);
+    w.add_school(3, 1, 40.01, -80, 255);
+    int newest = 0;
+    for (int i = 0; i < 100; ++i)
+        if (const SCHOOL *school = w.world.pick_school(10, 0, 0, 1))
+            newest += school->school_id == 3;
+    EXPECT_GT(newest, 70);
+}
+
 TEST(PickSchool, ForeignPlayerGoesNearHomeAboutOneTimeInFive)
 {
     SCHOOL_WORLD w(40, -80);
