@@ -86,7 +86,8 @@ int count_week_of_game(const SCHEDULED_GAME &game, int year)
 
 // The same, kept per thread for each month and day of the year they were
 // counted in: the week's awards ask it of every game line of every player.
-int week_of_game(const SCHEDULED_GAME &game)
+// year is the stats year (stats_today), found once by a walk over lines.
+int week_of_game(const SCHEDULED_GAME &game, int year)
 {
     constexpr int KEPT_MONTHS = 13;
     constexpr int KEPT_DAYS = 32;
@@ -97,7 +98,6 @@ int week_of_game(const SCHEDULED_GAME &game)
         std::array<int, KEPT_MONTHS * KEPT_DAYS> week{};
     };
     thread_local KEPT_WEEKS kept;
-    const int year = stats_today().year;
     if (game.month >= KEPT_MONTHS || game.day >= KEPT_DAYS)
         return count_week_of_game(game, year);
     if (!kept.known || kept.year != year) {
@@ -152,7 +152,7 @@ template <typename LINE> bool keeps_game_line(const LINE &line, const SCHEDULED_
     if (const std::optional<bool> kept = game_rule(split, game, line.team_id))
         return *kept;
     if (split == SPLIT_THIS_WEEK)
-        return week_of_game(game) == current_week();
+        return week_of_game(game, stats_today().year) == current_week();
     if (split == 31)
         return line.gs > 0;
     if (split == SPLIT_AS_RELIEVER)
@@ -173,9 +173,10 @@ template <typename LINE, typename KEEP> void keep_only(std::vector<LINE *> *list
 template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
 {
     const int last_week = current_week() - 1;
-    const auto in_last_week = [last_week](const LINE *line) {
+    const int year = stats_today().year;
+    const auto in_last_week = [last_week, year](const LINE *line) {
         const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
-        return game && week_of_game(*game) == last_week;
+        return game && week_of_game(*game, year) == last_week;
     };
     std::vector<LINE *> &lines = *list;
     size_t high = lines.size();   // past the newest line of the week
@@ -312,9 +313,9 @@ void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int se
         if (split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
             return hand_rule(line, split, pitcher_throws_left);
         if (split == SPLIT_THIS_WEEK)
-            return week_of_game(*game) == current_week();
+            return week_of_game(*game, stats_today().year) == current_week();
         if (split == SPLIT_LAST_WEEK)
-            return week_of_game(*game) + 1 == current_week();
+            return week_of_game(*game, stats_today().year) + 1 == current_week();
         if (const std::optional<bool> kept = game_rule(split, *game, line.team_id))
             return *kept;
         return keeps_situation(line, split);
