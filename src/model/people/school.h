@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "model/world/great_circle.h"
 #include "platform/data_device.h"
 #include "platform/vond_string.h"
 
@@ -28,6 +29,12 @@ public:
     // 3.142, truncated; DISTANCE_WITHOUT_COORDINATES when either place is at
     // 0, 0.
     int32_t distance_from_coordinates(double city_latitude, double city_longitude) const;
+    // Whole miles distance_from_city never comes under for this city, cheap
+    // enough to pass over the far schools without measuring them.
+    template <typename CITY_KIND> int32_t least_distance_from_city(const CITY_KIND &city) const
+    {
+        return great_circle_miles_at_least(city.latitude, city.longitude, latitude, longitude);
+    }
 
     VOND_STRING name;
     VOND_STRING city_name;    // shown for high schools

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int MAX_GROWTH_ROUNDS = 1000;
+constexpr int FIRST_GROWTH_LEAP = 32;   // rounds tried at once, halved when they may reach the stuff
 
 // The share of a pitch's own rating in its blend with velocity (the rest
 // is velocity), by pitch.
@@ -328,25 +329,78 @@ bool ranks_before(RANKED_PITCH a, RANKED_PITCH b)
 
 // The stuff of pitches already ranked, as compute_stuff_at_velocity
 // works it out.
-int stuff_of_ranked(const RANKED_PITCH *ranked, int rated, int velocity, bool reliever, bool knuckleballer)
+double rank_weight(int rank, bool reliever)
 {
-    const int counted = reliever ? std::min(rated, 4) : rated;
-    const double speed = velocity + (reliever ? 1 : 0);
+    return reliever ? RELIEVER_RANK_WEIGHTS[rank] : rank < 5 ? STARTER_RANK_WEIGHTS[rank] : 0.1;
+}
+
+double stuff_scale(bool reliever)
+{
+    return reliever ? 0.46 : 0.38;
+}
+
+double stuff_speed(int velocity, bool reliever)
+{
+    return velocity + (reliever ? 1 : 0);
+}
+
+// A pitch's rating blended with the velocity.
+double blended_pitch(int index, int rating, double speed)
+{
     const double velocity_grade = 10 * speed;
-    const double scale = reliever ? 0.46 : 0.38;
-    double sum = 0;
-    for (int rank = 0; rank < counted; ++rank) {
-        const double weight = reliever ? RELIEVER_RANK_WEIGHTS[rank] : rank < 5 ? STARTER_RANK_WEIGHTS[rank] : 0.1;
-        const double share = PITCH_SHARE[ranked[rank].index];
-        const double blended = share * boosted(ranked[rank].rating) + (1 - share) * velocity_grade;
-        sum += blended * weight * scale;
-    }
+    const double share = PITCH_SHARE[index];
+    return share * boosted(rating) + (1 - share) * velocity_grade;
+}
+
+// What the weighed sum of the counted pitches is multiplied by: above
+// nothing for a pitcher who counts a pitch.
+double stuff_factor(int counted, double speed, bool reliever, bool knuckleballer)
+{
     double factor = count_factor(counted, reliever, knuckleballer);
     if (speed <= 5 && !knuckleballer)
         factor -= (6 - speed) * 0.1;
     if (speed >= 16)
         factor += (speed - 15) * 0.05;
-    return std::clamp(round_to_int(sum * factor), 1, 255);
+    return factor;
+}
+
+int stuff_of_ranked(const RANKED_PITCH *ranked, int rated, int velocity, bool reliever, bool knuckleballer)
+{
+    const int counted = reliever ? std::min(rated, 4) : rated;
+    const double speed = stuff_speed(velocity, reliever);
+    const double scale = stuff_scale(reliever);
+    double sum = 0;
+    for (int rank = 0; rank < counted; ++rank) {
+        const double weight = rank_weight(rank, reliever);
+        const double blended = blended_pitch(ranked[rank].index, ranked[rank].rating, speed);
+        sum += blended * weight * scale;
+    }
+    return std::clamp(round_to_int(sum * stuff_factor(counted, speed, reliever, knuckleballer)), 1, 255);
+}
+
+// The rating a growing pitch has at a level.
+uint8_t grown_rating(const PITCH_ENTRY &entry, double level)
+{
+    return static_cast<uint8_t>(std::clamp(round_to_int(entry.multiplier * level), 1, 255));
+}
+
+// No less than the stuff, before its rounding, of any of a growing
+// repertoire's next leap rounds, as GROWTH_RANKING works it out: a level
+// and its rating only grow, so each pitch is taken at the rating it would
+// have after them all, and the best blends are weighed the most.
+double most_stuff_within(const PITCH_ENTRY *entries, int count, int leap, int velocity, bool knuckleballer)
+{
+    const double speed = stuff_speed(velocity, false);
+    const double scale = stuff_scale(false);
+    double blended[PITCH_COUNT];
+    for (int k = 0; k < count; ++k)
+        blended[k] =
+            blended_pitch(entries[k].pitch - 1, grown_rating(entries[k], entries[k].level + 0.5 * leap), speed);
+    std::sort(blended, blended + count, [](double a, double b) { return a > b; });
+    double sum = 0;
+    for (int rank = 0; rank < count; ++rank)
+        sum += blended[rank] * rank_weight(rank, false) * scale;
+    return sum * stuff_factor(count, speed, false, knuckleballer);
 }
 
 // A growing repertoire's pitches kept ranked between its rounds: the same
@@ -542,19 +596,40 @@ void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, 
     // Under the varied mix the light changeup stops at a fixed height.
     const int changeup_cap = hidden_mod(dice.h2, 17) < 14 ? hidden_mod(hidden_number_5, 20) + 10
                                                           : hidden_mod(hidden_number_5, 50) + 10;
+    const auto grow = [&](PITCH_ENTRY &entry) {
+        const bool capped = new_repertoire && varied_mix && entry.multiplier == 0.15 &&
+                            entry.pitch - 1 == static_cast<int>(PITCH::CHANGEUP) && entry.level * 0.15 > changeup_cap;
+        if (!capped)
+            entry.level += 0.5;
+    };
     GROWTH_RANKING ranking(entries, count);
     int stuff = 1;
     int rounds = 0;
+    int leap = FIRST_GROWTH_LEAP;
     do {
+        // Rounds that cannot reach the stuff wanted (nor the top) only grow
+        // the levels: they are taken at once, and their last ratings and
+        // stuff kept as the rounds would have left them.
+        if (rounds > 0 && leap > 1 && rounds + leap < MAX_GROWTH_ROUNDS) {
+            const bool knuckleballer = (*pitches)[PITCH::KNUCKLEBALL] > 0;
+            const double most = most_stuff_within(entries, count, leap, misc.velocity, knuckleballer);
+            if (most + 1 < std::min(target_stuff, 255.0)) {
+                for (int step = 0; step < leap; ++step)
+                    for (int k = 0; k < count; ++k)
+                        grow(entries[k]);
+                for (int k = 0; k < count; ++k)
+                    pitches->rating[entries[k].pitch - 1] = grown_rating(entries[k], entries[k].level);
+                stuff = ranking.stuff(*this, *pitches);
+                rounds += leap;
+                continue;
+            }
+            leap /= 2;
+        }
         bool changed = rounds == 0;
         for (int k = 0; k < count; ++k) {
             PITCH_ENTRY &entry = entries[k];
-            const bool capped = new_repertoire && varied_mix && entry.multiplier == 0.15 &&
-                                entry.pitch - 1 == static_cast<int>(PITCH::CHANGEUP) &&
-                                entry.level * 0.15 > changeup_cap;
-            if (!capped)
-                entry.level += 0.5;
-            const auto rating = static_cast<uint8_t>(std::clamp(round_to_int(entry.multiplier * entry.level), 1, 255));
+            grow(entry);
+            const uint8_t rating = grown_rating(entry, entry.level);
             changed = changed || pitches->rating[entry.pitch - 1] != rating;
             pitches->rating[entry.pitch - 1] = rating;
         }

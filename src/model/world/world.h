@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/world/ftp_settings.h"
@@ -622,6 +624,18 @@ private:
     bool check_league_events_gate();
     bool check_leagues_gate();
     bool check_players_gate(const LEAGUE &league);
+
+    // The schools of a kind (0 high school) and nation in the list's order,
+    // for the school choice of every created player: each group is found
+    // when first asked for and kept until the list's revision moves. A
+    // school's kind and nation are set before it is added.
+    const std::vector<SCHOOL *> &schools_of(int32_t kind, int32_t nation_id);
+    struct SCHOOL_GROUPS {
+        bool known = false;
+        uint32_t revision = 0;
+        std::map<std::pair<int32_t, int32_t>, std::vector<SCHOOL *>> groups;   // by kind, nation
+    };
+    SCHOOL_GROUPS school_groups;
 
     void make_world_id();
     void add_default_languages();

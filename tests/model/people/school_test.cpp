@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -121,4 +122,46 @@ TEST(SchoolDistance, NoCityAndImpossibleCoordinatesMeasureAsUnknown)
         const PLACE city{damaged, 10};
         EXPECT_EQ(school.distance_from_city(&city), SCHOOL::DISTANCE_WITHOUT_COORDINATES) << damaged;
     }
+}
+
+TEST(SchoolDistance, LeastDistanceNeverPassesTheMiles)
+{
+    // Places over the whole earth, near at hand, anywhere, and on the far
+    // side, from a fixed little generator.
+    uint32_t state = 12345;
+    const auto next = [&state](double low, double high) {
+        state = state * 1664525u + 1013904223u;
+        return low + (high - low) * (state >> 8) / static_cast<double>(1u << 24);
+    };
+    for (int i = 0; i < 30000; ++i) {
+        const PLACE city{next(-90, 90), next(-180, 180)};
+        SCHOOL school;
+        const int kind = i % 3;
+        if (kind == 0) {
+            school.latitude = std::clamp(city.latitude + next(-1, 1), -90.0, 90.0);
+            school.longitude = city.longitude + next(-1, 1);
+        } else if (kind == 1) {
+            school.latitude = next(-90, 90);
+            school.longitude = next(-360, 360);
+        } else {
+            school.latitude = std::clamp(-city.latitude + next(-0.01, 0.01), -90.0, 90.0);
+            school.longitude = city.longitude + 180 + next(-0.01, 0.01);
+        }
+        const int32_t miles = school.distance_from_city(&city);
+        ASSERT_LE(school.least_distance_from_city(city), miles)
+            << city.latitude << ' ' << city.longitude << ' ' << school.latitude << ' ' << school.longitude;
+        // Along a meridian, away from the poles, it is the distance but for
+        // its margin: the school choice measures only the schools it lets in.
+        school.longitude = city.longitude;
+        if (std::fabs(city.latitude) < 89 && std::fabs(school.latitude) < 89) {
+            ASSERT_GE(school.least_distance_from_city(city), school.distance_from_city(&city) * 0.98 - 4)
+                << city.latitude << ' ' << city.longitude << ' ' << school.latitude;
+        }
+    }
+    SCHOOL school;
+    school.latitude = 60;
+    school.longitude = 10;
+    for (const PLACE &unmeasured : {PLACE{0, 0}, PLACE{std::numeric_limits<double>::quiet_NaN(), 10}, PLACE{1e300, 10},
+                                    PLACE{-89.5, 10}})
+        EXPECT_EQ(school.least_distance_from_city(unmeasured), 0) << unmeasured.latitude;
 }

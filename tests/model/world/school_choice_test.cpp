@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
@@ -96,6 +100,65 @@ TEST(PickSchool, NearSchoolsWithinNineMilesAndWeights)
     none.add_school(1, 1, 40, -80, 0);
     none.add_school(2, 2, 40, -80, 0);
     EXPECT_EQ(none.world.pick_school(10, 0, 1, 1), nullptr);
+}
+
+TEST(PickSchool, NearSchoolsAreTheTenNearestThenAllWithinNineMiles)
+{
+    // Far schools on the city's latitude (no farther by it alone), a few
+    // within nine miles, the rest at twenty-five to eighty, and two at the
+    // same spot across the tenth place: the earlier in the list ranks first.
+    SCHOOL_WORLD w(40, -80);
+    std::vector<SCHOOL *> schools;
+    for (int32_t id = 1; id <= 15; ++id)
+        schools.push_back(w.add_school(id, 1, 40, -80 + 2 * id, 1));
+    for (int32_t id = 16; id <= 19; ++id)
+        schools.push_back(w.add_school(id, 1, 40 + 0.02 * (id - 15), -80, 1));
+    for (int32_t id = 20; id <= 27; ++id)   // up the meridian, where the least distance is nearly the distance
+        schools.push_back(w.add_school(id, 1, 40 + 0.1 * (id - 16), -80, 1));
+    schools.push_back(w.add_school(28, 1, 39.16, -80, 1));
+    schools.push_back(w.add_school(29, 1, 39.16, -80, 1));
+    std::vector<std::pair<int32_t, int32_t>> ranked;   // miles, then the list's order
+    for (const SCHOOL *school : schools)
+        ranked.push_back({school->distance_from_city(w.home), school->school_id});
+    std::sort(ranked.begin(), ranked.end());
+    std::set<int32_t> expected;
+    for (size_t i = 0; i < ranked.size() && (i < 10 || ranked[i].first <= 9); ++i)
+        expected.insert(ranked[i].second);
+    ASSERT_TRUE(expected.count(28) && !expected.count(29));
+
+    set_game_random_seed(5);
+    std::map<int32_t, int> picks;
+    for (int i = 0; i < 4000; ++i)
+        if (const SCHOOL *school = w.world.pick_school(10, 0, 0, 1))
+            ++picks[school->school_id];
+    // One draw in eight takes from the whole nation's list: about 17 picks
+    // of each school, against some 370 of each near one.
+    std::set<int32_t> near;
+    for (const auto &[id, count] : picks)
+        if (count > 100)
+            near.insert(id);
+    EXPECT_EQ(near, expected);
+}
+
+TEST(PickSchool, ASchoolAddedAfterAChoiceIsChosenFrom)
+{
+    // The schools of a kind and nation are kept between choices, until the
+    // list changes.
+    SCHOOL_WORLD w(40, -80);
+    w.add_school(1, 1, 40, -80, 1);
+    w.add_school(2, 1, 40, -80, 1, 1);   // a college: another group
+    set_game_random_seed(9);
+    const SCHOOL *first = nullptr;   // without a league, one draw in eight finds none
+    for (int i = 0; i < 20 && !first; ++i)
+        first = w.world.pick_school(10, 0, 0, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->school_id, 1);
+    w.add_school(3, 1, 40.01, -80, 255);
+    int newest = 0;
+    for (int i = 0; i < 100; ++i)
+        if (const SCHOOL *school = w.world.pick_school(10, 0, 0, 1))
+            newest += school->school_id == 3;
+    EXPECT_GT(newest, 70);
 }
 
 TEST(PickSchool, ForeignPlayerGoesNearHomeAboutOneTimeInFive)
