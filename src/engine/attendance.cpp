@@ -1,5 +1,5 @@
 // attendance.cpp - the attendance of a game and its gate, the per-game
-// merchandising and expenses, and the park-neutral batting line.
+// merchandising and expenses, and the park-neutral batting rates.
 #include "engine/attendance.h"
 
 #include <algorithm>
@@ -241,17 +241,31 @@ void compute_attendance_and_gate(GAME *game)
     book_expenses(game, *league);
 }
 
-void park_neutral_batting_line(const PARK *park, BATTING_STATS *line)
+NEUTRAL_BATTING_RATES park_neutral_rates(const PARK *park, const BASIC_BATTING_STATS &line)
 {
-    if (!park)
-        return;
     auto neutral = [](int32_t count, double factor) {
         const double divisor = (factor + 1) / 2;
         return divisor > 0 ? round_to_int(count / divisor) : count;
     };
-    line->h = neutral(line->h, park->avg);
-    line->d = neutral(line->d, park->d);
-    line->t = neutral(line->t, park->t);
-    line->hr = neutral(line->hr, park->hr);
-    line->calc_averages();
+    int32_t h = line.h;
+    int32_t d = line.d;
+    int32_t t = line.t;
+    int32_t hr = line.hr;
+    if (park) {
+        h = neutral(h, park->avg);
+        d = neutral(d, park->d);
+        t = neutral(t, park->t);
+        hr = neutral(hr, park->hr);
+    }
+    // The rates as BATTING_STATS works them out, without its other rates.
+    NEUTRAL_BATTING_RATES rates;
+    const int32_t ab = line.ab;
+    if (ab > 0) {
+        rates.avg = static_cast<double>(h) / ab;
+        rates.slg = static_cast<double>(h + d + 2 * t + 3 * hr) / ab;
+    }
+    const int32_t on_base_chances = ab + line.bb + line.sf + line.hp;
+    if (on_base_chances > 0)
+        rates.obp = static_cast<double>(line.bb + line.hp + h) / on_base_chances;
+    return rates;
 }

@@ -301,20 +301,35 @@ TEST_F(Attendance, AParkNeutralLineTakesTheFactorsOut)
     park().d = 0.8;
     park().t = 1.0;
     park().hr = 1.5;
-    BATTING_STATS line;
+    BASIC_BATTING_STATS line;
     line.ab = 500;
     line.h = 150;
     line.d = 27;
     line.t = 3;
     line.hr = 25;
-    park_neutral_batting_line(&park(), &line);
-    EXPECT_EQ(line.h, round_to_int(150 / 1.1));
-    EXPECT_EQ(line.d, 30);
-    EXPECT_EQ(line.t, 3);
-    EXPECT_EQ(line.hr, 20);
-    EXPECT_DOUBLE_EQ(line.avg, line.h / 500.0);
-    park_neutral_batting_line(nullptr, &line);
-    EXPECT_EQ(line.hr, 20);
+    line.bb = 40;
+    line.hp = 5;
+    line.sf = 4;
+    const NEUTRAL_BATTING_RATES rates = park_neutral_rates(&park(), line);
+    const int h = round_to_int(150 / 1.1);   // doubles 30, triples 3, home runs 20
+    EXPECT_DOUBLE_EQ(rates.avg, h / 500.0);
+    EXPECT_DOUBLE_EQ(rates.slg, (h + 30 + 2 * 3 + 3 * 20) / 500.0);
+    EXPECT_DOUBLE_EQ(rates.obp, (40 + 5 + h) / 549.0);
+    // Without a park, the rates of the line's own BATTING_STATS, exactly.
+    BATTING_STATS own;
+    own.add_basic_stats(line);
+    const NEUTRAL_BATTING_RATES as_played = park_neutral_rates(nullptr, line);
+    EXPECT_EQ(as_played.avg, own.avg);
+    EXPECT_EQ(as_played.obp, own.obp);
+    EXPECT_EQ(as_played.slg, own.slg);
+    // A walk alone has no at bat: no average or slugging.
+    BASIC_BATTING_STATS walk;
+    walk.pa = 1;
+    walk.bb = 1;
+    const NEUTRAL_BATTING_RATES walked = park_neutral_rates(&park(), walk);
+    EXPECT_EQ(walked.avg, 0);
+    EXPECT_EQ(walked.slg, 0);
+    EXPECT_EQ(walked.obp, 1);
 }
 
 }   // namespace

@@ -557,9 +557,7 @@ void POSTING::post_values()
                 player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + change);
             }
             if (BASIC_BATTING_STATS *line = player->cur_game_batting_line; line && x > 0) {
-                BATTING_STATS own;
-                own.add_basic_stats(*line);
-                park_neutral_batting_line(game->park, &own);
+                const NEUTRAL_BATTING_RATES own = park_neutral_rates(game->park, *line);
                 int position = player->game_positions_played[0] ? player->game_positions_played[0] : player->position;
                 position = std::clamp(position, 1, 10);
                 const BATTING_STATS &at = league->league_batting_stats[position];
