@@ -75,12 +75,18 @@ int current_week()
     return get_week_of_year(stats_today());
 }
 
+// The week of the game's day in the given year.
+int week_of_game(const SCHEDULED_GAME &game, int year)
+{
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(year), CALENDAR_DAY(game.day));
+    return get_week_of_year(date);
+}
+
 // The game's day in the world's current year.
 int week_of_game(const SCHEDULED_GAME &game)
 {
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(stats_today().year), CALENDAR_DAY(game.day));
-    return get_week_of_year(date);
+    return week_of_game(game, stats_today().year);
 }
 
 // 1 turf, 0 grass, -1 when the home team or its park is not found; a
@@ -144,10 +150,11 @@ template <typename LINE, typename KEEP> void keep_only(std::vector<LINE *> *list
 // they stand (asked every week of every player: no second list).
 template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
 {
-    const int last_week = current_week() - 1;
-    const auto in_last_week = [last_week](const LINE *line) {
+    const CALENDAR_DATE today = stats_today();
+    const int last_week = get_week_of_year(today) - 1;
+    const auto in_last_week = [last_week, year = today.year](const LINE *line) {
         const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
-        return game && week_of_game(*game) == last_week;
+        return game && week_of_game(*game, year) == last_week;
     };
     std::vector<LINE *> &lines = *list;
     size_t high = lines.size();   // past the newest line of the week
