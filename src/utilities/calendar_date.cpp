@@ -337,15 +337,23 @@ int16_t CALENDAR_DATE::get_day_of_year() const
     return is_set() ? day_of_year(*this) : 0;
 }
 
-int get_week_of_year(const CALENDAR_DATE &date)
+WEEKS_OF_YEAR::WEEKS_OF_YEAR(int year)
 {
-    const int year = date.year < 0 ? 0 : date.year;
-    const int first_weekday = sakamoto_weekday(year, 1, 1);   // 0 = Sunday
-    const int first_sunday = 1 + (7 - first_weekday) % 7;
+    const int first_weekday = sakamoto_weekday(year < 0 ? 0 : year, 1, 1);   // 0 = Sunday
+    first_sunday = 1 + (7 - first_weekday) % 7;
+}
+
+int WEEKS_OF_YEAR::week_of(const CALENDAR_DATE &date) const
+{
     const int day = day_of_year(date);
     if (day < first_sunday)
         return 0;
     return (day - first_sunday) / 7 + 1;
+}
+
+int get_week_of_year(const CALENDAR_DATE &date)
+{
+    return WEEKS_OF_YEAR(date.year).week_of(date);
 }
 
 const VOND_STRING &get_weekday_abbreviation(const CALENDAR_DATE &date)

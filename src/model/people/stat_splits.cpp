@@ -75,18 +75,19 @@ int current_week()
     return get_week_of_year(stats_today());
 }
 
-// The week of the game's day in the given year.
-int week_of_game(const SCHEDULED_GAME &game, int year)
+// The week of the game's day in the year of the weeks given.
+int week_of_game(const SCHEDULED_GAME &game, int year, const WEEKS_OF_YEAR &weeks)
 {
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(year), CALENDAR_DAY(game.day));
-    return get_week_of_year(date);
+    return weeks.week_of(date);
 }
 
 // The game's day in the world's current year.
 int week_of_game(const SCHEDULED_GAME &game)
 {
-    return week_of_game(game, stats_today().year);
+    const int year = stats_today().year;
+    return week_of_game(game, year, WEEKS_OF_YEAR(year));
 }
 
 // 1 turf, 0 grass, -1 when the home team or its park is not found; a
@@ -151,10 +152,11 @@ template <typename LINE, typename KEEP> void keep_only(std::vector<LINE *> *list
 template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
 {
     const CALENDAR_DATE today = stats_today();
-    const int last_week = get_week_of_year(today) - 1;
-    const auto in_last_week = [last_week, year = today.year](const LINE *line) {
+    const WEEKS_OF_YEAR weeks(today.year);
+    const int last_week = weeks.week_of(today) - 1;
+    const auto in_last_week = [&, year = today.year](const LINE *line) {
         const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
-        return game && week_of_game(*game, year) == last_week;
+        return game && week_of_game(*game, year, weeks) == last_week;
     };
     std::vector<LINE *> &lines = *list;
     size_t high = lines.size();   // past the newest line of the week
