@@ -1,6 +1,8 @@
 // calendar_date.cpp - CALENDAR_DATE: validation, day steps, differences, weekdays.
 #include "utilities/calendar_date.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 
@@ -9,6 +11,13 @@
 namespace {
 
 constexpr int DAYS_IN_MONTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The days of a common year before each month.
+constexpr std::array<int, 12> DAYS_BEFORE_MONTH = [] {
+    std::array<int, 12> before{};
+    for (int m = 1; m < 12; ++m)
+        before[static_cast<size_t>(m)] = before[static_cast<size_t>(m - 1)] + DAYS_IN_MONTH[m - 1];
+    return before;
+}();
 constexpr int MAX_YEAR = 32767;
 constexpr int DAYS_PER_400_YEARS = 146097;
 constexpr int DAYS_PER_100_YEARS = 36524;
@@ -27,6 +36,11 @@ int year_or_zero(int year)
 
 int days_before_month(int year, int month)
 {
+    // A plain month reads its days from the table (day numbers, days of
+    // the year and weeks ask this for every date they see); anything else
+    // adds the lengths get_days_in_month gives, whatever they are.
+    if (year >= 0 && month >= 1 && month <= 12)
+        return DAYS_BEFORE_MONTH[static_cast<size_t>(month - 1)] + (month > 2 && is_leap_year(CALENDAR_YEAR(year)) ? 1 : 0);
     int days = 0;
     for (int m = 1; m < month; ++m)
         days += get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(m));
@@ -323,15 +337,23 @@ int16_t CALENDAR_DATE::get_day_of_year() const
     return is_set() ? day_of_year(*this) : 0;
 }
 
-int get_week_of_year(const CALENDAR_DATE &date)
+WEEKS_OF_YEAR::WEEKS_OF_YEAR(int year)
 {
-    const int year = date.year < 0 ? 0 : date.year;
-    const int first_weekday = sakamoto_weekday(year, 1, 1);   // 0 = Sunday
-    const int first_sunday = 1 + (7 - first_weekday) % 7;
+    const int first_weekday = sakamoto_weekday(year < 0 ? 0 : year, 1, 1);   // 0 = Sunday
+    first_sunday = 1 + (7 - first_weekday) % 7;
+}
+
+int WEEKS_OF_YEAR::week_of(const CALENDAR_DATE &date) const
+{
     const int day = day_of_year(date);
     if (day < first_sunday)
         return 0;
     return (day - first_sunday) / 7 + 1;
+}
+
+int get_week_of_year(const CALENDAR_DATE &date)
+{
+    return WEEKS_OF_YEAR(date.year).week_of(date);
 }
 
 const VOND_STRING &get_weekday_abbreviation(const CALENDAR_DATE &date)

@@ -94,6 +94,18 @@ inline bool calendar_dates_differ(const CALENDAR_DATE &a, const CALENDAR_DATE &b
 int years_between(const CALENDAR_DATE &from, const CALENDAR_DATE &to);
 int16_t day_of_year(const CALENDAR_DATE &date);   // without the unset test
 int get_week_of_year(const CALENDAR_DATE &date);
+
+// The weeks of one year (week 1 begins on its first Sunday, the days
+// before it are week 0), that Sunday found once for a walk of many dates.
+class WEEKS_OF_YEAR {
+public:
+    explicit WEEKS_OF_YEAR(int year);
+    // get_week_of_year's answer for a date of the year given.
+    int week_of(const CALENDAR_DATE &date) const;
+
+private:
+    int first_sunday;
+};
 int get_days_in_month(CALENDAR_YEAR year_value, CALENDAR_MONTH month_value);
 bool is_leap_year(CALENDAR_YEAR year_value);
 

@@ -3,8 +3,10 @@
 // its regular players and their average age.
 #include "model/leagues/league.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league_log_records.h"
@@ -243,7 +245,14 @@ void LEAGUE::compute_average_ratings()
     clear_value_lists();
 
     const DATABASE *database = app_state.database;
-    PTRARRAY candidates;
+    // Larger overall value first, ties in the walk's order: the order of
+    // compare_players_by_overall_value in a stable sort, the value read
+    // once per player (every league's weekly averages sort the pool).
+    struct CANDIDATE {
+        int16_t overall_value;
+        PLAYER *player;
+    };
+    std::vector<CANDIDATE> candidates;
     if (database) {
         for (PLAYER *player : database->active_players) {
             if (!player || player->retired
@@ -251,17 +260,19 @@ void LEAGUE::compute_average_ratings()
                     && player->draft_league_id != league_id))
                 continue;
             player->compute_values();
-            candidates.add(player);
+            candidates.push_back({player->values.overall_value, player});
         }
     }
-    candidates.sort(compare_players_by_overall_value, 0);
+    std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
+        return a.overall_value > b.overall_value;
+    });
 
     CALENDAR_DATE today;
     if (database && database->world)
         today = database->world->current_date;
     AVERAGE_SUMS sums;
-    for (int32_t i = 0; i < candidates.count(); ++i) {
-        const PLAYER &player = *candidates.get_as<PLAYER>(i);
+    for (const CANDIDATE &candidate : candidates) {
+        const PLAYER &player = *candidate.player;
         const int group = value_group(player, league_id);
         if (group < 0 || group >= LEAGUE_VALUE_TABLE_SIZE || quota[group] == 0)
             continue;

@@ -3,6 +3,7 @@
 // and batting titles it brings to light.
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -10,6 +11,7 @@
 #include "model/leagues/league_leader_lists.h"
 #include "model/links/news_leaders.h"
 #include "model/people/player.h"
+#include "model/people/player_comparisons.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -114,18 +116,29 @@ void LEAGUE::record_season_leaders()
     // How many of home runs, runs batted in and average each player leads.
     std::unordered_map<int32_t, int> triple_crown_categories_led;
     std::vector<SUB_LEAGUE_LEADERS> leaders(static_cast<size_t>(league.sub_league_count()));
-    PTRARRAY list;
-    // The lists only read the season's lines: one walk for all of them.
+    // The lists only read the season's lines: one walk for all of them,
+    // and each player's season summed once a sub league for its lists.
     const SEASON_CANDIDATES_SCOPE candidates(*database);
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
+        PTRARRAY lists[SEASON_LEADER_CATEGORY_COUNT];
+        league.gather_leader_lists(CATEGORY_CODES, lists, s, 0, 0, 0, false, 1);
+        // Sorted and read before any news: a news text may sum other lines
+        // into a player's totals.
+        std::array<std::vector<double>, SEASON_LEADER_CATEGORY_COUNT> figures;
+        for (int category = 0; category < SEASON_LEADER_CATEGORY_COUNT; ++category) {
+            PTRARRAY &list = lists[category];
+            sort_players_by_statistic(&list, CATEGORY_CODES[static_cast<size_t>(category)]);
+            for (int32_t p = 0; p < list.count(); ++p)
+                figures[static_cast<size_t>(category)].push_back(category_figure(*list.get_as<PLAYER>(p), category));
+        }
         for (int category = 0; category < SEASON_LEADER_CATEGORY_COUNT; ++category) {
             const int code = CATEGORY_CODES[static_cast<size_t>(category)];
-            league.build_leader_list(&list, code, s, 0, 0, 0, false, 1);
+            const PTRARRAY &list = lists[category];
             int rank = 1;
             double previous = 0;
             for (int32_t p = 0; p < list.count(); ++p) {
                 PLAYER *player = list.get_as<PLAYER>(p);
-                const double value = category_figure(*player, category);
+                const double value = figures[static_cast<size_t>(category)][static_cast<size_t>(p)];
                 if (p == 0 || value != previous)
                     rank = p + 1;
                 previous = value;
@@ -139,8 +152,15 @@ void LEAGUE::record_season_leaders()
                 player->add_league_leader_entry(s, static_cast<uint8_t>(category), static_cast<uint8_t>(rank),
                                                 value, league.league_id);
                 if (code == AVERAGE_CODE && hit_four_hundred(*player, league_average))
-                    if (TEAM *team = news_team(*player, *database))
+                    if (TEAM *team = news_team(*player, *database)) {
+                        // The season's sums stand again after the news, as
+                        // the next list's sum of him would leave them.
+                        const BATTING_STATS batting = player->batting_totals;
+                        const PITCHING_STATS pitching = player->pitching_totals;
                         news_leaders_link.send_four_hundred_season_news(player, team, &league, s);
+                        player->batting_totals = batting;
+                        player->pitching_totals = pitching;
+                    }
                 if (p == 0)
                     leaders[static_cast<size_t>(s)].take(code, player);
             }

@@ -3,7 +3,6 @@
 #include "model/people/stat_splits.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -76,39 +75,19 @@ int current_week()
     return get_week_of_year(stats_today());
 }
 
-// The week of the game's day in the world's current year.
-int count_week_of_game(const SCHEDULED_GAME &game, int year)
+// The week of the game's day in the year of the weeks given.
+int week_of_game(const SCHEDULED_GAME &game, int year, const WEEKS_OF_YEAR &weeks)
 {
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(year), CALENDAR_DAY(game.day));
-    return get_week_of_year(date);
+    return weeks.week_of(date);
 }
 
-// The same, kept per thread for each month and day of the year they were
-// counted in: the week's awards ask it of every game line of every player.
-// year is the stats year (stats_today), found once by a walk over lines.
-int week_of_game(const SCHEDULED_GAME &game, int year)
+// The game's day in the world's current year.
+int week_of_game(const SCHEDULED_GAME &game)
 {
-    constexpr int KEPT_MONTHS = 13;
-    constexpr int KEPT_DAYS = 32;
-    constexpr int NOT_COUNTED = -1;
-    struct KEPT_WEEKS {
-        bool known = false;
-        int year = 0;
-        std::array<int, KEPT_MONTHS * KEPT_DAYS> week{};
-    };
-    thread_local KEPT_WEEKS kept;
-    if (game.month >= KEPT_MONTHS || game.day >= KEPT_DAYS)
-        return count_week_of_game(game, year);
-    if (!kept.known || kept.year != year) {
-        kept.known = true;
-        kept.year = year;
-        kept.week.fill(NOT_COUNTED);
-    }
-    int &week = kept.week[static_cast<size_t>(game.month * KEPT_DAYS + game.day)];
-    if (week == NOT_COUNTED)
-        week = count_week_of_game(game, year);
-    return week;
+    const int year = stats_today().year;
+    return week_of_game(game, year, WEEKS_OF_YEAR(year));
 }
 
 // 1 turf, 0 grass, -1 when the home team or its park is not found; a
@@ -152,7 +131,7 @@ template <typename LINE> bool keeps_game_line(const LINE &line, const SCHEDULED_
     if (const std::optional<bool> kept = game_rule(split, game, line.team_id))
         return *kept;
     if (split == SPLIT_THIS_WEEK)
-        return week_of_game(game, stats_today().year) == current_week();
+        return week_of_game(game) == current_week();
     if (split == 31)
         return line.gs > 0;
     if (split == SPLIT_AS_RELIEVER)
@@ -172,11 +151,12 @@ template <typename LINE, typename KEEP> void keep_only(std::vector<LINE *> *list
 // they stand (asked every week of every player: no second list).
 template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
 {
-    const int last_week = current_week() - 1;
-    const int year = stats_today().year;
-    const auto in_last_week = [last_week, year](const LINE *line) {
+    const CALENDAR_DATE today = stats_today();
+    const WEEKS_OF_YEAR weeks(today.year);
+    const int last_week = weeks.week_of(today) - 1;
+    const auto in_last_week = [&, year = today.year](const LINE *line) {
         const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
-        return game && week_of_game(*game, year) == last_week;
+        return game && week_of_game(*game, year, weeks) == last_week;
     };
     std::vector<LINE *> &lines = *list;
     size_t high = lines.size();   // past the newest line of the week
@@ -313,9 +293,9 @@ void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int se
         if (split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
             return hand_rule(line, split, pitcher_throws_left);
         if (split == SPLIT_THIS_WEEK)
-            return week_of_game(*game, stats_today().year) == current_week();
+            return week_of_game(*game) == current_week();
         if (split == SPLIT_LAST_WEEK)
-            return week_of_game(*game, stats_today().year) + 1 == current_week();
+            return week_of_game(*game) + 1 == current_week();
         if (const std::optional<bool> kept = game_rule(split, *game, line.team_id))
             return *kept;
         return keeps_situation(line, split);
