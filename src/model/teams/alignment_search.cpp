@@ -52,11 +52,22 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
             if (table.scores[row][column] != ALIGNMENT_NOT_ALLOWED)
                 allowed[row] |= 1u << column;
         }
+    // The sets the first players can fill by allowed positions: only they
+    // are asked for below, about a third of all on the managers' tables.
+    bool reached[1u << ALIGNMENT_MAX_PLAYERS];
+    std::fill(reached, reached + all + 1, false);
+    reached[0] = true;
+    for (unsigned taken = 0; taken < all; ++taken)
+        if (reached[taken])
+            for (unsigned free = ~taken & allowed[SET_SIZES[taken]]; free != 0; free &= free - 1)
+                reached[taken | (free & (0u - free))] = true;
     // rest[taken]: the most the players from the set's size on can add with
     // the positions in taken filled.
     int rest[1u << ALIGNMENT_MAX_PLAYERS];
     rest[all] = 0;
     for (unsigned taken = all; taken-- > 0;) {
+        if (!reached[taken])
+            continue;
         const unsigned size = SET_SIZES[taken];
         const int *row = scores[size];
         int best = NOT_ALLOWED_COST;
