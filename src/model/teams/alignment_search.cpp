@@ -52,21 +52,34 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
             if (table.scores[row][column] != ALIGNMENT_NOT_ALLOWED)
                 allowed[row] |= 1u << column;
         }
-    // The sets the first players can fill by allowed positions: only they
-    // are asked for below, about a third of all on the managers' tables.
+    // The sets the first players can fill by allowed positions, by size:
+    // only they are asked for below, about a third of all on the managers'
+    // tables. A set's successors come after it in the list.
     bool reached[1u << ALIGNMENT_MAX_PLAYERS];
     std::fill(reached, reached + all + 1, false);
+    uint8_t sets[1u << ALIGNMENT_MAX_PLAYERS];
+    unsigned set_count = 0;
     reached[0] = true;
-    for (unsigned taken = 0; taken < all; ++taken)
-        if (reached[taken])
-            for (unsigned free = ~taken & allowed[SET_SIZES[taken]]; free != 0; free &= free - 1)
-                reached[taken | (free & (0u - free))] = true;
+    sets[set_count++] = 0;
+    for (unsigned i = 0; i < set_count; ++i) {
+        const unsigned taken = sets[i];
+        if (taken == all)
+            continue;   // every player placed
+        for (unsigned free = ~taken & allowed[SET_SIZES[taken]]; free != 0; free &= free - 1) {
+            const unsigned next = taken | (free & (0u - free));
+            if (!reached[next]) {
+                reached[next] = true;
+                sets[set_count++] = static_cast<uint8_t>(next);
+            }
+        }
+    }
     // rest[taken]: the most the players from the set's size on can add with
     // the positions in taken filled.
     int rest[1u << ALIGNMENT_MAX_PLAYERS];
     rest[all] = 0;
-    for (unsigned taken = all; taken-- > 0;) {
-        if (!reached[taken])
+    for (unsigned i = set_count; i-- > 0;) {
+        const unsigned taken = sets[i];
+        if (taken == all)
             continue;
         const unsigned size = SET_SIZES[taken];
         const int *row = scores[size];
