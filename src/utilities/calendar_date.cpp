@@ -25,8 +25,17 @@ int year_or_zero(int year)
     return year >= 0 && year <= MAX_YEAR ? year : 0;
 }
 
+// The days of the months before each month of a common year, 13 for the
+// whole year.
+constexpr int DAYS_BEFORE_MONTH[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+// Asked for every day and week of the year: a month get_days_in_month
+// answers from its table, of a year not below 0, takes the sum from this
+// one with the leap day; any other adds the months one by one.
 int days_before_month(int year, int month)
 {
+    if (year >= 0 && month >= 1 && month <= 13)
+        return DAYS_BEFORE_MONTH[month - 1] + (month > 2 && is_leap_year(CALENDAR_YEAR(year)) ? 1 : 0);
     int days = 0;
     for (int m = 1; m < month; ++m)
         days += get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(m));
