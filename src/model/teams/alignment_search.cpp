@@ -17,10 +17,10 @@
 
 namespace {
 
-// A position not allowed costs more than eight players can ever add
-// (8 * 32767 < 2^23), so a sum with one in it can never equal the best of
-// an assignment that is allowed, and no sum of eight overflows: the search
-// needs no test of its own for it.
+// What a set of taken positions its remaining players cannot complete is
+// worth: less than eight players can ever lose (8 * 32768 < 2^23), so a sum
+// through such a set never equals the best of an assignment that is
+// allowed, and no sum of eight overflows.
 constexpr int NOT_ALLOWED_COST = -(1 << 24);
 
 // The players placed once the set's positions are filled: its bit count,
@@ -40,20 +40,51 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
     const int count = table.count;
     if (count <= 0 || count > ALIGNMENT_MAX_PLAYERS)
         return 0;
-    int scores[ALIGNMENT_MAX_PLAYERS][ALIGNMENT_MAX_PLAYERS];
-    for (int row = 0; row < count; ++row)
-        for (int column = 0; column < count; ++column)
-            scores[row][column] = table.scores[row][column] == ALIGNMENT_NOT_ALLOWED ? NOT_ALLOWED_COST
-                                                                                   : table.scores[row][column];
     const unsigned all = (1u << count) - 1;
+    int scores[ALIGNMENT_MAX_PLAYERS][ALIGNMENT_MAX_PLAYERS];
+    // Each player's allowed positions: a position not allowed can never be
+    // part of a best that is allowed, so the walks pass over it, and a set
+    // its players cannot complete keeps a value no allowed sum reaches.
+    unsigned allowed[ALIGNMENT_MAX_PLAYERS] = {};
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < count; ++column) {
+            scores[row][column] = table.scores[row][column];
+            if (table.scores[row][column] != ALIGNMENT_NOT_ALLOWED)
+                allowed[row] |= 1u << column;
+        }
+    // The sets the first players can fill by allowed positions, by size:
+    // only they are asked for below, about a third of all on the managers'
+    // tables. A set's successors come after it in the list.
+    bool reached[1u << ALIGNMENT_MAX_PLAYERS];
+    std::fill(reached, reached + all + 1, false);
+    uint8_t sets[1u << ALIGNMENT_MAX_PLAYERS];
+    unsigned set_count = 0;
+    reached[0] = true;
+    sets[set_count++] = 0;
+    for (unsigned i = 0; i < set_count; ++i) {
+        const unsigned taken = sets[i];
+        if (taken == all)
+            continue;   // every player placed
+        for (unsigned free = ~taken & allowed[SET_SIZES[taken]]; free != 0; free &= free - 1) {
+            const unsigned next = taken | (free & (0u - free));
+            if (!reached[next]) {
+                reached[next] = true;
+                sets[set_count++] = static_cast<uint8_t>(next);
+            }
+        }
+    }
     // rest[taken]: the most the players from the set's size on can add with
     // the positions in taken filled.
     int rest[1u << ALIGNMENT_MAX_PLAYERS];
     rest[all] = 0;
-    for (unsigned taken = all; taken-- > 0;) {
-        const int *row = scores[SET_SIZES[taken]];
-        int best = std::numeric_limits<int>::min();
-        for (unsigned free = ~taken & all; free != 0; free &= free - 1) {
+    for (unsigned i = set_count; i-- > 0;) {
+        const unsigned taken = sets[i];
+        if (taken == all)
+            continue;
+        const unsigned size = SET_SIZES[taken];
+        const int *row = scores[size];
+        int best = NOT_ALLOWED_COST;
+        for (unsigned free = ~taken & allowed[size]; free != 0; free &= free - 1) {
             const int column = std::countr_zero(free);
             best = std::max(best, row[column] + rest[taken | (1u << column)]);
         }
@@ -65,11 +96,11 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
     unsigned taken = 0;
     int left = best_score;
     for (int row = 0; row < count; ++row)
-        for (int column = 0; column < count; ++column) {
-            const unsigned bit = 1u << column;
-            if (!(taken & bit) && scores[row][column] + rest[taken | bit] == left) {
+        for (unsigned free = ~taken & allowed[row]; free != 0; free &= free - 1) {
+            const int column = std::countr_zero(free);
+            if (scores[row][column] + rest[taken | (1u << column)] == left) {
                 positions[row] = static_cast<int8_t>(column);
-                taken |= bit;
+                taken |= 1u << column;
                 left -= scores[row][column];
                 break;
             }
