@@ -85,18 +85,6 @@ struct NUMBER_ROOM {
     }
 };
 
-// The text as the piece's set_text_token would put it in, for a table of
-// append_filled_with: an escaped text is kept in keep, as the piece's own
-// escaped text lasts only until its next one.
-std::string_view text_value_of(TEMPLATES_ENGINE &piece, const std::string &text, std::string *keep)
-{
-    const std::string_view shown = piece.text_value(text.c_str(), text.size());
-    if (shown.data() == text.data())
-        return shown;
-    keep->assign(shown);
-    return *keep;
-}
-
 std::string name_with_nickname(const TEAM &team)
 {
     std::string name = team.name.c_str();
@@ -396,8 +384,8 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
                 "BB"_token,         "K"_token,           "LOB"_token,    "AVG"_token,
                 "HR"_token,         "TRBI"_token};
             NUMBER_ROOM rooms[10];
-            const std::string_view shown[] = {text_value_of(*line_piece, named.page_name, &texts.escaped_url),
-                                              text_value_of(*line_piece, named.short_name, &texts.escaped_name),
+            const std::string_view shown[] = {box_score_text_value(*line_piece, named.page_name, &texts.escaped_url),
+                                              box_score_text_value(*line_piece, named.short_name, &texts.escaped_name),
                                               spacer,
                                               positions,
                                               rooms[0].of(values[0]),
@@ -479,9 +467,9 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
             "BB"_token,         "K"_token,           "HR"_token,            "PI"_token,
             "PS"_token,         "ERA"_token};
         NUMBER_ROOM rooms[9];
-        const std::string_view shown[] = {text_value_of(*line_piece, named.page_name, &texts.escaped_url),
-                                          text_value_of(*line_piece, named.short_name, &texts.escaped_name),
-                                          text_value_of(*line_piece, texts.result, &texts.escaped_result),
+        const std::string_view shown[] = {box_score_text_value(*line_piece, named.page_name, &texts.escaped_url),
+                                          box_score_text_value(*line_piece, named.short_name, &texts.escaped_name),
+                                          box_score_text_value(*line_piece, texts.result, &texts.escaped_result),
                                           "",
                                           rooms[8].of_innings(line.ip, line.ipf),
                                           rooms[0].of(line.ha),
