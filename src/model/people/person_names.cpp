@@ -310,29 +310,13 @@ char *PERSON::write_html_link() const
     return shared_url_buffer + std::strlen(shared_url_buffer);
 }
 
-namespace {
-
-// strcmp(kept, text) == 0, walked in line: a name is a few letters, and a
-// season's logs and box scores ask about a million times, where the call
-// cost more than the walk. The walk stops at the first difference, so it
-// reads no further into text than its end.
-bool same_as_kept_name(const std::string &kept, const char *text)
-{
-    const size_t size = kept.size();
-    for (size_t i = 0; i < size; ++i)
-        if (text[i] != kept[i])
-            return false;
-    return text[size] == '\0';
-}
-
-} // namespace
-
 bool PERSON_NAME_SOURCE::describes(const PERSON &person) const
 {
     return made && player_id == person.player_id && person_type == person.person_type
         && named == (person.first_name_entry && person.last_name_entry)
-        && same_as_kept_name(first_name, person.get_first_name())
-        && same_as_kept_name(last_name, person.get_last_name());
+        // strcmp: one walk, where == would measure the name first.
+        && std::strcmp(first_name.c_str(), person.get_first_name()) == 0
+        && std::strcmp(last_name.c_str(), person.get_last_name()) == 0;
 }
 
 void PERSON_NAME_SOURCE::take(const PERSON &person)
