@@ -97,14 +97,27 @@ void announce_play_event(GAME *game, int code, const PLAY_EVENT &event)
 
 namespace {
 
+// Whether the event of that code has a line in the game log.
+bool has_log_line(int code)
+{
+    return code <= GLC_LAST && (code < FIRST_INTRODUCTION_CODE || code > LAST_INTRODUCTION_CODE);
+}
+
+// The log line of an event in a game that keeps a log.
+void write_event_log_line(GAME *game, int code, const PLAY_EVENT &event)
+{
+    const COMMENTARY_LINK &commentary = commentary_link();
+    if (has_log_line(code) && commentary.write_game_log_values)
+        commentary.write_game_log_values(game, code, event);
+}
+
 // The log line and the announcement of an event someone hears.
 [[gnu::noinline]] void write_heard_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
 {
     const int code = commentary_code - COMMENTARY_CODE_BASE;
     const COMMENTARY_LINK &commentary = commentary_link();
-    const bool writes_log = code <= GLC_LAST && (code < FIRST_INTRODUCTION_CODE || code > LAST_INTRODUCTION_CODE);
-    if (writes_log && game->keep_game_log && commentary.write_game_log_values)
-        commentary.write_game_log_values(game, code, event);
+    if (game->keep_game_log)
+        write_event_log_line(game, code, event);
     if (!announcement_runs(game))
         return;
     begin_announcement(game);
@@ -131,9 +144,12 @@ void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &e
     if (commentary_code == CC_HALF_INNING_OVER)
         game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
     // A background game that keeps no log hears none of it: most events of
-    // the year end here, in a few instructions.
-    if (game->keep_game_log || announcement_runs(game))
+    // the year end here, in a few instructions. One that keeps a log only
+    // writes its line, without the announcement's steps around it.
+    if (announcement_runs(game))
         write_heard_commentary_event(game, commentary_code, event);
+    else if (game->keep_game_log)
+        write_event_log_line(game, code, event);
 }
 
 PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)

@@ -171,5 +171,10 @@ void PTRARRAY::sort(COMPARE compare, intptr_t user_value)
         }
         return;
     }
+    // A longer list is mostly in its order already (a team's game players
+    // by their substitution notes): a stable sort of it is the list as it
+    // stands, had without the sort's heap block.
+    if (std::is_sorted(data, data + element_count, less))
+        return;
     std::stable_sort(data, data + element_count, less);
 }

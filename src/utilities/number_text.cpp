@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/vond_string.h"
@@ -15,6 +18,52 @@ char shared_url_buffer[SHARED_URL_BUFFER_SIZE];
 
 namespace {
 
+// printf's "%.<digits>f" of a value below 2^31 in size with at most six
+// digits, made in integers: the value is its significand times 2^-shift
+// exactly, so the significand times 10^digits, cut shift bits down, is the
+// text's digits, one more when the part cut is over a half, or a half
+// with the kept digits odd (printf rounds the exact value, ties to even).
+// A box score's rates and averages are most of a season's fixed texts, and
+// this costs a fraction of to_chars' general way. Null for any other value.
+char *put_small_fixed(char *out, double value, int digits)
+{
+    static constexpr uint64_t POWERS[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (digits < 0 || digits >= static_cast<int>(std::size(POWERS)) || !(std::fabs(value) < 2147483648.0))
+        return nullptr;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t significand = bits & ((uint64_t{1} << 52) - 1);
+    int shift = 1074;   // a subnormal's
+    if (biased != 0) {
+        significand |= uint64_t{1} << 52;
+        shift = 1075 - biased;   // at least 22 below 2^31
+    }
+    using WIDE = unsigned __int128;
+    const WIDE scaled = static_cast<WIDE>(significand) * POWERS[digits];   // below 2^73
+    uint64_t kept = 0;   // from 128 bits down, under a half of the lowest digit
+    if (shift < 128) {
+        kept = static_cast<uint64_t>(scaled >> shift);
+        const WIDE cut = scaled & ((WIDE{1} << shift) - 1);
+        const WIDE half = WIDE{1} << (shift - 1);
+        if (cut > half || (cut == half && (kept & 1) != 0))
+            ++kept;
+    }
+    if (bits >> 63)
+        *out++ = '-';   // printf's "-0.000" for a negative that rounds to zero
+    uint64_t fraction = kept % POWERS[digits];
+    out = std::to_chars(out, out + 16, kept / POWERS[digits]).ptr;
+    if (digits > 0) {
+        *out = '.';
+        for (int i = digits; i > 0; --i) {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += digits + 1;
+    }
+    return out;
+}
+
 // The text printf's "%.<digits>f" makes, made by to_chars: the standard
 // defines its fixed form with a precision as printf's in the "C" locale,
 // which the program never leaves, and it costs a third of the printf. A
@@ -22,6 +71,10 @@ namespace {
 const char *fixed_text(double value, int digits)
 {
     char *buffer = number_text_ring.next_buffer();
+    if (char *end = put_small_fixed(buffer, value, digits)) {
+        *end = '\0';
+        return buffer;
+    }
     const std::to_chars_result made =
         std::to_chars(buffer, buffer + NUMBER_TEXT_LENGTH - 1, value, std::chars_format::fixed, digits);
     if (made.ec != std::errc())

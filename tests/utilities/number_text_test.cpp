@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,16 @@ TEST(NumberText, FixedFormsArePrintfsToTheByte)
         const double half = (step + 0.5) / 1000;
         values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1.0), half * 10});
     }
+    // Values of every size below 2^31 and their negatives, drawn by their
+    // bits: the integers' way of the small ones against printf.
+    std::mt19937_64 draw(1901);
+    for (int i = 0; i < 20000; ++i) {
+        const double drawn = std::ldexp(std::uniform_real_distribution<double>(1.0, 2.0)(draw),
+                                        std::uniform_int_distribution<int>(-40, 31)(draw));
+        values.insert(values.end(), {drawn, -drawn});
+    }
+    values.insert(values.end(), {2147483647.5, 2147483648.0, -2147483647.9999, std::nextafter(2147483648.0, 0.0),
+                                 std::numeric_limits<double>::denorm_min(), 0.0005000000000000001});
     char want[512];
     for (const FORM &form : forms)
         for (const double value : values) {

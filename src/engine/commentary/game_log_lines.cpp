@@ -51,6 +51,14 @@ void add(int32_t value)
     line_text->append(digits, static_cast<size_t>(written.ptr - digits));
 }
 
+// "1st", "22nd": the number and its suffix appended, not made in the
+// shared number ring first; every half inning's two lines carry one.
+void add_ordinal(int32_t value)
+{
+    add(value);
+    add(ordinal_suffix(value));
+}
+
 // The anchor is built in place; it is cut where the shared buffer it was
 // once copied through would have cut it.
 void add_link(const PLAYER *player)
@@ -336,7 +344,7 @@ void add_base_of_play(int32_t base)
     if (base == 4)
         add("home");
     else
-        add(long_to_ordinal_text(base));
+        add_ordinal(base);
 }
 
 // kind: the engine's kind of ground-ball play; base: 1 the batter at first,
@@ -420,7 +428,7 @@ void double_play_line(GAME *game, const PLAY_EVENT &event)
     case 22:
         if (first_out_only) {
             add("Fielders Choice at ");
-            add(long_to_ordinal_text(base));
+            add_ordinal(base);
             add(", U");
             add(f1);
         } else {
@@ -746,7 +754,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
         if (!runner)
             return;
         begin_line(game, GAME_LOG_BATTER, "Pinch Runner at ");
-        add(long_to_ordinal_text(base));
+        add_ordinal(base);
         add(" ");
         add_link(runner);
         add(": ");
@@ -828,7 +836,7 @@ void game_over_line(GAME *game, const PLAY_EVENT &)
 void begin_half_inning(GAME *game, int kind)
 {
     begin_line(game, kind, game->batting_side == 0 ? "Top of the " : "Bottom of the ");
-    add(long_to_ordinal_text(game->scheduled_game->innings));
+    add_ordinal(game->scheduled_game->innings);
 }
 
 // The score counts the runs of the play that made the third out.

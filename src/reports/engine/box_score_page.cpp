@@ -121,6 +121,8 @@ struct DAY_TEXTS {
 // reuses their storage.
 struct PAGE_TEXTS {
     std::string scratch;
+    // A line's texts that are not numbers, their room kept from line to line.
+    std::string spacer, positions, result, escaped_url, escaped_name, escaped_result;
     std::string batting[GAME_SIDES];
     std::string pitching[GAME_SIDES];
     std::string batting_summary[GAME_SIDES];
@@ -154,7 +156,7 @@ private:
     void write_pitching_lines(int side);
     void compute_season_batting(PLAYER *player) const;
     void compute_season_pitching(PLAYER *player) const;
-    std::string pitcher_result(const PLAYER &pitcher) const;
+    void make_pitcher_result(const PLAYER &pitcher, std::string *result) const;
     void set_game_notes();
     void add_note(const char *caption, const std::string &text, bool with_break = true);
     std::string weather_text() const;
@@ -352,10 +354,14 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
             compute_season_batting(player);
             static const BASIC_BATTING_STATS NO_LINE;
             const BASIC_BATTING_STATS &line = player->cur_game_batting_line ? *player->cur_game_batting_line : NO_LINE;
-            std::string spacer = i > 0 ? "&#160;&#160; " : "";
-            if (player->game_block.substitution_number > 0)
-                spacer += substitution_letter(player->game_block.substitution_number) + "-";
-            std::string positions;
+            std::string &spacer = texts.spacer;
+            spacer.assign(i > 0 ? "&#160;&#160; " : "");
+            if (player->game_block.substitution_number > 0) {
+                spacer += substitution_letter(player->game_block.substitution_number);
+                spacer += '-';
+            }
+            std::string &positions = texts.positions;
+            positions.clear();
             for (uint8_t code : player->game_positions_played) {
                 if (code == 0)
                     break;
@@ -369,14 +375,18 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
                 totals[v] += values[v];
             if (!line_piece)
                 continue;
+            // The names go in with the numbers, escaped as set_text_token
+            // would put them: one fill of the piece, no token looked for.
             const BOX_SCORE_NAMES::NAMES &named = texts.names.of(player);
-            line_piece->set_text_token("Player_URL"_token, named.page_name);
-            line_piece->set_text_token("Player_Name"_token, named.short_name);
             static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {
-                "Spacer"_token, "Player_Position"_token, "AB"_token, "R"_token,  "H"_token,  "RBI"_token,
-                "BB"_token,     "K"_token,               "LOB"_token, "AVG"_token, "HR"_token, "TRBI"_token};
+                "Player_URL"_token, "Player_Name"_token, "Spacer"_token, "Player_Position"_token,
+                "AB"_token,         "R"_token,           "H"_token,      "RBI"_token,
+                "BB"_token,         "K"_token,           "LOB"_token,    "AVG"_token,
+                "HR"_token,         "TRBI"_token};
             NUMBER_ROOM rooms[10];
-            const std::string_view shown[] = {spacer,
+            const std::string_view shown[] = {box_score_text_value(*line_piece, named.page_name, &texts.escaped_url),
+                                              box_score_text_value(*line_piece, named.short_name, &texts.escaped_name),
+                                              spacer,
                                               positions,
                                               rooms[0].of(values[0]),
                                               rooms[1].of(values[1]),
@@ -405,23 +415,35 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
     append_filled_piece(basic(BT_LINESCORES_BATTING_FOOTER), &out);
 }
 
-std::string BOX_SCORE_WRITER::pitcher_result(const PLAYER &pitcher) const
+void BOX_SCORE_WRITER::make_pitcher_result(const PLAYER &pitcher, std::string *result) const
 {
     const PITCHING_STATS &season = pitcher.pitching_totals;
     const BASIC_PITCHING_STATS *line = pitcher.cur_game_pitching_line;
-    const std::string record = " (" + number(season.w) + "-" + number(season.l) + ")";
-    std::string result;
+    NUMBER_ROOM room;
+    const auto put_record = [&](const char *mark) {
+        *result = mark;
+        *result += " (";
+        *result += room.of(season.w);
+        *result += '-';
+        *result += room.of(season.l);
+        *result += ')';
+    };
+    const auto put_count = [&](const char *mark, long count) {
+        *result += mark;
+        *result += room.of(count);
+        *result += ')';
+    };
+    result->clear();
     if (pitcher.player_id == scheduled.winning_pitcher)
-        result = "W" + record;
+        put_record("W");
     else if (pitcher.player_id == scheduled.losing_pitcher)
-        result = "L" + record;
+        put_record("L");
     else if (pitcher.player_id == scheduled.save_pitcher)
-        result = "SV (" + number(season.s) + ")";
+        put_count("SV (", season.s);
     else if (line && line->hld)
-        result = "H (" + number(season.hld) + ")";
+        put_count("H (", season.hld);
     if (line && line->bs)
-        result += "BS (" + number(season.bs) + ")";
-    return result;
+        put_count("BS (", season.bs);
 }
 
 void BOX_SCORE_WRITER::write_pitching_lines(int side)
@@ -438,14 +460,17 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
         static const BASIC_PITCHING_STATS NO_LINE;
         const BASIC_PITCHING_STATS &line = pitcher->cur_game_pitching_line ? *pitcher->cur_game_pitching_line : NO_LINE;
         const BOX_SCORE_NAMES::NAMES &named = texts.names.of(pitcher);
-        line_piece->set_text_token("Player_URL"_token, named.page_name);
-        line_piece->set_text_token("Player_Name"_token, named.short_name);
-        line_piece->set_text_token("Player_Result"_token, pitcher_result(*pitcher));
-        static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {"Spacer"_token, "IP"_token, "H"_token,  "R"_token,
-                                                        "ER"_token,     "BB"_token, "K"_token,  "HR"_token,
-                                                        "PI"_token,     "PS"_token, "ERA"_token};
+        make_pitcher_result(*pitcher, &texts.result);
+        static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {
+            "Player_URL"_token, "Player_Name"_token, "Player_Result"_token, "Spacer"_token,
+            "IP"_token,         "H"_token,           "R"_token,             "ER"_token,
+            "BB"_token,         "K"_token,           "HR"_token,            "PI"_token,
+            "PS"_token,         "ERA"_token};
         NUMBER_ROOM rooms[9];
-        const std::string_view shown[] = {"",
+        const std::string_view shown[] = {box_score_text_value(*line_piece, named.page_name, &texts.escaped_url),
+                                          box_score_text_value(*line_piece, named.short_name, &texts.escaped_name),
+                                          box_score_text_value(*line_piece, texts.result, &texts.escaped_result),
+                                          "",
                                           rooms[8].of_innings(line.ip, line.ipf),
                                           rooms[0].of(line.ha),
                                           rooms[1].of(line.r),

@@ -75,6 +75,15 @@ const BOX_SCORE_NAMES::KEPT_NAMES &BOX_SCORE_NAMES::kept_names_of(const PLAYER &
     return slot;
 }
 
+std::string_view box_score_text_value(TEMPLATES_ENGINE &piece, const std::string &text, std::string *keep)
+{
+    const std::string_view shown = piece.text_value(text.c_str(), text.size());
+    if (shown.data() == text.data())
+        return shown;
+    keep->assign(shown);
+    return *keep;
+}
+
 std::string box_score_short_name(const PLAYER *player)
 {
     return player ? player->get_initial_and_last_name(true).c_str() : "";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/people/person_links.h"
@@ -64,6 +65,11 @@ private:
 // Appends the piece's filled text to out, then clears its values for the
 // next use. Nothing for a null piece.
 void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out);
+
+// The text as the piece's set_text_token would put it in, for a table of
+// append_filled_with: an escaped text is kept in keep, as the piece's own
+// escaped text lasts only until its next one.
+std::string_view box_score_text_value(TEMPLATES_ENGINE &piece, const std::string &text, std::string *keep);
 
 // "F. Last"; empty for a null player.
 std::string box_score_short_name(const PLAYER *player);

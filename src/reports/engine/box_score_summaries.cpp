@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ namespace {
 constexpr TEMPLATE_TOKEN_NAME TEXT_TOKEN = "Text"_token;
 constexpr TEMPLATE_TOKEN_NAME TITLE_TOKEN = "Title"_token;
 constexpr TEMPLATE_TOKEN_NAME CAPTION_TOKEN = "Caption"_token;
+constexpr TEMPLATE_TOKEN_NAME PLAYER_TOKENS[] = {"Player_Name"_token, "Player_URL"_token};
 
 constexpr const char *SUMMARIES_BREAK = "<br>";
 constexpr int SUBSTITUTION_PINCH_HITTER = 11;
@@ -62,12 +64,15 @@ public:
         if (player_piece && player) {
             // The piece's only values are his names, so each later entry of
             // his on the page is the text it gave the first time.
+            // Filled with a table, its names escaped as set_text_token would
+            // put them: no token looked for, no values cleared after it.
             BOX_SCORE_NAMES::NAMES &named = names.of(player);
             if (named.filled_by != player_piece) {
-                player_piece->set_text_token("Player_Name"_token, named.short_name);
-                player_piece->set_text_token("Player_URL"_token, named.page_name);
+                const std::string_view shown[] = {
+                    box_score_text_value(*player_piece, named.short_name, &escaped_name),
+                    box_score_text_value(*player_piece, named.page_name, &escaped_url)};
                 named.filled_entry.clear();
-                append_filled_piece(player_piece, &named.filled_entry);
+                player_piece->append_filled_with(PLAYER_TOKENS, shown, std::size(PLAYER_TOKENS), &named.filled_entry);
                 named.filled_by = player_piece;
             }
             out->append(named.filled_entry);
@@ -142,6 +147,7 @@ private:
     // Kept from page to page, as the page's own texts are.
     static std::string shown_caption;
     static std::string composing;
+    static std::string escaped_name, escaped_url;
     TEMPLATES_ENGINE *title_piece;
     TEMPLATES_ENGINE *caption_piece;
     TEMPLATES_ENGINE *player_piece;
@@ -151,6 +157,8 @@ private:
 
 std::string SUMMARY_WRITER::shown_caption;
 std::string SUMMARY_WRITER::composing;
+std::string SUMMARY_WRITER::escaped_name;
+std::string SUMMARY_WRITER::escaped_url;
 
 // A category writes its caption before its first entry, and ", " before
 // every later one when it lists players.

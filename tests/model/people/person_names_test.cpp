@@ -218,6 +218,13 @@ TEST(PersonNames, AKeptAnchorFollowsEachChangeOfWhatItIsMadeOf)
         {"nothing", [](PERSON &, NAMES &, NAMES &) {}, "<a href=\"../players/player_1234.html\">Abe Cole</a>"},
         {"first name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoe"; },
          "<a href=\"../players/player_1234.html\">Zoe Cole</a>"},
+        // The kept name a start of the new one, then the new one of the kept.
+        {"first name lengthened", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoey"; },
+         "<a href=\"../players/player_1234.html\">Zoey Cole</a>"},
+        {"first name shortened", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zo"; },
+         "<a href=\"../players/player_1234.html\">Zo Cole</a>"},
+        {"first name back", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoe"; },
+         "<a href=\"../players/player_1234.html\">Zoe Cole</a>"},
         {"last name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.last.text = "O'Dell"; },
          "<a href=\"../players/player_1234.html\">Zoe O&#39;Dell</a>"},
         {"renumbered", [](PERSON &p, NAMES &, NAMES &) { p.player_id = 9001; },
