@@ -88,7 +88,7 @@ bool order_changes_odds(int32_t order)
 // Between phases 3 and 4, on every call.
 [[gnu::always_inline]] inline void begin_plate_appearance(GAME *game)
 {
-    if (game->half_inning_start) {
+    if (game->half_inning_start) [[unlikely]] {
         // Mostly empty already: only a buffer with text, or none, is set.
         if (!game->play_summary.text() || !game->play_summary.is_empty())
             game->play_summary.set("");
@@ -110,7 +110,7 @@ bool order_changes_odds(int32_t order)
     if (!game->order_in_progress && !(game->detailed && game->automatic))
         parts.introduce_players(game);
     parts.introduce_players_in_log(game);
-    if (parts.check_balk_and_pickoff(game)) {
+    if (parts.check_balk_and_pickoff(game)) [[unlikely]] {
         if (game->outs == 3)
             write_commentary_event(game, CC_HALF_INNING_OVER);   // a pick-off made the third out
         game->no_rbi_first_run = 1;
@@ -120,7 +120,7 @@ bool order_changes_odds(int32_t order)
     bool show = parts.process_play(game);
     if (!game->game_over && parts.check_weather(game))
         show = true;
-    if (game->injury_occurred) {
+    if (game->injury_occurred) [[unlikely]] {
         game->injury_occurred = 0;
         show = true;
     }
@@ -131,7 +131,7 @@ bool order_changes_odds(int32_t order)
 [[gnu::always_inline]] inline void after_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
-    if (game->detailed && game->step_result)
+    if (game->detailed && game->step_result) [[unlikely]]
         parts.record_replay_frame(game);
     const bool delayed_first = game->step_result && game->error_on_play;
     if (delayed_first)
@@ -140,7 +140,7 @@ bool order_changes_odds(int32_t order)
     if (game->step_result && !game->error_on_play)
         parts.credit_delayed_earned_runs(game);
     end_game_if_decided(game);
-    if (game->game_over) {
+    if (game->game_over) [[unlikely]] {
         if (game->outs != 3)
             write_commentary_event(game, CC_GAME_OVER);   // a walk-off
         if (game->detailed)
@@ -189,14 +189,14 @@ void open_call(GAME *game)
         game->league->settle_total_rates();
     if (!show && game->held_batting_call == BO_BUNT && game->strikes == 2)
         show = true;
-    if (game->game_over && !game->results_posted) {
+    if (game->game_over && !game->results_posted) [[unlikely]] {
         game->results_posted = 1;
         game_parts().post_game_result(game);
         game_parts().post_game_statistics(game);
     }
     if (show && game->hold_orders)
         game->held_pitching_order = game->held_batting_call = -1;
-    if (game->detailed && game->automatic)
+    if (game->detailed && game->automatic) [[unlikely]]
         game_parts().flush_play_queues(game);
     return show;
 }

@@ -88,10 +88,11 @@ void format_log_line(VOND_STRING *line, const CALENDAR_DATE &moment, const char 
                      const char *message);
 
 // Logs the message tagged "ERROR" and, when data is not empty, a second
-// line tagged "Data". The user sees nothing.
-void silent_error_msg(const char *message, const char *data = nullptr);
+// line tagged "Data". The user sees nothing. Cold, as every error report
+// is: the paths that call them leave the callers' hot code.
+[[gnu::cold]] void silent_error_msg(const char *message, const char *data = nullptr);
 // Logs as silent_error_msg does, then shows the message in an error box.
-void visible_error_msg(const char *message);
+[[gnu::cold]] void visible_error_msg(const char *message);
 
 // Message boxes. The game's UI installs a presenter that shows real boxes;
 // until then each box goes to standard error, and the system error and
@@ -103,10 +104,10 @@ void set_message_box_presenter(MESSAGE_BOX_PRESENTER presenter);   // null: the 
 
 // The game's error box titled "Error"; then logs the message and the details
 // tagged "error_msgbox", forced. Nothing at all in server mode.
-void error_msgbox(const char *message, const char *details = nullptr);
+[[gnu::cold]] void error_msgbox(const char *message, const char *details = nullptr);
 // The plain box titled "Error", for misuse of the routines above; printf-style
 // into 4096 bytes; a null format shows nothing.
-void show_system_error_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+[[gnu::cold]] void show_system_error_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // A box titled "Info"; printf-style, at most 4095 characters.
 void show_info_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -109,7 +109,7 @@ void cap_starter_home_runs(GAME *game, bool starter)
 void apply_tired_pitcher(GAME *game)
 {
     PLAYER_GAME_BLOCK &block = game->pitcher->game_block;
-    if (block.pitches_today <= block.pitch_limit_today + 3)
+    if (block.pitches_today <= block.pitch_limit_today + 3) [[likely]]
         return;
     if (block.pitch_limit_today <= 0)
         block.pitch_limit_today = 10;
@@ -198,15 +198,15 @@ void apply_orders_and_catcher(GAME *game)
 {
     BATTING_RATES &batter = game->batter_rates;
     PITCHING_RATES &pitcher = game->pitcher_rates;
-    if (game->options->pitcher_warmup && !game->pitcher->game_block.warmed_up) {
+    if (game->options->pitcher_warmup && !game->pitcher->game_block.warmed_up) [[unlikely]] {
         batter.strikeouts *= 0.6;
         batter.home_runs *= 1.3;
         batter.walks *= 2;
     }
-    if (game->pitching_order == PO_HOLD_RUNNERS) {
+    if (game->pitching_order == PO_HOLD_RUNNERS) [[unlikely]] {
         batter.home_runs *= 1.03;
         pitcher.strikeouts *= 0.98;
-    } else if (game->pitching_order == PO_PITCH_AROUND) {
+    } else if (game->pitching_order == PO_PITCH_AROUND) [[unlikely]] {
         batter.strikeouts *= 1.1;
         batter.home_runs *= 0.8;
         batter.hits *= 0.9;
@@ -225,11 +225,11 @@ void apply_batter_game(GAME *game)
     if (!line)
         return;
     BATTING_RATES &batter = game->batter_rates;
-    if (line->hr > 1) {
+    if (line->hr > 1) [[unlikely]] {
         batter.home_runs *= 0.85;
         batter.walks *= 2.5;
     }
-    if (line->h > 3) {
+    if (line->h > 3) [[unlikely]] {
         batter.home_runs *= 0.7;
         batter.walks *= 2.5;
     }
@@ -275,7 +275,7 @@ void apply_pitcher_day_form(GAME *game, bool starter, bool morale_matters)
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
     PITCHING_RATING_SET &ratings = game->pitcher_ratings;
     double form = 1 - pitcher->rust / 100.0;
-    if (block.pitches_today > block.pitch_limit_today) {
+    if (block.pitches_today > block.pitch_limit_today) [[unlikely]] {
         form -= (block.pitches_today - block.pitch_limit_today) / 50.0;
         form = std::max(form, 0.3);
     }

@@ -106,9 +106,11 @@ alignas(16) constexpr double MARGINS[2] = {odds_ratio_detail::QUICK_ROUNDING_MAR
 // odds_ratio_chance of each lane against its league. A lane whose rates are
 // not both within 1e-100..1, or whose figure the quick path would not round,
 // is worked out by odds_ratio_chance alone (its rates of 0 and its extended
-// path).
-[[gnu::always_inline]] inline CHANCE_PAIR odds_ratio_chances(__m128d a, __m128d b, const ODDS_RATIO_LEAGUE &first,
-                                                              const ODDS_RATIO_LEAGUE &second)
+// path). One copy out of line: the draw's chain asks it up to three times a
+// plate appearance, and three copies in line missed the instruction cache
+// three times where one misses once.
+[[gnu::noinline]] CHANCE_PAIR odds_ratio_chances(__m128d a, __m128d b, const ODDS_RATIO_LEAGUE &first,
+                                                  const ODDS_RATIO_LEAGUE &second)
 {
     const __m128d one = both(ONES);
     const __m128d half = both(HALVES);
