@@ -435,18 +435,18 @@ bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
 // introduce_players in a game someone follows.
 [[gnu::noinline]] void introduce_players_followed(GAME *game)
 {
-    if (!game->welcomed) {
+    if (!game->welcomed) [[unlikely]] {
         game->welcomed = 1;
         write_commentary_event(game, CC_WELCOME);
     }
-    if (PLAYER *pitcher = game->pitcher; pitcher && !pitcher->game_block.pitcher_introduced) {
+    if (PLAYER *pitcher = game->pitcher; pitcher && !pitcher->game_block.pitcher_introduced) [[unlikely]] {
         pitcher->game_block.pitcher_introduced = 1;
         write_commentary_event(game, CC_INTRODUCE_PITCHER);
     }
     // A fielding team of nobody, or of the fielders already introduced,
     // introduces nobody: one compare of the nine, not a lookup for each.
     const TEAM *team = game->teams[game->fielding_side];
-    if (team && !same_fielders(team->position_player, game->introduced_fielders[game->fielding_side]))
+    if (team && !same_fielders(team->position_player, game->introduced_fielders[game->fielding_side])) [[unlikely]]
         for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
             PLAYER *fielder = game->get_fielder_at(position);
             PLAYER *&introduced = game->introduced_fielders[game->fielding_side][position];
@@ -487,14 +487,14 @@ namespace {
         if (game->keep_game_log && commentary.write_game_log_values)
             commentary.write_game_log_values(game, code, event);
     };
-    if (PLAYER *pitcher = game->pitcher; pitcher && !pitcher->game_block.pitcher_logged) {
+    if (PLAYER *pitcher = game->pitcher; pitcher && !pitcher->game_block.pitcher_logged) [[unlikely]] {
         pitcher->game_block.pitcher_logged = 1;
         log(CC_INTRODUCE_PITCHER - COMMENTARY_CODE_BASE, PLAY_EVENT());
     }
     // A stored log line moves nobody on the field: the fielding team is
     // looked up once a pitch, not once a position.
     if (const TEAM *team = game->teams[game->fielding_side];
-        team && !same_fielders(team->position_player, game->logged_fielders[game->fielding_side])) {
+        team && !same_fielders(team->position_player, game->logged_fielders[game->fielding_side])) [[unlikely]] {
         PLAYER **logged = game->logged_fielders[game->fielding_side];
         for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
             PLAYER *fielder = team->position_player[position];
