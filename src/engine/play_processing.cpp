@@ -147,12 +147,12 @@ bool play_count_pitch(GAME *game, int32_t result)
         break;
     default: break;
     }
-    if (parts.play_steal(game)) {
+    if (parts.play_steal(game)) [[unlikely]] {
         play_processing_add_seconds(game, 25 + get_random_number(10));
         game->no_rbi_first_run = 1;
         return true;
     }
-    if (parts.play_wild_pitch_or_passed_ball(game)) {
+    if (parts.play_wild_pitch_or_passed_ball(game)) [[unlikely]] {
         game->no_rbi_first_run = 1;
         return true;
     }
@@ -168,7 +168,7 @@ void convert_ball_in_play(GAME *game)
         game->fielding_changed_outcome = 0;
     const bool now_out = game->pa_outcome == PA_GROUND_OUT || game->pa_outcome == PA_FLY_OUT;
     game->defensive_gem = game->fielding_changed_outcome && now_out ? 1 : 0;
-    if (game->fielding_changed_outcome)
+    if (game->fielding_changed_outcome) [[unlikely]]
         compute_ball_coordinates(game, false, 0);
     const int32_t outcome = game->pa_outcome;
     const bool is_hit = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN;
@@ -177,7 +177,7 @@ void convert_ball_in_play(GAME *game)
         game->count_fielding_chance = 0;
         credit_fielder_plays_by_outcome(game, game->fielding_changed_outcome != 0);
     }
-    if (game->fielding_changed_outcome && is_hit)
+    if (game->fielding_changed_outcome && is_hit) [[unlikely]]
         assign_outfield_backup(game);
 }
 
@@ -193,7 +193,7 @@ void play_final_pitch(GAME *game)
     if (game->pa_outcome != PA_OUT_IN_PLAY)
         parts.play_outcome(game, game->pa_outcome);
     play_processing_add_seconds(game, play_seconds(game->pa_outcome));
-    if (parts.check_play_injury(game, 0, nullptr))
+    if (parts.check_play_injury(game, 0, nullptr)) [[unlikely]]
         parts.replace_injured_player(game, game->fielding_side);
 }
 
@@ -238,14 +238,14 @@ bool process_play(GAME *game)
     if (is_strike(result))
         game->strike_kind = result == PR_SWINGING_STRIKE ? 1 : 0;
 
-    if (game->pitching_order == PO_INTENTIONAL_WALK) {
+    if (game->pitching_order == PO_INTENTIONAL_WALK) [[unlikely]] {
         introduce_if_shown(game);
         play_processing_add_seconds(game, 45);
         parts.play_intentional_walk(game);
         return book_plate_appearance(game);
     }
     const int32_t call = game->batting_order_call;
-    if (call == BO_BUNT || call == PLAY_PROCESSING_BO_SQUEEZE || call == PLAY_PROCESSING_BO_SAFETY_SQUEEZE) {
+    if (call == BO_BUNT || call == PLAY_PROCESSING_BO_SQUEEZE || call == PLAY_PROCESSING_BO_SAFETY_SQUEEZE) [[unlikely]] {
         if (call == PLAY_PROCESSING_BO_SQUEEZE)
             go(game, 2, true);
         const bool happened = parts.play_bunt(game);
@@ -255,7 +255,7 @@ bool process_play(GAME *game)
         return happened;
     }
     const int32_t outcome = game->pa_outcome;
-    if ((outcome == PA_HIT_BY_PITCH || outcome == PA_CATCHER_INTERFERENCE) && result == PR_IN_PLAY) {
+    if ((outcome == PA_HIT_BY_PITCH || outcome == PA_CATCHER_INTERFERENCE) && result == PR_IN_PLAY) [[unlikely]] {
         introduce_if_shown(game);
         play_processing_add_seconds(game, 45);
         parts.play_outcome(game, outcome);
