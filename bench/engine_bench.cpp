@@ -347,6 +347,21 @@ void BM_FoulBalls(benchmark::State &state)
 }
 BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// One situation set on the game: the inning, the score, the batter of the
+// slot, the runners of the bases' bits (the hitters before him) and the outs.
+void set_situation(GAME *made, int inning, const int (&score)[2], int slot, int bases, int16_t outs)
+{
+    made->scheduled_game->innings = static_cast<uint8_t>(inning);
+    made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
+    made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
+    made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+    made->batter = lineup_player(made, made->batting_side, slot);
+    for (int base = 0; base < GAME_BASES; ++base)
+        made->runner[base] =
+            (bases >> base) & 1 ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9) : nullptr;
+    made->outs = outs;
+}
+
 // Each situation of the decisions benches in turn, set on the game: both
 // halves of the game (innings 3 and 8), three scores, every slot of the
 // order, every set of runners, count and number of outs.
@@ -359,18 +374,9 @@ template <typename BODY> void for_each_situation(GAME *made, BODY body)
                 for (int bases = 0; bases < 8; ++bases)
                     for (int count = 0; count < 12; ++count)
                         for (int16_t outs = 0; outs < 3; ++outs) {
-                            made->scheduled_game->innings = static_cast<uint8_t>(inning);
-                            made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
-                            made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
-                            made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
-                            made->batter = lineup_player(made, made->batting_side, slot);
-                            for (int base = 0; base < GAME_BASES; ++base)
-                                made->runner[base] = (bases >> base) & 1
-                                                         ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
-                                                         : nullptr;
+                            set_situation(made, inning, score, slot, bases, outs);
                             made->balls = static_cast<int16_t>(count / 3);
                             made->strikes = static_cast<int16_t>(count % 3);
-                            made->outs = outs;
                             body();
                         }
 }
@@ -415,16 +421,7 @@ int64_t over_plate_appearance_pitches(GAME *made, int first_bases, int16_t outs_
             for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
                 for (int bases = first_bases; bases < 8; ++bases)
                     for (int16_t outs = 0; outs < outs_below; ++outs) {
-                        made->scheduled_game->innings = static_cast<uint8_t>(inning);
-                        made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
-                        made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
-                        made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
-                        made->batter = lineup_player(made, made->batting_side, slot);
-                        for (int base = 0; base < GAME_BASES; ++base)
-                            made->runner[base] = (bases >> base) & 1
-                                                     ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
-                                                     : nullptr;
-                        made->outs = outs;
+                        set_situation(made, inning, score, slot, bases, outs);
                         for (int count = 0; count < 12; ++count) {
                             made->balls = static_cast<int16_t>(count / 3);
                             made->strikes = static_cast<int16_t>(count % 3);
