@@ -26,10 +26,37 @@ constexpr RECORD_FILE_KIND OFFERS_FILE = {"offers.dat", RECORD_KIND::CONTRACT, "
 constexpr int AUGUST = 7;                      // index of the month among a park's temperatures
 constexpr int32_t OFFER_LIFETIME_DAYS = 60;    // an offer left unanswered longer lapses
 
-bool offer_is_past_its_lifetime(const WORLD *world, const CONTRACT_OFFER &offer)
-{
-    return world && world->current_date.days_between(offer.offer_date) > OFFER_LIFETIME_DAYS;
-}
+// Whether an offer of a date is past its lifetime today. The table holds
+// the offers of a day together, so the answer for the last date asked is
+// kept: the daily rebuild asks it of every offer, and a date (with its time
+// of day, which the count of days reads) repeats far more than it changes.
+class OFFER_LIFETIME_TEST {
+public:
+    explicit OFFER_LIFETIME_TEST(const WORLD *of_world) : world(of_world) {}
+
+    bool is_past(const CALENDAR_DATE &offer_date)
+    {
+        if (!world)
+            return false;
+        if (!has_last || !same_date_and_time(offer_date, last_date)) {
+            last_date = offer_date;
+            last_is_past = world->current_date.days_between(offer_date) > OFFER_LIFETIME_DAYS;
+            has_last = true;
+        }
+        return last_is_past;
+    }
+
+private:
+    static bool same_date_and_time(const CALENDAR_DATE &a, const CALENDAR_DATE &b)
+    {
+        return a.same_day(b) && a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+    }
+
+    const WORLD *world;
+    CALENDAR_DATE last_date;
+    bool has_last = false;
+    bool last_is_past = false;
+};
 
 }   // namespace
 
@@ -119,11 +146,12 @@ void DATABASE::rebuild_offer_lists()
     for (int32_t i = 0; i < players_by_id.count(); ++i)
         if (PLAYER *player = players_by_id.get(i))
             player->offers.clear();
+    OFFER_LIFETIME_TEST lifetime(world.get());
     for (int32_t i = 0; i < contract_offers.count(); ++i) {
         CONTRACT_OFFER *offer = contract_offers.get(i);
         if (!offer)
             continue;
-        const bool past_lifetime = offer_is_past_its_lifetime(world.get(), *offer);
+        const bool past_lifetime = lifetime.is_past(offer->offer_date);
         if (!offer->answered && past_lifetime) {
             offer->withdrawn = 1;
         } else if (!offer->withdrawn && !past_lifetime) {

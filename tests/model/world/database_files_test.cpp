@@ -278,3 +278,32 @@ TEST_F(DatabaseFilesTest, ADaysOfferListsAreThoseOfALoad)
     ASSERT_TRUE(league.load_contract_offers());
     EXPECT_EQ(state(), played_on);
 }
+
+// The day's rebuild keeps its answer for the last offer date asked: offers
+// of the same day but another time of day, and a date that comes back
+// after another, are each judged for themselves.
+TEST_F(DatabaseFilesTest, EachOfferDateAndTimeIsJudgedForItself)
+{
+    auto player = std::make_unique<PLAYER>();
+    player->free_agent = 1;
+    league.add_player(std::move(player));
+    league.world->current_date.hour = 12;
+    const auto at = [this](int days_old, int8_t hour) {
+        CONTRACT_OFFER *offer = add_offer(1, days_old, 0, 1);
+        offer->offer_date.hour = hour;
+        return offer;
+    };
+    // 61 days back, a later hour counts 60 whole days (live), an earlier 61.
+    CONTRACT_OFFER *live_late = at(61, 13);
+    CONTRACT_OFFER *lapsed_early = at(61, 11);
+    CONTRACT_OFFER *live_again = at(61, 13);
+    CONTRACT_OFFER *recent = at(2, 11);
+    CONTRACT_OFFER *lapsed_again = at(61, 11);
+    league.rebuild_offer_lists();
+    EXPECT_FALSE(live_late->withdrawn);
+    EXPECT_TRUE(lapsed_early->withdrawn);
+    EXPECT_FALSE(live_again->withdrawn);
+    EXPECT_FALSE(recent->withdrawn);
+    EXPECT_TRUE(lapsed_again->withdrawn);
+    EXPECT_EQ(league.get_player(1)->offers.size(), 3u);
+}
