@@ -7,15 +7,6 @@
 #include "model/people/player.h"
 #include "platform/prefetch.h"
 
-// The whole player. A daily pass over thousands of players, each far from
-// the last, otherwise waits on every one's fields in turn; asked for a
-// player or two ahead, they arrive while the pass works.
-inline void prefetch_player(const PLAYER *player)
-{
-    if (player)
-        prefetch_bytes(player, sizeof(PLAYER));
-}
-
 // The bytes of a player that the day's passes read of everyone first, in
 // declaration order: PERSON's first-read fields at its end (from
 // date_of_birth), PLAYER's head up to the season performance lines, and
@@ -76,6 +67,27 @@ inline void prefetch_player_first_reads(const PLAYER *player)
         prefetch_bytes(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(player) + PLAYER_FIRST_READS_BEGIN),
                        PLAYER_FIRST_READS_END - PLAYER_FIRST_READS_BEGIN);
 }
+
+// What a blend day's valuation reads of a player beyond his first reads:
+// the season totals (each blend leaves its last sum in those of his kind;
+// both are asked, as his kind is not read a player ahead) and the mark of
+// whether his lines go by year. Asked for whole, the player cost a
+// prefetch for each of his many cache lines that the day never reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, batting_totals) < offsetof(PLAYER, pitching_totals));
+inline void prefetch_blend_player(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_player_first_reads(player);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(player);
+    prefetch_bytes(reinterpret_cast<const void *>(at + offsetof(PLAYER, batting_totals)),
+                   offsetof(PLAYER, pitching_totals) + sizeof(PLAYER::pitching_totals)
+                       - offsetof(PLAYER, batting_totals));
+    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, lines_by_year_batting_revision)));
+}
+#pragma GCC diagnostic pop
 
 // What the day's step of a player's fatigue window reads and writes: the
 // window, its points and the mark of a change (offsets, as above).

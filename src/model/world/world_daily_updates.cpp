@@ -233,9 +233,9 @@ void WORLD::develop_players()
     const DEVELOPMENT_SLICE slice = development_slice(n, current_date.get_day_of_week());
     // The list can change while players are updated: walk a copy.
     const std::vector<PLAYER *> players = database->active_players;
-    // Asked for two ahead: what the day reads of every player first, but
-    // the whole player on the days his values' statistics parts are blended
-    // afresh (they read his totals and older lines too).
+    // Asked for two ahead: what the day reads of every player first, and
+    // his season totals too on the days his values' statistics parts are
+    // blended afresh (their lines are asked for below).
     const bool blend_day = PLAYER::blends_values_on(current_date.day);
     // The values and the starter grades ask for the main league of every
     // player; nothing in the pass adds, deletes or re-levels a league.
@@ -247,7 +247,7 @@ void WORLD::develop_players()
         PLAYER *player = players[static_cast<size_t>(i)];
         if (i + 2 < n) {
             if (blend_day)
-                prefetch_player(players[static_cast<size_t>(i) + 2]);
+                prefetch_blend_player(players[static_cast<size_t>(i) + 2]);
             else
                 prefetch_player_first_reads(players[static_cast<size_t>(i) + 2]);
         }
