@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 constexpr size_t CACHE_LINE_BYTES = 64;
 
@@ -29,4 +30,29 @@ inline void prefetch_bytes(const void *start, size_t size)
     for (size_t offset = 0; offset < size; offset += CACHE_LINE_BYTES)
         prefetch_line(reinterpret_cast<const void *>(first + offset));
     prefetch_line(reinterpret_cast<const void *>(first + size - 1));
+}
+
+// The line at a fixed offset from base: the offset goes into the
+// instruction, so a range of such lines costs one instruction a line.
+template <size_t OFFSET> inline void prefetch_line_at(uintptr_t base)
+{
+    static_assert(OFFSET < (size_t{1} << 31));   // a displacement
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %c1(%0)" : : "r"(base), "i"(OFFSET));
+#else
+    __builtin_prefetch(reinterpret_cast<const void *>(base + OFFSET));
+#endif
+}
+
+// The lines prefetch_bytes(start + BEGIN, END - BEGIN) asks for, for a
+// range known when compiled: written out, without the loop's count and
+// test for every line (a daily pass asks this of thousands of players).
+template <size_t BEGIN, size_t END> inline void prefetch_fixed_range(const void *start)
+{
+    static_assert(BEGIN < END);
+    const uintptr_t base = reinterpret_cast<uintptr_t>(start);
+    [base]<size_t... LINE>(std::index_sequence<LINE...>) {
+        (prefetch_line_at<BEGIN + LINE * CACHE_LINE_BYTES>(base), ...);
+    }(std::make_index_sequence<(END - BEGIN + CACHE_LINE_BYTES - 1) / CACHE_LINE_BYTES>());
+    prefetch_line_at<END - 1>(base);
 }

@@ -64,8 +64,7 @@ static_assert(is_first_read<offsetof(PLAYER, offers)> && is_first_read<offsetof(
 inline void prefetch_player_first_reads(const PLAYER *player)
 {
     if (player)
-        prefetch_bytes(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(player) + PLAYER_FIRST_READS_BEGIN),
-                       PLAYER_FIRST_READS_END - PLAYER_FIRST_READS_BEGIN);
+        prefetch_fixed_range<PLAYER_FIRST_READS_BEGIN, PLAYER_FIRST_READS_END>(player);
 }
 
 // What a blend day's valuation reads of a player beyond his first reads:
@@ -81,11 +80,9 @@ inline void prefetch_blend_player(const PLAYER *player)
     if (!player)
         return;
     prefetch_player_first_reads(player);
-    const uintptr_t at = reinterpret_cast<uintptr_t>(player);
-    prefetch_bytes(reinterpret_cast<const void *>(at + offsetof(PLAYER, batting_totals)),
-                   offsetof(PLAYER, pitching_totals) + sizeof(PLAYER::pitching_totals)
-                       - offsetof(PLAYER, batting_totals));
-    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, lines_by_year_batting_revision)));
+    prefetch_fixed_range<offsetof(PLAYER, batting_totals),
+                         offsetof(PLAYER, pitching_totals) + sizeof(PLAYER::pitching_totals)>(player);
+    prefetch_line_at<offsetof(PLAYER, lines_by_year_batting_revision)>(reinterpret_cast<uintptr_t>(player));
 }
 #pragma GCC diagnostic pop
 
