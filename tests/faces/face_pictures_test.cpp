@@ -263,7 +263,7 @@ TEST(FaceCrop, DrawnBoundsHoldEveryCropTheZoomCanRead)
 // The face over the picture by its alpha: 0 leaves the pixel under, below
 // 220 the colours mix and the alpha under stays, 220 takes the face's pixel,
 // above it the face's made opaque. Each rule in blocks of four pixels and in
-// a row's last few, and a block the face leaves whole.
+// a row's last few, a block the face leaves whole and one it covers whole.
 TEST(FaceBlend, EachAlphaRuleInBlocksAndInTheRowsEnd)
 {
     struct CASE {
@@ -280,15 +280,18 @@ TEST(FaceBlend, EachAlphaRuleInBlocksAndInTheRowsEnd)
          cases[6]},
         {cases[4], cases[5], cases[6], cases[1], untouched, untouched, untouched, untouched, cases[0], cases[2],
          cases[3]},
+        // A block all above the opaque alpha, then one all at it.
+        {cases[5], cases[6], cases[6], cases[5], cases[4], cases[4], cases[4], cases[4], cases[1], cases[5],
+         cases[0]},
     };
-    IMAGE face(11, 2), composed(11, 2);
-    for (int16_t y = 0; y < 2; ++y)
+    IMAGE face(11, 3), composed(11, 3);
+    for (int16_t y = 0; y < 3; ++y)
         for (int16_t x = 0; x < 11; ++x) {
             face.set_pixel(x, y, rows[y][x].face);
             *composed.pixel_address(x, y) = rows[y][x].under;
         }
     blend_face_over_background(face, &composed);
-    for (int16_t y = 0; y < 2; ++y)
+    for (int16_t y = 0; y < 3; ++y)
         for (int16_t x = 0; x < 11; ++x)
             EXPECT_EQ(*composed.pixel_address(x, y), rows[y][x].blended) << x << "," << y;
 }

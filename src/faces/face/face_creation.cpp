@@ -3,7 +3,6 @@
 #include "faces/face/face_creation.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -180,30 +179,35 @@ bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first,
 
 // Four pixels of 4 bytes each, R, G, B, A in memory, blended at once in
 // 16-bit lanes; their A the top byte of each little-endian word. Each byte
-// is (t * (255 - a) + s * a) / 255, the division by shifts: exact for every
-// sum up to 65534, and a blend is at most 255 * 255. A clear pixel blends
-// to the texture's own colour and keeps its alpha, as if skipped; any other
-// gets alpha 255.
-void blend_four_pixels(const uint8_t *source, uint8_t *target)
+// is (t * (255 - a) + s * a) / 255, the division a multiply and shifts that
+// are exact up to 255 * 255, the most a blend can be. A clear pixel blends
+// to the texture's own bytes, as if skipped.
+#if defined(__SSE2__)
+__m128i blend_four_pixels(__m128i over, __m128i under)
 {
-    using BYTES = uint8_t __attribute__((vector_size(16)));
-    using WORDS = uint32_t __attribute__((vector_size(16)));
-    using LANES = uint16_t __attribute__((vector_size(32)));
-    WORDS over, under;
-    std::memcpy(&over, source, sizeof over);
-    std::memcpy(&under, target, sizeof under);
-    const WORDS alpha = over >> 24;
-    const WORDS alphas = alpha * 0x01010101u;   // the pixel's alpha in each of its bytes
-    const LANES a = __builtin_convertvector((BYTES)alphas, LANES);
-    const LANES s = __builtin_convertvector((BYTES)over, LANES);
-    const LANES t = __builtin_convertvector((BYTES)under, LANES);
-    const LANES v = t * (255 - a) + s * a;
-    const BYTES mixed = __builtin_convertvector((v + 1 + (v >> 8)) >> 8, BYTES);
-    const WORDS covered = (WORDS)(alpha != 0);   // every bit set where the pixel is not clear
-    const WORDS result = ((WORDS)mixed & 0x00FFFFFFu)
-                       | (covered & 0xFF000000u) | (~covered & under & 0xFF000000u);
-    std::memcpy(target, &result, sizeof result);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    // v / 255 is v * 0x8081 >> 23 for every v up to 255 * 255.
+    const __m128i divisor = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+    // Each pixel's alpha in the lanes of its four bytes: lanes 3 and 7 of
+    // each half, spread over their four.
+    const auto alphas = [](__m128i lanes) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    const auto mix = [&](__m128i s, __m128i t) {
+        const __m128i a = alphas(s);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_sub_epi16(full, a)), _mm_mullo_epi16(s, a));
+        return _mm_srli_epi16(_mm_mulhi_epu16(v, divisor), 7);
+    };
+    const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(over, zero), _mm_unpacklo_epi8(under, zero)),
+                                           mix(_mm_unpackhi_epi8(over, zero), _mm_unpackhi_epi8(under, zero)));
+    // A clear pixel's blend is the texture's own, alpha too; any other's
+    // alpha is set to 255.
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(over, alpha_byte), zero);
+    return _mm_or_si128(mixed, _mm_andnot_si128(clear, alpha_byte));
 }
+#endif
 
 void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
 {
@@ -215,15 +219,18 @@ void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture
         const uint8_t *source = overlay.pixel(0, y);
         uint8_t *target = texture->pixel(left, top + y);
         int32_t x = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; x + 4 <= width; x += 4, source += 16, target += 16) {
-                uint64_t halves[2];
-                std::memcpy(halves, source, sizeof halves);
-                // Four clear pixels leave the texture as it is.
-                if (((halves[0] | halves[1]) & 0xFF000000FF000000u) != 0)
-                    blend_four_pixels(source, target);
-            }
+#if defined(__SSE2__)
+        // Four clear pixels leave the texture as it is.
+        for (; x + 4 <= width; x += 4, source += 16, target += 16) {
+            uint64_t halves[2];
+            std::memcpy(halves, source, sizeof halves);
+            if (((halves[0] | halves[1]) & 0xFF000000FF000000u) == 0)
+                continue;
+            const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source));
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(target));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(target), blend_four_pixels(over, under));
         }
+#endif
         for (; x < width; ++x, source += 4, target += 4) {
             const uint32_t a = source[3];
             if (a == 0)

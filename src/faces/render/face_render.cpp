@@ -181,6 +181,12 @@ void blend_face_row(const uint32_t *from, uint32_t *to, int width)
         const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
         if (_mm_movemask_epi8(clear) == 0xFFFF)
             continue;
+        const __m128i above = _mm_cmpgt_epi32(alphas, threshold);
+        // Four pixels above the opaque alpha are taken, made opaque.
+        if (_mm_movemask_epi8(above) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(pixels, opaque));
+            continue;
+        }
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x));
         // Each pixel's alpha in the 16-bit lanes of its four channels.
         const __m128i spread = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
@@ -195,7 +201,6 @@ void blend_face_row(const uint32_t *from, uint32_t *to, int width)
             mix(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero), alpha_high));
         const __m128i blended = _mm_or_si128(_mm_andnot_si128(opaque, mixed), _mm_and_si128(under, opaque));
         const __m128i at_threshold = _mm_cmpeq_epi32(alphas, threshold);
-        const __m128i above = _mm_cmpgt_epi32(alphas, threshold);
         const __m128i taken = _mm_or_si128(pixels, _mm_and_si128(above, opaque));
         const __m128i use_face = _mm_or_si128(at_threshold, above);
         __m128i result = _mm_or_si128(_mm_and_si128(use_face, taken), _mm_andnot_si128(use_face, blended));
