@@ -224,6 +224,19 @@ public:
         return true;
     }
 
+    // Whether a kept listing of the folder, taken as it stands (its stamp
+    // not read), holds no name equal to this one ignoring case: a hint that
+    // a look at the name as given would find nothing, for a caller that
+    // then asks find, which reads the stamp, before it makes the file.
+    bool kept_lacks(const std::string &folder_path, const char *name)
+    {
+        if (!keeping.load(std::memory_order_relaxed))
+            return false;
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = folders.find(folder_path);
+        return entry != folders.end() && !entry->second.names.contains(lower_case_of(name));
+    }
+
     // Whether the kept listing of the folder is current, read just before
     // the program changes the folder. A folder with no kept listing is not
     // looked at: nothing kept could be current.
@@ -710,25 +723,41 @@ FOLDER_APPENDS::~FOLDER_APPENDS()
 int FOLDER_APPENDS::open_or_make(const char *name)
 {
     // Read and write, as the update open it stands for: a file that one
-    // refuses, the other refuses too.
-    const int fd = ::openat(folder_fd, name, O_RDWR | O_APPEND | O_CLOEXEC);
-    if (fd >= 0) {
+    // refuses, the other refuses too. *missing tells a file not there as
+    // given from one refused, by the system or the seam.
+    const auto open_existing = [this, name](bool *missing) {
+        const int fd = ::openat(folder_fd, name, O_RDWR | O_APPEND | O_CLOEXEC);
+        *missing = fd < 0 && errno == ENOENT;
         // A refused open leaves the file to the usual way, which meets the
         // seam again.
-        if (file_call_fails(FILE_CALL::OPEN)) {
+        if (fd >= 0 && file_call_fails(FILE_CALL::OPEN)) {
             ::close(fd);
             return -1;
         }
         return fd;
+    };
+    // A name the kept listing lacks in every case (a new player's history)
+    // is asked of the listing first, with no open tried that would only
+    // find it missing; find reads the folder's stamp either way.
+    const bool tried = !name_cache().kept_lacks(folder_path, name);
+    bool missing = true;
+    if (tried) {
+        const int fd = open_existing(&missing);
+        if (!missing)
+            return fd;
     }
-    if (errno != ENOENT)
-        return -1;
     // What open_file does for a name not there as given: another case of it
     // (or an entry of the name that cannot be opened, a dangling link) goes
     // the usual way, asking nothing of the seam; a name missing in every
     // case is made, the kept listing told.
     bool listing_current = false;
-    if (!name_cache().find(folder_path, name, &listing_current).empty() || file_call_fails(FILE_CALL::OPEN))
+    const std::string found = name_cache().find(folder_path, name, &listing_current);
+    if (!found.empty()) {
+        // Made under the name since the listing was kept: opened as the
+        // open not tried would have opened it.
+        return !tried && found == name ? open_existing(&missing) : -1;
+    }
+    if (file_call_fails(FILE_CALL::OPEN))
         return -1;
     // No O_TRUNC: a file made by another in between keeps its bytes.
     const int made = ::openat(folder_fd, name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);

@@ -16,9 +16,7 @@ constexpr int32_t END_OF_FILE = -1;
 constexpr int32_t NO_HELD_CHAR = -2;
 constexpr int32_t CR = 13;
 constexpr int32_t LF = 10;
-// The fault seam counts a read or write per block of the file, as stdio
-// moves them, not per character.
-constexpr int64_t SEAM_BLOCK_SIZE = 4096;
+
 
 // A NUL would end the line's text early, so, like the run mark itself, it
 // travels as a run.
@@ -52,7 +50,7 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
     unsigned char start[2] = {};
     switch (open_mode) {
     case TEXT_FILE_READ: {
-        file = in_folder.open_file("rb", name);
+        file = open_stream(in_folder, "rb", name);
         if (!file)
             return false;
         const size_t got = read_start(start);
@@ -77,7 +75,7 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
         break;
     }
     case TEXT_FILE_WRITE:
-        file = in_folder.open_file("wb", name);
+        file = open_stream(in_folder, "wb", name);
         if (!file)
             return false;
         if (utf16_requested) {
@@ -86,7 +84,7 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
         }
         break;
     case TEXT_FILE_APPEND: {
-        file = in_folder.open_file("r+b", name);
+        file = open_stream(in_folder, "r+b", name);
         if (!file)
             return false;
         const size_t got = read_start(start);
@@ -106,7 +104,7 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
             put_bytes("\xFF\xFE", 2);
         } else {
             std::fclose(file);
-            file = in_folder.open_file("ab", name);
+            file = open_stream(in_folder, "ab", name);
             if (!file)
                 return false;
             at_start = got == 0;
@@ -122,10 +120,25 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
     return !write_failed;
 }
 
+FILE *TEXT_FILE::open_stream(const FOLDER &in_folder, const char *open_mode, const char *name)
+{
+    FILE *opened = in_folder.open_file(open_mode, name);
+    if (!opened)
+        return nullptr;
+    if (!stream_buffer)
+        stream_buffer = std::make_unique_for_overwrite<char[]>(STREAM_BLOCK_SIZE);
+    // Refused, the stream buffers as stdio chooses.
+    std::setvbuf(opened, stream_buffer.get(), _IOFBF, STREAM_BLOCK_SIZE);
+    return opened;
+}
+
 bool TEXT_FILE::seam_fails(FILE_CALL call, size_t count)
 {
     if (!file_fault_seam_armed || count == 0)
         return false;
+    // A read or write is counted per block of the file, as the stream
+    // moves them, not per character.
+    constexpr auto SEAM_BLOCK_SIZE = static_cast<int64_t>(STREAM_BLOCK_SIZE);
     const int64_t last_block = (seam_bytes + static_cast<int64_t>(count) - 1) / SEAM_BLOCK_SIZE;
     seam_bytes += static_cast<int64_t>(count);
     if (last_block < seam_blocks)

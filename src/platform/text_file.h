@@ -76,8 +76,16 @@ private:
     bool put_bytes(const void *bytes, size_t count);
     size_t read_start(unsigned char *start);
     bool seam_fails(FILE_CALL call, size_t count);
+    // The folder's file opened as a stream buffered in stream_buffer.
+    FILE *open_stream(const FOLDER &in_folder, const char *open_mode, const char *name);
 
     std::unique_ptr<char[]> line_buffer;
+    // The stream's buffer, of the block size stdio takes on these systems:
+    // stdio would size one itself by the file's status, a call for each
+    // file (every settings file read). Made at the first open, kept for a
+    // later one.
+    static constexpr size_t STREAM_BLOCK_SIZE = 4096;
+    std::unique_ptr<char[]> stream_buffer;
     int32_t mode = TEXT_FILE_READ;
     FILE *file = nullptr;
     bool last_line_end = false;   // the character read last was a CR

@@ -571,3 +571,42 @@ TEST_F(FileOps, AWriteIntoAFolderOfKeptNamesLandsInTheFileTheFolderHolds)
         EXPECT_EQ(names, c.after);
     }
 }
+
+// An append into a folder whose names are kept goes where the folder says
+// when the kept names have fallen behind it: a file made under the name
+// from outside is appended to, never emptied, another case of it made from
+// outside is left to the usual way, and a name missing in every case is
+// made.
+TEST_F(FileOps, AnAppendIntoAFolderOfKeptNamesFollowsChangesFromOutside)
+{
+    struct CASE {
+        const char *title;
+        const char *outside;   // made after the names are kept, or null
+        bool appended;         // false: left to the usual way
+        const char *landed;
+        const char *contents;
+    };
+    const CASE cases[] = {
+        {"missing", nullptr, true, "h.txt", "new"},
+        {"made from outside", "h.txt", true, "h.txt", "oldnew"},
+        {"another case made from outside", "H.TXT", false, "H.TXT", "old"},
+    };
+    int number = 0;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.title);
+        FOLDER folder = work;
+        ASSERT_TRUE(folder.enter_subfolder(("appends" + std::to_string(number++)).c_str(), true));
+        write_file(folder, "a.txt", "a");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(folder.file_exists("h.txt"));   // the folder's names are now kept
+        if (c.outside) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            write_file(folder, c.outside, "old");
+        }
+        FOLDER_APPENDS appends(folder);
+        bool complete = false;
+        EXPECT_EQ(appends.append("h.txt", "new", 3, &complete), c.appended);
+        EXPECT_EQ(complete, c.appended);
+        EXPECT_EQ(read_file(folder, c.landed), c.contents);
+    }
+}
