@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/app_state.h"
@@ -55,6 +57,19 @@ bool listed_before(const LISTED_FREE_AGENT &a, const LISTED_FREE_AGENT &b)
 
 // Kept between calls so that a listing takes no block of its own.
 std::vector<LISTED_FREE_AGENT> listed_free_agents;
+
+// listed_before's order as one number, the greater first: the value, the
+// id and the walk's place turned so that each compares as an unsigned
+// field, the walk's place last. A walk of more than MOST_WALKED free
+// agents sorts the entries themselves.
+constexpr size_t MOST_WALKED = size_t{1} << 16;
+uint64_t listing_number(const LISTED_FREE_AGENT &entry)
+{
+    const uint64_t value = static_cast<uint16_t>(entry.value) ^ 0x8000u;
+    const uint64_t id = static_cast<uint32_t>(entry.id) ^ 0x80000000u;
+    return value << 48 | id << 16 | (MOST_WALKED - 1 - static_cast<size_t>(entry.walked));
+}
+std::vector<uint64_t> listing_numbers;
 
 bool in_draft_pool(const PLAYER &player, int32_t league_id)
 {
@@ -113,9 +128,20 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
         const auto walked = static_cast<int32_t>(listed.size());
         listed.push_back({player->values.overall_value, player->player_id, walked, player});
     }
-    std::sort(listed.begin(), listed.end(), listed_before);
-    for (const LISTED_FREE_AGENT &entry : listed)
-        list->add(entry.player);
+    // The numbers sort in a fraction of the entries' time: the listing is
+    // made twice a day for every league with its signing pass.
+    if (listed.size() > MOST_WALKED) {
+        std::sort(listed.begin(), listed.end(), listed_before);
+        for (const LISTED_FREE_AGENT &entry : listed)
+            list->add(entry.player);
+        return;
+    }
+    listing_numbers.resize(listed.size());
+    for (size_t i = 0; i < listed.size(); ++i)
+        listing_numbers[i] = listing_number(listed[i]);
+    std::sort(listing_numbers.begin(), listing_numbers.end(), std::greater<>());
+    for (const uint64_t number : listing_numbers)
+        list->add(listed[MOST_WALKED - 1 - (number & (MOST_WALKED - 1))].player);
 }
 
 bool LEAGUE::free_agent_list_is_read() const

@@ -833,6 +833,27 @@ public:
     mutable uint32_t lines_by_year_batting_revision = 0;
     mutable uint32_t lines_by_year_pitching_revision = 0;
     mutable int8_t lines_by_year_known = -1;   // -1 not known, else 0 or 1
+    // The teams of the lines played_for_team_this_season reads (the year's
+    // batting and pitching season lines, every game line), known as of the
+    // year and the four lists' revisions: the signing passes ask it of
+    // every free agent for every team each day, and his lines seldom change
+    // between. As above, a line takes its year and team before it is
+    // listed; a team changed in a listed line is not seen.
+    struct SEASON_TEAMS {
+        static constexpr int CAPACITY = 6;
+        int32_t team_id[CAPACITY] = {};
+        uint8_t count = 0;   // above CAPACITY: too many, walk the lines
+        bool known = false;
+        int32_t year = 0;
+        uint32_t batting_revision = 0;
+        uint32_t pitching_revision = 0;
+        uint32_t game_batting_revision = 0;
+        uint32_t game_pitching_revision = 0;
+    };
+    mutable SEASON_TEAMS season_teams;
+    // The set made afresh; past its capacity, the walk of every line.
+    void take_season_teams(int32_t year) const;
+    bool has_line_of_this_season(int32_t year, int32_t team_id) const;
     OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
     // The lines' opponent ids in list order (0 for an empty slot), as the
     // list stood at vs_pitcher_ids_revision: the search for a new opponent's

@@ -2,6 +2,7 @@
 // at a level or in a year, and the first and last years of his lines.
 #include "model/people/player.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/leagues/league.h"
@@ -84,6 +85,41 @@ template <typename LINE, typename TEST> int count_lines(const OWNED_PTRARRAY<LIN
     return count;
 }
 
+// The team into the set once; past its capacity the set only counts.
+void add_season_team(PLAYER::SEASON_TEAMS *teams, int32_t team_id)
+{
+    constexpr int CAPACITY = PLAYER::SEASON_TEAMS::CAPACITY;
+    if (teams->count > CAPACITY || std::find(teams->team_id, teams->team_id + teams->count, team_id)
+                                       != teams->team_id + teams->count)
+        return;
+    if (teams->count < CAPACITY)
+        teams->team_id[teams->count] = team_id;
+    ++teams->count;
+}
+
+// The teams of the year's lines; with by_year the walk from the newest
+// ends at the first older line, as find_newest_in_year's does.
+template <typename LINE>
+void add_season_teams(const OWNED_PTRARRAY<LINE> &lines, int32_t year, bool by_year, PLAYER::SEASON_TEAMS *teams)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        const LINE *line = lines.get(i);
+        if (!line)
+            continue;
+        if (by_year && line->year < year)
+            return;
+        if (line->year == year)
+            add_season_team(teams, line->team_id);
+    }
+}
+
+template <typename LINE> void add_game_teams(const OWNED_PTRARRAY<LINE> &lines, PLAYER::SEASON_TEAMS *teams)
+{
+    for (int32_t i = 0; i < lines.count(); ++i)
+        if (const LINE *line = lines.get(i))
+            add_season_team(teams, line->team_id);
+}
+
 template <typename LINE> int32_t year_of(const LINE *line)
 {
     return line ? line->year : 0;
@@ -102,11 +138,47 @@ bool PLAYER::played_for_team_in_year(int32_t year, int32_t team_id) const
 
 bool PLAYER::played_for_team_this_season(int32_t year, int32_t team_id) const
 {
+    const SEASON_TEAMS &teams = season_teams;
+    if (!teams.known || teams.year != year || teams.batting_revision != batting_lines.revision()
+        || teams.pitching_revision != pitching_lines.revision()
+        || teams.game_batting_revision != game_batting_lines.revision()
+        || teams.game_pitching_revision != game_pitching_lines.revision())
+        take_season_teams(year);
+    if (teams.count > SEASON_TEAMS::CAPACITY)
+        return has_line_of_this_season(year, team_id);
+    // Most free agents played for no team this season.
+    for (int i = 0; i < teams.count; ++i)
+        if (teams.team_id[i] == team_id)
+            return true;
+    return false;
+}
+
+// Out of line, as is the set's making: the question's own few steps then
+// save no registers for the calls.
+[[gnu::noinline]] bool PLAYER::has_line_of_this_season(int32_t year, int32_t team_id) const
+{
     if (has_season_line_with_team(year, team_id))
         return true;
     // Game lines of this season may not have reached a season line yet.
     const auto of_team = [&](const auto &line) { return line.team_id == team_id; };
     return find_newest(game_batting_lines, of_team) || find_newest(game_pitching_lines, of_team);
+}
+
+[[gnu::noinline]] void PLAYER::take_season_teams(int32_t year) const
+{
+    SEASON_TEAMS &teams = season_teams;
+    teams.count = 0;
+    const bool by_year = season_lines_go_by_year();
+    add_season_teams(batting_lines, year, by_year, &teams);
+    add_season_teams(pitching_lines, year, by_year, &teams);
+    add_game_teams(game_batting_lines, &teams);
+    add_game_teams(game_pitching_lines, &teams);
+    teams.known = true;
+    teams.year = year;
+    teams.batting_revision = batting_lines.revision();
+    teams.pitching_revision = pitching_lines.revision();
+    teams.game_batting_revision = game_batting_lines.revision();
+    teams.game_pitching_revision = game_pitching_lines.revision();
 }
 
 bool PLAYER::has_season_line_with_team(int32_t year, int32_t team_id) const

@@ -54,6 +54,7 @@ TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
     PLAYER *low = free_agent(40);
     PLAYER *high = free_agent(70);
     PLAYER *tied = free_agent(40);   // the higher id first among equals
+    PLAYER *below_zero = free_agent(-3);
     free_agent(90)->injury_career_ending = 1;
     free_agent(90)->hidden = 1;
     free_agent(90)->discovered_days = 3;
@@ -67,21 +68,23 @@ TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
     PTRARRAY list;
     list.add(team);   // emptied first
     league->get_free_agents(&list);
-    ASSERT_EQ(list.count(), 3);
+    ASSERT_EQ(list.count(), 4);
     EXPECT_EQ(list.get(0), high);
     EXPECT_EQ(list.get(1), tied);
     EXPECT_EQ(list.get(2), low);
+    EXPECT_EQ(list.get(3), below_zero);
 
     league->nation_id = 1;
     league->rules_foreigner_limit = -1;
     league->foreigner_limit_by_team_nation = 0;
-    for (PLAYER *player : {low, high, tied})
+    for (PLAYER *player : {low, high, tied, below_zero})
         player->nation_id = 1;
     high->nation_id = 2;
     league->get_free_agents(&list);
-    ASSERT_EQ(list.count(), 2);
+    ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.get(0), tied);
     EXPECT_EQ(list.get(1), low);
+    EXPECT_EQ(list.get(2), below_zero);
 }
 
 // The listing keeps the free agents among the active players between

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "queries_league_fixture.h"
@@ -59,6 +60,47 @@ TEST_F(PlayerQueries, PlayedForTeamThisSeasonCountsGameLinesToo)
     EXPECT_FALSE(player.played_for_team_in_year(0, HAWKS));
     EXPECT_TRUE(player.played_for_team_in_year(0, OWLS));
     EXPECT_FALSE(player.played_for_team_in_year(SEASON, OWLS));
+}
+
+// This season's teams are kept between questions: each list's change, a
+// line taken out, another year, and more teams than are kept, is seen.
+TEST_F(PlayerQueries, ThisSeasonsTeamsFollowEveryChangeOfTheLines)
+{
+    PLAYER &player = add_player();
+    bat(player, SEASON - 1, OWLS, 100);
+    EXPECT_FALSE(player.played_for_team_this_season(SEASON, OWLS));
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON - 1, OWLS));
+
+    pitch(player, SEASON, HAWKS, 20);
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON, HAWKS));
+    const SCHEDULED_GAME &game = add_game(OWLS, HAWKS, 5, 3);
+    bat_in_game(player, game, TRIPLE_A_OWLS, 4);
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON, TRIPLE_A_OWLS));
+    pitch_in_game(player, game, TRIPLE_A_HAWKS, 2);
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON, TRIPLE_A_HAWKS));
+    bat(player, SEASON, OWLS, 10);
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON, OWLS));
+
+    player.game_batting_lines.remove(0);
+    EXPECT_FALSE(player.played_for_team_this_season(SEASON, TRIPLE_A_OWLS));
+    player.pitching_lines.clear();
+    EXPECT_FALSE(player.played_for_team_this_season(SEASON, HAWKS));
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON, TRIPLE_A_HAWKS));
+
+    // Past the kept teams every line is walked (teams only the lines name).
+    for (int32_t team_id = 10; team_id < 10 + PLAYER::SEASON_TEAMS::CAPACITY + 2; ++team_id) {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = SEASON;
+        line->team_id = team_id;
+        player.batting_lines.add(std::move(line));
+    }
+    for (int32_t team_id = 9; team_id <= 10 + PLAYER::SEASON_TEAMS::CAPACITY + 2; ++team_id) {
+        SCOPED_TRACE(team_id);
+        EXPECT_EQ(player.played_for_team_this_season(SEASON, team_id),
+                  team_id >= 10 && team_id < 10 + PLAYER::SEASON_TEAMS::CAPACITY + 2);
+    }
+    EXPECT_TRUE(player.played_for_team_this_season(SEASON, OWLS));
+    EXPECT_FALSE(player.played_for_team_this_season(SEASON, HAWKS));
 }
 
 TEST_F(PlayerQueries, MainPositionInAYearTakesTheMostGamesAndTheOlderLineOnATie)
