@@ -13,6 +13,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/batting_lines.h"
+#include "model/people/slash_rates.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
@@ -259,13 +260,6 @@ NEUTRAL_BATTING_RATES park_neutral_rates(const PARK *park, const BASIC_BATTING_S
     }
     // The rates as BATTING_STATS works them out, without its other rates.
     NEUTRAL_BATTING_RATES rates;
-    const int32_t ab = line.ab;
-    if (ab > 0) {
-        rates.avg = static_cast<double>(h) / ab;
-        rates.slg = static_cast<double>(h + d + 2 * t + 3 * hr) / ab;
-    }
-    const int32_t on_base_chances = ab + line.bb + line.sf + line.hp;
-    if (on_base_chances > 0)
-        rates.obp = static_cast<double>(line.bb + line.hp + h) / on_base_chances;
+    set_slash_rates({line.ab, h, total_bases(h, d, t, hr), line.bb, line.hp, line.sf}, rates.avg, rates.obp, rates.slg);
     return rates;
 }

@@ -13,9 +13,9 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/model/matchup_rates.h"
+#include "model/people/kept_key.h"
 #include "model/people/player.h"
 #include "model/ratings/rate_conversions.h"
 #include "model/ratings/split_ratios.h"
@@ -23,12 +23,7 @@
 namespace {
 
 using PITCHING_INPUTS = PLAYER::KEPT_PITCHING_INPUTS;
-static_assert(sizeof(PITCHING_INPUTS) == 24 && std::has_unique_object_representations_v<PITCHING_INPUTS>);
-
-bool same_inputs(const PITCHING_INPUTS &a, const PITCHING_INPUTS &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+static_assert(sizeof(PITCHING_INPUTS) == 24);   // compared as three words
 
 // Apart, so that a kept answer is given without the call's register saves.
 [[gnu::noinline]] void convert_and_keep_pitching(PLAYER::KEPT_PITCHING_CONVERSION *kept, const PITCHING_INPUTS &inputs,
@@ -46,17 +41,15 @@ void kept_pitching_rates(PLAYER *pitcher, int slot, double base_babip, const PIT
 {
     assert(slot >= 0 && slot < PLAYER::KEPT_PITCHING_CONVERSIONS);
     const PITCH_SET &pitches = pitcher->true_pitching_ratings.pitches;
-    const PITCHING_INPUTS inputs{ratings,
-                                 pitcher->true_pitching_ratings.misc.ground_fly,
-                                 pitches[PITCH::FASTBALL],
-                                 pitches[PITCH::KNUCKLEBALL],
-                                 pitcher->throws,
-                                 pitcher->height,
-                                 1,
-                                 {},
-                                 std::bit_cast<uint64_t>(base_babip)};
+    const PITCHING_INPUTS inputs = filled_key(PITCHING_INPUTS{std::bit_cast<uint64_t>(base_babip),
+                                                              ratings,
+                                                              pitcher->true_pitching_ratings.misc.ground_fly,
+                                                              pitches[PITCH::FASTBALL],
+                                                              pitches[PITCH::KNUCKLEBALL],
+                                                              pitcher->throws,
+                                                              pitcher->height});
     PLAYER::KEPT_PITCHING_CONVERSION &kept = pitcher->kept_pitching_conversions[slot];
-    if (!same_inputs(kept.inputs, inputs))
+    if (!same_key(kept.inputs, inputs))
         convert_and_keep_pitching(&kept, inputs, *pitcher, base_babip);
     const double unset_1 = rates->unset_1;
     const double unset_2 = rates->unset_2;
@@ -67,6 +60,9 @@ void kept_pitching_rates(PLAYER *pitcher, int slot, double base_babip, const PIT
 
 namespace {
 
+using BATTING_INPUTS = PLAYER::KEPT_BATTING_INPUTS;
+static_assert(sizeof(BATTING_INPUTS) == 32);   // compared as four words
+
 uint64_t rating_bits(const BATTING_RATING_SET &ratings)
 {
     static_assert(sizeof(BATTING_RATING_SET) == sizeof(uint64_t));
@@ -74,16 +70,13 @@ uint64_t rating_bits(const BATTING_RATING_SET &ratings)
 }
 
 // Apart, so that a kept answer is given without the call's register saves.
-[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, PLAYER::KEPT_BATTING_CONVERSION *kept, double form,
+[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, PLAYER::KEPT_BATTING_CONVERSION *kept,
+                                                const BATTING_INPUTS &inputs, double form,
                                                 BATTING_RATING_SET *ratings, BATTING_RATES *rates)
 {
-    kept->chosen = rating_bits(*ratings);
     apply_batting_form(ratings, form);
     convert_batting_ratings_to_rates(*batter, rates, ratings, static_cast<int>(REFERENCE_AT_BATS), false);
-    kept->filled = 1;
-    kept->form = std::bit_cast<uint64_t>(form);
-    kept->speed = batter->running_ratings.speed;
-    kept->triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
+    kept->inputs = inputs;
     kept->ratings = *ratings;
     kept->rates = *rates;
 }
@@ -96,15 +89,16 @@ void kept_batting_rates(PLAYER *batter, int slot, double form, BATTING_RATING_SE
     // The form scales the chosen set alone, and the conversion reads the
     // scaled set, the triples ratio and the speed of the player alone
     // (rate_conversions.cpp).
+    const BATTING_INPUTS inputs = filled_key(BATTING_INPUTS{rating_bits(*ratings), std::bit_cast<uint64_t>(form),
+                                                            std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]),
+                                                            batter->running_ratings.speed});
     PLAYER::KEPT_BATTING_CONVERSION &kept = batter->kept_batting_conversions[slot];
-    if (kept.filled && kept.chosen == rating_bits(*ratings) && kept.form == std::bit_cast<uint64_t>(form)
-        && kept.speed == batter->running_ratings.speed
-        && kept.triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
+    if (same_key(kept.inputs, inputs)) {
         *ratings = kept.ratings;
         *rates = kept.rates;
         return;
     }
-    convert_and_keep_batting(batter, &kept, form, ratings, rates);
+    convert_and_keep_batting(batter, &kept, inputs, form, ratings, rates);
 }
 
 namespace {

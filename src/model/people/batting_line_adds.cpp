@@ -8,6 +8,7 @@
 #include "model/people/at_bat_lines.h"
 #include "model/people/counter_lanes.h"
 #include "model/people/line_keys.h"
+#include "model/people/slash_rates.h"
 #include "model/ratings/rates.h"
 #include "utilities/game_random.h"
 
@@ -26,15 +27,10 @@ constexpr uint8_t RESULT_HOME_RUN = 9;
 constexpr uint8_t RESULT_HIT_BY_PITCH = 10;
 constexpr uint8_t RESULT_INTERFERENCE = 11;
 
-int32_t total_bases(const BATTING_STATS &line)
-{
-    return line.h + line.d + 2 * line.t + 3 * line.hr;
-}
-
 void derive_hit_counts(BATTING_STATS &line)
 {
     line.s = line.h - line.hr - line.t - line.d;
-    line.tb = total_bases(line);
+    line.tb = total_bases(line.h, line.d, line.t, line.hr);
     line.ebh = line.d + line.t + line.hr;
 }
 
@@ -42,9 +38,8 @@ void derive_hit_counts(BATTING_STATS &line)
 // without them.
 void compute_rates(BATTING_STATS &line)
 {
+    set_slash_rates({line.ab, line.h, line.tb, line.bb, line.hp, line.sf}, line.avg, line.obp, line.slg);
     if (line.ab > 0) {
-        line.avg = static_cast<double>(line.h) / line.ab;
-        line.slg = static_cast<double>(line.tb) / line.ab;
         line.rc = (line.tb + 0.26 * (line.hp + line.bb - line.ibb) + 0.52 * (line.sh + line.sb + line.sf))
             * (line.hp + line.bb + line.h - line.cs - line.gdp)
             / (line.sh + line.sb + line.hp + line.bb + line.ab);
@@ -56,9 +51,6 @@ void compute_rates(BATTING_STATS &line)
                          + 1.56 * line.t + 1.95 * line.hr)
                 / line.pa;
     }
-    const int32_t on_base_chances = line.ab + line.bb + line.sf + line.hp;
-    if (on_base_chances > 0)
-        line.obp = static_cast<double>(line.bb + line.hp + line.h) / on_base_chances;
     line.iso = line.slg - line.avg;
     line.ops = line.slg + line.obp;
 }
@@ -281,7 +273,7 @@ BATTING_STATS &BATTING_STATS::add_rate_set(const BATTING_RATES &rates)
 
 BATTING_STATS &BATTING_STATS::calc_averages()
 {
-    tb = total_bases(*this);
+    tb = total_bases(h, d, t, hr);
     compute_rates(*this);
     compute_stolen_base_rate(*this);
     return *this;

@@ -7,6 +7,7 @@
 
 #include "model/people/counter_lanes.h"
 #include "model/people/line_keys.h"
+#include "model/people/slash_rates.h"
 #include "model/ratings/rates.h"
 #include "utilities/game_random.h"
 
@@ -77,16 +78,14 @@ void compute_ratios(PITCHING_STATS &line, RATIO_SET set)
 
 void compute_opponent_rates(PITCHING_STATS &line)
 {
+    // The slugging from the hit counts, not from the line's own tb.
+    set_slash_rates({line.ab, line.ha, total_bases(line.ha, line.da, line.ta, line.hra), line.bb, line.hp, line.sf},
+                    line.avg, line.obp, line.slg);
     if (line.ab > 0) {
-        line.avg = static_cast<double>(line.ha) / line.ab;
-        line.slg = static_cast<double>(3 * line.hra + 2 * line.ta + line.da + line.ha) / line.ab;
         const int32_t balls_in_play = line.ab - line.k - line.hra;
         if (balls_in_play > 0)
             line.babip = static_cast<double>(line.ha - line.hra) / balls_in_play;
     }
-    const int32_t on_base_chances = line.ab + line.sf + line.hp + line.bb;
-    if (on_base_chances > 0)
-        line.obp = static_cast<double>(line.bb + line.hp + line.ha) / on_base_chances;
     line.ops = line.slg + line.obp;
     if (line.w + line.l > 0)
         line.winp = static_cast<double>(line.w) / (line.w + line.l);
@@ -99,7 +98,7 @@ void compute_opponent_rates(PITCHING_STATS &line)
 
 void derive_total_bases(PITCHING_STATS &line)
 {
-    line.tb = line.ha + line.da + 2 * line.ta + 3 * line.hra;
+    line.tb = total_bases(line.ha, line.da, line.ta, line.hra);
 }
 
 // Every counter but the innings, into a full-width line.

@@ -1084,13 +1084,18 @@ public:
     // from: the set chosen for the matchup, his form of the day (its bits),
     // his speed and his triples ratio (kept_matchup_rates.cpp). Both kinds
     // of kept conversion lie after the game block, outside the bytes a
-    // game's set-up asks memory for (prefetch_game_player).
-    struct KEPT_BATTING_CONVERSION {
+    // game's set-up asks memory for (prefetch_game_player). The inputs of
+    // either kind are a key of kept_key.h.
+    struct KEPT_BATTING_INPUTS {
         uint64_t chosen = 0;   // the chosen set's bits
         uint64_t form = 0;
         uint64_t triples_ratio = 0;
         uint8_t speed = 0;
         uint8_t filled = 0;
+        uint8_t unused[6] = {};
+    };
+    struct KEPT_BATTING_CONVERSION {
+        KEPT_BATTING_INPUTS inputs;
         BATTING_RATING_SET ratings;   // as the form and the conversion left them
         BATTING_RATES rates;
     };
@@ -1102,15 +1107,15 @@ public:
     // from (kept_matchup_rates.cpp): his set of the day and five of his
     // bytes, and the league's babip (its bits).
     struct KEPT_PITCHING_INPUTS {
+        uint64_t base_babip = 0;
         PITCHING_RATING_SET ratings;
         uint8_t ground_fly = 0;
         uint8_t fastball = 0;   // with the knuckleball, whether he is a knuckleballer
         uint8_t knuckleball = 0;
         uint8_t throws = 0;
         int16_t height = 0;
-        uint8_t filled = 0;   // 1 in every key asked, so a slot never filled matches none
-        uint8_t unused[3] = {};   // no padding: the inputs compare as three words
-        uint64_t base_babip = 0;
+        uint8_t filled = 0;
+        uint8_t unused[3] = {};
     };
     struct KEPT_PITCHING_CONVERSION {
         KEPT_PITCHING_INPUTS inputs;
