@@ -176,11 +176,11 @@ void throw_over(GAME *game)
 
 // ---- decide_batting_order
 
-// The checks whose chance is worked out before their draw and noted. The
-// call comes in two copies, one noting, one taking the chances noted: the
-// checks are in line in both (forced, as the two copies would otherwise
-// have them called), and a chance the taking copy finds unknown is worked
-// out apart, so that copy stays small.
+// The checks whose chance is worked out before their draw and noted. One
+// call notes them, or takes the chances noted, with every check in line
+// once: two copies, one for each use, would each hold them all in the
+// instruction cache, and the pitches of the two uses come one after the
+// other.
 enum BATTING_CHANCE : int {
     HIT_AND_RUN_CHANCE,
     STEAL_SECOND_CHANCE,
@@ -204,8 +204,9 @@ struct BATTING_CALL {
     int slot;   // the batter's, 1..9
     int runners;
     // The chances worked out, noted as each is; or, for a call on the
-    // reading of one that noted them, taken from it.
+    // reading of one that noted them (take), taken from it.
     BATTING_CALL_CHANCE_NOTES *notes;
+    bool take;
 
     // The batting side's sliders for this inning and score: looked up where
     // a check first needs them, as most calls end before any does, and kept
@@ -217,29 +218,19 @@ struct BATTING_CALL {
     bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
 
     // A check's chance before its draw (0 or less draws nothing), from its
-    // draw-free work: worked out and noted, or taken where it was noted (a
-    // check the noting call did not reach is worked out apart).
-    template <bool TAKE, int (*WORK)(const BATTING_CALL &)>
+    // draw-free work: taken where it was noted, or worked out and noted (a
+    // check the noting call did not reach is worked out when taken).
+    template <int (*WORK)(const BATTING_CALL &)>
     int chance(BATTING_CHANCE which) const;
 };
 
 template <int (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] int work_apart(const BATTING_CALL &c)
-{
-    return WORK(c);
-}
-
-template <bool TAKE, int (*WORK)(const BATTING_CALL &)>
 int BATTING_CALL::chance(BATTING_CHANCE which) const
 {
-    if constexpr (TAKE) {
-        const int32_t noted = notes->chance[which];
-        return noted != BATTING_CHANCE_UNKNOWN ? noted : work_apart<WORK>(*this);
-    } else {
-        const int value = WORK(*this);
-        notes->chance[which] = value;
-        return value;
-    }
+    int32_t &noted = notes->chance[which];
+    if (!take || noted == BATTING_CHANCE_UNKNOWN)
+        noted = WORK(*this);
+    return noted;
 }
 
 // The runner's own stealing setting with the team's slider, or alone when
@@ -291,10 +282,9 @@ int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
     return round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
 }
 
-template <bool TAKE>
 bool hit_and_run(const BATTING_CALL &c)
 {
-    if (!random_chance_if_positive(c.chance<TAKE, hit_and_run_chance>(HIT_AND_RUN_CHANCE), 20000, 100))
+    if (!random_chance_if_positive(c.chance<hit_and_run_chance>(HIT_AND_RUN_CHANCE), 20000, 100))
         return false;
     c.game->batting_order_call = BO_HIT_AND_RUN_CALL;
     return true;
@@ -460,10 +450,9 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     return round_to_int(x * modifier * 1.2 * before.term);
 }
 
-template <bool TAKE>
 bool steal_second(const BATTING_CALL &c)
 {
-    if (!random_chance_if_positive(c.chance<TAKE, steal_second_chance>(STEAL_SECOND_CHANCE), 3500, 100))
+    if (!random_chance_if_positive(c.chance<steal_second_chance>(STEAL_SECOND_CHANCE), 3500, 100))
         return false;
     GAME *game = c.game;
     game->batting_order_call = BO_STEAL_2ND;
@@ -490,10 +479,9 @@ bool steal_second(const BATTING_CALL &c)
     return round_to_int(x / 3 * modifier * before.term);
 }
 
-template <bool TAKE>
 bool steal_third(const BATTING_CALL &c)
 {
-    if (!random_chance_if_positive(c.chance<TAKE, steal_third_chance>(STEAL_THIRD_CHANCE), 1800, 100))
+    if (!random_chance_if_positive(c.chance<steal_third_chance>(STEAL_THIRD_CHANCE), 1800, 100))
         return false;
     GAME *game = c.game;
     game->batting_order_call = BO_STEAL_3RD;
@@ -622,10 +610,9 @@ bool bunt_for_hit_ruled_out(const GAME *game, const PLAYER *batter, int b)
     return e;
 }
 
-template <bool TAKE>
 void manager_orders_bunt_for_hit(const BATTING_CALL &c)
 {
-    if (random_chance_if_positive(c.chance<TAKE, bunt_for_hit_chance>(BUNT_FOR_HIT_CHANCE), 3000, 100))
+    if (random_chance_if_positive(c.chance<bunt_for_hit_chance>(BUNT_FOR_HIT_CHANCE), 3000, 100))
         c.game->batting_order_call = BO_BUNT;
 }
 
@@ -707,14 +694,12 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c)
     return e;
 }
 
-template <bool TAKE>
 void sacrifice_bunt(const BATTING_CALL &c)
 {
-    if (random_chance_if_positive(c.chance<TAKE, sacrifice_chance>(SACRIFICE_CHANCE), 500, 100))
+    if (random_chance_if_positive(c.chance<sacrifice_chance>(SACRIFICE_CHANCE), 500, 100))
         c.game->batting_order_call = BO_BUNT;
 }
 
-template <bool TAKE>
 void bunts(const BATTING_CALL &c)
 {
     GAME *game = c.game;
@@ -729,9 +714,9 @@ void bunts(const BATTING_CALL &c)
     const bool considered =
         game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && random_number_at_most<10, 1>());
     if (considered)
-        manager_orders_bunt_for_hit<TAKE>(c);
+        manager_orders_bunt_for_hit(c);
     else
-        sacrifice_bunt<TAKE>(c);
+        sacrifice_bunt(c);
 }
 
 // bunts' draws with a runner on second, third open, or on third alone,
@@ -1156,10 +1141,9 @@ namespace {
 
 // decide_batting_order past its quick returns, noting its chances in notes,
 // or taking them: apart, so that the returns, where many calls end, save no
-// registers.
-template <bool TAKE>
-[[gnu::noinline]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
-                                                  BATTING_CALL_CHANCE_NOTES *notes)
+// registers; one copy for both uses (not cloned for each).
+[[gnu::noinline, gnu::noclone]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
+                                                               BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
     const BATTING_CALL c{game,
                          batter,
@@ -1169,14 +1153,15 @@ template <bool TAKE>
                          side_lead(game, game->batting_side),
                          batter_slot(game),
                          count_runners_on_base(game),
-                         notes};
+                         notes,
+                         take};
     if (!empty) {
-        if (!hit_and_run<TAKE>(c) && !steal_second<TAKE>(c) && !steal_third<TAKE>(c) && !manager_orders_steal_home(c))
+        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
             manager_orders_squeeze(c);
         if (game->batting_order_call == BO_SWING_AWAY)
             send_runners(c);
     }
-    bunts<TAKE>(c);
+    bunts(c);
 }
 
 // decide_batting_order, noting its chances in notes.
@@ -1216,7 +1201,7 @@ template <bool TAKE>
                                                         BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
                                                         BATTING_CHANCE_UNKNOWN}};
     *notes = NONE_KNOWN;
-    call_with_runners_or_bunts<false>(game, batter, empty, notes);
+    call_with_runners_or_bunts(game, batter, empty, notes, false);
 }
 
 }   // namespace
@@ -1295,6 +1280,6 @@ bool take_kept_batting_call(GAME *game)
     // passes again; every chance it worked out stands, and only the draws
     // are made afresh, in the same order as a whole call makes them.
     game->batting_order_call = BO_SWING_AWAY;
-    call_with_runners_or_bunts<true>(game, game->batter, game->bases_empty(), &game->kept_call_chances);
+    call_with_runners_or_bunts(game, game->batter, game->bases_empty(), &game->kept_call_chances, true);
     return true;
 }
