@@ -3,6 +3,7 @@
 // and the small score and lineup helpers the rest of the manager shares.
 #include "engine/manager.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -368,25 +369,51 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     return {x, std::max(a, 20), 1};
 }
 
-// What the steals read before the count that moves within a game but the
-// runners and the catcher, in one word: the sides, the outs, the batting
-// side's lead and the inning, and a top bit, so that no word made is 0.
-// The runners' and the catcher's ratings and settings, the batting side's
-// sliders and the league's tendencies and modifier stay through a game
-// played to its end: nothing between its steps writes them.
-uint64_t runner_chances_word(const BATTING_CALL &c)
+// A kept answer's situation now: the sides and the outs as they lie (the
+// balls beside them masked off) in one word; the score and the inning as
+// they lie (none without a scheduled game, where the inning reads 1 and
+// the lead 0), the answer's own values (in the low 24 bits of own) and a
+// top bit, so that no word made is 0, in the other.
+[[gnu::always_inline]] inline KEPT_SITUATION situation_now(const GAME *game, uint32_t own, const PLAYER *player)
 {
-    const GAME *game = c.game;
-    return uint64_t{static_cast<uint16_t>(game->batting_side)} | uint64_t{static_cast<uint16_t>(game->outs)} << 16
-           | uint64_t{static_cast<uint16_t>(c.lead)} << 32 | uint64_t{static_cast<uint16_t>(c.inning) & 0x7FFFu} << 48
-           | uint64_t{1} << 63;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(GAME, fielding_side) == offsetof(GAME, batting_side) + 2
+                  && offsetof(GAME, outs) == offsetof(GAME, batting_side) + 4
+                  && offsetof(GAME, balls) == offsetof(GAME, batting_side) + 6 && sizeof(GAME::balls) == 2
+                  && offsetof(SCHEDULED_GAME, runs1) == offsetof(SCHEDULED_GAME, runs0) + 1);
+#pragma GCC diagnostic pop
+    assert(own <= 0x00FFFFFFu);
+    uint64_t sides_and_outs = 0;
+    std::memcpy(&sides_and_outs, &game->batting_side, sizeof sides_and_outs);
+    uint64_t score_and_inning = 0;
+    if (const SCHEDULED_GAME *scheduled = game->scheduled_game) {
+        uint16_t runs = 0;
+        std::memcpy(&runs, &scheduled->runs0, sizeof runs);
+        score_and_inning = runs | uint64_t{scheduled->innings} << 16;
+    }
+    KEPT_SITUATION now;
+    now.words[0] = sides_and_outs & 0x0000FFFFFFFFFFFFu;
+    now.words[1] = score_and_inning | uint64_t{own} << 32 | uint64_t{1} << 63;
+    now.player = player;
+    // A pointer at a time: a copy of the three through a vector would be
+    // read back in part, which stalls.
+    for (int base = 0; base < GAME_BASES; ++base)
+        now.runner[base] = game->runner[base];
+    return now;
 }
 
-bool same_runner_chances_reading(const GAME *game, const KEPT_RUNNER_CHANCES &kept, uint64_t word,
-                                 const PLAYER *catcher)
+// Compared as a whole, without a branch on each part: a part that moved is
+// hard to foresee.
+[[gnu::always_inline]] inline bool situation_unmoved(const KEPT_SITUATION &kept, const KEPT_SITUATION &now)
 {
-    return word == kept.word && catcher == kept.catcher && game->runner[0] == kept.runner[0]
-           && game->runner[1] == kept.runner[1] && game->runner[2] == kept.runner[2];
+    const auto differ = [](const PLAYER *a, const PLAYER *b) {
+        return reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b);
+    };
+    return ((kept.words[0] ^ now.words[0]) | (kept.words[1] ^ now.words[1]) | differ(kept.player, now.player)
+            | differ(kept.runner[0], now.runner[0]) | differ(kept.runner[1], now.runner[1])
+            | differ(kept.runner[2], now.runner[2]))
+           == 0;
 }
 
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
@@ -395,17 +422,20 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     return WORK(c);
 }
 
-// A steal's chance before the count worked out and kept with what it was
-// worked out from: apart, so that the kept chance taken, in line, saves no
-// registers.
-template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c, uint64_t word, const PLAYER *catcher)
+// The steals' situation: no values of their own; their player the catcher.
+[[gnu::always_inline]] inline KEPT_SITUATION steal_situation(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
-    KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    kept.word = word;
-    kept.catcher = catcher;
-    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    return situation_now(c.game, 0, fielding_catcher(c.game));
+}
+
+// A steal's chance before the count worked out and kept with its situation:
+// apart, so that the kept chance taken, in line, saves no registers (and
+// keeps no situation in memory: it is made again here).
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+[[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c)
+{
+    KEPT_RUNNER_CHANCES &kept = c.game->kept_runner_chances;
+    kept.situation = steal_situation(c);
     kept.steal = WORK(c);
     return kept.steal;
 }
@@ -414,18 +444,19 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 // end: it draws nothing and reads the count not at all, and a plate
 // appearance's pitches mostly meet the same runners, so it is worked out
 // again only when what it reads moves. A kept chance of the other steal
-// never passes for it: the runners differ on second.
+// never passes for it: the runners differ on second. The runners' and the
+// catcher's ratings and settings, the batting side's sliders and the
+// league's tendencies and modifier stay through a game played to its end:
+// nothing between its steps writes them.
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 [[gnu::always_inline]] inline KEPT_STEAL kept_steal(const BATTING_CALL &c)
 {
     const GAME *game = c.game;
     if (!game->playing_to_the_end)
         return steal_apart<WORK>(c);
-    const uint64_t word = runner_chances_word(c);
-    const PLAYER *catcher = fielding_catcher(game);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    if (!same_runner_chances_reading(game, kept, word, catcher))
-        return keep_steal<WORK>(c, word, catcher);
+    if (!situation_unmoved(kept.situation, steal_situation(c)))
+        return keep_steal<WORK>(c);
     return kept.steal;
 }
 
@@ -1042,45 +1073,27 @@ namespace {
 }
 
 // What align_with_outs_to_spare reads of the game that moves within one
-// game, but the batter and the runners, in two words: the sides and the
-// outs as they lie (the balls beside them masked off); the score as it
-// lies, the inning, the batter's place, a bunt tried, his side of the plate
-// and his position, a byte each, and a top bit, so that no word made is 0.
-// His ratings, the fielding side's sliders and the league's average power
-// stay through a game played to its end: nothing between its steps writes
-// them.
-void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PLAYER *batter, bool bunt_tried,
-                     uint64_t (&words)[2])
+// game, as its situation: its own values the batter's place, a bunt tried,
+// his side of the plate and his position. His ratings, the fielding side's
+// sliders and the league's average power stay through a game played to its
+// end: nothing between its steps writes them.
+[[gnu::always_inline]] inline KEPT_SITUATION alignment_situation(const GAME *game, const PLAYER *batter,
+                                                                 bool bunt_tried)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(GAME, fielding_side) == offsetof(GAME, batting_side) + 2
-                  && offsetof(GAME, outs) == offsetof(GAME, batting_side) + 4
-                  && offsetof(GAME, balls) == offsetof(GAME, batting_side) + 6 && sizeof(GAME::balls) == 2
-                  && offsetof(SCHEDULED_GAME, runs1) == offsetof(SCHEDULED_GAME, runs0) + 1);
-#pragma GCC diagnostic pop
-    uint64_t sides_and_outs = 0;
-    std::memcpy(&sides_and_outs, &game->batting_side, sizeof sides_and_outs);
-    uint16_t runs = 0;
-    std::memcpy(&runs, &scheduled.runs0, sizeof runs);
-    words[0] = sides_and_outs & 0x0000FFFFFFFFFFFFu;
-    words[1] = runs | uint64_t{scheduled.innings} << 16
-               | uint64_t{static_cast<uint8_t>(game->batting_order_pos[game->batting_side])} << 24
-               | uint64_t{bunt_tried} << 32 | uint64_t{game->batter_bats_left} << 40
-               | uint64_t{batter->game_position} << 48 | uint64_t{1} << 63;
+    const uint32_t own = uint32_t{static_cast<uint8_t>(game->batting_order_pos[game->batting_side])}
+                         | uint32_t{bunt_tried} << 8 | uint32_t{game->batter_bats_left} << 9
+                         | uint32_t{batter->game_position} << 16;
+    return situation_now(game, own, batter);
 }
 
-// align_with_outs_to_spare, its answer kept with what it was worked out
-// from: apart, so that the kept answer taken, in line, saves no registers.
-[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried, uint64_t word0,
-                                     uint64_t word1)
+// align_with_outs_to_spare, its answer kept with its situation: apart, so
+// that the kept answer taken, in line, saves no registers (and keeps no
+// situation in memory: it is made again here).
+[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
     align_with_outs_to_spare(game, batter, bunt_tried);
     KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
-    kept.words[0] = word0;
-    kept.words[1] = word1;
-    kept.batter = batter;
-    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    kept.situation = alignment_situation(game, batter, bunt_tried);
     kept.infield = game->infield_alignment;
     kept.outfield = game->outfield_alignment;
 }
@@ -1091,18 +1104,13 @@ void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PL
 // moves.
 [[gnu::always_inline]] inline void align_with_outs_kept(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
-    const SCHEDULED_GAME *scheduled = game->scheduled_game;
-    if (!game->playing_to_the_end || !scheduled) {
+    if (!game->playing_to_the_end) {
         align_with_outs_to_spare(game, batter, bunt_tried);
         return;
     }
-    uint64_t words[2];
-    alignment_words(game, *scheduled, batter, bunt_tried, words);
     const KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
-    const bool moved = ((words[0] ^ kept.words[0]) | (words[1] ^ kept.words[1])) != 0 || batter != kept.batter;
-    if (moved || game->runner[0] != kept.runner[0] || game->runner[1] != kept.runner[1]
-        || game->runner[2] != kept.runner[2]) {
-        align_and_keep(game, batter, bunt_tried, words[0], words[1]);
+    if (!situation_unmoved(kept.situation, alignment_situation(game, batter, bunt_tried))) {
+        align_and_keep(game, batter, bunt_tried);
         return;
     }
     game->infield_alignment = kept.infield;
