@@ -118,15 +118,22 @@ struct BATTING_CALL_CHANCE_NOTES {
     int32_t chance[BATTING_CALL_CHANCES] = {};
 };
 
-// The fielding side's alignment with fewer than two out, and what it was
-// worked out from that moves within a game: the sides and the outs, the
-// score, the inning, the batter's place, a bunt tried, his side of the
-// plate and position (in two words), the batter and the runners. Words of
-// 0 are none.
-struct KEPT_FIELDING_ALIGNMENT {
+// What a kept answer was worked out from that moves within a game: two
+// words (0 none), the sides and the outs, and the score, the inning and the
+// answer's own values; the runners and one player more (the batter or the
+// catcher). Everything else it reads stays through a game played to its end
+// (manager_orders.cpp).
+struct KEPT_SITUATION {
     uint64_t words[2] = {};
-    const PLAYER *batter = nullptr;
+    const PLAYER *player = nullptr;
     const PLAYER *runner[GAME_BASES] = {};
+};
+
+// The fielding side's alignment with fewer than two out, kept with its
+// situation (its own values the batter's place, a bunt tried and his side
+// of the plate and position; its player the batter).
+struct KEPT_FIELDING_ALIGNMENT {
+    KEPT_SITUATION situation;
     int32_t infield = 0;
     int32_t outfield = 0;
 };
@@ -139,15 +146,11 @@ struct KEPT_STEAL {
     int32_t open = 0;
 };
 
-// The steal's chance before the count, kept with what it was worked out
-// from that moves within a game: the sides, the outs, the batting side's
-// lead and the inning in one word (0 none), the runners and the catcher.
-// The runners tell which steal it is: of second with second open, of third
-// with second taken.
+// The steal's chance before the count, kept with its situation (no values
+// of its own; its player the catcher). The runners tell which steal it is:
+// of second with second open, of third with second taken.
 struct KEPT_RUNNER_CHANCES {
-    uint64_t word = 0;
-    const PLAYER *runner[GAME_BASES] = {};
-    const PLAYER *catcher = nullptr;
+    KEPT_SITUATION situation;
     KEPT_STEAL steal;
 };
 

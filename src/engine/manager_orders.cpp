@@ -3,6 +3,7 @@
 // and the small score and lineup helpers the rest of the manager shares.
 #include "engine/manager.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -176,11 +177,11 @@ void throw_over(GAME *game)
 
 // ---- decide_batting_order
 
-// The checks whose chance is worked out before their draw and noted. The
-// call comes in two copies, one noting, one taking the chances noted: the
-// checks are in line in both (forced, as the two copies would otherwise
-// have them called), and a chance the taking copy finds unknown is worked
-// out apart, so that copy stays small.
+// The checks whose chance is worked out before their draw and noted. One
+// call notes them, or takes the chances noted, with every check in line
+// once: two copies, one for each use, would each hold them all in the
+// instruction cache, and the pitches of the two uses come one after the
+// other.
 enum BATTING_CHANCE : int {
     HIT_AND_RUN_CHANCE,
     STEAL_SECOND_CHANCE,
@@ -204,8 +205,9 @@ struct BATTING_CALL {
     int slot;   // the batter's, 1..9
     int runners;
     // The chances worked out, noted as each is; or, for a call on the
-    // reading of one that noted them, taken from it.
+    // reading of one that noted them (take), taken from it.
     BATTING_CALL_CHANCE_NOTES *notes;
+    bool take;
 
     // The batting side's sliders for this inning and score: looked up where
     // a check first needs them, as most calls end before any does, and kept
@@ -217,29 +219,19 @@ struct BATTING_CALL {
     bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
 
     // A check's chance before its draw (0 or less draws nothing), from its
-    // draw-free work: worked out and noted, or taken where it was noted (a
-    // check the noting call did not reach is worked out apart).
-    template <bool TAKE, int (*WORK)(const BATTING_CALL &)>
+    // draw-free work: taken where it was noted, or worked out and noted (a
+    // check the noting call did not reach is worked out when taken).
+    template <int (*WORK)(const BATTING_CALL &)>
     int chance(BATTING_CHANCE which) const;
 };
 
 template <int (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] int work_apart(const BATTING_CALL &c)
-{
-    return WORK(c);
-}
-
-template <bool TAKE, int (*WORK)(const BATTING_CALL &)>
 int BATTING_CALL::chance(BATTING_CHANCE which) const
 {
-    if constexpr (TAKE) {
-        const int32_t noted = notes->chance[which];
-        return noted != BATTING_CHANCE_UNKNOWN ? noted : work_apart<WORK>(*this);
-    } else {
-        const int value = WORK(*this);
-        notes->chance[which] = value;
-        return value;
-    }
+    int32_t &noted = notes->chance[which];
+    if (!take || noted == BATTING_CHANCE_UNKNOWN)
+        noted = WORK(*this);
+    return noted;
 }
 
 // The runner's own stealing setting with the team's slider, or alone when
@@ -291,10 +283,9 @@ int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
     return round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
 }
 
-template <bool TAKE>
 bool hit_and_run(const BATTING_CALL &c)
 {
-    if (!random_chance_if_positive(c.chance<TAKE, hit_and_run_chance>(HIT_AND_RUN_CHANCE), 20000, 100))
+    if (!random_chance_if_positive(c.chance<hit_and_run_chance>(HIT_AND_RUN_CHANCE), 20000, 100))
         return false;
     c.game->batting_order_call = BO_HIT_AND_RUN_CALL;
     return true;
@@ -378,25 +369,51 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     return {x, std::max(a, 20), 1};
 }
 
-// What the steals read before the count that moves within a game but the
-// runners and the catcher, in one word: the sides, the outs, the batting
-// side's lead and the inning, and a top bit, so that no word made is 0.
-// The runners' and the catcher's ratings and settings, the batting side's
-// sliders and the league's tendencies and modifier stay through a game
-// played to its end: nothing between its steps writes them.
-uint64_t runner_chances_word(const BATTING_CALL &c)
+// A kept answer's situation now: the sides and the outs as they lie (the
+// balls beside them masked off) in one word; the score and the inning as
+// they lie (none without a scheduled game, where the inning reads 1 and
+// the lead 0), the answer's own values (in the low 24 bits of own) and a
+// top bit, so that no word made is 0, in the other.
+[[gnu::always_inline]] inline KEPT_SITUATION situation_now(const GAME *game, uint32_t own, const PLAYER *player)
 {
-    const GAME *game = c.game;
-    return uint64_t{static_cast<uint16_t>(game->batting_side)} | uint64_t{static_cast<uint16_t>(game->outs)} << 16
-           | uint64_t{static_cast<uint16_t>(c.lead)} << 32 | uint64_t{static_cast<uint16_t>(c.inning) & 0x7FFFu} << 48
-           | uint64_t{1} << 63;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(GAME, fielding_side) == offsetof(GAME, batting_side) + 2
+                  && offsetof(GAME, outs) == offsetof(GAME, batting_side) + 4
+                  && offsetof(GAME, balls) == offsetof(GAME, batting_side) + 6 && sizeof(GAME::balls) == 2
+                  && offsetof(SCHEDULED_GAME, runs1) == offsetof(SCHEDULED_GAME, runs0) + 1);
+#pragma GCC diagnostic pop
+    assert(own <= 0x00FFFFFFu);
+    uint64_t sides_and_outs = 0;
+    std::memcpy(&sides_and_outs, &game->batting_side, sizeof sides_and_outs);
+    uint64_t score_and_inning = 0;
+    if (const SCHEDULED_GAME *scheduled = game->scheduled_game) {
+        uint16_t runs = 0;
+        std::memcpy(&runs, &scheduled->runs0, sizeof runs);
+        score_and_inning = runs | uint64_t{scheduled->innings} << 16;
+    }
+    KEPT_SITUATION now;
+    now.words[0] = sides_and_outs & 0x0000FFFFFFFFFFFFu;
+    now.words[1] = score_and_inning | uint64_t{own} << 32 | uint64_t{1} << 63;
+    now.player = player;
+    // A pointer at a time: a copy of the three through a vector would be
+    // read back in part, which stalls.
+    for (int base = 0; base < GAME_BASES; ++base)
+        now.runner[base] = game->runner[base];
+    return now;
 }
 
-bool same_runner_chances_reading(const GAME *game, const KEPT_RUNNER_CHANCES &kept, uint64_t word,
-                                 const PLAYER *catcher)
+// Compared as a whole, without a branch on each part: a part that moved is
+// hard to foresee.
+[[gnu::always_inline]] inline bool situation_unmoved(const KEPT_SITUATION &kept, const KEPT_SITUATION &now)
 {
-    return word == kept.word && catcher == kept.catcher && game->runner[0] == kept.runner[0]
-           && game->runner[1] == kept.runner[1] && game->runner[2] == kept.runner[2];
+    const auto differ = [](const PLAYER *a, const PLAYER *b) {
+        return reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b);
+    };
+    return ((kept.words[0] ^ now.words[0]) | (kept.words[1] ^ now.words[1]) | differ(kept.player, now.player)
+            | differ(kept.runner[0], now.runner[0]) | differ(kept.runner[1], now.runner[1])
+            | differ(kept.runner[2], now.runner[2]))
+           == 0;
 }
 
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
@@ -405,17 +422,20 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     return WORK(c);
 }
 
-// A steal's chance before the count worked out and kept with what it was
-// worked out from: apart, so that the kept chance taken, in line, saves no
-// registers.
-template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c, uint64_t word, const PLAYER *catcher)
+// The steals' situation: no values of their own; their player the catcher.
+[[gnu::always_inline]] inline KEPT_SITUATION steal_situation(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
-    KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    kept.word = word;
-    kept.catcher = catcher;
-    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    return situation_now(c.game, 0, fielding_catcher(c.game));
+}
+
+// A steal's chance before the count worked out and kept with its situation:
+// apart, so that the kept chance taken, in line, saves no registers (and
+// keeps no situation in memory: it is made again here).
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+[[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c)
+{
+    KEPT_RUNNER_CHANCES &kept = c.game->kept_runner_chances;
+    kept.situation = steal_situation(c);
     kept.steal = WORK(c);
     return kept.steal;
 }
@@ -424,18 +444,19 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 // end: it draws nothing and reads the count not at all, and a plate
 // appearance's pitches mostly meet the same runners, so it is worked out
 // again only when what it reads moves. A kept chance of the other steal
-// never passes for it: the runners differ on second.
+// never passes for it: the runners differ on second. The runners' and the
+// catcher's ratings and settings, the batting side's sliders and the
+// league's tendencies and modifier stay through a game played to its end:
+// nothing between its steps writes them.
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 [[gnu::always_inline]] inline KEPT_STEAL kept_steal(const BATTING_CALL &c)
 {
     const GAME *game = c.game;
     if (!game->playing_to_the_end)
         return steal_apart<WORK>(c);
-    const uint64_t word = runner_chances_word(c);
-    const PLAYER *catcher = fielding_catcher(game);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    if (!same_runner_chances_reading(game, kept, word, catcher))
-        return keep_steal<WORK>(c, word, catcher);
+    if (!situation_unmoved(kept.situation, steal_situation(c)))
+        return keep_steal<WORK>(c);
     return kept.steal;
 }
 
@@ -460,10 +481,9 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     return round_to_int(x * modifier * 1.2 * before.term);
 }
 
-template <bool TAKE>
 bool steal_second(const BATTING_CALL &c)
 {
-    if (!random_chance_if_positive(c.chance<TAKE, steal_second_chance>(STEAL_SECOND_CHANCE), 3500, 100))
+    if (!random_chance_if_positive(c.chance<steal_second_chance>(STEAL_SECOND_CHANCE), 3500, 100))
         return false;
     GAME *game = c.game;
     game->batting_order_call = BO_STEAL_2ND;
@@ -490,10 +510,9 @@ bool steal_second(const BATTING_CALL &c)
     return round_to_int(x / 3 * modifier * before.term);
 }
 
-template <bool TAKE>
 bool steal_third(const BATTING_CALL &c)
 {
-    if (!random_chance_if_positive(c.chance<TAKE, steal_third_chance>(STEAL_THIRD_CHANCE), 1800, 100))
+    if (!random_chance_if_positive(c.chance<steal_third_chance>(STEAL_THIRD_CHANCE), 1800, 100))
         return false;
     GAME *game = c.game;
     game->batting_order_call = BO_STEAL_3RD;
@@ -622,10 +641,9 @@ bool bunt_for_hit_ruled_out(const GAME *game, const PLAYER *batter, int b)
     return e;
 }
 
-template <bool TAKE>
 void manager_orders_bunt_for_hit(const BATTING_CALL &c)
 {
-    if (random_chance_if_positive(c.chance<TAKE, bunt_for_hit_chance>(BUNT_FOR_HIT_CHANCE), 3000, 100))
+    if (random_chance_if_positive(c.chance<bunt_for_hit_chance>(BUNT_FOR_HIT_CHANCE), 3000, 100))
         c.game->batting_order_call = BO_BUNT;
 }
 
@@ -707,14 +725,12 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c)
     return e;
 }
 
-template <bool TAKE>
 void sacrifice_bunt(const BATTING_CALL &c)
 {
-    if (random_chance_if_positive(c.chance<TAKE, sacrifice_chance>(SACRIFICE_CHANCE), 500, 100))
+    if (random_chance_if_positive(c.chance<sacrifice_chance>(SACRIFICE_CHANCE), 500, 100))
         c.game->batting_order_call = BO_BUNT;
 }
 
-template <bool TAKE>
 void bunts(const BATTING_CALL &c)
 {
     GAME *game = c.game;
@@ -729,9 +745,9 @@ void bunts(const BATTING_CALL &c)
     const bool considered =
         game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && random_number_at_most<10, 1>());
     if (considered)
-        manager_orders_bunt_for_hit<TAKE>(c);
+        manager_orders_bunt_for_hit(c);
     else
-        sacrifice_bunt<TAKE>(c);
+        sacrifice_bunt(c);
 }
 
 // bunts' draws with a runner on second, third open, or on third alone,
@@ -1057,45 +1073,27 @@ namespace {
 }
 
 // What align_with_outs_to_spare reads of the game that moves within one
-// game, but the batter and the runners, in two words: the sides and the
-// outs as they lie (the balls beside them masked off); the score as it
-// lies, the inning, the batter's place, a bunt tried, his side of the plate
-// and his position, a byte each, and a top bit, so that no word made is 0.
-// His ratings, the fielding side's sliders and the league's average power
-// stay through a game played to its end: nothing between its steps writes
-// them.
-void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PLAYER *batter, bool bunt_tried,
-                     uint64_t (&words)[2])
+// game, as its situation: its own values the batter's place, a bunt tried,
+// his side of the plate and his position. His ratings, the fielding side's
+// sliders and the league's average power stay through a game played to its
+// end: nothing between its steps writes them.
+[[gnu::always_inline]] inline KEPT_SITUATION alignment_situation(const GAME *game, const PLAYER *batter,
+                                                                 bool bunt_tried)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(GAME, fielding_side) == offsetof(GAME, batting_side) + 2
-                  && offsetof(GAME, outs) == offsetof(GAME, batting_side) + 4
-                  && offsetof(GAME, balls) == offsetof(GAME, batting_side) + 6 && sizeof(GAME::balls) == 2
-                  && offsetof(SCHEDULED_GAME, runs1) == offsetof(SCHEDULED_GAME, runs0) + 1);
-#pragma GCC diagnostic pop
-    uint64_t sides_and_outs = 0;
-    std::memcpy(&sides_and_outs, &game->batting_side, sizeof sides_and_outs);
-    uint16_t runs = 0;
-    std::memcpy(&runs, &scheduled.runs0, sizeof runs);
-    words[0] = sides_and_outs & 0x0000FFFFFFFFFFFFu;
-    words[1] = runs | uint64_t{scheduled.innings} << 16
-               | uint64_t{static_cast<uint8_t>(game->batting_order_pos[game->batting_side])} << 24
-               | uint64_t{bunt_tried} << 32 | uint64_t{game->batter_bats_left} << 40
-               | uint64_t{batter->game_position} << 48 | uint64_t{1} << 63;
+    const uint32_t own = uint32_t{static_cast<uint8_t>(game->batting_order_pos[game->batting_side])}
+                         | uint32_t{bunt_tried} << 8 | uint32_t{game->batter_bats_left} << 9
+                         | uint32_t{batter->game_position} << 16;
+    return situation_now(game, own, batter);
 }
 
-// align_with_outs_to_spare, its answer kept with what it was worked out
-// from: apart, so that the kept answer taken, in line, saves no registers.
-[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried, uint64_t word0,
-                                     uint64_t word1)
+// align_with_outs_to_spare, its answer kept with its situation: apart, so
+// that the kept answer taken, in line, saves no registers (and keeps no
+// situation in memory: it is made again here).
+[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
     align_with_outs_to_spare(game, batter, bunt_tried);
     KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
-    kept.words[0] = word0;
-    kept.words[1] = word1;
-    kept.batter = batter;
-    std::memcpy(kept.runner, game->runner, sizeof kept.runner);
+    kept.situation = alignment_situation(game, batter, bunt_tried);
     kept.infield = game->infield_alignment;
     kept.outfield = game->outfield_alignment;
 }
@@ -1106,18 +1104,13 @@ void alignment_words(const GAME *game, const SCHEDULED_GAME &scheduled, const PL
 // moves.
 [[gnu::always_inline]] inline void align_with_outs_kept(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
-    const SCHEDULED_GAME *scheduled = game->scheduled_game;
-    if (!game->playing_to_the_end || !scheduled) {
+    if (!game->playing_to_the_end) {
         align_with_outs_to_spare(game, batter, bunt_tried);
         return;
     }
-    uint64_t words[2];
-    alignment_words(game, *scheduled, batter, bunt_tried, words);
     const KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
-    const bool moved = ((words[0] ^ kept.words[0]) | (words[1] ^ kept.words[1])) != 0 || batter != kept.batter;
-    if (moved || game->runner[0] != kept.runner[0] || game->runner[1] != kept.runner[1]
-        || game->runner[2] != kept.runner[2]) {
-        align_and_keep(game, batter, bunt_tried, words[0], words[1]);
+    if (!situation_unmoved(kept.situation, alignment_situation(game, batter, bunt_tried))) {
+        align_and_keep(game, batter, bunt_tried);
         return;
     }
     game->infield_alignment = kept.infield;
@@ -1156,10 +1149,9 @@ namespace {
 
 // decide_batting_order past its quick returns, noting its chances in notes,
 // or taking them: apart, so that the returns, where many calls end, save no
-// registers.
-template <bool TAKE>
-[[gnu::noinline]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
-                                                  BATTING_CALL_CHANCE_NOTES *notes)
+// registers; one copy for both uses (not cloned for each).
+[[gnu::noinline, gnu::noclone]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
+                                                               BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
     const BATTING_CALL c{game,
                          batter,
@@ -1169,14 +1161,15 @@ template <bool TAKE>
                          side_lead(game, game->batting_side),
                          batter_slot(game),
                          count_runners_on_base(game),
-                         notes};
+                         notes,
+                         take};
     if (!empty) {
-        if (!hit_and_run<TAKE>(c) && !steal_second<TAKE>(c) && !steal_third<TAKE>(c) && !manager_orders_steal_home(c))
+        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
             manager_orders_squeeze(c);
         if (game->batting_order_call == BO_SWING_AWAY)
             send_runners(c);
     }
-    bunts<TAKE>(c);
+    bunts(c);
 }
 
 // decide_batting_order, noting its chances in notes.
@@ -1216,7 +1209,7 @@ template <bool TAKE>
                                                         BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
                                                         BATTING_CHANCE_UNKNOWN}};
     *notes = NONE_KNOWN;
-    call_with_runners_or_bunts<false>(game, batter, empty, notes);
+    call_with_runners_or_bunts(game, batter, empty, notes, false);
 }
 
 }   // namespace
@@ -1295,6 +1288,6 @@ bool take_kept_batting_call(GAME *game)
     // passes again; every chance it worked out stands, and only the draws
     // are made afresh, in the same order as a whole call makes them.
     game->batting_order_call = BO_SWING_AWAY;
-    call_with_runners_or_bunts<true>(game, game->batter, game->bases_empty(), &game->kept_call_chances);
+    call_with_runners_or_bunts(game, game->batter, game->bases_empty(), &game->kept_call_chances, true);
     return true;
 }

@@ -395,7 +395,7 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
         made->playing_to_the_end = 1;
         const KEPT_FIELDING_ALIGNMENT before = made->kept_alignment;
         decide_alignment(made.get());
-        kept += before.words[1] != 0 && std::memcmp(&before, &made->kept_alignment, sizeof before) == 0 ? 1 : 0;
+        kept += before.situation.words[1] != 0 && std::memcmp(&before, &made->kept_alignment, sizeof before) == 0 ? 1 : 0;
         ASSERT_EQ(made->infield_alignment, infield);
         ASSERT_EQ(made->outfield_alignment, outfield);
         infields.insert(infield);
@@ -486,7 +486,7 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
         const KEPT_RUNNER_CHANCES before = made->kept_runner_chances;
         decide_batting_order_before_changes(made.get());
         const KEPT_RUNNER_CHANCES &now = made->kept_runner_chances;
-        kept += before.word != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
+        kept += before.situation.words[1] != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
         for (int steal = 0; steal < 2; ++steal) {   // the notes of the steals of second and third
             ASSERT_EQ(made->kept_call_chances.chance[1 + steal], fresh.chance[1 + steal]) << "steal " << steal;
             chances[steal].insert(fresh.chance[1 + steal]);
