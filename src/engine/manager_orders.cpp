@@ -1149,9 +1149,15 @@ namespace {
 
 // decide_batting_order past its quick returns, noting its chances in notes,
 // or taking them: apart, so that the returns, where many calls end, save no
-// registers; one copy for both uses (not cloned for each).
-[[gnu::noinline, gnu::noclone]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
-                                                               BATTING_CALL_CHANCE_NOTES *notes, bool take)
+// registers; one copy for both uses (not cloned for each: gcc would clone
+// it per value of take; clang has no such attribute and does not).
+#if defined(__clang__)
+#define ONE_COPY_ONLY [[gnu::noinline]]
+#else
+#define ONE_COPY_ONLY [[gnu::noinline, gnu::noclone]]
+#endif
+ONE_COPY_ONLY void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
+                                            BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
     const BATTING_CALL c{game,
                          batter,
@@ -1171,6 +1177,7 @@ namespace {
     }
     bunts(c);
 }
+#undef ONE_COPY_ONLY
 
 // decide_batting_order, noting its chances in notes.
 [[gnu::always_inline]] inline void call_noting_chances(GAME *game, BATTING_CALL_CHANCE_NOTES *notes)
