@@ -69,18 +69,13 @@ int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK
     return index;
 }
 
-RECORD_BOOK::RECORD_BOOK()
-{
-    std::fill(std::begin(bars), std::end(bars), NO_BAR);
-}
+RECORD_BOOK::RECORD_BOOK() = default;
 
 RECORD_BOOK_LIST *RECORD_BOOK::get_list(int list_number)
 {
     if (list_number < 0 || list_number >= RECORD_BOOK_LISTS)
         return nullptr;
-    if (kept)
-        kept[list_number].is_current = false;
-    bars[list_number] = NO_BAR;
+    states[list_number] = LIST_STATE();
     return &lists[list_number];
 }
 

@@ -101,7 +101,7 @@ public:
     // False when a performance of value cannot enter the list, being below
     // a full list's last: add_performance would turn it away at once. A
     // caller with two books to try asks this first and saves the calls.
-    bool may_enter(int list_number, int16_t value) const { return value >= bars[list_number]; }
+    bool may_enter(int list_number, int16_t value) const { return value >= states[list_number].bar; }
     // Every entry's player and team through the table.
     void renumber_ids(const ID_CHANGE_TABLE *table);
 
@@ -123,7 +123,6 @@ private:
     // list; one read or handed out is read afresh at its next performance.
     // A list longer than the limit (a stored one) is not kept.
     struct KEPT_LIST {
-        bool is_current = false;
         uint8_t count = 0;
         // No entry's game id is above it: a performance of a later game
         // has no entry to update, and is not looked for.
@@ -143,10 +142,18 @@ private:
 
     static constexpr int16_t NO_BAR = std::numeric_limits<int16_t>::min();
 
+    // bar: a current kept list's last value when it is full, otherwise
+    // NO_BAR: the common answer (below the bar, not entered) reads these
+    // 288 bytes and not the list's own block. Whether the kept list is
+    // current lies in the same word, so that a performance over the bar
+    // knows it from the line may_enter read and asks for the kept list's
+    // lines and the list's all at once, not one wait after another.
+    struct LIST_STATE {
+        int16_t bar = NO_BAR;
+        bool kept_current = false;
+    };
+
     RECORD_BOOK_LIST lists[RECORD_BOOK_LISTS];
     std::unique_ptr<KEPT_LIST[]> kept;   // made at the book's first performance
-    // A current kept list's last value when it is full, otherwise NO_BAR:
-    // the common answer (below the bar, not entered) reads these 144 bytes
-    // and not the list's own block.
-    int16_t bars[RECORD_BOOK_LISTS];
+    LIST_STATE states[RECORD_BOOK_LISTS];
 };

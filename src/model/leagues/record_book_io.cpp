@@ -13,6 +13,7 @@
 #include "model/world/database.h"
 #include "model/world/record_versions.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -131,6 +132,13 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     if (list_number < 0 || !may_enter(list_number, value))
         return false;
     RECORD_BOOK_LIST *list = &lists[list_number];
+    if (states[list_number].kept_current) {
+        // Its lines asked for together; a full list's last slot too, as the
+        // entry that falls off is the one reused.
+        prefetch_fixed_range<0, sizeof(KEPT_LIST)>(&kept[list_number]);
+        if (states[list_number].bar != NO_BAR)
+            prefetch_line(list->pointers().slot_address(RECORD_BOOK_LIST_LIMIT - 1));
+    }
     KEPT_LIST *keys = kept_list(list_number);
     const int32_t count = keys ? keys->count : list->count();
     if (count >= RECORD_BOOK_LIST_LIMIT
@@ -286,7 +294,7 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
     if (!kept)
         kept = std::make_unique<KEPT_LIST[]>(RECORD_BOOK_LISTS);
     KEPT_LIST &keys = kept[list_number];
-    if (keys.is_current)
+    if (states[list_number].kept_current)
         return &keys;
     const RECORD_BOOK_LIST &list = lists[list_number];
     if (list.count() > RECORD_BOOK_LIST_LIMIT)
@@ -301,22 +309,19 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
         keys.days[i] = day_number(entry->date);
         keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
-    keys.is_current = true;
+    states[list_number].kept_current = true;
     set_bar(list_number, keys);
     return &keys;
 }
 
 void RECORD_BOOK::set_bar(int list_number, const KEPT_LIST &keys)
 {
-    bars[list_number] = keys.count >= RECORD_BOOK_LIST_LIMIT ? keys.values[keys.count - 1] : NO_BAR;
+    states[list_number].bar = keys.count >= RECORD_BOOK_LIST_LIMIT ? keys.values[keys.count - 1] : NO_BAR;
 }
 
 void RECORD_BOOK::forget_kept_lists()
 {
-    if (kept)
-        for (int list_number = 0; list_number < RECORD_BOOK_LISTS; ++list_number)
-            kept[list_number].is_current = false;
-    std::fill(std::begin(bars), std::end(bars), NO_BAR);
+    std::fill(std::begin(states), std::end(states), LIST_STATE());
 }
 
 void RECORD_BOOK::renumber_ids(const ID_CHANGE_TABLE *table)

@@ -177,16 +177,18 @@ inline void prefetch_game_player(const PLAYER *player)
 {
     if (!player)
         return;
-    const uintptr_t at = reinterpret_cast<uintptr_t>(player);
-    const auto range = [at](size_t begin, size_t end) {
-        prefetch_bytes(reinterpret_cast<const void *>(at + begin), end - begin);
-    };
-    range(PLAYER_FIRST_READS_BEGIN, PLAYER_FIRST_READS_END);
-    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, personality_work_ethic)));
-    range(offsetof(PLAYER, batting_totals), offsetof(PLAYER, batting_totals) + sizeof(PLAYER::batting_totals));
-    range(offsetof(PLAYER, game_positions_played), offsetof(PLAYER, game_at_bat_lines) + sizeof(PLAYER::game_at_bat_lines));
-    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, game_split_batting_known)));
-    range(offsetof(PLAYER, fielding_lines), offsetof(PLAYER, fielding_lines) + sizeof(PLAYER::fielding_lines));
-    range(offsetof(PLAYER, game_position), offsetof(PLAYER, game_block) + sizeof(PLAYER::game_block));
+    // Fixed ranges, one instruction a line: the set-up asks this of every
+    // game-roster player.
+    prefetch_player_first_reads(player);
+    prefetch_line_at<offsetof(PLAYER, personality_work_ethic)>(reinterpret_cast<uintptr_t>(player));
+    prefetch_fixed_range<offsetof(PLAYER, batting_totals),
+                         offsetof(PLAYER, batting_totals) + sizeof(PLAYER::batting_totals)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, game_positions_played),
+                         offsetof(PLAYER, game_at_bat_lines) + sizeof(PLAYER::game_at_bat_lines)>(player);
+    prefetch_line_at<offsetof(PLAYER, game_split_batting_known)>(reinterpret_cast<uintptr_t>(player));
+    prefetch_fixed_range<offsetof(PLAYER, fielding_lines),
+                         offsetof(PLAYER, fielding_lines) + sizeof(PLAYER::fielding_lines)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, game_position),
+                         offsetof(PLAYER, game_block) + sizeof(PLAYER::game_block)>(player);
 }
 #pragma GCC diagnostic pop

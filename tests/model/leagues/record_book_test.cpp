@@ -51,6 +51,11 @@ RECORD_BOOK_OUTCOME enter(RECORD_BOOK *book, int32_t player_id, RECORD_STATISTIC
     return outcome;
 }
 
+int list_number_of_hits()
+{
+    return static_cast<int>(RECORD_STATISTIC::HITS) * RECORD_BOOK_SLOTS + RECORD_SLOT_REGULAR;
+}
+
 // Entries take the world's date and time.
 class RecordBookTest : public LoadedLeagueFixture {
 protected:
@@ -284,6 +289,41 @@ TEST_F(RecordBookTest, AFullListsBarFollowsItsPerformances)
     EXPECT_EQ(list->get(1)->player_id, 42);   // after the 6, before the 4s of the day before
     EXPECT_EQ(holds(25), 0);
     EXPECT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
+}
+
+// Clearing and renumbering change every list without handing one out: the
+// next performance must not answer from the lists kept before, neither the
+// old bar nor the old player ids.
+TEST_F(RecordBookTest, ClearedAndRenumberedBooksForgetTheirKeptLists)
+{
+    const auto fill = [](RECORD_BOOK *book) {
+        for (int32_t player = 1; player <= RECORD_BOOK_LIST_LIMIT; ++player)
+            enter(book, player, RECORD_STATISTIC::HITS, 4, game_of(GT_REGULAR, 9, player));
+    };
+    RECORD_BOOK book;
+    fill(&book);
+    ASSERT_FALSE(book.may_enter(list_number_of_hits(), 3));
+    book.clear();
+    EXPECT_TRUE(book.may_enter(list_number_of_hits(), 3));
+    EXPECT_TRUE(enter(&book, 7, RECORD_STATISTIC::HITS, 3, game_of(GT_REGULAR, 9, 7)).record);
+    EXPECT_EQ(book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR)->count(), 1);
+
+    // Player 5 of game 5 is player 50 after the renumbering: his next hit
+    // in that game updates his entry, not a second one of him.
+    RECORD_BOOK renumbered;
+    fill(&renumbered);
+    ID_CHANGE_TABLE table;
+    table.add(ID_KIND::PLAYER, 50, 5);
+    renumbered.renumber_ids(&table);
+    enter(&renumbered, 50, RECORD_STATISTIC::HITS, 6, game_of(GT_REGULAR, 9, 5));
+    const RECORD_BOOK_LIST *list = renumbered.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR);
+    ASSERT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
+    EXPECT_EQ(list->get(0)->player_id, 50);
+    EXPECT_EQ(list->get(0)->value, 6);
+    int fifties = 0;
+    for (int32_t i = 0; i < list->count(); ++i)
+        fifties += list->get(i)->player_id == 50 ? 1 : 0;
+    EXPECT_EQ(fifties, 1);
 }
 
 // What is changed through a handed-out list, and what a read brings, counts
