@@ -140,7 +140,7 @@ void TEXT_ENGINE::reset_game_counters()
         prefetch_line(category(i + CATEGORIES_AHEAD));
         const TEXT_CATEGORY *entry = category(i);
         for (int32_t j = 0; entry && j < entry->object_count(); ++j)
-            prefetch_bytes(entry->object(j), sizeof(TEXT_OBJECT));
+            prefetch_fixed_range<0, sizeof(TEXT_OBJECT)>(entry->object(j));
     }
     for (int32_t i = 0; i < categories.count(); ++i) {
         if (TEXT_CATEGORY *entry = category(i)) {
