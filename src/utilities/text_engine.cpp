@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/folder.h"
+#include "platform/prefetch.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 #include "utilities/text_parser.h"
@@ -129,6 +130,18 @@ VOND_STRING &TEXT_ENGINE::get_category_text(int32_t category_id, void *object1, 
 
 void TEXT_ENGINE::reset_game_counters()
 {
+    // The day's reset reads and writes every text object, a few thousand
+    // lying scattered over the heap, and each object's reset used to wait
+    // on its own miss. A first pass asks for all of them at once, so their
+    // misses overlap; they are a few hundred KB and stay in the core's cache
+    // for the resets and the orders that follow.
+    constexpr int32_t CATEGORIES_AHEAD = 8;
+    for (int32_t i = 0; i < categories.count(); ++i) {
+        prefetch_line(category(i + CATEGORIES_AHEAD));
+        const TEXT_CATEGORY *entry = category(i);
+        for (int32_t j = 0; entry && j < entry->object_count(); ++j)
+            prefetch_fixed_range<0, sizeof(TEXT_OBJECT)>(entry->object(j));
+    }
     for (int32_t i = 0; i < categories.count(); ++i) {
         if (TEXT_CATEGORY *entry = category(i)) {
             entry->reset_for_game();
