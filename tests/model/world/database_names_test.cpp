@@ -303,7 +303,7 @@ TEST_F(NamesFiles, LinkingFixesMissingNamesAndDropsNullNicknames)
     const HUMAN_MANAGER *owner = database.get_human_manager(1);
     ASSERT_NE(owner->first_name_entry, nullptr);
     EXPECT_EQ(database.manager_only_names.count(), 2);
-    EXPECT_EQ(database.person_names.get(database.default_last_name_id - 1)->get_text_string().compare_text("Unknown"), 0);
+    EXPECT_STREQ(database.person_names.get(database.default_last_name_id - 1)->get_text(), "Unknown");
 }
 
 TEST_F(NamesFiles, PersonTextSettersReuseOrAddEntries)
