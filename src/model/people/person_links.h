@@ -23,7 +23,7 @@ struct PERSON_NAME_SOURCE {
     bool made = false;
     uint8_t person_type = 0;
     int32_t player_id = 0;
-    uint64_t names_revision = 0;
+    uint32_t names_revision = 0;
     uint64_t texts_revision = 0;
 
     bool describes(const PERSON &person) const;

@@ -32,6 +32,8 @@ public:
     // one of them was rewritten.
     void set_text(const char *new_text);
     static uint64_t get_texts_revision() { return texts_revision; }
+    // For a change that is not of one text but may reach any kept one.
+    static void make_kept_texts_stale() { ++texts_revision; }
 
     int32_t name_set = 0;    // 0..39, the group a generator draws from
     int32_t name_id = 0;     // position in the names list + 1

@@ -147,6 +147,18 @@ const char *PERSON::get_nick_name() const
     return entry_text(nick_name_entry);
 }
 
+void PERSON::take_new_names_revision()
+{
+    // After the last number the count starts again, and every text kept
+    // until then is made stale through the texts revision; 0 stays the
+    // revision of a person never named.
+    if (++last_names_revision == 0) {
+        PERSON_NAME::make_kept_texts_stale();
+        last_names_revision = 1;
+    }
+    names_revision = last_names_revision;
+}
+
 void PERSON::set_first_name_entry(PERSON_NAME *entry)
 {
     first_name_entry = entry;
