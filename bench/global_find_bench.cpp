@@ -48,7 +48,7 @@ struct FIND_LEAGUE {
         app_state.database = &database;
         auto name = [&](const std::string &text) {
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = text.c_str();
+            names.back()->set_text(text.c_str());
             return names.back().get();
         };
         for (int i = 0; i < BENCH_PLAYERS + BENCH_COACHES; ++i) {

@@ -92,8 +92,8 @@ void BM_AppendPersonHtmlLink(benchmark::State &state)
     std::vector<PERSON_NAME> names(2 * PLAYERS);
     std::vector<PERSON> people(PLAYERS);
     for (size_t i = 0; i < PLAYERS; ++i) {
-        names[2 * i].text = ("Firstname" + std::to_string(i)).c_str();
-        names[2 * i + 1].text = ("O'Lastname" + std::to_string(i)).c_str();
+        names[2 * i].set_text(("Firstname" + std::to_string(i)).c_str());
+        names[2 * i + 1].set_text(("O'Lastname" + std::to_string(i)).c_str());
         people[i].set_first_name_entry(&names[2 * i]);
         people[i].set_last_name_entry(&names[2 * i + 1]);
         people[i].player_id = static_cast<int32_t>(4000 + 37 * i);

@@ -89,7 +89,7 @@ struct BENCH_LISTS {
         for (int i = 0; i < count; ++i) {
             auto player = std::make_unique<PLAYER>();
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = ("Name" + std::to_string(i % 977)).c_str();
+            names.back()->set_text(("Name" + std::to_string(i % 977)).c_str());
             player->set_last_name_entry(names.back().get());
             player->team_id = 1 + i % 30;
             player->league_id = 1;
@@ -107,7 +107,7 @@ struct BENCH_LISTS {
         for (int i = 0; i < count; ++i) {
             auto coach = std::make_unique<COACH>();
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = ("Coach" + std::to_string(i % 911)).c_str();
+            names.back()->set_text(("Coach" + std::to_string(i % 911)).c_str());
             coach->set_last_name_entry(names.back().get());
             coach->team_id = i % 3 == 0 ? 0 : 1 + i % 30;
             coach->position = static_cast<uint8_t>(1 + i % 9);

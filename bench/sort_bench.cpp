@@ -124,7 +124,7 @@ void BM_SortCoachesByName(benchmark::State &state)
     for (const char *const *set : {first_names, last_names})
         for (int i = 0; i < 6; ++i) {
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = set[i];
+            names.back()->set_text(set[i]);
         }
     std::vector<std::unique_ptr<COACH>> coaches;
     std::vector<void *> records;

@@ -40,8 +40,8 @@ TEST_F(LeagueFilesTest, NameFixesRenameTheFirstMatchingEntryOnly)
                     "Garcai\tGarcia\nno tab here\nTrailing\t\n\n\tOnlyNew\nNobody\tSomebody\n");
     std::string result;
     ASSERT_TRUE(replace_names(&league, &result));
-    EXPECT_STREQ(first->text.c_str(), "Garcia");
-    EXPECT_STREQ(later->text.c_str(), "garcai");
+    EXPECT_STREQ(first->get_text(), "Garcia");
+    EXPECT_STREQ(later->get_text(), "garcai");
     EXPECT_STREQ(league.get_coach(1)->get_last_name(), "Garcia");   // every coach is a Marsh
     EXPECT_EQ(result, "Success! Found 3 lines in the text file and " + std::to_string(league.person_names.count())
                           + " names in the database. Replaced 1 names in the database.");

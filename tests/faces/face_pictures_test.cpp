@@ -117,7 +117,7 @@ protected:
     {
         auto player = std::make_unique<PLAYER>();
         auto name = std::make_unique<PERSON_NAME>();
-        name->text.set(last_name);
+        name->set_text(last_name);
         player->set_last_name_entry(name.get());
         names.push_back(std::move(name));
         player->age = static_cast<int16_t>(age);

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!reread.load_names() || reread.person_names.count() != database.person_names.count())
         std::abort();
     for (int32_t i = 0; i < reread.person_names.count(); ++i)
-        if (reread.person_names.get(i)->text.compare(database.person_names.get(i)->text) != 0)
+        if (reread.person_names.get(i)->get_text_string().compare(
+                database.person_names.get(i)->get_text_string()) != 0)
             std::abort();
     return 0;
 }

@@ -82,7 +82,7 @@ protected:
         auto player = std::make_unique<PLAYER>();
         player->position = position;
         auto name = std::make_unique<PERSON_NAME>();
-        name->text.set(last_name);
+        name->set_text(last_name);
         player->set_last_name_entry(name.get());
         names.push_back(std::move(name));
         PLAYER *added = player.get();

@@ -52,7 +52,7 @@ inline PLAYER *player_on(TEAM_FILE_LEAGUE &league, TEAM *team, const char *last_
     auto player = std::make_unique<PLAYER>();
     player->position = 2;
     auto name = std::make_unique<PERSON_NAME>();
-    name->text.set(last_name);
+    name->set_text(last_name);
     player->set_last_name_entry(name.get());
     league.names.push_back(std::move(name));
     PLAYER *added = player.get();

@@ -33,7 +33,8 @@ bool is_plain_name_part(const char *text)
 PERSON_NAME *first_name_entry(const DATABASE &database, const char *text)
 {
     for (int32_t i = 0; i < database.person_names.count(); ++i)
-        if (PERSON_NAME *entry = database.person_names.get(i); entry && entry->text.compare_text(text, true) == 0)
+        if (PERSON_NAME *entry = database.person_names.get(i);
+            entry && entry->get_text_string().compare_text(text, true) == 0)
             return entry;
     return nullptr;
 }
@@ -90,9 +91,9 @@ bool replace_names(DATABASE *database, std::string *result)
         PERSON_NAME *entry = first_name_entry(*database, old_name);
         if (!entry)
             continue;
-        const std::string was = entry->text.c_str();
+        const std::string was = entry->get_text();
         database->set_person_name_text(entry, new_name);
-        add_to_log_file("replace_names", (was + " -> " + entry->text.c_str()).c_str());
+        add_to_log_file("replace_names", (was + " -> " + entry->get_text()).c_str());
         ++replaced;
     }
     file.close();

@@ -134,6 +134,10 @@ public:
     void set_first_name(DATABASE *database, const char *text);
     void set_last_name(DATABASE *database, const char *text);
     void set_nick_name(const char *text);
+    // For a writer of the entry fields that goes around the setters: the
+    // names revision moves to a number no person has had since every kept
+    // name text was last made stale.
+    void take_new_names_revision();
 
     // The text helpers below each hand out the next string of their own
     // ring of 5; the write_ ones fill the shared URL buffer instead.
@@ -246,8 +250,17 @@ public:
     uint8_t deleted = 0;
     uint8_t bats = 0;
     uint8_t throws = 0;
+    // Moved by every write of the three name entries to a number not given
+    // out before, so equal revisions mean the same entries (a copy of a
+    // person carries his). Kept name texts compare it, and the entries'
+    // texts revision, instead of reading the names. It fills the room left
+    // after the fields above: the person's size, and a player's layout,
+    // stay as they were.
+    uint32_t names_revision = 0;
 
 private:
+    inline static uint32_t last_names_revision = 0;
+
     template <typename MOVE> bool move_fields(MOVE &move, int version);
     template <typename MOVE> bool move_traits(MOVE &move);
     bool picture_is_outdated(bool is_person_picture);

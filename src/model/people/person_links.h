@@ -16,15 +16,15 @@ const VOND_STRING &get_person_html_link(const PERSON &person);
 void append_person_html_link(std::string *out, const PERSON &person);
 
 // What a person's name texts are made of: his id and person type (the page
-// name, the folder) and whether both name entries are there, with their
-// texts. A text kept from a person stays good while describes() holds.
+// name, the folder) and his names, by the person's names revision and the
+// names table's texts revision. A text kept from a person stays good while
+// describes() holds.
 struct PERSON_NAME_SOURCE {
     bool made = false;
-    bool named = false;   // both name entries present
     uint8_t person_type = 0;
     int32_t player_id = 0;
-    std::string first_name;
-    std::string last_name;
+    uint32_t names_revision = 0;
+    uint64_t texts_revision = 0;
 
     bool describes(const PERSON &person) const;
     void take(const PERSON &person);

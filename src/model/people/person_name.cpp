@@ -4,10 +4,16 @@
 
 #include "model/world/stored_fields.h"
 
+void PERSON_NAME::set_text(const char *new_text)
+{
+    ++texts_revision;
+    text.set(new_text);
+}
+
 void PERSON_NAME::give_empty_text_its_default()
 {
     if (text.is_empty())
-        text.set(is_first_name ? "Jim" : "Smith");
+        set_text(is_first_name ? "Jim" : "Smith");
 }
 
 template <typename MOVE> bool PERSON_NAME::move_fields(MOVE &move)
@@ -25,6 +31,8 @@ bool PERSON_NAME::get_from_data_device(DATA_DEVICE *device)
 {
     STORED_FIELD_READER read(device);
     imported = 0;
+    // Read into the text itself: it counts as a change.
+    ++texts_revision;
     if (!move_fields(read))
         return false;
     give_empty_text_its_default();

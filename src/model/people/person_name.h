@@ -19,10 +19,22 @@ public:
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
 
+    PERSON_NAME() = default;
+    // An entry is one place many persons point to: it is never copied over.
+    PERSON_NAME(const PERSON_NAME &) = delete;
+    PERSON_NAME &operator=(const PERSON_NAME &) = delete;
+
     // The name, "" when it is empty.
     const char *get_text() const { return text.c_str(); }
+    const VOND_STRING &get_text_string() const { return text; }
+    // Every change of any entry's text moves texts_revision, so a text kept
+    // from a person's names can tell without reading the entries whether
+    // one of them was rewritten.
+    void set_text(const char *new_text);
+    static uint64_t get_texts_revision() { return texts_revision; }
+    // For a change that is not of one text but may reach any kept one.
+    static void make_kept_texts_stale() { ++texts_revision; }
 
-    VOND_STRING text;
     int32_t name_set = 0;    // 0..39, the group a generator draws from
     int32_t name_id = 0;     // position in the names list + 1
     int16_t weight = 1;      // drawing weight
@@ -32,6 +44,10 @@ public:
     uint8_t stale = 0;       // no longer in the name files last imported
 
 private:
+    inline static uint64_t texts_revision = 0;
+
+    VOND_STRING text;
+
     void give_empty_text_its_default();
     template <typename MOVE> bool move_fields(MOVE &move);
 };

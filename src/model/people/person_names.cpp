@@ -147,10 +147,23 @@ const char *PERSON::get_nick_name() const
     return entry_text(nick_name_entry);
 }
 
+void PERSON::take_new_names_revision()
+{
+    // After the last number the count starts again, and every text kept
+    // until then is made stale through the texts revision; 0 stays the
+    // revision of a person never named.
+    if (++last_names_revision == 0) {
+        PERSON_NAME::make_kept_texts_stale();
+        last_names_revision = 1;
+    }
+    names_revision = last_names_revision;
+}
+
 void PERSON::set_first_name_entry(PERSON_NAME *entry)
 {
     first_name_entry = entry;
     first_name_id = entry_id(entry);
+    take_new_names_revision();
 }
 
 namespace {
@@ -197,12 +210,14 @@ void PERSON::set_last_name_entry(PERSON_NAME *entry)
 {
     last_name_entry = entry;
     last_name_id = entry_id(entry);
+    take_new_names_revision();
 }
 
 void PERSON::set_nick_name_entry(PERSON_NAME *entry)
 {
     nick_name_entry = entry;
     nick_name_id = entry_id(entry);
+    take_new_names_revision();
 }
 
 const VOND_STRING &PERSON::get_full_name(bool with_nick_name) const
@@ -312,21 +327,19 @@ char *PERSON::write_html_link() const
 
 bool PERSON_NAME_SOURCE::describes(const PERSON &person) const
 {
+    // The revisions stand for the names: the person's entries and their
+    // texts are not read, as they lie apart from him in memory.
     return made && player_id == person.player_id && person_type == person.person_type
-        && named == (person.first_name_entry && person.last_name_entry)
-        // strcmp: one walk, where == would measure the name first.
-        && std::strcmp(first_name.c_str(), person.get_first_name()) == 0
-        && std::strcmp(last_name.c_str(), person.get_last_name()) == 0;
+        && names_revision == person.names_revision && texts_revision == PERSON_NAME::get_texts_revision();
 }
 
 void PERSON_NAME_SOURCE::take(const PERSON &person)
 {
     made = true;
-    named = person.first_name_entry && person.last_name_entry;
     person_type = person.person_type;
     player_id = person.player_id;
-    first_name = person.get_first_name();
-    last_name = person.get_last_name();
+    names_revision = person.names_revision;
+    texts_revision = PERSON_NAME::get_texts_revision();
 }
 
 namespace {

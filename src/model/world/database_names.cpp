@@ -166,7 +166,7 @@ void DATABASE::set_person_name_text(PERSON_NAME *entry, const char *text)
             positions.erase(std::remove(positions.begin(), positions.end(), position), positions.end());
         }
     }
-    entry->text.set(text);
+    entry->set_text(text);
     if (listed)
         index_person_name(position);
 }
@@ -242,7 +242,7 @@ namespace {
 std::unique_ptr<PERSON_NAME> make_entry(const char *text, bool first_name, bool nick_name)
 {
     auto entry = std::make_unique<PERSON_NAME>();
-    entry->text.set(text);
+    entry->set_text(text);
     entry->is_first_name = first_name ? 1 : 0;
     entry->is_nick_name = nick_name ? 1 : 0;
     return entry;
@@ -316,13 +316,13 @@ void DATABASE::link_person_names()
         PERSON_NAME *first_name = entry_by_id(person_names, person->first_name_id);
         if (!first_name)
             first_name = find_or_add(DEFAULT_FIRST_NAME, true);
-        else if (first_name->text.is_empty())
+        else if (first_name->get_text_string().is_empty())
             set_person_name_text(first_name, DEFAULT_FIRST_NAME);
         person->set_first_name_entry(first_name);
         PERSON_NAME *last_name = entry_by_id(person_names, person->last_name_id);
         if (!last_name)
             last_name = find_or_add(DEFAULT_LAST_NAME, false);
-        else if (last_name->text.is_empty())
+        else if (last_name->get_text_string().is_empty())
             set_person_name_text(last_name, "Smith");
         person->set_last_name_entry(last_name);
     };
@@ -344,6 +344,7 @@ void DATABASE::link_person_names()
         };
         manager->first_name_entry = own_entry(entry_by_id(person_names, manager->first_name_id));
         manager->last_name_entry = own_entry(entry_by_id(person_names, manager->last_name_id));
+        manager->take_new_names_revision();
     }
     default_last_name_id = find_or_add(DEFAULT_LAST_NAME, false)->name_id;
     default_first_name_id = find_or_add(DEFAULT_FIRST_NAME, true)->name_id;

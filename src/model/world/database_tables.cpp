@@ -246,6 +246,7 @@ PLAYER *DATABASE::clone_player(const PLAYER &source)
     clone->first_name_entry = source.first_name_entry;
     clone->last_name_entry = source.last_name_entry;
     clone->nick_name_entry = source.nick_name_entry;
+    clone->take_new_names_revision();
     clone->first_name_id = source.first_name_id;
     clone->last_name_id = source.last_name_id;
     clone->nick_name_id = source.nick_name_id;

@@ -153,7 +153,7 @@ bool DATABASE::load_names_from_text_files()
                 continue;
             const NAME_LINE fields = split_name_line(line);
             auto entry = std::make_unique<PERSON_NAME>();
-            entry->text.set(name_text_or_default(fields.text, kind.fallback));
+            entry->set_text(name_text_or_default(fields.text, kind.fallback));
             entry->weight = static_cast<int16_t>(fields.weight);
             entry->name_set = fields.name_set;
             entry->is_first_name = kind.first_name ? 1 : 0;
@@ -196,11 +196,11 @@ bool DATABASE::import_names_from_text_files()
             PERSON_NAME *entry = find_person_name(text, number + 1 > half, fields.name_set);
             if (entry) {
                 entry->stale = 0;
-                if (entry->text.compare_text(text) != 0)
+                if (entry->get_text_string().compare_text(text) != 0)
                     set_person_name_text(entry, text);
             } else {
                 auto made = std::make_unique<PERSON_NAME>();
-                made->text.set(text);
+                made->set_text(text);
                 made->name_set = fields.name_set;
                 made->stale = 1;   // kept out of the set lists until the rebuild
                 entry = add_person_name(std::move(made));
@@ -227,7 +227,7 @@ bool DATABASE::import_names_from_text_files()
         PERSON_NAME *entry = find_person_name(line.c_str(), true, -1);
         if (!entry) {
             auto made = std::make_unique<PERSON_NAME>();
-            made->text.set(line.c_str());
+            made->set_text(line.c_str());
             made->is_nick_name = 1;
             entry = add_person_name(std::move(made));
             if (!entry)

@@ -41,7 +41,7 @@ protected:
     void give_first_name(PLAYER *player, const char *first)
     {
         auto name = std::make_unique<PERSON_NAME>();
-        name->text.set(first);
+        name->set_text(first);
         player->set_first_name_entry(name.get());
         first_names.push_back(std::move(name));
     }

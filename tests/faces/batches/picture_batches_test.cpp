@@ -141,7 +141,7 @@ protected:
     {
         auto player = std::make_unique<PLAYER>();
         auto name = std::make_unique<PERSON_NAME>();
-        name->text.set(last_name.c_str());
+        name->set_text(last_name.c_str());
         player->set_last_name_entry(name.get());
         names.push_back(std::move(name));
         player->age = 27;

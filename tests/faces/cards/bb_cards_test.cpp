@@ -104,7 +104,7 @@ protected:
         auto player = std::make_unique<PLAYER>();
         for (const auto &[text, is_first] : {std::pair{first, true}, std::pair{last, false}}) {
             auto name = std::make_unique<PERSON_NAME>();
-            name->text.set(text);
+            name->set_text(text);
             if (is_first)
                 player->set_first_name_entry(name.get());
             else

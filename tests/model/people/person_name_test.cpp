@@ -25,7 +25,7 @@ TEST(PersonNameIo, StoredEntryRoundTripsInBothByteOrders)
 {
     for (bool swapped : {false, true}) {
         PERSON_NAME name;
-        name.text = "Okafor";
+        name.set_text("Okafor");
         name.name_id = 0x01020304;
         name.name_set = 17;
         name.weight = 0x0506;
@@ -63,7 +63,7 @@ TEST(PersonNameIo, EmptyTextBecomesTheDefaultOnReadAndWrite)
 TEST(PersonNameIo, CutEntriesFail)
 {
     PERSON_NAME name;
-    name.text = "Jones";
+    name.set_text("Jones");
     const std::vector<uint8_t> bytes = saved_bytes(name);
     EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<PERSON_NAME>(); }), -1);
 }

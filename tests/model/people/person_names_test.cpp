@@ -33,11 +33,11 @@ struct NAMES {
 
     NAMES(const char *first_text, const char *last_text, const char *nick_text = "")
     {
-        first.text = first_text;
+        first.set_text(first_text);
         first.name_id = 5;
-        last.text = last_text;
+        last.set_text(last_text);
         last.name_id = 6;
-        nick.text = nick_text;
+        nick.set_text(nick_text);
         nick.name_id = 7;
     }
 };
@@ -216,16 +216,16 @@ TEST(PersonNames, AKeptAnchorFollowsEachChangeOfWhatItIsMadeOf)
     };
     const STEP steps[] = {
         {"nothing", [](PERSON &, NAMES &, NAMES &) {}, "<a href=\"../players/player_1234.html\">Abe Cole</a>"},
-        {"first name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoe"; },
+        {"first name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.first.set_text("Zoe"); },
          "<a href=\"../players/player_1234.html\">Zoe Cole</a>"},
         // The kept name a start of the new one, then the new one of the kept.
-        {"first name lengthened", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoey"; },
+        {"first name lengthened", [](PERSON &, NAMES &n, NAMES &) { n.first.set_text("Zoey"); },
          "<a href=\"../players/player_1234.html\">Zoey Cole</a>"},
-        {"first name shortened", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zo"; },
+        {"first name shortened", [](PERSON &, NAMES &n, NAMES &) { n.first.set_text("Zo"); },
          "<a href=\"../players/player_1234.html\">Zo Cole</a>"},
-        {"first name back", [](PERSON &, NAMES &n, NAMES &) { n.first.text = "Zoe"; },
+        {"first name back", [](PERSON &, NAMES &n, NAMES &) { n.first.set_text("Zoe"); },
          "<a href=\"../players/player_1234.html\">Zoe Cole</a>"},
-        {"last name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.last.text = "O'Dell"; },
+        {"last name's entry edited", [](PERSON &, NAMES &n, NAMES &) { n.last.set_text("O'Dell"); },
          "<a href=\"../players/player_1234.html\">Zoe O&#39;Dell</a>"},
         {"renumbered", [](PERSON &p, NAMES &, NAMES &) { p.player_id = 9001; },
          "<a href=\"../players/player_9001.html\">Zoe O&#39;Dell</a>"},

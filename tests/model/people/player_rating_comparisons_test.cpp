@@ -23,7 +23,7 @@ protected:
     {
         PLAYER &added = add_player();
         names.push_back(std::make_unique<PERSON_NAME>());
-        names.back()->text = last;
+        names.back()->set_text(last);
         added.set_last_name_entry(names.back().get());
         added.league_id = MAJOR_LEAGUE;
         added.mlb_service_years = static_cast<uint8_t>(years_of_service);

@@ -228,7 +228,7 @@ TEST_F(Nationality, RenamingAllPlayersGivesNationsAndNamesByTheLeaguesOrigins)
 {
     const auto add_name = [&](const char *text, int32_t language, bool first_name) {
         auto entry = std::make_unique<PERSON_NAME>();
-        entry->text.set(text);
+        entry->set_text(text);
         entry->name_set = language;
         entry->is_first_name = first_name ? 1 : 0;
         entry->weight = 1;

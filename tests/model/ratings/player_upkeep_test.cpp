@@ -37,7 +37,7 @@ protected:
     {
         player = add_player("Ruiz", 6);
         auto first = std::make_unique<PERSON_NAME>();
-        first->text.set("Tomas");
+        first->set_text("Tomas");
         player->set_first_name_entry(first.get());
         first_name = std::move(first);
         player->pro_service_years = 6;

@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "model/people/human_manager.h"
+#include "model/people/person_links.h"
 #include "model/people/person_name.h"
 #include "model/people/player.h"
 #include "model/world/nation.h"
@@ -21,6 +22,7 @@
 #include "support/memory_device.h"
 #include "support/scoped_record_versions.h"
 #include "support/source_data.h"
+#include "support/stored_bytes.h"
 #include "support/test_home.h"
 #include "utilities/game_random.h"
 
@@ -29,7 +31,7 @@ namespace {
 PERSON_NAME *add_entry(DATABASE &database, const char *text, int32_t set, bool first_name, int16_t weight = 1)
 {
     auto entry = std::make_unique<PERSON_NAME>();
-    entry->text.set(text);
+    entry->set_text(text);
     entry->name_set = set;
     entry->is_first_name = first_name ? 1 : 0;
     entry->weight = weight;
@@ -301,7 +303,7 @@ TEST_F(NamesFiles, LinkingFixesMissingNamesAndDropsNullNicknames)
     const HUMAN_MANAGER *owner = database.get_human_manager(1);
     ASSERT_NE(owner->first_name_entry, nullptr);
     EXPECT_EQ(database.manager_only_names.count(), 2);
-    EXPECT_EQ(database.person_names.get(database.default_last_name_id - 1)->text.compare_text("Unknown"), 0);
+    EXPECT_STREQ(database.person_names.get(database.default_last_name_id - 1)->get_text(), "Unknown");
 }
 
 TEST_F(NamesFiles, PersonTextSettersReuseOrAddEntries)
@@ -318,6 +320,127 @@ TEST_F(NamesFiles, PersonTextSettersReuseOrAddEntries)
     player.set_nick_name("");
     EXPECT_EQ(player.nick_name_entry, nullptr);
     EXPECT_EQ(player.nick_name_id, 0);
+}
+
+// A kept anchor is checked by revisions, not by its texts: every writer of
+// a person's name entries, and of an entry's text, must make the next
+// anchor a fresh one. Each step changes the names through one writer.
+TEST_F(NamesFiles, KeptAnchorsFollowEveryWriterOfTheNames)
+{
+    PERSON_NAME *cole = database.add_last_name("Cole");
+    PERSON_NAME *dunn = database.add_last_name("Dunn");
+    PERSON_NAME *bo = database.add_first_name("Bo");
+    database.add_player(std::make_unique<PLAYER>());
+    PLAYER *player = database.get_player(1);
+    player->set_first_name(&database, "Abe");
+    player->set_last_name_entry(cole);
+    auto added = std::make_unique<HUMAN_MANAGER>();
+    added->set_first_name_entry(bo);
+    added->set_last_name_entry(dunn);
+    database.add_human_manager(std::move(added));
+    HUMAN_MANAGER *manager = database.get_human_manager(1);
+    // The anchor as built from the names read now (none of them needs
+    // escaping).
+    const auto expect_fresh_anchor = [](const PERSON &person) {
+        std::string kept;
+        append_person_html_link(&kept, person);
+        const bool named = person.first_name_entry && person.last_name_entry;
+        EXPECT_EQ(kept, std::string("<a href=\"")
+                            + (person.person_type == PERSON_TYPE_PLAYER ? "../players/player_" : "../coaches/coach_")
+                            + std::to_string(person.player_id) + ".html\">"
+                            + (named ? std::string(person.get_first_name()) + " " + person.get_last_name() : "")
+                            + "</a>");
+    };
+    struct STEP {
+        const char *writer;
+        PERSON *(*apply)(DATABASE &, PLAYER *, HUMAN_MANAGER *);
+    };
+    const STEP steps[] = {
+        {"first name's entry", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_first_name_entry(d.find_person_name("Bo", false, -1));
+             return p;
+         }},
+        {"last name's entry", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_last_name_entry(d.find_person_name("Dunn", false, -1));
+             return p;
+         }},
+        {"nickname's entry", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_nick_name_entry(d.add_nick_name("Ace"));
+             return p;
+         }},
+        {"first name by text", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_first_name(&d, "Cy");
+             return p;
+         }},
+        {"last name by text", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_last_name(&d, "Eads");
+             return p;
+         }},
+        {"nickname by text", [](DATABASE &, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_nick_name("Deuce");
+             return p;
+         }},
+        {"first name's text", [](DATABASE &, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->first_name_entry->set_text("Di");
+             return p;
+         }},
+        {"last name's text by the database", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             d.set_person_name_text(p->last_name_entry, "Fry");
+             return p;
+         }},
+        {"last name's entry read again", [](DATABASE &, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             STORED_BYTES stored;
+             stored.text("Gale").i32(p->last_name_entry->name_id).i32(0).i16(1).u8(0).u8(0).u8(0);
+             EXPECT_TRUE(load_from_bytes(*p->last_name_entry, stored.bytes()));
+             return p;
+         }},
+        {"an empty text given its default", [](DATABASE &, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->last_name_entry->set_text("");
+             (void)saved_bytes(*p->last_name_entry);
+             return p;
+         }},
+        {"the default name", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             d.set_default_name(p);
+             return p;
+         }},
+        {"a drawn name", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->set_last_name(&d, "Hale");
+             d.assign_random_name(0, p, 0);
+             return p;
+         }},
+        {"linking by ids", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             p->first_name_id = d.find_person_name("Abe", false, -1)->name_id;
+             p->last_name_id = d.find_person_name("Cole", false, -1)->name_id;
+             d.link_person_names();
+             return p;
+         }},
+        {"a manager's names linked by ids", [](DATABASE &d, PLAYER *, HUMAN_MANAGER *m) -> PERSON * {
+             // Once first, so the second linking adds no entry of a text.
+             d.link_person_names();
+             std::string line;
+             append_person_html_link(&line, *m);
+             m->first_name_id = d.find_person_name("Cy", false, -1)->name_id;
+             m->last_name_id = 0;   // a name of his own
+             d.link_person_names();
+             return m;
+         }},
+        {"a clone in a deleted clone's place", [](DATABASE &d, PLAYER *p, HUMAN_MANAGER *) -> PERSON * {
+             PLAYER *first = DATABASE::clone_player(*p);
+             std::string line;
+             append_person_html_link(&line, *first);
+             DATABASE::delete_player(first);
+             PLAYER other;
+             other.set_first_name_entry(d.find_person_name("Bo", false, -1));
+             other.set_last_name_entry(d.find_person_name("Dunn", false, -1));
+             return DATABASE::clone_player(other);
+         }},
+    };
+    expect_fresh_anchor(*player);
+    expect_fresh_anchor(*manager);
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.writer);
+        expect_fresh_anchor(*step.apply(database, player, manager));
+    }
 }
 
 TEST_F(NamesFiles, EthnicityDraws)
@@ -380,7 +503,7 @@ TEST_F(NamesFiles, OldLeaguesKeepABareCount)
     set_world_record_version(4);
     add_entry(database, "Aaron", 2, true, 5);
     PERSON_NAME entry;
-    entry.text.set("Baker");
+    entry.set_text("Baker");
     MEMORY_DEVICE writer;
     ASSERT_TRUE(writer.put_int32(1));
     ASSERT_TRUE(entry.put_to_data_device(&writer));

@@ -113,7 +113,7 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
             continue;
         for (int part = 0; part < 2; ++part) {
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = part == 0 ? first_names[id % 8] : last_names[id % 11];
+            names.back()->set_text(part == 0 ? first_names[id % 8] : last_names[id % 11]);
             if (part == 0)
                 player->set_first_name_entry(names.back().get());
             else

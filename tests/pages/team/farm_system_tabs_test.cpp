@@ -113,7 +113,7 @@ protected:
         player->position = position;
         for (const char *text : {last_name, "Joe"}) {
             auto name = std::make_unique<PERSON_NAME>();
-            name->text.set(text);
+            name->set_text(text);
             if (text == last_name)
                 player->set_last_name_entry(name.get());
             else

@@ -98,11 +98,11 @@ protected:
         player->bats = 1;
         player->throws = 2;
         auto last = std::make_unique<PERSON_NAME>();
-        last->text.set(("Hitter" + std::to_string(names.size())).c_str());
+        last->set_text(("Hitter" + std::to_string(names.size())).c_str());
         player->set_last_name_entry(last.get());
         names.push_back(std::move(last));
         auto first = std::make_unique<PERSON_NAME>();
-        first->text.set("Joe");
+        first->set_text("Joe");
         player->set_first_name_entry(first.get());
         names.push_back(std::move(first));
         PLAYER *added = player.get();

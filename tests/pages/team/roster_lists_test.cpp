@@ -108,11 +108,11 @@ protected:
         auto player = std::make_unique<PLAYER>();
         player->position = 2;
         auto name = std::make_unique<PERSON_NAME>();
-        name->text.set(last_name);
+        name->set_text(last_name);
         player->set_last_name_entry(name.get());
         names.push_back(std::move(name));
         auto first = std::make_unique<PERSON_NAME>();
-        first->text.set("Joe");
+        first->set_text("Joe");
         player->set_first_name_entry(first.get());
         names.push_back(std::move(first));
         PLAYER *added = player.get();

@@ -127,11 +127,11 @@ protected:
         player->bats = 1;
         player->throws = throws;
         auto last = std::make_unique<PERSON_NAME>();
-        last->text.set(("Player" + std::to_string(names.size())).c_str());
+        last->set_text(("Player" + std::to_string(names.size())).c_str());
         player->set_last_name_entry(last.get());
         names.push_back(std::move(last));
         auto first = std::make_unique<PERSON_NAME>();
-        first->text.set("Joe");
+        first->set_text("Joe");
         player->set_first_name_entry(first.get());
         names.push_back(std::move(first));
         PLAYER *added = player.get();
@@ -402,7 +402,7 @@ TEST_F(StrategyTabsTest, TheScoutMenuNamesTheScoutAndPicksHim)
     auto coach = std::make_unique<COACH>();
     COACH *director = coach.get();
     auto last = std::make_unique<PERSON_NAME>();
-    last->text.set("Scoutson");
+    last->set_text("Scoutson");
     director->set_last_name_entry(last.get());
     names.push_back(std::move(last));
     database->add_coach(std::move(coach));

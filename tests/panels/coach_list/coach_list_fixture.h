@@ -164,7 +164,7 @@ protected:
     PERSON_NAME *name(const char *text)
     {
         names.push_back(std::make_unique<PERSON_NAME>());
-        names.back()->text = text;
+        names.back()->set_text(text);
         return names.back().get();
     }
 

@@ -80,10 +80,10 @@ protected:
     {
         auto added = std::make_unique<PLAYER>();
         names.push_back(std::make_unique<PERSON_NAME>());
-        names.back()->text = first;
+        names.back()->set_text(first);
         added->set_first_name_entry(names.back().get());
         names.push_back(std::make_unique<PERSON_NAME>());
-        names.back()->text = last;
+        names.back()->set_text(last);
         added->set_last_name_entry(names.back().get());
         added->team_id = team_id;
         added->league_id = team_id ? LEAGUE_ID : 0;

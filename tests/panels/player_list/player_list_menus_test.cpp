@@ -221,10 +221,10 @@ TEST_F(PlayerListMenusTest, ScopeListsTheLeaguesAndScoutingItsDirector)
               (ITEMS{{"KVRN Scouting Association ", PLAYER_LIST_CMD_AGENCY_SCOUTING}}));
     auto director = std::make_unique<COACH>();
     names.push_back(std::make_unique<PERSON_NAME>());
-    names.back()->text = "Sam";
+    names.back()->set_text("Sam");
     director->set_first_name_entry(names.back().get());
     names.push_back(std::make_unique<PERSON_NAME>());
-    names.back()->text = "Eye";
+    names.back()->set_text("Eye");
     director->set_last_name_entry(names.back().get());
     COACH *scout = director.get();
     database->add_coach(std::move(director));

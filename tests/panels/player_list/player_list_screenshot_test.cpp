@@ -91,10 +91,10 @@ struct PLAYER_LIST_SCREENSHOT_SHOT_LEAGUE {
         for (int i = 0; i < 1245; ++i) {
             auto player = std::make_unique<PLAYER>();
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = FIRST[i % 9];
+            names.back()->set_text(FIRST[i % 9]);
             player->set_first_name_entry(names.back().get());
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = LAST[(i * 7) % 15];
+            names.back()->set_text(LAST[(i * 7) % 15]);
             player->set_last_name_entry(names.back().get());
             player->team_id = i < 45 ? 1 : 0;
             player->league_id = i < 45 ? 1 : 0;

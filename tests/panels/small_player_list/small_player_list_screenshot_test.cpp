@@ -194,7 +194,7 @@ struct ORGANISATION {
         auto added = std::make_unique<PLAYER>();
         for (const char *text : {first, last}) {
             names.push_back(std::make_unique<PERSON_NAME>());
-            names.back()->text = text;
+            names.back()->set_text(text);
         }
         added->set_first_name_entry(names[names.size() - 2].get());
         added->set_last_name_entry(names.back().get());

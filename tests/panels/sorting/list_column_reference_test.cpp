@@ -216,7 +216,7 @@ TEST_F(ListColumnReference, EveryCoachNameAndNumberColumnBothWaysMatchesTheScrip
     std::vector<std::unique_ptr<PERSON_NAME>> names;
     auto name = [&names](const char *text) {
         names.push_back(std::make_unique<PERSON_NAME>());
-        names.back()->text = text;
+        names.back()->set_text(text);
         return names.back().get();
     };
     std::mt19937 random(1005);

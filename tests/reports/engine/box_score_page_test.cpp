@@ -366,8 +366,8 @@ TEST_F(BoxScorePage, APlayersNamesFromAnEarlierPageFollowEachChangeOfWhatTheyAre
     };
     const STEP steps[] = {
         {"nothing", [](PLAYER &) {}},
-        {"first name's entry edited", [](PLAYER &p) { p.first_name_entry->text.set("Zoe"); }},
-        {"last name's entry edited", [](PLAYER &p) { p.last_name_entry->text.set("Edited"); }},
+        {"first name's entry edited", [](PLAYER &p) { p.first_name_entry->set_text("Zoe"); }},
+        {"last name's entry edited", [](PLAYER &p) { p.last_name_entry->set_text("Edited"); }},
         {"renumbered", [](PLAYER &p) { p.player_id = 9001; }},
         {"made a coach", [](PLAYER &p) { p.person_type = PERSON_TYPE_COACH; }},
         {"last name gone", [](PLAYER &p) { p.set_last_name_entry(nullptr); }},
