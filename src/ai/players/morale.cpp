@@ -336,7 +336,9 @@ void prefetch_morale_fields(const PLAYER &player)
     prefetch_line(&player.trade_status);
     prefetch_line(&player.morale);
     prefetch_line(&player.morale_player_role);
-    prefetch_line(&player.events);
+    // The whole list head: its revision, which the events' sum is kept by,
+    // may lie a line past its start.
+    prefetch_bytes(&player.events, sizeof player.events);
     prefetch_line(&player.events_morale_known);
 }
 

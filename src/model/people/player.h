@@ -452,6 +452,18 @@ public:
         int8_t grade = -1;   // -1 until one is kept
     };
     mutable KEPT_STARTER_GRADE kept_starter_grades[2];
+    // Not stored: the stuff his own true pitch sets give at his true
+    // velocity (pitch_repertoire.cpp), kept beside them with all it was
+    // worked out from: each development step asks it of all three sets and
+    // each value block's relief passes of the first two, mostly of sets that
+    // have not moved. By set: the pitches, the potential, the second
+    // potential, then the pitches and the potential counted as a reliever.
+    struct KEPT_STUFF {
+        PITCH_SET pitches;
+        uint8_t velocity = 0;
+        uint8_t stuff = 0;   // 0 until one is kept (a stuff is 1..255)
+    };
+    mutable KEPT_STUFF kept_stuffs[5];
     FIELDING_RATING_SET true_fielding_ratings;
     RUNNING_RATING_SET running_ratings;
     // Beside the true fielding ratings: the kept defensive ratings go by both.
