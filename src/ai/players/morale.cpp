@@ -343,12 +343,11 @@ void prefetch_morale_fields(const PLAYER &player)
 }
 
 // In season the role's walk reads, of every active player, his rehab days
-// and his form, and of most his loyalty, each far from the fields above:
-// asked for with them, they are in by the second walk.
+// and of most his loyalty, each far from the fields above (his form lies
+// beside his morale): asked for with them, they are in by the second walk.
 void prefetch_in_season_fields(const PLAYER &player)
 {
     prefetch_line(&player.rehab_days);
-    prefetch_line(&player.recent_form_a);
     prefetch_line(&player.personality_loyalty);
 }
 

@@ -274,6 +274,10 @@ public:
     mutable uint32_t events_morale_revision = 0;
     mutable int32_t events_morale_kept = 0;
     mutable bool events_morale_known = false;
+    // His form as calc_recent_form last set it (player_war.cpp): beside the
+    // morale, which reads it of every active player daily in season.
+    uint8_t recent_form_a = 0;   // hot
+    uint8_t recent_form_b = 0;   // cold
 
     // Injury. A pending injury replaces the current one when it ends.
     uint8_t injury_is_injured = 0;
@@ -729,8 +733,6 @@ public:
     uint8_t draft_supplemental = 0;
     COUNTED_FLAG draft_eligible;   // counted: the free-agent listing keeps by them
     COUNTED_FLAG hidden;
-    uint8_t recent_form_a = 0;
-    uint8_t recent_form_b = 0;
     int32_t draft_league_id = 0;
     int32_t draft_team_id = 0;
     int16_t aux_5 = 0;
