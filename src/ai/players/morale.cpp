@@ -336,17 +336,18 @@ void prefetch_morale_fields(const PLAYER &player)
     prefetch_line(&player.trade_status);
     prefetch_line(&player.morale);
     prefetch_line(&player.morale_player_role);
-    prefetch_line(&player.events);
+    // The whole list head: its revision, which the events' sum is kept by,
+    // may lie a line past its start.
+    prefetch_bytes(&player.events, sizeof player.events);
     prefetch_line(&player.events_morale_known);
 }
 
 // In season the role's walk reads, of every active player, his rehab days
-// and his form, and of most his loyalty, each far from the fields above:
-// asked for with them, they are in by the second walk.
+// and of most his loyalty, each far from the fields above (his form lies
+// beside his morale): asked for with them, they are in by the second walk.
 void prefetch_in_season_fields(const PLAYER &player)
 {
     prefetch_line(&player.rehab_days);
-    prefetch_line(&player.recent_form_a);
     prefetch_line(&player.personality_loyalty);
 }
 

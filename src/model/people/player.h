@@ -274,6 +274,10 @@ public:
     mutable uint32_t events_morale_revision = 0;
     mutable int32_t events_morale_kept = 0;
     mutable bool events_morale_known = false;
+    // His form as calc_recent_form last set it (player_war.cpp): beside the
+    // morale, which reads it of every active player daily in season.
+    uint8_t recent_form_a = 0;   // hot
+    uint8_t recent_form_b = 0;   // cold
 
     // Injury. A pending injury replaces the current one when it ends.
     uint8_t injury_is_injured = 0;
@@ -452,6 +456,18 @@ public:
         int8_t grade = -1;   // -1 until one is kept
     };
     mutable KEPT_STARTER_GRADE kept_starter_grades[2];
+    // Not stored: the stuff his own true pitch sets give at his true
+    // velocity (pitch_repertoire.cpp), kept beside them with all it was
+    // worked out from: each development step asks it of all three sets and
+    // each value block's relief passes of the first two, mostly of sets that
+    // have not moved. By set: the pitches, the potential, the second
+    // potential, then the pitches and the potential counted as a reliever.
+    struct KEPT_STUFF {
+        PITCH_SET pitches;
+        uint8_t velocity = 0;
+        uint8_t stuff = 0;   // 0 until one is kept (a stuff is 1..255)
+    };
+    mutable KEPT_STUFF kept_stuffs[5];
     FIELDING_RATING_SET true_fielding_ratings;
     RUNNING_RATING_SET running_ratings;
     // Beside the true fielding ratings: the kept defensive ratings go by both.
@@ -717,8 +733,6 @@ public:
     uint8_t draft_supplemental = 0;
     COUNTED_FLAG draft_eligible;   // counted: the free-agent listing keeps by them
     COUNTED_FLAG hidden;
-    uint8_t recent_form_a = 0;
-    uint8_t recent_form_b = 0;
     int32_t draft_league_id = 0;
     int32_t draft_team_id = 0;
     int16_t aux_5 = 0;

@@ -38,7 +38,8 @@ static_assert(is_first_read<offsetof(PLAYER, position)> && is_first_read<offseto
               && is_first_read<offsetof(PLAYER, strategy_bench_days)>
               && is_first_read<offsetof(PLAYER, discovered_days)> && is_first_read<offsetof(PLAYER, morale)>
               && is_first_read<offsetof(PLAYER, morale_player_role)>
-              && is_first_read<offsetof(PLAYER, events_morale_known)>);
+              && is_first_read<offsetof(PLAYER, events_morale_known)>
+              && is_first_read<offsetof(PLAYER, recent_form_a)>);
 static_assert(is_first_read<offsetof(PLAYER, injury_is_injured)> && is_first_read<offsetof(PLAYER, injury_left)>
               && is_first_read<offsetof(PLAYER, fatigue_pitches)>
               && is_first_read<offsetof(PLAYER, fatigue_played_today)>

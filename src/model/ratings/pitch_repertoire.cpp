@@ -533,9 +533,39 @@ void forget_kept_stuff()
     kept_stuff.fill(KEPT_STUFF{});
 }
 
+namespace {
+
+// The player's kept stuff for one of his own true sets, or null for a set
+// held elsewhere (those go by the table above).
+PLAYER::KEPT_STUFF *own_kept_stuff(const PLAYER &player, const PITCH_SET &pitches, bool reliever)
+{
+    const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
+    if (&pitches == &ratings.pitches)
+        return &player.kept_stuffs[reliever ? 3 : 0];
+    if (&pitches == &ratings.pitches_talent)
+        return &player.kept_stuffs[reliever ? 4 : 1];
+    if (&pitches == &player.second_pitches_talent && !reliever)
+        return &player.kept_stuffs[2];
+    return nullptr;
+}
+
+} // namespace
+
 int compute_stuff_from_pitches(const PLAYER &player, const PITCH_SET &pitches, bool reliever)
 {
-    return compute_stuff_at_velocity(pitches, player.true_pitching_ratings.misc.velocity, reliever);
+    const uint8_t velocity = player.true_pitching_ratings.misc.velocity;
+    PLAYER::KEPT_STUFF *kept = own_kept_stuff(player, pitches, reliever);
+    if (!kept)
+        return compute_stuff_at_velocity(pitches, velocity, reliever);
+    // Kept on the player, whose sets the caller reads already: the table's
+    // slot would be a miss of its own.
+    if (kept->stuff != 0 && kept->velocity == velocity && kept->pitches == pitches)
+        return kept->stuff;
+    const int stuff = work_out_stuff(pitches, velocity, reliever);
+    kept->pitches = pitches;
+    kept->velocity = velocity;
+    kept->stuff = static_cast<uint8_t>(stuff);
+    return stuff;
 }
 
 void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, int pitcher_role, bool few_pitches,

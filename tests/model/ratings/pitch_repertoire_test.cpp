@@ -141,6 +141,43 @@ TEST(PitchRepertoire, KeptStuffAnswersOnlyTheSetItCameFrom)
     }
 }
 
+// The stuff kept on a player for each of his own sets follows that set, his
+// velocity and the reliever's count: each ask after a change gives what a
+// copy of the set, asked afresh, gives.
+TEST(PitchRepertoire, PlayersKeptStuffFollowsHisSetsAndVelocity)
+{
+    PLAYER player;
+    make_pitcher(&player, 12);
+    PITCHING_RATINGS &ratings = player.true_pitching_ratings;
+    ratings.pitches = pitch_set({{PITCH::FASTBALL, 170}, {PITCH::SLIDER, 120}, {PITCH::CUTTER, 140}});
+    ratings.pitches_talent = pitch_set({{PITCH::FASTBALL, 190}, {PITCH::SLIDER, 150}, {PITCH::CUTTER, 160}});
+    player.second_pitches_talent = pitch_set({{PITCH::FASTBALL, 200}, {PITCH::CURVEBALL, 170}});
+    PITCH_SET *sets[] = {&ratings.pitches, &ratings.pitches_talent, &player.second_pitches_talent};
+    const auto check_all = [&](const char *step) {
+        SCOPED_TRACE(step);
+        for (PITCH_SET *set : sets) {
+            for (bool reliever : {false, true}) {
+                forget_kept_stuff();
+                const PITCH_SET copy = *set;
+                EXPECT_EQ(compute_stuff_from_pitches(player, *set, reliever),
+                          compute_stuff_at_velocity(copy, ratings.misc.velocity, reliever));
+            }
+        }
+    };
+    check_all("first asks");
+    check_all("asked again");
+    for (PITCH_SET *set : sets) {
+        const int before = compute_stuff_from_pitches(player, *set, false);
+        (*set)[PITCH::SLIDER] = static_cast<uint8_t>((*set)[PITCH::SLIDER] + 40);
+        EXPECT_NE(compute_stuff_from_pitches(player, *set, false), before);
+        check_all("a pitch moved");
+    }
+    const int before = compute_stuff_from_pitches(player, ratings.pitches, false);
+    ratings.misc.velocity = 15;
+    EXPECT_NE(compute_stuff_from_pitches(player, ratings.pitches, false), before);
+    check_all("the velocity moved");
+}
+
 TEST(PitchRepertoire, NonPitcherGetsAFastballOfOne)
 {
     PLAYER player;
