@@ -16,6 +16,7 @@
 #include "model/people/player_comparisons.h"
 #include "model/people/stat_splits.h"
 #include "model/people/statistic_codes.h"
+#include "model/people/year_lines.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/database.h"
@@ -597,16 +598,10 @@ SEASON_CANDIDATES *held_season_candidates = nullptr;
 template <typename LINE>
 void add_season_leagues(const OWNED_PTRARRAY<LINE> &lines, int32_t year, bool by_year, std::vector<int32_t> *leagues)
 {
-    for (int32_t i = lines.count() - 1; i >= 0; --i) {
-        const LINE *line = lines.get(i);
-        if (!line)
-            continue;
-        if (by_year && line->year < year)
-            return;
-        if (line->year == year && line->league_id != 0
-            && std::find(leagues->begin(), leagues->end(), line->league_id) == leagues->end())
-            leagues->push_back(line->league_id);
-    }
+    for_each_line_of_year(lines, year, by_year, [&](const LINE &line) {
+        if (line.league_id != 0 && std::find(leagues->begin(), leagues->end(), line.league_id) == leagues->end())
+            leagues->push_back(line.league_id);
+    });
 }
 
 const std::vector<PLAYER *> &SEASON_CANDIDATES::of(int32_t year, int32_t league_id)

@@ -10,6 +10,7 @@
 #include "model/people/involvement_cache.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
+#include "model/people/year_lines.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -30,23 +31,6 @@ template <typename LINE, typename TEST> const LINE *find_oldest(const OWNED_PTRA
     for (int32_t i = 0; i < lines.count(); ++i) {
         const LINE *line = lines.get(i);
         if (line && test(*line))
-            return line;
-    }
-    return nullptr;
-}
-
-// Newest line first, as find_newest; with by_year (the list goes by year
-// ascending) the walk ends at the first line older than year.
-template <typename LINE, typename TEST>
-const LINE *find_newest_in_year(const OWNED_PTRARRAY<LINE> &lines, int32_t year, bool by_year, TEST test)
-{
-    for (int32_t i = lines.count() - 1; i >= 0; --i) {
-        const LINE *line = lines.get(i);
-        if (!line)
-            continue;
-        if (by_year && line->year < year)
-            return nullptr;
-        if (test(*line))
             return line;
     }
     return nullptr;
@@ -97,20 +81,11 @@ void add_season_team(PLAYER::SEASON_TEAMS *teams, int32_t team_id)
     ++teams->count;
 }
 
-// The teams of the year's lines; with by_year the walk from the newest
-// ends at the first older line, as find_newest_in_year's does.
+// The teams of the year's lines.
 template <typename LINE>
 void add_season_teams(const OWNED_PTRARRAY<LINE> &lines, int32_t year, bool by_year, PLAYER::SEASON_TEAMS *teams)
 {
-    for (int32_t i = lines.count() - 1; i >= 0; --i) {
-        const LINE *line = lines.get(i);
-        if (!line)
-            continue;
-        if (by_year && line->year < year)
-            return;
-        if (line->year == year)
-            add_season_team(teams, line->team_id);
-    }
+    for_each_line_of_year(lines, year, by_year, [&](const LINE &line) { add_season_team(teams, line.team_id); });
 }
 
 template <typename LINE> void add_game_teams(const OWNED_PTRARRAY<LINE> &lines, PLAYER::SEASON_TEAMS *teams)
