@@ -91,10 +91,10 @@ DATA_FILE::DATA_FILE()
 
 DATA_FILE::~DATA_FILE()
 {
-    if (file)
-        std::fclose(file);   // unwritten bytes are lost, the handle is not
-    if (unnamed >= 0)
-        ::close(unnamed);    // a file never named goes with it
+    // Unwritten bytes are lost, the handle is not; a file never named goes
+    // with it.
+    if (FILE *stream = file ? file : unnamed)
+        std::fclose(stream);
     DATA_FILE_CACHE &state = cache();
     if (slot >= 0 && cache_generation == state.generation) {
         state.slots[slot].idle_buffer = std::move(buffer);
@@ -204,9 +204,9 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
 bool DATA_FILE::open_unnamed(const FOLDER &folder, int byte_order, bool *unsupported)
 {
     *unsupported = false;
-    if (file || unnamed >= 0)
+    if (file || unnamed)
         return false;
-    file = folder.open_unnamed_file(&unnamed, unsupported);
+    file = unnamed = folder.open_unnamed_file(unsupported);
     return file && take_stream(folder, "", DATA_FILE_WRITE, byte_order);
 }
 
@@ -214,12 +214,19 @@ bool DATA_FILE::give_name(const char *name, bool *taken)
 {
     *taken = false;
     // Named only once every byte has reached it: a name never shows a part.
-    if (file || !opened || write_error || unnamed < 0)
+    if (file || !opened || write_error || !unnamed)
         return false;
-    if (!file_folder->name_unnamed_file(unnamed, name, taken))
+    if (!file_folder->name_unnamed_file(fileno(unnamed), name, taken))
         return false;
-    ::close(unnamed);
-    unnamed = -1;
+    // The close the stream's own close put off: where it fails, the name
+    // just given goes again, as a close that failed before the naming.
+    const bool closed = std::fclose(unnamed) == 0;
+    unnamed = nullptr;
+    if (!closed) {
+        file_folder->delete_file(name);
+        write_error = failed = true;
+        return false;
+    }
     file_name.assign(name);
     return true;
 }
@@ -283,10 +290,7 @@ bool DATA_FILE::take_stream(const FOLDER &folder, const char *name, int32_t open
     }
     if (!ok) {
         std::fclose(file);
-        file = nullptr;
-        if (unnamed >= 0)
-            ::close(unnamed);
-        unnamed = -1;
+        file = unnamed = nullptr;
         return false;
     }
     mode = open_mode;
@@ -450,9 +454,18 @@ bool DATA_FILE::close()
         return !write_error;
     flush();
     take_back_window();
-    // The handle goes whatever the seam says; only the answer changes.
-    if (std::fclose(file) != 0 || file_call_fails(FILE_CALL::CLOSE))
+    // The handle goes whatever the seam says; only the answer changes. An
+    // unnamed file's stays open for its naming, or goes with a failure.
+    if (file == unnamed) {
+        if (file_call_fails(FILE_CALL::CLOSE))
+            write_error = true;
+        if (write_error) {
+            std::fclose(unnamed);
+            unnamed = nullptr;
+        }
+    } else if (std::fclose(file) != 0 || file_call_fails(FILE_CALL::CLOSE)) {
         write_error = true;
+    }
     file = nullptr;
     if (write_error)
         failed = true;

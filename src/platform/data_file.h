@@ -44,7 +44,9 @@ public:
     bool open_unnamed(const FOLDER &folder, int byte_order, bool *unsupported);
     // Once closed with every byte written, the unnamed file takes the name
     // in its folder, whole, unless an entry has it exactly (*taken). A file
-    // still unnamed when the object goes is gone.
+    // still unnamed when the object goes is gone. The close leaves its
+    // stream open for the naming, which closes it: the link is made through
+    // the stream's own descriptor, with no second one kept past the close.
     bool give_name(const char *name, bool *taken);
 
     int32_t tell() override;
@@ -103,7 +105,9 @@ private:
     int32_t buffer_size = DATA_FILE_BUFFER_SIZE;
     int32_t mode = DATA_FILE_READ;
     FILE *file = nullptr;
-    int unnamed = -1;   // open_unnamed's file, kept past the close to be named
+    // open_unnamed's stream: file itself while it is written, kept open
+    // past the close until it is named.
+    FILE *unnamed = nullptr;
     bool has_header = false;
     bool dirty = false;
     bool write_error = false;

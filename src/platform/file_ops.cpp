@@ -869,9 +869,8 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
     return true;
 }
 
-FILE *FOLDER::open_unnamed_file(int *kept, bool *unsupported) const
+FILE *FOLDER::open_unnamed_file(bool *unsupported) const
 {
-    *kept = -1;
     // The file is named through its descriptor's entry in /proc, the one
     // way open to a program without privileges.
     static const bool descriptors_listed = access("/proc/self/fd", X_OK) == 0;
@@ -887,14 +886,9 @@ FILE *FOLDER::open_unnamed_file(int *kept, bool *unsupported) const
         *unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
         return nullptr;
     }
-    *kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    FILE *file = *kept >= 0 ? fdopen(fd, "wb") : nullptr;
-    if (!file) {
+    FILE *file = fdopen(fd, "wb");
+    if (!file)
         ::close(fd);
-        if (*kept >= 0)
-            ::close(*kept);
-        *kept = -1;
-    }
     return file;
 }
 
@@ -930,14 +924,14 @@ int link_descriptor(int fd, const char *path)
 
 }   // namespace
 
-bool FOLDER::name_unnamed_file(int kept, const char *name, bool *taken) const
+bool FOLDER::name_unnamed_file(int descriptor, const char *name, bool *taken) const
 {
     *taken = false;
-    if (kept < 0 || !name || !name[0] || std::strchr(name, '/') || file_call_fails(FILE_CALL::RENAME))
+    if (descriptor < 0 || !name || !name[0] || std::strchr(name, '/') || file_call_fails(FILE_CALL::RENAME))
         return false;
     const bool listing_current = name_cache().is_current(folder_path);
-    const int linked = with_file_native_path(folder_path.c_str(), name, [kept](const char *path) {
-        return link_descriptor(kept, path);
+    const int linked = with_file_native_path(folder_path.c_str(), name, [descriptor](const char *path) {
+        return link_descriptor(descriptor, path);
     });
     if (linked != 0) {
         *taken = errno == EEXIST;

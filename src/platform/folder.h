@@ -109,17 +109,17 @@ public:
     bool move_file(const char *name, const FOLDER &target, const char *new_name = nullptr,
                    NAME given = NAME::LOOKED_UP) const;
     bool copy_file(const char *name, const FOLDER &target, const char *new_name = nullptr) const;
-    // A file of no name yet in the folder, opened to write ("wb"), and in
-    // *kept a second descriptor of it that outlives the stream's close: it
-    // appears whole under a name given by name_unnamed_file, and a kill
-    // before that leaves nothing behind. Null (and -1) where it cannot be
-    // made; *unsupported tells that the folder's system makes no such
-    // files, so that the caller can make a named one instead.
-    FILE *open_unnamed_file(int *kept, bool *unsupported) const;
-    // Gives the unnamed file of kept the name, used as given, when no entry
-    // has it exactly; *taken tells that one has. kept stays open. Meets the
-    // fault seam as a rename.
-    bool name_unnamed_file(int kept, const char *name, bool *taken) const;
+    // A file of no name yet in the folder, opened to write ("wb"): it
+    // appears whole under a name given by name_unnamed_file while the
+    // stream is still open, and a kill before that leaves nothing behind.
+    // Null where it cannot be made; *unsupported tells that the folder's
+    // system makes no such files, so that the caller can make a named one
+    // instead.
+    FILE *open_unnamed_file(bool *unsupported) const;
+    // Gives the unnamed file of the open descriptor the name, used as given,
+    // when no entry has it exactly; *taken tells that one has. The
+    // descriptor stays open. Meets the fault seam as a rename.
+    bool name_unnamed_file(int descriptor, const char *name, bool *taken) const;
     bool get_file_info(const char *name, FILE_INFO *info) const;
     bool clear_file_attributes(const char *name) const;
     bool remove_subfolder(const char *name, bool with_contents) const;
