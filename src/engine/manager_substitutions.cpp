@@ -415,6 +415,13 @@ void replace_departing_player(GAME *game, int side, PLAYER *player)
             insert_player_lineup(sub, game, side, slot, position > GP_DESIGNATED_HITTER ? GP_PINCH_RUNNER : position);
         return;
     }
+    // The pitcher leaves the mound with his slot, as on a computer side: kept
+    // there outside the order, his slot could take only a batter without a
+    // position, and the manager's screen would offer no mound to fill.
+    if (player->game_position == GP_PITCHER && team->position_player[GP_PITCHER] == player) {
+        replace_departing_pitcher(game, side);
+        return;
+    }
     if (player->game_position == GP_DESIGNATED_HITTER)
         game->dh_vacated = 1;
     const int slot = slot_of(game, side, player);

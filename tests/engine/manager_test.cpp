@@ -1479,6 +1479,36 @@ TEST_F(Manager, ADesignatedHitterLeavingAHumanSideLeavesHisSlotEmpty)
     EXPECT_EQ(team.batting_order[slot].player_id, 0);
 }
 
+// A human side's pitcher who has to go (hurt fielding a ball, hit by a
+// pitch) in a game without the designated hitter leaves the mound open with
+// his slot, so the reliever the manager brings in bats in that slot.
+TEST_F(Manager, AHumanSidesPitcherLeavingOpensTheMoundAndHisSlot)
+{
+    for (const bool in_the_field : {true, false}) {
+        SCOPED_TRACE(in_the_field ? "hurt in the field" : "hurt at bat");
+        start();
+        made->automatic = 0;
+        const int side = in_the_field ? made->fielding_side : made->batting_side;
+        made->human_substitutions[side] = 1;
+        TEAM &team = *made->teams[side];
+        const int slot = made->pitcher_batting_slot[side];
+        ASSERT_EQ(slot, 8);
+        PLAYER *starter = team.position_player[GP_PITCHER];
+        ASSERT_NE(starter, nullptr);
+        ASSERT_EQ(team.batting_order[slot].player_id, starter->player_id);
+        if (!in_the_field)
+            up(slot);
+        replace_departing_player(made.get(), side, starter);
+        EXPECT_EQ(team.batting_order[slot].player_id, 0);
+        EXPECT_EQ(team.position_player[GP_PITCHER], nullptr) << "he stayed on the mound outside the order";
+        PLAYER *reliever = roster(team, 9);
+        bring_in_pitcher(made.get(), side, reliever, true);
+        EXPECT_EQ(team.batting_order[slot].player_id, reliever->player_id);
+        EXPECT_EQ(team.batting_order[slot].position, GP_PITCHER);
+        EXPECT_FALSE(lineup_has_hole(made.get(), side, false));
+    }
+}
+
 // A human side's player leaves in the third inning (hurt, ejected): the
 // computer replaces him at once only while the live screen plays on by
 // itself; otherwise his slot waits for the manager, and when it comes up

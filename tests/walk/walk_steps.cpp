@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/manager.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -18,13 +19,17 @@
 #include "model/world/database.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page_start_leave.h"
 #include "pages/live_game/substitutions_drop.h"
 #include "pages/player_actions/player_action_base.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager.h"
+#include "utilities/game_value_text.h"
 #include "walk_driver.h"
 
 namespace {
@@ -1031,71 +1036,198 @@ bool play_by_play_shown(WALK_DRIVER *walk, const std::string &step, const char *
 // game (hurt on a play, thrown out) and left his slot to the manager.
 constexpr const char *INCOMPLETE_LINEUP = "You have an incomplete lineup*";
 
-// A name of the substitutions view's roster list for the row: one who may
-// still enter the game, a pitcher for the pitcher's row, else a fielder.
-WM_BUTTON *substitute_for(WALK_DRIVER *walk, const GAME &game, int row, const WM_SCREEN_OBJECT &open)
+// Whether a pitcher belongs on the row: the pitcher's own row, or in a game
+// without the designated hitter the pitcher's slot, open with the mound.
+bool pitcher_row(const GAME &game, int side, int row)
+{
+    const TEAM *team = game.teams[side];
+    return row == SUBSTITUTION_PITCHER_ROW
+           || (!game.dh_in_use[side] && row == game.pitcher_batting_slot[side] && team
+               && !team->position_player[GP_PITCHER] && team->batting_order[row].player_id == 0);
+}
+
+// A name of the substitutions view's roster list: one who may still enter
+// the game, a pitcher or else a fielder, as asked.
+WM_BUTTON *substitute_for(WALK_DRIVER *walk, const GAME &game, bool pitcher, const WM_SCREEN_OBJECT &row_button)
 {
     for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
         auto *button = dynamic_cast<WM_BUTTON *>(object);
-        if (!button || button->drag_id <= 0 || button->width <= 0 || button->x >= open.x)
+        if (!button || button->drag_id <= 0 || button->width <= 0 || button->x >= row_button.x)
             continue;
         const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(button->drag_id));
         if (player && player->in_lineup == 0 && may_enter_game(&game, player)
-            && (player->position == POSITION_PITCHER) == (row == SUBSTITUTION_PITCHER_ROW))
+            && (player->position == POSITION_PITCHER) == pitcher)
             return button;
     }
     return nullptr;
 }
 
-// A bench player dragged onto each open row of the side's lineup the
-// screen shows, each found again for each try. False (the walk failed)
-// when a row is left open.
+// A name of the roster list dragged onto the row, as a person drags it:
+// the row and the name found again for each try, and a "Replace ...?"
+// question (the row names a player) answered with its OK. False (the walk
+// failed) when the name did not take the row.
+bool drag_onto_row(WALK_DRIVER *walk, GAME_PAGE *page, int row, bool pitcher, const std::string &step)
+{
+    GAME *game = page->game.get();
+    const int side = page->substitution_side;
+    int32_t id = 0;
+    const auto ends = [&](WALK_DRIVER::DRAG_ENDS *points) {
+        WM_BUTTON *target = page->lineup_player_buttons[row];
+        WM_BUTTON *name = target && target->visible ? substitute_for(walk, *game, pitcher, *target) : nullptr;
+        if (!name)
+            return false;
+        id = static_cast<int32_t>(name->drag_id);
+        *points = {middle_x(name), middle_y(name), middle_x(target), middle_y(target)};
+        return true;
+    };
+    const auto entered = [&] {
+        const TEAM *team = game->teams[side];
+        return id != 0
+               && (row == SUBSTITUTION_PITCHER_ROW
+                       ? team->position_player[GP_PITCHER] && team->position_player[GP_PITCHER]->player_id == id
+                       : team->batting_order[row].player_id == id);
+    };
+    const auto entered_or_asked = [&] { return entered() || walk->has_dialog(); };
+    const std::string what = (pitcher ? "pitcher_to_row_" : "bench_to_row_") + std::to_string(row + 1);
+    walk->drag_until(what, ends, entered_or_asked, 3, std::chrono::seconds(20));
+    if (!entered() && walk->has_dialog() && walk->find({"", "Replace*"})
+        && walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"}))
+        walk->frames_until(entered, std::chrono::seconds(20));
+    if (!entered()) {
+        walk->fail(step, "the dragged player did not fill row " + std::to_string(row + 1));
+        return false;
+    }
+    walk->frames(10);
+    return true;
+}
+
+// The row's position chosen on its Pos menu as a person chooses it: the
+// menu opened, the position's item clicked; again when a loaded machine
+// drops a click. False (the walk failed) when the row did not take it.
+bool position_chosen(WALK_DRIVER *walk, GAME_PAGE *page, int row, int position, const std::string &step)
+{
+    const TEAM *team = page->game->teams[page->substitution_side];
+    const std::string caption = get_position_abbreviation(position).c_str();
+    const auto given = [&] { return team->batting_order[row].position == position; };
+    const auto menu_of_row = [&]() -> WM_LIST_BOX * {
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (auto *menu = dynamic_cast<WM_LIST_BOX *>(object);
+                menu && menu->list_extra == GAME_COMMAND_POSITION_SLOT + row && menu->width > 0)
+                return menu;
+        return nullptr;
+    };
+    for (int attempt = 0; attempt < 3 && !given(); ++attempt) {
+        WM_LIST_BOX *menu = menu_of_row();
+        if (!menu)
+            break;
+        walk->click_at(middle_x(menu), middle_y(menu));
+        walk->frames_until([&] { return (menu = menu_of_row()) && menu->is_popup_open(); }, std::chrono::seconds(10));
+        WM_FLOATING_MENU *popup = menu && menu->is_popup_open() ? menu->get_popup() : nullptr;
+        for (int i = 0; popup && i < popup->get_row_count(); ++i)
+            if (const WM_BUTTON *item = popup->get_item(i); item && item->visible && caption == item->get_caption()) {
+                walk->click_at(middle_x(item), middle_y(item));
+                break;
+            }
+        walk->frames_until(given, std::chrono::seconds(10));
+    }
+    walk->report(step + ": row " + std::to_string(row + 1) + " given " + caption + (given() ? "" : ", not taken"));
+    if (!given()) {
+        walk->fail(step, "row " + std::to_string(row + 1) + " did not take " + caption + " from its Pos menu");
+        return false;
+    }
+    walk->frames(10);
+    return true;
+}
+
+// The first open row the screen shows, the pitcher's first: a pitcher
+// brought in bats in the pitcher's slot of a game without the designated
+// hitter, which fills both. -1 when none.
+int first_open_row(const GAME_PAGE &page)
+{
+    for (const int row : {SUBSTITUTION_PITCHER_ROW, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        const WM_BUTTON *button = page.lineup_player_buttons[row];
+        if (button && button->visible && std::string(button->get_caption()) == OPEN_ROW_CAPTION)
+            return row;
+    }
+    return -1;
+}
+
+// A position no player of the order holds, for a row that has none: the
+// fielders' first (and the designated hitter's while he is in use), else
+// the pitcher's in a game without him. GP_NONE when none is missing.
+int missing_position(const GAME &game, int side)
+{
+    const TEAM *team = game.teams[side];
+    const auto held = [&](int position) {
+        for (const LINEUP_SPOT &spot : team->batting_order)
+            if (spot.player_id != 0 && spot.position == position)
+                return true;
+        return false;
+    };
+    const int last = game.dh_in_use[side] ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
+    for (int position = GP_CATCHER; position <= last; ++position)
+        if (!held(position))
+            return position;
+    return !game.dh_in_use[side] && !held(GP_PITCHER) ? GP_PITCHER : GP_NONE;
+}
+
+// A row of the fielding side's order with a player and no place in the
+// field (the box's "defensive position missing"). -1 when none.
+int row_without_position(const GAME &game, int side)
+{
+    if (side != game.fielding_side)
+        return -1;
+    for (int row = 0; row < GAME_LINEUP_SLOTS; ++row) {
+        const LINEUP_SPOT &spot = game.teams[side]->batting_order[row];
+        if (spot.player_id != 0 && (spot.position < GP_PITCHER || spot.position > GP_DESIGNATED_HITTER))
+            return row;
+    }
+    return -1;
+}
+
+// The side's lineup the screen shows made whole as a person makes it: a
+// pitcher dragged onto an open pitcher's row or slot, a bench fielder onto
+// any other open row (he takes up the departed player's position), and a
+// row without a position given the one nobody holds on its Pos menu (a
+// pitcher dragged onto it first when that is the pitcher's). False (the
+// walk failed) when a hole stays.
 bool fill_open_rows(WALK_DRIVER *walk, const std::string &step)
 {
-    for (int filled = 0; filled < GAME_PAGE::LINEUP_ROWS; ++filled) {
-        WM_SCREEN_OBJECT *open = walk->wait_for({"", OPEN_ROW_CAPTION}, std::chrono::seconds(5));
+    walk->wait_for({"", OPEN_ROW_CAPTION}, std::chrono::seconds(5));
+    for (int mended = 0; mended < 2 * GAME_PAGE::LINEUP_ROWS; ++mended) {
         GAME_PAGE *page = current_game_page(app_state.page_manager.get());
-        if (!open)
-            break;
         if (!page || !page->game) {
             walk->fail(step, "the live game is gone");
             return false;
         }
-        int row = -1;
-        for (int k = 0; k < GAME_PAGE::LINEUP_ROWS; ++k)
-            if (page->lineup_player_buttons[k] == open)
-                row = k;
-        WM_BUTTON *bench = substitute_for(walk, *page->game, row, *open);
-        if (row < 0 || !bench) {
-            walk->fail(step, "no bench player to fill row " + std::to_string(row + 1));
-            return false;
-        }
-        // The open row and a bench player for it found again for each try.
-        int32_t id = 0;
-        const auto ends = [&](WALK_DRIVER::DRAG_ENDS *points) {
-            WM_BUTTON *target = page->lineup_player_buttons[row];
-            WM_BUTTON *name = target && target->visible ? substitute_for(walk, *page->game, row, *target) : nullptr;
-            if (!name)
+        const GAME &game = *page->game;
+        const int side = page->substitution_side;
+        if (const int row = first_open_row(*page); row >= 0) {
+            const bool pitcher = pitcher_row(game, side, row);
+            walk->report(step + ": row " + std::to_string(row + 1) + " open, "
+                         + (pitcher ? "a pitcher" : "a bench fielder") + " dragged onto it");
+            if (!substitute_for(walk, game, pitcher, *page->lineup_player_buttons[row])) {
+                walk->fail(step, "no bench player to fill row " + std::to_string(row + 1));
                 return false;
-            id = static_cast<int32_t>(name->drag_id);
-            *points = {middle_x(name), middle_y(name), middle_x(target), middle_y(target)};
-            return true;
-        };
-        GAME *game = page->game.get();
-        const auto entered = [&] {
-            const TEAM *team = game->teams[page->substitution_side];
-            return id != 0
-                   && (row == SUBSTITUTION_PITCHER_ROW
-                           ? team->position_player[GP_PITCHER] && team->position_player[GP_PITCHER]->player_id == id
-                           : team->batting_order[row].player_id == id);
-        };
-        if (!walk->drag_until("bench_to_row_" + std::to_string(row + 1), ends, entered, 3, std::chrono::seconds(20))) {
-            walk->fail(step, "the dragged bench player did not fill row " + std::to_string(row + 1));
-            return false;
+            }
+            if (!drag_onto_row(walk, page, row, pitcher, step))
+                return false;
+            continue;
         }
-        walk->frames(10);
+        const int row = row_without_position(game, side);
+        const int position = row >= 0 ? missing_position(game, side) : GP_NONE;
+        if (position == GP_NONE)
+            return true;
+        walk->report(step + ": row " + std::to_string(row + 1) + " has no position");
+        const PLAYER *holder = lineup_player(page->game.get(), side, row);
+        if (position == GP_PITCHER && holder && holder->position != POSITION_PITCHER
+            && !drag_onto_row(walk, page, row, true, step))
+            return false;
+        if (!position_chosen(walk, page, row, position, step))
+            return false;
     }
-    return true;
+    walk->fail(step, "the lineup's holes never closed");
+    return false;
 }
 
 // The box over the game, answered as a person answers it: its OK, then on

@@ -105,6 +105,14 @@ bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row)
             return true;
         }
     }
+    // The pitcher's own slot of a game without the designated hitter, left
+    // open with the mound: a pitcher dropped on it takes the mound and bats
+    // there, else he would bat without a position and the mound stay open.
+    if (!game->pregame && !holder && !team->position_player[GP_PITCHER] && !game->dh_in_use[side]
+        && row == game->pitcher_batting_slot[side] && player->position == POSITION_PITCHER) {
+        bring_in_pitcher(game, side, player, true);
+        return true;
+    }
     // A name dropped on a slot a player left open takes up his position.
     const int position = !game->pregame && !holder && target.position == GP_NONE
                              ? departed_position(game, side, row)

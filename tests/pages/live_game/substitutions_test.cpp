@@ -47,6 +47,17 @@ PLAYER *bench_player(GAME *game)
     return nullptr;
 }
 
+// A bench pitcher of the away side who may still enter the game.
+PLAYER *bench_pitcher(GAME *game)
+{
+    TEAM *team = game->teams[0];
+    for (int32_t i = 0; i < team->game_players.count(); ++i)
+        if (PLAYER *p = team->game_players.get_as<PLAYER>(i);
+            p->position == POSITION_PITCHER && p != team->position_player[GP_PITCHER] && may_enter_game(game, p))
+            return p;
+    return nullptr;
+}
+
 // The name buttons of a panel's cells (the list's player links).
 void substitutions_test_name_buttons(WM_SCREEN_OBJECT *object, std::vector<WM_BUTTON *> &out)
 {
@@ -357,4 +368,33 @@ TEST_F(SubstitutionsTest, ASlotLeftOpenDuringTheGameTakesADroppedName)
     });
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(page()->lineup_player_buttons[3], nullptr) << "the computer fills its own";
+}
+
+// The manager's pitcher hurt in a game without the designated hitter: his
+// slot and the mound are open, and a pitcher dropped on his slot, where a
+// person looks first, takes the mound and bats there.
+TEST_F(SubstitutionsTest, APitcherDroppedOnTheOpenPitchersSlotTakesTheMound)
+{
+    app_state.local_user.confirm_substitutions = 1;   // nobody to replace: no question
+    GAME *game = show_page(GAME_VIEW_AWAY_LINEUP, 0, true, [](GAME *g) {
+        g->human_substitutions[0] = 1;
+        replace_departing_player(g, 0, g->teams[0]->position_player[GP_PITCHER]);
+    });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->dh_in_use[0], 0);
+    TEAM &team = *game->teams[0];
+    const int slot = game->pitcher_batting_slot[0];
+    ASSERT_GE(slot, 0);
+    for (const int row : {slot, SUBSTITUTION_PITCHER_ROW}) {
+        ASSERT_NE(page()->lineup_player_buttons[row], nullptr) << row;
+        EXPECT_STREQ(page()->lineup_player_buttons[row]->get_caption(), OPEN_ROW_CAPTION);
+    }
+    PLAYER *reliever = bench_pitcher(game);
+    ASSERT_NE(reliever, nullptr);
+    settle(drop(reliever, slot));
+    EXPECT_EQ(team.position_player[GP_PITCHER], reliever);
+    EXPECT_EQ(team.batting_order[slot].player_id, reliever->player_id);
+    EXPECT_EQ(team.batting_order[slot].position, GP_PITCHER);
+    ASSERT_NE(page()->lineup_player_buttons[SUBSTITUTION_PITCHER_ROW], nullptr);
+    EXPECT_STRNE(page()->lineup_player_buttons[SUBSTITUTION_PITCHER_ROW]->get_caption(), OPEN_ROW_CAPTION);
 }
