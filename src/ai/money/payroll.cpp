@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "ai/money/money_rules.h"
-#include "ai/organization/roster_id_set.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/ptr_array.h"

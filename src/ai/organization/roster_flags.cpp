@@ -3,12 +3,12 @@
 #include "ai/organization/roster_flags.h"
 
 #include "ai/links/news.h"
-#include "ai/organization/roster_id_set.h"
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/people/player.h"
 #include "model/people/player_contract.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "ai/organization/roster_flags.h"
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/call_ups.h"
 #include "ai/roster/manage_roster.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/inline_vector.h"

@@ -7,7 +7,6 @@
 
 #include "ai/links/news.h"
 #include "ai/organization/roster_flags.h"
-#include "ai/organization/roster_id_set.h"
 #include "ai/players/extensions.h"
 #include "ai/roster/keep_bonus.h"
 #include "model/leagues/league.h"
@@ -18,6 +17,7 @@
 #include "model/ratings/value_grades.h"
 #include "model/people/history_lines.h"
 #include "model/teams/filled_slots.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ai/organization/affiliates.h"
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/call_ups.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
@@ -14,6 +13,7 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/filled_slots.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ai/organization/affiliates.h"
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/forty_man.h"
 #include "ai/roster/levels.h"
@@ -14,6 +13,7 @@
 #include "model/leagues/season_events.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/roster_placement.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"

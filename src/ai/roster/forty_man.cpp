@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/levels.h"
@@ -13,6 +12,7 @@
 #include "model/leagues/season_events.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/roster_placement.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "ai/organization/affiliates.h"
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
@@ -15,6 +14,7 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"

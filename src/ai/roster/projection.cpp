@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
@@ -17,6 +16,7 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "platform/prefetch.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ai/organization/control_switches.h"
-#include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
@@ -17,6 +16,7 @@
 #include "model/links/ai.h"
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "utilities/game_random.h"
 

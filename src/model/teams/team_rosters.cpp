@@ -10,6 +10,7 @@
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/teams/filled_slots.h"
+#include "model/teams/roster_id_set.h"
 #include "model/world/database.h"
 #include "platform/inline_vector.h"
 
@@ -124,21 +125,14 @@ void append_valid_players(const ROSTER_LIST &list, PTRARRAY *result)
 }
 
 // Reserve players: on the team roster, neither active nor on a disabled
-// list of the organization.
+// list of the organization. The taken ids are looked up in the lists' id
+// set: sorting them and searching for every roster id missed a branch at
+// most steps of both, and the trim asks it of every team every day.
 template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT visit)
 {
-    // The active and disabled ids sorted once, not every roster slot held
-    // against every list slot.
-    INLINE_VECTOR<int32_t, 2 * TEAM_ROSTER_SLOTS> taken;
-    const auto take = [&taken](const ROSTER_LIST &list) {
-        for_each_listed_id(list, TEAM_ROSTER_SLOTS, [&taken](int32_t id) { taken.push_back(id); });
-    };
-    take(team.active_roster);
-    for (const TEAM *member : rosters_organization_of(team))
-        take(member->disabled_list);
-    std::sort(taken.begin(), taken.end());
+    const ROSTER_ID_SET taken(team, ROSTER_ID_SET::ACTIVE | ROSTER_ID_SET::DISABLED);
     for_each_filled_slot(team.roster.read(), TEAM_ROSTER_SLOTS, [&taken, &visit](size_t, int32_t id) {
-        if (std::binary_search(taken.begin(), taken.end(), id))
+        if (taken.lists_of(id) != 0)
             return;
         if (PLAYER *player = resolve_player(id))
             visit(player);

@@ -1,7 +1,7 @@
 // roster_id_set_test.cpp - a roster list's walk passes over empty blocks
 // yet finds every filled slot (and every id above 0), in slot order,
 // wherever it sits; the organisation's id set answers each id its lists.
-#include "ai/organization/roster_id_set.h"
+#include "model/teams/roster_id_set.h"
 
 #include <gtest/gtest.h>
 

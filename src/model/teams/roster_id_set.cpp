@@ -1,5 +1,5 @@
 // roster_id_set.cpp - the organisation's roster lists as one id set.
-#include "ai/organization/roster_id_set.h"
+#include "model/teams/roster_id_set.h"
 
 #include <algorithm>
 
