@@ -405,9 +405,18 @@ int pitch_base_speed(int velocity_class, bool *adjust_fast)
 
 namespace {
 
+// k / 100.0 for k of -7..7, divided at compile time: the remainder of a
+// spread of 8 at most, read on every off-speed pitch.
+constexpr auto HUNDREDTHS = [] {
+    std::array<double, 15> hundredths{};
+    for (int k = -7; k <= 7; ++k)
+        hundredths[k + 7] = k / 100.0;
+    return hundredths;
+}();
+
 int off_speed(int speed, double base, int spread, int hidden, int floor)
 {
-    const int scaled = round_to_int(speed * (base + (hidden % spread) / 100.0));
+    const int scaled = round_to_int(speed * (base + HUNDREDTHS[hidden % spread + 7]));
     return std::max(floor, scaled);
 }
 
