@@ -400,6 +400,9 @@ public:
     uint8_t waivers_cleared = 0;
     // ---- end of the acquisition marks
 
+    // Beside his offers: every player's day asks whether he has either, and
+    // most have neither. It fills the marks' padding before the list.
+    int32_t best_contract_offer_id = 0;
     std::vector<CONTRACT_OFFER *> offers;     // not stored; the offer table owns them
     // The lists the day's valuation reads first; the other owned lists are
     // further down.
@@ -484,10 +487,9 @@ public:
     RUNNING_RATING_SET scouted_running_ratings;
 
     // Contracts: is_major 1 in both after construction. The stored record
-    // also keeps the id of his best offer.
+    // also keeps the id of his best offer (among the first-read fields).
     PLAYER_CONTRACT contract;
     PLAYER_CONTRACT contract_extension;
-    int32_t best_contract_offer_id = 0;
 
     // ---- The front office's working fields, never stored. gm_values is
     // his value block as a team's evaluator sees him, which the roster

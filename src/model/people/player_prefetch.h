@@ -48,7 +48,8 @@ static_assert(is_first_read<offsetof(PLAYER, injury_is_injured)> && is_first_rea
               && is_first_read<offsetof(PLAYER, new_signing_days)>
               && is_first_read<offsetof(PLAYER, designated_during_rehab)>
               && is_first_read<offsetof(PLAYER, waivers_cleared)>);
-static_assert(is_first_read<offsetof(PLAYER, offers)> && is_first_read<offsetof(PLAYER, batting_lines)>
+static_assert(is_first_read<offsetof(PLAYER, offers)> && is_first_read<offsetof(PLAYER, best_contract_offer_id)>
+              && is_first_read<offsetof(PLAYER, batting_lines)>
               && is_first_read<offsetof(PLAYER, pitching_lines)> && is_first_read<offsetof(PLAYER, events)>
               && is_first_read<offsetof(PLAYER, season_performance_lines)>
               && is_first_read<offsetof(PLAYER, values)> && is_first_read<offsetof(PLAYER, own_value_inputs)>
@@ -84,6 +85,33 @@ inline void prefetch_blend_player(const PLAYER *player)
     prefetch_fixed_range<offsetof(PLAYER, batting_totals),
                          offsetof(PLAYER, pitching_totals) + sizeof(PLAYER::pitching_totals)>(player);
     prefetch_line_at<offsetof(PLAYER, lines_by_year_batting_revision)>(reinterpret_cast<uintptr_t>(player));
+}
+#pragma GCC diagnostic pop
+
+// What a developed player's day reads beyond his first reads: his ratings
+// of now (grown and drifted from his talents), which follow them, and far
+// behind, his draft marks with his first hidden numbers, the other hidden
+// numbers, and the mark of whether his lines go by year (offsets, as
+// above).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, batting_ratings) < offsetof(PLAYER, scouted_running_ratings)
+              && offsetof(PLAYER, draft_year) < offsetof(PLAYER, draft_eligible)
+              && offsetof(PLAYER, draft_league_id) < offsetof(PLAYER, hidden_number_2)
+              && offsetof(PLAYER, hidden_number_3) < offsetof(PLAYER, hidden_number_6)
+              && offsetof(PLAYER, lines_by_year_batting_revision) < offsetof(PLAYER, lines_by_year_known));
+inline void prefetch_development_reads(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_fixed_range<offsetof(PLAYER, batting_ratings),
+                         offsetof(PLAYER, scouted_running_ratings) + sizeof(PLAYER::scouted_running_ratings)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, draft_year),
+                         offsetof(PLAYER, hidden_number_2) + sizeof(PLAYER::hidden_number_2)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, hidden_number_3),
+                         offsetof(PLAYER, hidden_number_6) + sizeof(PLAYER::hidden_number_6)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, lines_by_year_batting_revision),
+                         offsetof(PLAYER, lines_by_year_known) + sizeof(PLAYER::lines_by_year_known)>(player);
 }
 #pragma GCC diagnostic pop
 

@@ -21,6 +21,7 @@
 #include "model/people/player_prefetch.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/development_step.h"
+#include "model/ratings/kept_defensive_ratings.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "utilities/game_random.h"
@@ -117,7 +118,8 @@ void prefetch_season_lines(const PLAYER &player)
 // first-read bytes, and walks his newest batting and pitching lines back to
 // last season: the type and the lists' last slots are asked for a player
 // ahead (his list heads came with his first reads), the lines as his day
-// starts (his daily update runs before his development).
+// starts (his daily update runs before his development). What else his
+// step reads of him is asked for with the slots.
 constexpr int32_t DEVELOPMENT_NEWEST_LINES = 4;
 
 void prefetch_development_slots(const PLAYER &player)
@@ -125,6 +127,7 @@ void prefetch_development_slots(const PLAYER &player)
     prefetch_line(&player.person_type);
     prefetch_newest_slots(player.batting_lines, DEVELOPMENT_NEWEST_LINES);
     prefetch_newest_slots(player.pitching_lines, DEVELOPMENT_NEWEST_LINES);
+    prefetch_development_reads(&player);
 }
 
 void prefetch_development_lines(const PLAYER &player)
@@ -254,6 +257,10 @@ void WORLD::develop_players()
         if (i + 1 < n && players[static_cast<size_t>(i) + 1]) {
             const PLAYER &next = *players[static_cast<size_t>(i) + 1];
             prefetch_season_lines(next);
+            // His valuation's class is his best position, weighed from his
+            // kept defensive ratings (a table apart) after the day's clear.
+            if (next.position != POSITION_PITCHER)
+                prefetch_kept_defensive_ratings(next.player_id);
             if (develops(i + 1))
                 prefetch_development_slots(next);
             if (blend_day)
