@@ -128,7 +128,13 @@ struct IN_SEASON {
         compute_values_seen_by(evaluator, nullptr, &team);
         const SORTED_ROSTER_IDS active(team.active_roster);
         pool.reserve(static_cast<size_t>(team.players.count()));
+        const auto roster_size = static_cast<size_t>(team.players.count());
         for (int32_t i = 0; i < team.players.count(); ++i) {
+            // The keep bonus's contract and draft fields are the walk's cold
+            // lines: asked ahead with those the choice's entries read later.
+            prefetch_keep_bonus_and_entry_ahead(static_cast<size_t>(i), roster_size, [this](size_t k) {
+                return team.players.get_as<PLAYER>(static_cast<int32_t>(k));
+            });
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
