@@ -14,6 +14,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -228,6 +229,24 @@ template <typename FIELDS>
     return at == members.size();
 }
 
+// What a kept market's walk reads and writes of a free agent: the member
+// check's fields and the view's slot and value blocks. The walk passes the
+// whole list on every team's call, on lines the team's other work has let
+// go, so they are asked for a few players ahead.
+constexpr int32_t MEMBER_PREFETCH_AHEAD = 4;
+void prefetch_member_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_line(&player->player_id);
+    prefetch_line(&player->value_revision);
+    prefetch_line(&player->injury_left);
+    prefetch_line(&player->must_be_active);
+    prefetch_bytes(&player->values, sizeof player->values);
+    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
+    prefetch_line(&player->roster_slot);
+}
+
 // Whether the list's players are the members, in order, as list_members
 // would list them, the market's entries following those who left the
 // view. A kept market writes the view into its players again as the walk
@@ -250,6 +269,8 @@ bool retake_members_by(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_P
     const size_t member_count = members.size();
     size_t at = 0;
     for (int32_t i = 0; i < count; ++i) {
+        if (i + MEMBER_PREFETCH_AHEAD < count)
+            prefetch_member_fields(list.get_as<PLAYER>(i + MEMBER_PREFETCH_AHEAD));
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
