@@ -25,6 +25,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "platform/prefetch.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -153,12 +154,31 @@ struct IN_SEASON {
         }
     }
 
+    // What the first walk of the call over the free agents reads of each,
+    // and the slot test of the improvement look that follows: the call's
+    // first touch of each of hundreds, asked for a few ahead.
+    static void prefetch_free_agent_fields(const PLAYER *player)
+    {
+        if (!player)
+            return;
+        prefetch_line(&player->free_agent);
+        prefetch_line(&player->position);
+        prefetch_line(&player->offers);
+        prefetch_line(&player->best_contract_offer_id);
+        prefetch_line(&player->true_pitching_ratings.misc.stamina);
+        prefetch_line(&player->roster_slot);
+    }
+
     // Free agents who hold a live offer of this team count as signed. The
     // offer is asked first: few hold one, and the tests have no effects.
     void add_pending_free_agents()
     {
         const SIGNING_TEST signable(*top, team.team_id, false, false);
+        constexpr int32_t AHEAD = 8;
+        const int32_t listed = top->free_agent_pool.count();
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
+            if (i + AHEAD < listed)
+                prefetch_free_agent_fields(top->free_agent_pool.get_as<PLAYER>(i + AHEAD));
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
                 || player->last_organization_id == team.team_id || player->injury_left > 0
