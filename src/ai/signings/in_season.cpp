@@ -280,6 +280,22 @@ struct IN_SEASON {
         return *short_or_hole || improvement;
     }
 
+    // What the candidate test reads of a free agent that the market's walk
+    // did not: his first line (the last organisation), his age, his offers,
+    // his season's teams and the line lists they are checked by, asked for
+    // a few entries ahead.
+    static void prefetch_candidate_fields(const PLAYER *player)
+    {
+        if (!player)
+            return;
+        prefetch_line(&player->last_organization_id);
+        prefetch_line(&player->age);
+        prefetch_line(&player->offers);
+        prefetch_bytes(&player->season_teams, sizeof player->season_teams);
+        prefetch_line(&player->game_batting_lines);
+        prefetch_line(&player->game_pitching_lines);
+    }
+
     // Whether a free agent of the market is a candidate for this team.
     // grader: the salary grades towards the organisation's top team. The
     // tests only read (the grader keeps what it works out), so a team
@@ -320,8 +336,12 @@ struct IN_SEASON {
         const REFUSAL_ASK asking(team.team_id);
         const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
         const FREE_AGENT_GRADER grader(top_team ? *top_team : team);
-        for (uint32_t i = 0; i < market.size(); ++i)
+        constexpr uint32_t AHEAD = 8;
+        for (uint32_t i = 0; i < market.size(); ++i) {
+            if (i + AHEAD < market.size())
+                prefetch_candidate_fields(market.entry(i + AHEAD).player);
             keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking, grader) ? 1 : 0;
+        }
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         selection_pool.reserve(selection_pool.size() + pool.size());
