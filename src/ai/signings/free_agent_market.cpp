@@ -403,6 +403,17 @@ FREE_AGENT_GRADER::FREE_AGENT_GRADER(const TEAM &top_team)
 {
 }
 
+void FREE_AGENT_GRADER::prefetch(const PLAYER &player) const
+{
+    if (!league)
+        return;
+    prefetch_line(&player.contract);
+    const int32_t id = player.player_id;
+    for (const GRADES &kept : kept_grades)
+        if (kept.league_id == league->league_id && id >= 0 && static_cast<size_t>(id) < kept.of_player.size())
+            prefetch_line(&kept.of_player[static_cast<size_t>(id)]);
+}
+
 int FREE_AGENT_GRADER::grade(PLAYER &player) const
 {
     if (!league || !player.free_agent)

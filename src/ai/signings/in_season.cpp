@@ -338,8 +338,12 @@ struct IN_SEASON {
         const FREE_AGENT_GRADER grader(top_team ? *top_team : team);
         constexpr uint32_t AHEAD = 8;
         for (uint32_t i = 0; i < market.size(); ++i) {
-            if (i + AHEAD < market.size())
-                prefetch_candidate_fields(market.entry(i + AHEAD).player);
+            if (i + AHEAD < market.size()) {
+                const PLAYER *ahead = market.entry(i + AHEAD).player;
+                prefetch_candidate_fields(ahead);
+                if (!has_money && ahead)
+                    grader.prefetch(*ahead);
+            }
             keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking, grader) ? 1 : 0;
         }
         SELECTION_POOL &selection_pool = scratch.pool;
