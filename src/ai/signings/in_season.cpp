@@ -129,13 +129,13 @@ struct IN_SEASON {
         compute_values_seen_by(evaluator, nullptr, &team);
         const SORTED_ROSTER_IDS active(team.active_roster);
         pool.reserve(static_cast<size_t>(team.players.count()));
-        const auto roster_size = static_cast<size_t>(team.players.count());
-        for (int32_t i = 0; i < team.players.count(); ++i) {
+        const int32_t roster_size = team.players.count();
+        for (int32_t i = 0; i < roster_size; ++i) {
             // The keep bonus's contract and draft fields are the walk's cold
             // lines: asked ahead with those the choice's entries read later.
-            prefetch_keep_bonus_and_entry_ahead(static_cast<size_t>(i), roster_size, [this](size_t k) {
-                return team.players.get_as<PLAYER>(static_cast<int32_t>(k));
-            });
+            prefetch_keep_bonus_and_entry_ahead(
+                static_cast<size_t>(i), static_cast<size_t>(roster_size),
+                [this](size_t k) { return team.players.get_as<PLAYER>(static_cast<int32_t>(k)); });
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
@@ -176,7 +176,7 @@ struct IN_SEASON {
         const SIGNING_TEST signable(*top, team.team_id, false, false);
         constexpr int32_t AHEAD = 8;
         const int32_t listed = top->free_agent_pool.count();
-        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
+        for (int32_t i = 0; i < listed; ++i) {
             if (i + AHEAD < listed)
                 prefetch_free_agent_fields(top->free_agent_pool.get_as<PLAYER>(i + AHEAD));
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
