@@ -2,6 +2,7 @@
 #include "ai/signings/free_agent_market.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -233,19 +234,26 @@ template <typename FIELDS>
 // check's fields and the view's slot and value blocks. The walk passes the
 // whole list on every team's call, on lines the team's other work has let
 // go, so they are asked for a few players ahead.
+// Fixed offsets (gcc's offsetof, exact for a class without virtual
+// bases): one instruction a line, the blocks' lines written out.
 constexpr int32_t MEMBER_PREFETCH_AHEAD = 4;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void prefetch_member_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_line(&player->player_id);
-    prefetch_line(&player->value_revision);
-    prefetch_line(&player->injury_left);
-    prefetch_line(&player->must_be_active);
-    prefetch_bytes(&player->values, sizeof player->values);
-    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
-    prefetch_line(&player->roster_slot);
+    const auto at = reinterpret_cast<uintptr_t>(player);
+    prefetch_line_at<offsetof(PLAYER, player_id)>(at);
+    prefetch_line_at<offsetof(PLAYER, value_revision)>(at);
+    prefetch_line_at<offsetof(PLAYER, injury_left)>(at);
+    prefetch_line_at<offsetof(PLAYER, must_be_active)>(at);
+    prefetch_fixed_range<offsetof(PLAYER, values), offsetof(PLAYER, values) + sizeof(PLAYER::values)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(
+        player);
+    prefetch_line_at<offsetof(PLAYER, roster_slot)>(at);
 }
+#pragma GCC diagnostic pop
 
 // Whether the list's players are the members, in order, as list_members
 // would list them, the market's entries following those who left the

@@ -2,6 +2,8 @@
 // make the best roster the team could field, and the signings and offers
 // that follow.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -157,17 +159,22 @@ struct IN_SEASON {
     // What the first walk of the call over the free agents reads of each,
     // and the slot test of the improvement look that follows: the call's
     // first touch of each of hundreds, asked for a few ahead.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static void prefetch_free_agent_fields(const PLAYER *player)
     {
         if (!player)
             return;
-        prefetch_line(&player->free_agent);
-        prefetch_line(&player->position);
-        prefetch_line(&player->offers);
-        prefetch_line(&player->best_contract_offer_id);
-        prefetch_line(&player->true_pitching_ratings.misc.stamina);
-        prefetch_line(&player->roster_slot);
+        const auto at = reinterpret_cast<uintptr_t>(player);
+        prefetch_line_at<offsetof(PLAYER, free_agent)>(at);
+        prefetch_line_at<offsetof(PLAYER, position)>(at);
+        prefetch_line_at<offsetof(PLAYER, offers)>(at);
+        prefetch_line_at<offsetof(PLAYER, best_contract_offer_id)>(at);
+        prefetch_line_at<offsetof(PLAYER, true_pitching_ratings) + offsetof(PITCHING_RATINGS, misc)
+                         + offsetof(decltype(PITCHING_RATINGS::misc), stamina)>(at);
+        prefetch_line_at<offsetof(PLAYER, roster_slot)>(at);
     }
+#pragma GCC diagnostic pop
 
     // Free agents who hold a live offer of this team count as signed. The
     // offer is asked first: few hold one, and the tests have no effects.
@@ -284,17 +291,23 @@ struct IN_SEASON {
     // did not: his first line (the last organisation), his age, his offers,
     // his season's teams and the line lists they are checked by, asked for
     // a few entries ahead.
+    // At fixed offsets, as the market's walk asks for its own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static void prefetch_candidate_fields(const PLAYER *player)
     {
         if (!player)
             return;
-        prefetch_line(&player->last_organization_id);
-        prefetch_line(&player->age);
-        prefetch_line(&player->offers);
-        prefetch_bytes(&player->season_teams, sizeof player->season_teams);
-        prefetch_line(&player->game_batting_lines);
-        prefetch_line(&player->game_pitching_lines);
+        const auto at = reinterpret_cast<uintptr_t>(player);
+        prefetch_line_at<offsetof(PLAYER, last_organization_id)>(at);
+        prefetch_line_at<offsetof(PLAYER, age)>(at);
+        prefetch_line_at<offsetof(PLAYER, offers)>(at);
+        prefetch_fixed_range<offsetof(PLAYER, season_teams),
+                             offsetof(PLAYER, season_teams) + sizeof(PLAYER::season_teams)>(player);
+        prefetch_line_at<offsetof(PLAYER, game_batting_lines)>(at);
+        prefetch_line_at<offsetof(PLAYER, game_pitching_lines)>(at);
     }
+#pragma GCC diagnostic pop
 
     // Whether a free agent of the market is a candidate for this team.
     // grader: the salary grades towards the organisation's top team. The
