@@ -50,10 +50,16 @@ uint64_t order_number(int16_t key, int32_t id)
 
 // The first place from low whose number is below added, the numbers
 // descending: an upper bound as an add finds it. A sorted batch's places
-// grow along it, most a few places past the last, so the search gallops
-// out from low before it halves: fewer looks than halving all that is left.
+// grow along it, most a few places past the last, so the search first
+// steps over the next few one by one, a branch that guesses right but at
+// the end, and only then gallops out before it halves: each look of a
+// gallop or a halving is a branch no guess foresees.
 template <typename NUMBER_AT> size_t first_place_below(size_t low, size_t size, uint64_t added, NUMBER_AT number_at)
 {
+    constexpr size_t STEPPED_PLACES = 16;
+    for (const size_t stepped_end = std::min(size, low + STEPPED_PLACES); low < stepped_end; ++low)
+        if (number_at(low) < added)
+            return low;
     size_t high = size;
     for (size_t step = 1;; step *= 2) {
         const size_t probe = low + step - 1;
@@ -73,6 +79,28 @@ template <typename NUMBER_AT> size_t first_place_below(size_t low, size_t size, 
             high = mid;
     }
     return low;
+}
+
+// A batch descending. A few dozen, as a team's own players are, go in by
+// insertion: each one's walk down is a branch that guesses right but at
+// its end, where a sort's partitions guess wrong half the time. The
+// numbers differ (each holds its place in the batch), so either way gives
+// the one order.
+void sort_batch_descending(std::vector<uint64_t> &numbers)
+{
+    constexpr size_t INSERTED_BATCH = 64;
+    if (numbers.size() > INSERTED_BATCH) {
+        std::sort(numbers.begin(), numbers.end(), std::greater<>());
+        return;
+    }
+    uint64_t *const number = numbers.data();
+    for (size_t i = 1; i < numbers.size(); ++i) {
+        const uint64_t moving = number[i];
+        size_t at = i;
+        for (; at > 0 && number[at - 1] < moving; --at)
+            number[at] = number[at - 1];
+        number[at] = moving;
+    }
 }
 
 // The last stamp given to a pool's numbered orders: each making has its own.
@@ -399,7 +427,7 @@ void SELECTION_POOL::place_appended()
             const SELECTION_ENTRY &entry = entries[first + j];
             batch_numbers[j] = order_number(entry.*key, entry.player_id) << 16 | (MOST_PLACES - 1 - j);
         }
-        std::sort(batch_numbers.begin(), batch_numbers.end(), std::greater<>());
+        sort_batch_descending(batch_numbers);
         // Each one's place in the old order: after every old entry not
         // after it, as an add's upper bound; the places grow along the batch.
         const size_t old_size = order.size();

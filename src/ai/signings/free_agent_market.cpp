@@ -2,6 +2,7 @@
 #include "ai/signings/free_agent_market.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -228,6 +230,31 @@ template <typename FIELDS>
     return at == members.size();
 }
 
+// What a kept market's walk reads and writes of a free agent: the member
+// check's fields and the view's slot and value blocks. The walk passes the
+// whole list on every team's call, on lines the team's other work has let
+// go, so they are asked for a few players ahead.
+// Fixed offsets (gcc's offsetof, exact for a class without virtual
+// bases): one instruction a line, the blocks' lines written out.
+constexpr int32_t MEMBER_PREFETCH_AHEAD = 4;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+void prefetch_member_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    const auto at = reinterpret_cast<uintptr_t>(player);
+    prefetch_line_at<offsetof(PLAYER, player_id)>(at);
+    prefetch_line_at<offsetof(PLAYER, value_revision)>(at);
+    prefetch_line_at<offsetof(PLAYER, injury_left)>(at);
+    prefetch_line_at<offsetof(PLAYER, must_be_active)>(at);
+    prefetch_fixed_range<offsetof(PLAYER, values), offsetof(PLAYER, values) + sizeof(PLAYER::values)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(
+        player);
+    prefetch_line_at<offsetof(PLAYER, roster_slot)>(at);
+}
+#pragma GCC diagnostic pop
+
 // Whether the list's players are the members, in order, as list_members
 // would list them, the market's entries following those who left the
 // view. A kept market writes the view into its players again as the walk
@@ -250,6 +277,8 @@ bool retake_members_by(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_P
     const size_t member_count = members.size();
     size_t at = 0;
     for (int32_t i = 0; i < count; ++i) {
+        if (i + MEMBER_PREFETCH_AHEAD < count)
+            prefetch_member_fields(list.get_as<PLAYER>(i + MEMBER_PREFETCH_AHEAD));
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
@@ -380,6 +409,17 @@ FREE_AGENT_GRADER::FREE_AGENT_GRADER(const TEAM &top_team)
     : top_team(top_team), league(kept_markets ? get_loaded_parent_league(top_team.league_id) : nullptr),
       day(league ? today() : -1)
 {
+}
+
+void FREE_AGENT_GRADER::prefetch(const PLAYER &player) const
+{
+    if (!league)
+        return;
+    prefetch_line(&player.contract);
+    const int32_t id = player.player_id;
+    for (const GRADES &kept : kept_grades)
+        if (kept.league_id == league->league_id && id >= 0 && static_cast<size_t>(id) < kept.of_player.size())
+            prefetch_line(&kept.of_player[static_cast<size_t>(id)]);
 }
 
 int FREE_AGENT_GRADER::grade(PLAYER &player) const

@@ -2,6 +2,8 @@
 // make the best roster the team could field, and the signings and offers
 // that follow.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "model/people/player.h"
 #include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
+#include "platform/prefetch.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -128,7 +131,13 @@ struct IN_SEASON {
         compute_values_seen_by(evaluator, nullptr, &team);
         const SORTED_ROSTER_IDS active(team.active_roster);
         pool.reserve(static_cast<size_t>(team.players.count()));
-        for (int32_t i = 0; i < team.players.count(); ++i) {
+        const int32_t roster_size = team.players.count();
+        for (int32_t i = 0; i < roster_size; ++i) {
+            // The keep bonus's contract and draft fields are the walk's cold
+            // lines: asked ahead with those the choice's entries read later.
+            prefetch_keep_bonus_and_entry_ahead(
+                static_cast<size_t>(i), static_cast<size_t>(roster_size),
+                [this](size_t k) { return team.players.get_as<PLAYER>(static_cast<int32_t>(k)); });
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
@@ -147,12 +156,36 @@ struct IN_SEASON {
         }
     }
 
+    // What the first walk of the call over the free agents reads of each,
+    // and the slot test of the improvement look that follows: the call's
+    // first touch of each of hundreds, asked for a few ahead.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static void prefetch_free_agent_fields(const PLAYER *player)
+    {
+        if (!player)
+            return;
+        const auto at = reinterpret_cast<uintptr_t>(player);
+        prefetch_line_at<offsetof(PLAYER, free_agent)>(at);
+        prefetch_line_at<offsetof(PLAYER, position)>(at);
+        prefetch_line_at<offsetof(PLAYER, offers)>(at);
+        prefetch_line_at<offsetof(PLAYER, best_contract_offer_id)>(at);
+        prefetch_line_at<offsetof(PLAYER, true_pitching_ratings) + offsetof(PITCHING_RATINGS, misc)
+                         + offsetof(decltype(PITCHING_RATINGS::misc), stamina)>(at);
+        prefetch_line_at<offsetof(PLAYER, roster_slot)>(at);
+    }
+#pragma GCC diagnostic pop
+
     // Free agents who hold a live offer of this team count as signed. The
     // offer is asked first: few hold one, and the tests have no effects.
     void add_pending_free_agents()
     {
         const SIGNING_TEST signable(*top, team.team_id, false, false);
-        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
+        constexpr int32_t AHEAD = 8;
+        const int32_t listed = top->free_agent_pool.count();
+        for (int32_t i = 0; i < listed; ++i) {
+            if (i + AHEAD < listed)
+                prefetch_free_agent_fields(top->free_agent_pool.get_as<PLAYER>(i + AHEAD));
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
                 || player->last_organization_id == team.team_id || player->injury_left > 0
@@ -254,6 +287,28 @@ struct IN_SEASON {
         return *short_or_hole || improvement;
     }
 
+    // What the candidate test reads of a free agent that the market's walk
+    // did not: his first line (the last organisation), his age, his offers,
+    // his season's teams and the line lists they are checked by, asked for
+    // a few entries ahead.
+    // At fixed offsets, as the market's walk asks for its own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static void prefetch_candidate_fields(const PLAYER *player)
+    {
+        if (!player)
+            return;
+        const auto at = reinterpret_cast<uintptr_t>(player);
+        prefetch_line_at<offsetof(PLAYER, last_organization_id)>(at);
+        prefetch_line_at<offsetof(PLAYER, age)>(at);
+        prefetch_line_at<offsetof(PLAYER, offers)>(at);
+        prefetch_fixed_range<offsetof(PLAYER, season_teams),
+                             offsetof(PLAYER, season_teams) + sizeof(PLAYER::season_teams)>(player);
+        prefetch_line_at<offsetof(PLAYER, game_batting_lines)>(at);
+        prefetch_line_at<offsetof(PLAYER, game_pitching_lines)>(at);
+    }
+#pragma GCC diagnostic pop
+
     // Whether a free agent of the market is a candidate for this team.
     // grader: the salary grades towards the organisation's top team. The
     // tests only read (the grader keeps what it works out), so a team
@@ -294,8 +349,16 @@ struct IN_SEASON {
         const REFUSAL_ASK asking(team.team_id);
         const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
         const FREE_AGENT_GRADER grader(top_team ? *top_team : team);
-        for (uint32_t i = 0; i < market.size(); ++i)
+        constexpr uint32_t AHEAD = 8;
+        for (uint32_t i = 0; i < market.size(); ++i) {
+            if (i + AHEAD < market.size()) {
+                const PLAYER *ahead = market.entry(i + AHEAD).player;
+                prefetch_candidate_fields(ahead);
+                if (!has_money && ahead)
+                    grader.prefetch(*ahead);
+            }
             keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking, grader) ? 1 : 0;
+        }
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         selection_pool.reserve(selection_pool.size() + pool.size());

@@ -437,7 +437,7 @@ TEST(SelectionPool, ABatchAddedAtOnceLeavesTheOrdersOfAddsOneByOne)
     };
     const CASE cases[] = {{0, 0, 4, true},   {0, 5, 4, true},  {1, 1, 4, true},  {6, 2, 4, true},
                           {40, 7, 4, true},  {40, 40, 2, true}, {3, 60, 50, true}, {25, 9, 1000, true},
-                          {12, 6, 4, false}};
+                          {300, 3, 1000, true}, {30, 80, 50, true}, {12, 6, 4, false}};
     for (const CASE &c : cases) {
         SCOPED_TRACE(testing::Message() << c.old_size << " then " << c.batch << (c.sorted ? "" : ", unsorted"));
         SELECTION_POOL one_by_one;
