@@ -56,3 +56,11 @@ template <size_t BEGIN, size_t END> inline void prefetch_fixed_range(const void 
     }(std::make_index_sequence<(END - BEGIN + CACHE_LINE_BYTES - 1) / CACHE_LINE_BYTES>());
     prefetch_line_at<END - 1>(base);
 }
+
+// The lines at each fixed offset from object, one instruction each: the
+// fields a walk reads of an object it reaches a few steps later.
+template <size_t... OFFSETS> inline void prefetch_lines_at(const void *object)
+{
+    const uintptr_t base = reinterpret_cast<uintptr_t>(object);
+    (prefetch_line_at<OFFSETS>(base), ...);
+}

@@ -17,7 +17,6 @@ constexpr int32_t NO_HELD_CHAR = -2;
 constexpr int32_t CR = 13;
 constexpr int32_t LF = 10;
 
-
 // A NUL would end the line's text early, so, like the run mark itself, it
 // travels as a run.
 bool needs_run(uint32_t code_point)

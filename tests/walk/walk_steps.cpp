@@ -1036,16 +1036,6 @@ bool play_by_play_shown(WALK_DRIVER *walk, const std::string &step, const char *
 // game (hurt on a play, thrown out) and left his slot to the manager.
 constexpr const char *INCOMPLETE_LINEUP = "You have an incomplete lineup*";
 
-// Whether a pitcher belongs on the row: the pitcher's own row, or in a game
-// without the designated hitter the pitcher's slot, open with the mound.
-bool pitcher_row(const GAME &game, int side, int row)
-{
-    const TEAM *team = game.teams[side];
-    return row == SUBSTITUTION_PITCHER_ROW
-           || (!game.dh_in_use[side] && row == game.pitcher_batting_slot[side] && team
-               && !team->position_player[GP_PITCHER] && team->batting_order[row].player_id == 0);
-}
-
 // A name of the substitutions view's roster list: one who may still enter
 // the game, a pitcher or else a fielder, as asked.
 WM_BUTTON *substitute_for(WALK_DRIVER *walk, const GAME &game, bool pitcher, const WM_SCREEN_OBJECT &row_button)
@@ -1203,7 +1193,7 @@ bool fill_open_rows(WALK_DRIVER *walk, const std::string &step)
         const GAME &game = *page->game;
         const int side = page->substitution_side;
         if (const int row = first_open_row(*page); row >= 0) {
-            const bool pitcher = pitcher_row(game, side, row);
+            const bool pitcher = takes_the_mound(&game, side, row);
             walk->report(step + ": row " + std::to_string(row + 1) + " open, "
                          + (pitcher ? "a pitcher" : "a bench fielder") + " dragged onto it");
             if (!substitute_for(walk, game, pitcher, *page->lineup_player_buttons[row])) {

@@ -243,15 +243,11 @@ void prefetch_member_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    const auto at = reinterpret_cast<uintptr_t>(player);
-    prefetch_line_at<offsetof(PLAYER, player_id)>(at);
-    prefetch_line_at<offsetof(PLAYER, value_revision)>(at);
-    prefetch_line_at<offsetof(PLAYER, injury_left)>(at);
-    prefetch_line_at<offsetof(PLAYER, must_be_active)>(at);
+    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, value_revision), offsetof(PLAYER, injury_left),
+                      offsetof(PLAYER, must_be_active), offsetof(PLAYER, roster_slot)>(player);
     prefetch_fixed_range<offsetof(PLAYER, values), offsetof(PLAYER, values) + sizeof(PLAYER::values)>(player);
     prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(
         player);
-    prefetch_line_at<offsetof(PLAYER, roster_slot)>(at);
 }
 #pragma GCC diagnostic pop
 

@@ -163,16 +163,12 @@ struct IN_SEASON {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static void prefetch_free_agent_fields(const PLAYER *player)
     {
-        if (!player)
-            return;
-        const auto at = reinterpret_cast<uintptr_t>(player);
-        prefetch_line_at<offsetof(PLAYER, free_agent)>(at);
-        prefetch_line_at<offsetof(PLAYER, position)>(at);
-        prefetch_line_at<offsetof(PLAYER, offers)>(at);
-        prefetch_line_at<offsetof(PLAYER, best_contract_offer_id)>(at);
-        prefetch_line_at<offsetof(PLAYER, true_pitching_ratings) + offsetof(PITCHING_RATINGS, misc)
-                         + offsetof(decltype(PITCHING_RATINGS::misc), stamina)>(at);
-        prefetch_line_at<offsetof(PLAYER, roster_slot)>(at);
+        if (player)
+            prefetch_lines_at<offsetof(PLAYER, free_agent), offsetof(PLAYER, position), offsetof(PLAYER, offers),
+                              offsetof(PLAYER, best_contract_offer_id),
+                              offsetof(PLAYER, true_pitching_ratings) + offsetof(PITCHING_RATINGS, misc)
+                                  + offsetof(decltype(PITCHING_RATINGS::misc), stamina),
+                              offsetof(PLAYER, roster_slot)>(player);
     }
 #pragma GCC diagnostic pop
 
@@ -298,14 +294,10 @@ struct IN_SEASON {
     {
         if (!player)
             return;
-        const auto at = reinterpret_cast<uintptr_t>(player);
-        prefetch_line_at<offsetof(PLAYER, last_organization_id)>(at);
-        prefetch_line_at<offsetof(PLAYER, age)>(at);
-        prefetch_line_at<offsetof(PLAYER, offers)>(at);
+        prefetch_lines_at<offsetof(PLAYER, last_organization_id), offsetof(PLAYER, age), offsetof(PLAYER, offers),
+                          offsetof(PLAYER, game_batting_lines), offsetof(PLAYER, game_pitching_lines)>(player);
         prefetch_fixed_range<offsetof(PLAYER, season_teams),
                              offsetof(PLAYER, season_teams) + sizeof(PLAYER::season_teams)>(player);
-        prefetch_line_at<offsetof(PLAYER, game_batting_lines)>(at);
-        prefetch_line_at<offsetof(PLAYER, game_pitching_lines)>(at);
     }
 #pragma GCC diagnostic pop
 

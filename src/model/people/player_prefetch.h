@@ -84,7 +84,7 @@ inline void prefetch_blend_player(const PLAYER *player)
     prefetch_player_first_reads(player);
     prefetch_fixed_range<offsetof(PLAYER, batting_totals),
                          offsetof(PLAYER, pitching_totals) + sizeof(PLAYER::pitching_totals)>(player);
-    prefetch_line_at<offsetof(PLAYER, lines_by_year_batting_revision)>(reinterpret_cast<uintptr_t>(player));
+    prefetch_lines_at<offsetof(PLAYER, lines_by_year_batting_revision)>(player);
 }
 #pragma GCC diagnostic pop
 
@@ -209,12 +209,12 @@ inline void prefetch_game_player(const PLAYER *player)
     // Fixed ranges, one instruction a line: the set-up asks this of every
     // game-roster player.
     prefetch_player_first_reads(player);
-    prefetch_line_at<offsetof(PLAYER, personality_work_ethic)>(reinterpret_cast<uintptr_t>(player));
+    prefetch_lines_at<offsetof(PLAYER, personality_work_ethic)>(player);
     prefetch_fixed_range<offsetof(PLAYER, batting_totals),
                          offsetof(PLAYER, batting_totals) + sizeof(PLAYER::batting_totals)>(player);
     prefetch_fixed_range<offsetof(PLAYER, game_positions_played),
                          offsetof(PLAYER, game_at_bat_lines) + sizeof(PLAYER::game_at_bat_lines)>(player);
-    prefetch_line_at<offsetof(PLAYER, game_split_batting_known)>(reinterpret_cast<uintptr_t>(player));
+    prefetch_lines_at<offsetof(PLAYER, game_split_batting_known)>(player);
     prefetch_fixed_range<offsetof(PLAYER, fielding_lines),
                          offsetof(PLAYER, fielding_lines) + sizeof(PLAYER::fielding_lines)>(player);
     prefetch_fixed_range<offsetof(PLAYER, game_position),

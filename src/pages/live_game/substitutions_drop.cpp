@@ -79,6 +79,14 @@ bool may_enter_game(const GAME *game, const PLAYER *player)
     return !player->game_block.in_game && !player->removed_from_game;
 }
 
+bool takes_the_mound(const GAME *game, int side, int row)
+{
+    const TEAM *team = game->teams[side];
+    return row == SUBSTITUTION_PITCHER_ROW
+           || (team && !game->dh_in_use[side] && row == game->pitcher_batting_slot[side]
+               && !team->position_player[GP_PITCHER] && team->batting_order[row].player_id == 0);
+}
+
 bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row)
 {
     TEAM *team = game && side >= 0 && side < GAME_SIDES ? game->teams[side] : nullptr;
@@ -87,7 +95,11 @@ bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row)
     PLAYER *holder = row_holder(game, side, row);
     if (holder == player)
         return false;
-    if (row == SUBSTITUTION_PITCHER_ROW) {
+    // The pitcher's row, or in the game the open pitcher's slot with the
+    // mound open: a pitcher dropped there takes the mound (and bats in the
+    // slot), else he would bat without a position and the mound stay open.
+    if (row == SUBSTITUTION_PITCHER_ROW
+        || (!game->pregame && player->position == POSITION_PITCHER && takes_the_mound(game, side, row))) {
         if (game->pregame) {
             team->position_player[GP_PITCHER] = player;
             return true;
@@ -104,14 +116,6 @@ bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row)
             team->batting_order[from] = target;
             return true;
         }
-    }
-    // The pitcher's own slot of a game without the designated hitter, left
-    // open with the mound: a pitcher dropped on it takes the mound and bats
-    // there, else he would bat without a position and the mound stay open.
-    if (!game->pregame && !holder && !team->position_player[GP_PITCHER] && !game->dh_in_use[side]
-        && row == game->pitcher_batting_slot[side] && player->position == POSITION_PITCHER) {
-        bring_in_pitcher(game, side, player, true);
-        return true;
     }
     // A name dropped on a slot a player left open takes up his position.
     const int position = !game->pregame && !holder && target.position == GP_NONE

@@ -32,9 +32,14 @@ bool may_enter_game(const GAME *game, const PLAYER *player);
 // trades slots with the slot's holder and anyone else takes the slot's
 // position; during it he replaces the slot's holder (or becomes the
 // pitcher), and on a slot left open takes up the position of the player
-// who left it (a pitcher on the open pitcher's slot of a game without the
-// designated hitter takes the open mound too). False when nothing changed.
+// who left it (a pitcher on the open pitcher's slot of takes_the_mound
+// takes the open mound too). False when nothing changed.
 bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row);
+
+// Whether a pitcher belongs on the row: the pitcher's own row, or in a game
+// without the designated hitter the pitcher's batting slot while it and the
+// mound are both open (his who had to go).
+bool takes_the_mound(const GAME *game, int side, int row);
 
 // The page's drop on views 4 and 5: the row is found among the page's
 // lineup name buttons; a refused player gets "<name> cannot enter the
