@@ -14,7 +14,8 @@
 namespace {
 
 // The lines a split is filtered from, kept per thread: the week's awards and
-// every box score ask the splits of many players.
+// every box score ask the splits of many players. Last week and the months
+// are read from the newest line back instead, as far as the period goes.
 template <typename LINE> struct SPLIT_LINE_SCRATCH {
     std::vector<LINE *> lines;
     bool lent = false;
@@ -79,9 +80,12 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
         return;
     }
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_BATTING_STATS>> loan(kept_split_lines<BASIC_BATTING_STATS>());
-    std::vector<BASIC_BATTING_STATS *> &lines = copy_of(game_batting_lines, loan);
-    filter_game_lines_by_league(&lines, team_id, league_id, level);
-    filter_game_batting_lines_by_period(split, &lines);
+    std::vector<BASIC_BATTING_STATS *> &lines = loan.get().lines;
+    if (!select_game_lines_of_period(game_batting_lines, split, team_id, league_id, level, &lines)) {
+        copy_of(game_batting_lines, loan);
+        filter_game_lines_by_league(&lines, team_id, league_id, level);
+        filter_game_batting_lines_by_period(split, &lines);
+    }
     for (const BASIC_BATTING_STATS *line : lines)
         batting_totals.add_basic_stats(*line);
 }
@@ -101,11 +105,15 @@ void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level,
     if (split > SPLIT_AS_RELIEVER || split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
         return;
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_PITCHING_STATS>> loan(kept_split_lines<BASIC_PITCHING_STATS>());
-    std::vector<BASIC_PITCHING_STATS *> &lines = copy_of(game_pitching_lines, loan);
-    filter_game_lines_by_league(&lines, team_id, league_id, level);
-    filter_game_pitching_lines_by_period(&lines, split, second_split);
-    if (second_split > SPLIT_OVERALL)
-        filter_game_pitching_lines_by_period(&lines, second_split, split);
+    std::vector<BASIC_PITCHING_STATS *> &lines = loan.get().lines;
+    if (second_split > SPLIT_OVERALL
+        || !select_game_lines_of_period(game_pitching_lines, split, team_id, league_id, level, &lines)) {
+        copy_of(game_pitching_lines, loan);
+        filter_game_lines_by_league(&lines, team_id, league_id, level);
+        filter_game_pitching_lines_by_period(&lines, split, second_split);
+        if (second_split > SPLIT_OVERALL)
+            filter_game_pitching_lines_by_period(&lines, second_split, split);
+    }
     for (const BASIC_PITCHING_STATS *line : lines)
         pitching_totals.add_basic_stats(*line);
 }

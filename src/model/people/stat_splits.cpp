@@ -145,29 +145,64 @@ template <typename LINE, typename KEEP> void keep_only(std::vector<LINE *> *list
                 list->end());
 }
 
-// Newest first, the lines of last week's games: the walk starts at the
-// first such line and stops at the next line outside that week.
-// The week's lines are one run of the list, so they are turned round where
-// they stand (asked every week of every player: no second list).
-template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
+// Walks the lines newest back, index count-1 to 0, passing by those out of
+// scope, and visits the newest run of last week's lines, newest first: the
+// walk starts at the first such line and stops at the next line outside that
+// week. The lines are oldest first, and a league's are one season's, under a
+// year long, so a game of this year dated before last week ends the walk:
+// the lines before it are older still.
+template <typename LINE, typename AT, typename IN_SCOPE, typename VISIT>
+void walk_last_week(int32_t count, AT at, IN_SCOPE in_scope, VISIT visit)
 {
     const CALENDAR_DATE today = stats_today();
     const WEEKS_OF_YEAR weeks(today.year);
     const int last_week = weeks.week_of(today) - 1;
-    const auto in_last_week = [&, year = today.year](const LINE *line) {
+    bool in_run = false;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        const LINE *line = at(i);
+        if (!in_scope(line))
+            continue;
         const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
-        return game && week_of_game(*game, year, weeks) == last_week;
-    };
+        const int week = game ? week_of_game(*game, today.year, weeks) : 0;
+        if (game && week == last_week) {
+            visit(i);
+            in_run = true;
+        } else if (in_run || (game && game->year == today.year && week < last_week)) {
+            return;
+        }
+    }
+}
+
+// The week's lines are one run of the list, so they are turned round where
+// they stand (asked every week of every player: no second list).
+template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
+{
     std::vector<LINE *> &lines = *list;
-    size_t high = lines.size();   // past the newest line of the week
-    while (high > 0 && !in_last_week(lines[high - 1]))
-        --high;
-    size_t low = high;            // its oldest line
-    while (low > 0 && in_last_week(lines[low - 1]))
-        --low;
+    size_t high = 0;   // past the newest line of the week
+    size_t low = 0;    // its oldest line
+    walk_last_week<LINE>(
+        static_cast<int32_t>(lines.size()), [&](int32_t i) { return lines[static_cast<size_t>(i)]; },
+        [](const LINE *) { return true; },
+        [&](int32_t i) {
+            if (high == 0)
+                high = static_cast<size_t>(i) + 1;
+            low = static_cast<size_t>(i);
+        });
     std::reverse(lines.begin() + static_cast<std::ptrdiff_t>(low), lines.begin() + static_cast<std::ptrdiff_t>(high));
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(high), lines.end());
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(low));
+}
+
+// The rule of every period but last week, for a line whose game is found.
+template <typename LINE>
+bool keeps_period_line(const LINE &line, const SCHEDULED_GAME &game, int split, int second_split)
+{
+    if (!passes_game_type(game, split, second_split))
+        return false;
+    // The regular season, and the game type the other stage lets through.
+    if (split <= SPLIT_OVERALL)
+        return game.game_type == GT_REGULAR || game.game_type == tied_game_type(second_split);
+    return keeps_game_line(line, game, split);
 }
 
 template <typename LINE> void filter_game_lines_by_period(std::vector<LINE *> *list, int split, int second_split)
@@ -178,12 +213,7 @@ template <typename LINE> void filter_game_lines_by_period(std::vector<LINE *> *l
     }
     keep_only(list, [&](const LINE &line) {
         const SCHEDULED_GAME *game = stats_game(line.game_id);
-        if (!game || !passes_game_type(*game, split, second_split))
-            return false;
-        // The regular season, and the game type the other stage lets through.
-        if (split <= SPLIT_OVERALL)
-            return game->game_type == GT_REGULAR || game->game_type == tied_game_type(second_split);
-        return keeps_game_line(line, *game, split);
+        return game && keeps_period_line(line, *game, split, second_split);
     });
 }
 
@@ -314,14 +344,61 @@ bool team_played_in(const SCHEDULED_GAME *game, int32_t team_id)
     return game && (game->home_team == team_id || game->away_team == team_id);
 }
 
+template <typename LINE> bool in_league_scope(const LINE &line, int32_t team_id, int32_t league_id, int level)
+{
+    if ((league_id > 0 && line.league_id != league_id) || (level > 0 && line.level_id != level))
+        return false;
+    return team_id <= 0 || team_played_in(stats_game(line.game_id), team_id);
+}
+
 template <typename LINE>
 void filter_lines_by_league(std::vector<LINE *> *list, int32_t team_id, int32_t league_id, int level)
 {
-    keep_only(list, [&](const LINE &line) {
-        if ((league_id > 0 && line.league_id != league_id) || (level > 0 && line.level_id != level))
-            return false;
-        return team_id <= 0 || team_played_in(stats_game(line.game_id), team_id);
-    });
+    keep_only(list, [&](const LINE &line) { return in_league_scope(line, team_id, league_id, level); });
+}
+
+// One month's lines, oldest first, walked newest back: the month judged is
+// its latest start on or before today, and the walk ends at the first game
+// of that year dated before the month (a league's lines are one season's,
+// oldest first, under a year long).
+template <typename LINE, typename IN_SCOPE>
+void select_month(const OWNED_PTRARRAY<LINE> &lines, int split, IN_SCOPE in_scope, std::vector<LINE *> *kept)
+{
+    const CALENDAR_DATE today = stats_today();
+    const int month = split - SPLIT_JANUARY + 1;
+    const int year = month <= today.month ? today.year : today.year - 1;
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        LINE *line = lines.get(i);
+        if (!line || !in_scope(*line))
+            continue;
+        const SCHEDULED_GAME *game = stats_game(line->game_id);
+        if (!game)
+            continue;
+        if (game->year == year && game->month < month)
+            break;
+        if (keeps_period_line(*line, *game, split, 0))
+            kept->push_back(line);
+    }
+    std::reverse(kept->begin(), kept->end());
+}
+
+template <typename LINE>
+bool select_lines_of_period(const OWNED_PTRARRAY<LINE> &lines, int split, int32_t team_id, int32_t league_id,
+                            int level, std::vector<LINE *> *kept)
+{
+    kept->clear();
+    const auto in_scope = [&](const LINE &line) { return in_league_scope(line, team_id, league_id, level); };
+    if (split >= SPLIT_JANUARY && split <= SPLIT_DECEMBER) {
+        select_month(lines, split, in_scope, kept);
+        return true;
+    }
+    if (split != SPLIT_LAST_WEEK)
+        return false;
+    walk_last_week<LINE>(
+        lines.count(), [&](int32_t i) { return lines.get(i); },
+        [&](const LINE *line) { return line && in_scope(*line); },
+        [&](int32_t i) { kept->push_back(lines.get(i)); });
+    return true;
 }
 
 } // namespace
@@ -385,4 +462,16 @@ void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS
         const SCHEDULED_GAME *game = stats_game(line.game_id);
         return game && game_is_in_league(*game, league_id, level) && (team_id <= 0 || line.team_id == team_id);
     });
+}
+
+bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
+                                 int32_t league_id, int level, std::vector<BASIC_BATTING_STATS *> *kept)
+{
+    return select_lines_of_period(lines, split, team_id, league_id, level, kept);
+}
+
+bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
+                                 int32_t league_id, int level, std::vector<BASIC_PITCHING_STATS *> *kept)
+{
+    return select_lines_of_period(lines, split, team_id, league_id, level, kept);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/owned_ptr_array.h"
+
 class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
 class SHORT_BATTING_STATS;
@@ -56,3 +58,13 @@ void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list
 // With a team, only the lines of that team's batters stay.
 void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id,
                                                  int level, int32_t team_id);
+
+// A player's game lines of last week or of one month (splits 5 and 6..17,
+// no second split) in the league, level and team given, as filtering a copy
+// by league and then by period leaves them, read from the newest line back
+// only as far as the period goes. False, with nothing kept, for any other
+// split.
+bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
+                                 int32_t league_id, int level, std::vector<BASIC_BATTING_STATS *> *kept);
+bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
+                                 int32_t league_id, int level, std::vector<BASIC_PITCHING_STATS *> *kept);
