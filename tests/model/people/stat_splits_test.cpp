@@ -417,4 +417,106 @@ TEST_F(StatSplits, GameLinesByTeamAndPlateAppearancesBySituation)
     }
 }
 
+// A batter moved between the major league and Triple A around last week and
+// June, lines on the edges of both; at-bats name each line by its date.
+class RecentGameLines : public QueriesLeagueFixture {
+protected:
+    RecentGameLines()
+    {
+        const struct {
+            int32_t home, away;
+            int month, day;
+            int16_t type;
+        } games[] = {
+            {HAWKS, OWLS, 5, 31, GT_REGULAR},           {HAWKS, OWLS, 6, 1, GT_REGULAR},
+            {TRIPLE_A_HAWKS, TRIPLE_A_OWLS, 6, 15, GT_REGULAR}, {HAWKS, OWLS, 6, 20, GT_EXHIBITION},
+            {HAWKS, OWLS, 6, 30, GT_REGULAR},           {TRIPLE_A_HAWKS, TRIPLE_A_OWLS, 7, 1, GT_REGULAR},
+            {HAWKS, OWLS, 7, 5, GT_REGULAR},            {HAWKS, OWLS, 7, 6, GT_REGULAR},
+            {TRIPLE_A_HAWKS, TRIPLE_A_OWLS, 7, 9, GT_REGULAR}, {HAWKS, OWLS, 7, 12, GT_REGULAR},
+            {HAWKS, OWLS, 7, 13, GT_REGULAR},
+        };
+        for (const auto &g : games) {
+            const SCHEDULED_GAME &game = add_game(g.home, g.away, g.month, g.day, g.type);
+            bat_in_game(*batter, game, g.home, static_cast<int16_t>(g.month * 100 + g.day));
+        }
+    }
+
+    KEPT selected(int split, int32_t team_id, int32_t league_id, int level)
+    {
+        std::vector<BASIC_BATTING_STATS *> lines;
+        EXPECT_TRUE(select_game_lines_of_period(batter->game_batting_lines, split, team_id, league_id, level, &lines));
+        return at_bats_of(lines);
+    }
+
+    KEPT filtered(int split, int32_t team_id, int32_t league_id, int level)
+    {
+        std::vector<BASIC_BATTING_STATS *> lines;
+        for (int32_t i = 0; i < batter->game_batting_lines.count(); ++i)
+            lines.push_back(batter->game_batting_lines.get(i));
+        filter_game_lines_by_league(&lines, team_id, league_id, level);
+        filter_game_batting_lines_by_period(split, &lines);
+        return at_bats_of(lines);
+    }
+
+    static KEPT at_bats_of(const std::vector<BASIC_BATTING_STATS *> &lines)
+    {
+        KEPT kept;
+        for (const BASIC_BATTING_STATS *line : lines)
+            kept.push_back(line->ab);
+        return kept;
+    }
+
+    PLAYER *batter = &add_player();
+};
+
+TEST_F(RecentGameLines, LastWeekAndAMonthTakeTheirEdgeDaysInTheLeagueAsked)
+{
+    const struct {
+        int split;
+        int32_t league_id;
+        KEPT kept;
+    } cases[] = {
+        {5, MAJOR_LEAGUE, {712, 706}},          // Sunday to Saturday, newest first
+        {5, MINOR_LEAGUE, {709}},
+        {5, 0, {712, 709, 706}},
+        {11, MAJOR_LEAGUE, {601, 630}},         // June's first and last day, no exhibition
+        {11, MINOR_LEAGUE, {615}},
+        {11, 0, {601, 615, 630}},
+        {7, MAJOR_LEAGUE, {}},                  // February: nothing this season
+        {12, MINOR_LEAGUE, {701, 709}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.split << " in " << c.league_id);
+        EXPECT_EQ(selected(c.split, 0, c.league_id, 0), c.kept);
+    }
+    std::vector<BASIC_BATTING_STATS *> lines;
+    EXPECT_FALSE(select_game_lines_of_period(batter->game_batting_lines, 4, 0, 0, 0, &lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(RecentGameLines, TheWalkKeepsWhatFilteringACopyKeeps)
+{
+    // Every period and scope, also with December judged in January and at
+    // a deleted game.
+    for (const int month : {7, 1}) {
+        world().current_date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(month == 1 ? SEASON + 1 : SEASON),
+                                      CALENDAR_DAY(15));
+        if (month == 1) {
+            bat_in_game(*batter, add_game(HAWKS, OWLS, 12, 1), HAWKS, 1201);
+            bat_in_game(*batter, add_game(HAWKS, OWLS, 12, 31), HAWKS, 1231);
+            world().schedule.get(1)->deleted = 1;
+        }
+        for (int split = SPLIT_LAST_WEEK; split <= SPLIT_DECEMBER; ++split)
+            for (const int32_t league_id : {0, MAJOR_LEAGUE, MINOR_LEAGUE})
+                for (const int level : {0, static_cast<int>(LEAGUE_LEVEL_MAJOR)})
+                    for (const int32_t team_id : {0, HAWKS, TRIPLE_A_HAWKS}) {
+                        SCOPED_TRACE(testing::Message() << month << ": " << split << " in " << league_id << "/"
+                                                        << level << "/" << team_id);
+                        EXPECT_EQ(selected(split, team_id, league_id, level),
+                                  filtered(split, team_id, league_id, level));
+                    }
+    }
+    EXPECT_EQ(selected(SPLIT_DECEMBER, 0, 0, 0), (KEPT{1201, 1231}));
+}
+
 } // namespace
