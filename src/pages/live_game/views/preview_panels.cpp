@@ -352,7 +352,9 @@ void build_lineup_box(WM_SCREEN_OBJECT *content, GAME &game, int side, int left,
         title += " (Historical lineup / SP assigned successfully)";
     WM_SCREEN_OBJECT *box = make_box(content, team, left, top, right, bottom, title);
     const int row_height = (box->height - 32) / 12;
-    const int16_t columns[13] = {1, 5, 2, 1, 2, 2, 2, 2, 2, 3, 4, 6, -8};
+    // Half steps: the player's column holds a long name in bold; the short
+    // figures beside it (HR, RBI, Age, Pos) give up the room they leave.
+    const int16_t columns[13] = {2, 14, 3, 2, 4, 4, 3, 4, 3, 6, 8, 11, -8};
     WM_GRID *grid = create_grid_with_beige_background(box, 2, TITLE_BOTTOM, box->width - 1,
                                                       box->height - 1, row_height, 13, columns,
                                                       skin_style_set("GRID_BEIGE_ROW_HIGHLIGHT"),
