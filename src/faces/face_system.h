@@ -116,6 +116,7 @@ public:
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
     std::unique_ptr<FG_IMAGE> jacket_texture;
+    std::unique_ptr<IMAGE> cap_work;   // a team's cap is painted here (make_cap_overlay)
     std::vector<uint8_t> jpeg_buffer;
     int32_t clothing = 1;   // 1 jersey, 2 jacket
 
