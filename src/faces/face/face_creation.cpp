@@ -672,12 +672,8 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
             return true;
         }
     }
-    // Every team's cap is painted from this one pattern, in a picture kept
-    // from cap to cap: the pattern's copy overwrites every pixel, so its
-    // block is made once rather than for each team.
-    if (!faces->cap_work)
-        faces->cap_work = std::make_unique<IMAGE>();
-    IMAGE &picture = *faces->cap_work;
+    // Every team's cap is painted from this one pattern.
+    IMAGE &picture = faces->uniform_work();
     if (!faces->folder.file_exists("baseball_cap_base.png")
         || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
         return false;
