@@ -267,7 +267,7 @@ int32_t first_jersey_style_id()
     return jersey_styles.empty() ? -1 : jersey_styles.front()->id;
 }
 
-bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
+bool apply_jersey_style(TEAM *team, FACE_SYSTEM *faces, int32_t style_id)
 {
     DATABASE *database = app_state.database;
     if (!team || !database || !database->jerseys_folder)
@@ -292,8 +292,9 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
     const uint32_t pin_stripes = team->get_jersey_pin_stripes_color();
     const uint32_t main = team->get_jersey_main_color();
     const uint32_t secondary = team->get_jersey_secondary_color();
+    IMAGE own_picture;
+    IMAGE &picture = faces ? faces->uniform_work() : own_picture;
     for (const std::unique_ptr<JERSEY_STYLE> &style : jersey_styles) {
-        IMAGE picture;
         if ((style_id != 0 && style->id != style_id) || !jerseys.file_exists(style->file_name.c_str())
             || !read_kept_png_picture(jerseys, style->file_name.c_str(), &picture))
             continue;

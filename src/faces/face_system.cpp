@@ -85,6 +85,13 @@ FACE_SYSTEM::FACE_SYSTEM()
     add_to_log_file(FACE_SYSTEM_LOG_TAG, "face system object created");
 }
 
+IMAGE &FACE_SYSTEM::uniform_work()
+{
+    if (!uniform_work_picture)
+        uniform_work_picture = std::make_unique<IMAGE>();
+    return *uniform_work_picture;
+}
+
 FACE_SYSTEM::~FACE_SYSTEM()
 {
     jpeg_buffer.clear();

@@ -116,10 +116,15 @@ public:
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
     std::unique_ptr<FG_IMAGE> jacket_texture;
+    // The picture a team's cap or jersey is painted in from its pattern,
+    // kept from team to team: the pattern's copy overwrites every pixel, so
+    // its block is made once rather than for each team.
+    IMAGE &uniform_work();
     std::vector<uint8_t> jpeg_buffer;
     int32_t clothing = 1;   // 1 jersey, 2 jacket
 
 private:
+    std::unique_ptr<IMAGE> uniform_work_picture;
     bool load_backgrounds();
     bool load_detail_band(const char *stem, FG_IMAGE *textures, int count, const char *failure);
 };

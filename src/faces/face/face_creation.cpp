@@ -428,12 +428,15 @@ bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixel
 // texture and its levels.
 bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool *kept)
 {
-    FG_IMAGE chosen;
     TEAM *team = faces->team;
-    // The uniform pixels chosen was converted from, if it was, or the
-    // default texture it copies.
+    // The uniform pixels the part's texture was converted from, if it was,
+    // or the default texture it copies. A texture is painted or copied over
+    // the part's own, whose buffer stays at the same side: not a fresh
+    // buffer cleared, written and moved in while the old one is let go.
     const std::vector<uint32_t> *source = nullptr;
     const FG_IMAGE *default_source = nullptr;
+    const FG_IMAGE *copied = nullptr;
+    bool painted = false;
     *kept = false;
     if (position == PART_CAP) {
         if (team) {
@@ -444,9 +447,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
             if (team->uniform_picture && take_team_texture(part, &team->uniform_picture->mask_pixels)) {
                 source = &team->uniform_picture->mask_pixels;
             } else {
-                FG_IMAGE made;
-                if (make_cap_overlay(faces, team, &made))
-                    chosen = std::move(made);
+                painted = make_cap_overlay(faces, team, &part->texture);
             }
         } else {
             if (!faces->default_cap_texture) {
@@ -458,8 +459,8 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
                 *kept = true;
                 return true;
             }
-            chosen = *faces->default_cap_texture;
-            default_source = faces->default_cap_texture.get();
+            copied = faces->default_cap_texture.get();
+            default_source = copied;
         }
     } else if (position == PART_BODY && faces->clothing == 1) {
         if (team) {
@@ -485,21 +486,20 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
                 *kept = true;
                 return true;
             }
-            if (faces->default_body_texture) {
-                chosen = *faces->default_body_texture;
-                default_source = faces->default_body_texture.get();
-            }
+            copied = faces->default_body_texture.get();
+            default_source = copied;
         }
     } else if (position == PART_JACKET && faces->clothing == 2) {
         make_jacket_texture(team, faces);
-        if (faces->jacket_texture)
-            chosen = *faces->jacket_texture;
+        copied = faces->jacket_texture.get();
     } else {
         return false;
     }
-    if (source || !chosen.is_empty()) {
-        if (!source)
-            part->texture = std::move(chosen);
+    if (copied && copied->is_empty())
+        copied = nullptr;
+    if (source || painted || copied) {
+        if (copied)
+            part->texture = *copied;
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
@@ -659,11 +659,11 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
     const uint32_t main = team ? team->get_ballcaps_main_color() : opaque(0x222222);
     const uint32_t visor = team ? team->get_ballcaps_visor_color() : opaque(0x000000);
     DATABASE *database = app_state.database;
-    IMAGE picture;
     if (team && database && database->ballcaps_folder) {
         VOND_STRING name, short_name;
         team->make_caps_file_name(&name, false);
         team->make_caps_file_name(&short_name, true);
+        IMAGE picture;
         if (find_uniform_file(*database->ballcaps_folder, "ballcaps", name, short_name)
             && read_png_picture(*database->ballcaps_folder, name.c_str(), &picture)) {
             if (cap_texture)
@@ -673,6 +673,7 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
         }
     }
     // Every team's cap is painted from this one pattern.
+    IMAGE &picture = faces->uniform_work();
     if (!faces->folder.file_exists("baseball_cap_base.png")
         || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
         return false;
@@ -785,7 +786,9 @@ bool make_jacket_texture(TEAM *team, FACE_SYSTEM *faces)
     IMAGE picture;
     if (!recoloured_mask(faces, "jacket.png", shirt, jacket, third, &picture))
         return false;
-    faces->jacket_texture = std::make_unique<FG_IMAGE>();
+    // Over the last jacket's buffer: every byte is written.
+    if (!faces->jacket_texture)
+        faces->jacket_texture = std::make_unique<FG_IMAGE>();
     copy_image_to_fg_image(faces->jacket_texture.get(), picture);
     return true;
 }
