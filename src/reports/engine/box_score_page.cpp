@@ -10,12 +10,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/people/stat_splits.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -24,6 +27,7 @@
 #include "news/mail/news_types.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/prefetch.h"
 #include "platform/ptr_array.h"
 #include "reports/engine/box_score_pieces.h"
 #include "reports/engine/box_score_summaries.h"
@@ -130,7 +134,37 @@ struct PAGE_TEXTS {
     std::string notes;
     BOX_SCORE_NAMES names;   // emptied before each page
     DAY_TEXTS day;
+    // A side's batters in their order, each with whether he came in for
+    // another in his slot.
+    std::vector<std::pair<PLAYER *, bool>> batters;
 };
+
+// What a page's line of a player reads of him that the game did not leave
+// in cache, asked for two lines ahead: the fields his kept names are
+// checked by and the heads of his season lines (offsets, as the player
+// prefetches take them). A line ahead, once those are in, the kept names
+// and the newest season lines themselves: the line's own reads then wait
+// on none of them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+void prefetch_line_player(const PLAYER *player)
+{
+    if (player)
+        prefetch_lines_at<offsetof(PLAYER, person_type), offsetof(PLAYER, names_revision),
+                          offsetof(PLAYER, batting_lines), offsetof(PLAYER, pitching_lines)>(player);
+}
+#pragma GCC diagnostic pop
+
+void prefetch_line_season(const PLAYER *player, const BOX_SCORE_NAMES &names, bool pitching)
+{
+    if (!player)
+        return;
+    names.prefetch(player);
+    if (pitching)
+        prefetch_newest_lines(player->pitching_lines, GAME_NEWEST_PITCHING_LINES);
+    else
+        prefetch_newest_lines(player->batting_lines, GAME_NEWEST_BATTING_LINES);
+}
 
 class BOX_SCORE_WRITER {
 public:
@@ -345,62 +379,71 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
     append_filled_piece(basic(BT_LINESCORES_BATTING_HEADER), &out);
     TEMPLATES_ENGINE *line_piece = basic(BT_LINESCORES_BATTING_LINE);
     long totals[7] = {};   // AB, R, H, RBI, BB, K, LOB
+    std::vector<std::pair<PLAYER *, bool>> &batters = texts.batters;
+    batters.clear();
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         const PTRARRAY &players = game.lineup_slot_players[side][slot];
-        for (int32_t i = 0; i < players.count(); ++i) {
-            PLAYER *player = players.get_as<PLAYER>(i);
-            if (!player)
-                continue;
-            compute_season_batting(player);
-            static const BASIC_BATTING_STATS NO_LINE;
-            const BASIC_BATTING_STATS &line = player->cur_game_batting_line ? *player->cur_game_batting_line : NO_LINE;
-            std::string &spacer = texts.spacer;
-            spacer.assign(i > 0 ? "&#160;&#160; " : "");
-            if (player->game_block.substitution_number > 0) {
-                spacer += substitution_letter(player->game_block.substitution_number);
-                spacer += '-';
-            }
-            std::string &positions = texts.positions;
-            positions.clear();
-            for (uint8_t code : player->game_positions_played) {
-                if (code == 0)
-                    break;
-                if (!positions.empty())
-                    positions += ", ";
-                positions += position_code_text(code);
-            }
-            const long values[7] = {line.ab, line.r, line.h, line.rbi, line.bb, line.k,
-                                    player->game_block.runners_left_on_base};
-            for (int v = 0; v < 7; ++v)
-                totals[v] += values[v];
-            if (!line_piece)
-                continue;
-            // The names go in with the numbers, escaped as set_text_token
-            // would put them: one fill of the piece, no token looked for.
-            const BOX_SCORE_NAMES::NAMES &named = texts.names.of(player);
-            static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {
-                "Player_URL"_token, "Player_Name"_token, "Spacer"_token, "Player_Position"_token,
-                "AB"_token,         "R"_token,           "H"_token,      "RBI"_token,
-                "BB"_token,         "K"_token,           "LOB"_token,    "AVG"_token,
-                "HR"_token,         "TRBI"_token};
-            NUMBER_ROOM rooms[10];
-            const std::string_view shown[] = {box_score_text_value(*line_piece, named.page_name, &texts.escaped_url),
-                                              box_score_text_value(*line_piece, named.short_name, &texts.escaped_name),
-                                              spacer,
-                                              positions,
-                                              rooms[0].of(values[0]),
-                                              rooms[1].of(values[1]),
-                                              rooms[2].of(values[2]),
-                                              rooms[3].of(values[3]),
-                                              rooms[4].of(values[4]),
-                                              rooms[5].of(values[5]),
-                                              rooms[6].of(values[6]),
-                                              rate_to_text_3(player->batting_totals.avg),
-                                              rooms[7].of(player->batting_totals.hr),
-                                              rooms[8].of(player->batting_totals.rbi)};
-            static_assert(std::size(NAMES) == std::size(shown), "a value for every name");
-            line_piece->append_filled_with(NAMES, shown, std::size(NAMES), &out);
+        for (int32_t i = 0; i < players.count(); ++i)
+            if (PLAYER *player = players.get_as<PLAYER>(i))
+                batters.emplace_back(player, i > 0);
+    }
+    const auto batter_at = [&batters](size_t at) { return at < batters.size() ? batters[at].first : nullptr; };
+    prefetch_line_player(batter_at(0));
+    prefetch_line_player(batter_at(1));
+    prefetch_line_season(batter_at(0), texts.names, false);
+    for (size_t at = 0; at < batters.size(); ++at) {
+        PLAYER *player = batters[at].first;
+        prefetch_line_player(batter_at(at + 2));
+        prefetch_line_season(batter_at(at + 1), texts.names, false);
+        compute_season_batting(player);
+        static const BASIC_BATTING_STATS NO_LINE;
+        const BASIC_BATTING_STATS &line = player->cur_game_batting_line ? *player->cur_game_batting_line : NO_LINE;
+        std::string &spacer = texts.spacer;
+        spacer.assign(batters[at].second ? "&#160;&#160; " : "");
+        if (player->game_block.substitution_number > 0) {
+            spacer += substitution_letter(player->game_block.substitution_number);
+            spacer += '-';
         }
+        std::string &positions = texts.positions;
+        positions.clear();
+        for (uint8_t code : player->game_positions_played) {
+            if (code == 0)
+                break;
+            if (!positions.empty())
+                positions += ", ";
+            positions += position_code_text(code);
+        }
+        const long values[7] = {line.ab, line.r, line.h, line.rbi, line.bb, line.k,
+                                player->game_block.runners_left_on_base};
+        for (int v = 0; v < 7; ++v)
+            totals[v] += values[v];
+        if (!line_piece)
+            continue;
+        // The names go in with the numbers, escaped as set_text_token
+        // would put them: one fill of the piece, no token looked for.
+        const BOX_SCORE_NAMES::NAMES &named = texts.names.of(player);
+        static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {
+            "Player_URL"_token, "Player_Name"_token, "Spacer"_token, "Player_Position"_token,
+            "AB"_token,         "R"_token,           "H"_token,      "RBI"_token,
+            "BB"_token,         "K"_token,           "LOB"_token,    "AVG"_token,
+            "HR"_token,         "TRBI"_token};
+        NUMBER_ROOM rooms[10];
+        const std::string_view shown[] = {box_score_text_value(*line_piece, named.page_name, &texts.escaped_url),
+                                          box_score_text_value(*line_piece, named.short_name, &texts.escaped_name),
+                                          spacer,
+                                          positions,
+                                          rooms[0].of(values[0]),
+                                          rooms[1].of(values[1]),
+                                          rooms[2].of(values[2]),
+                                          rooms[3].of(values[3]),
+                                          rooms[4].of(values[4]),
+                                          rooms[5].of(values[5]),
+                                          rooms[6].of(values[6]),
+                                          rate_to_text_3(player->batting_totals.avg),
+                                          rooms[7].of(player->batting_totals.hr),
+                                          rooms[8].of(player->batting_totals.rbi)};
+        static_assert(std::size(NAMES) == std::size(shown), "a value for every name");
+        line_piece->append_filled_with(NAMES, shown, std::size(NAMES), &out);
     }
     if (TEMPLATES_ENGINE *sum = basic(BT_LINESCORES_BATTING_TOTALS)) {
         static constexpr TEMPLATE_TOKEN_NAME NAMES[] = {"Caption"_token,   "Total_AB"_token, "Total_R"_token,
@@ -452,8 +495,17 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
     out.clear();
     append_filled_piece(basic(BT_LINESCORES_PITCHING_HEADER), &out);
     TEMPLATES_ENGINE *line_piece = basic(BT_LINESCORES_PITCHING_LINE);
-    for (int32_t i = 0; i < game.pitchers_used[side].count(); ++i) {
-        PLAYER *pitcher = game.pitchers_used[side].get_as<PLAYER>(i);
+    const PTRARRAY &pitchers = game.pitchers_used[side];
+    const auto pitcher_at = [&pitchers](int32_t at) {
+        return at < pitchers.count() ? pitchers.get_as<PLAYER>(at) : nullptr;
+    };
+    prefetch_line_player(pitcher_at(0));
+    prefetch_line_player(pitcher_at(1));
+    prefetch_line_season(pitcher_at(0), texts.names, true);
+    for (int32_t i = 0; i < pitchers.count(); ++i) {
+        PLAYER *pitcher = pitchers.get_as<PLAYER>(i);
+        prefetch_line_player(pitcher_at(i + 2));
+        prefetch_line_season(pitcher_at(i + 1), texts.names, true);
         if (!pitcher || !line_piece)
             continue;
         compute_season_pitching(pitcher);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/people/player.h"
+#include "platform/prefetch.h"
 #include "reports/engine/templates_engine.h"
 #include "utilities/number_text.h"
 
@@ -60,6 +61,12 @@ BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::made_for(const PLAYER *player)
     names.page_name = made.page_name;
     names.filled_by = nullptr;
     return names;
+}
+
+void BOX_SCORE_NAMES::prefetch(const PLAYER *player) const
+{
+    if (player && !kept.empty())
+        prefetch_bytes(&kept[static_cast<uint32_t>(player->player_id) % KEPT_SLOTS], sizeof(KEPT_NAMES));
 }
 
 const BOX_SCORE_NAMES::KEPT_NAMES &BOX_SCORE_NAMES::kept_names_of(const PLAYER &player)

@@ -32,6 +32,9 @@ public:
     };
     // Valid until the next call; the player is not null.
     NAMES &of(const PLAYER *player);
+    // Asks memory for the kept names that of() will look at for a player
+    // named soon; only a hint, for a null player too.
+    void prefetch(const PLAYER *player) const;
     // The texts keep their room for the next page.
     void clear();
 

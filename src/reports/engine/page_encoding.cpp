@@ -1,9 +1,12 @@
 // page_encoding.cpp - the pages' text in UTF-8 and their declared encoding.
 #include "reports/engine/page_encoding.h"
 
+#include <emmintrin.h>
 #include <strings.h>
 
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text_encoding.h"
@@ -20,41 +23,65 @@ bool starts_without_case(std::string_view text, size_t at, std::string_view word
 }
 
 // Where the next "charset=" (any case) begins at or after from; npos when
-// none does. Looked for by its "=", far rarer in a page than its first letter.
-size_t find_charset(const std::string &page, size_t from)
+// none does. Looked for by its "t=" (any case), sixteen bytes at a time: a
+// page holds hundreds of signs (every attribute's), nearly all after
+// another letter, and a search that stopped at each cost more than the
+// sweep.
+size_t find_charset(std::string_view page, size_t from)
 {
+    constexpr size_t LANES = sizeof(__m128i);
     const size_t sign = CHARSET.size() - 1;
-    for (size_t at = from + sign; at < page.size();) {
-        const void *found = std::memchr(page.data() + at, '=', page.size() - at);
-        if (!found)
-            return std::string::npos;
-        at = static_cast<size_t>(static_cast<const char *>(found) - page.data());
-        // Most signs (every attribute's) follow another letter than the
-        // word's last: those need no comparison of the whole word.
-        const char before = page[at - 1];
-        if ((before == 't' || before == 'T') && starts_without_case(page, at - sign, CHARSET))
-            return at - sign;
-        ++at;
+    const __m128i equals = _mm_set1_epi8('=');
+    const __m128i tee = _mm_set1_epi8('t');
+    const __m128i case_bit = _mm_set1_epi8(0x20);   // 'T' with it is 't', and only 'T'
+    size_t at = from + sign;
+    for (; at + LANES <= page.size(); at += LANES) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + at - 1));
+        const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(here, equals),
+                                           _mm_cmpeq_epi8(_mm_or_si128(before, case_bit), tee));
+        for (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+            const size_t hit = at + static_cast<size_t>(std::countr_zero(mask));
+            if (starts_without_case(page, hit - sign, CHARSET))
+                return hit - sign;
+        }
     }
+    for (; at < page.size(); ++at)
+        if (page[at] == '=' && (page[at - 1] | 0x20) == 't' && starts_without_case(page, at - sign, CHARSET))
+            return at - sign;
     return std::string::npos;
+}
+
+// The length of the old encoding the declaration whose value begins at
+// value names, 0 for any other value.
+size_t old_encoding_length(std::string_view page, size_t value)
+{
+    for (const char *old : OLD_ENCODINGS) {
+        const size_t length = std::strlen(old);
+        if (!starts_without_case(page, value, old))
+            continue;
+        const size_t after = value + length;
+        if (after == page.size() || !std::isalnum(static_cast<unsigned char>(page[after])))
+            return length;
+    }
+    return 0;
+}
+
+// Where a declaration's value begins: past its quote, if any.
+size_t value_of_charset(std::string_view page, size_t at)
+{
+    size_t value = at + CHARSET.size();
+    if (value < page.size() && (page[value] == '"' || page[value] == '\''))
+        ++value;
+    return value;
 }
 
 void declare_utf8(std::string &page)
 {
     for (size_t at = find_charset(page, 0); at != std::string::npos; at = find_charset(page, at + 1)) {
-        size_t value = at + CHARSET.size();
-        if (value < page.size() && (page[value] == '"' || page[value] == '\''))
-            ++value;
-        for (const char *old : OLD_ENCODINGS) {
-            const size_t length = std::strlen(old);
-            if (!starts_without_case(page, value, old))
-                continue;
-            const size_t after = value + length;
-            if (after == page.size() || !std::isalnum(static_cast<unsigned char>(page[after]))) {
-                page.replace(value, length, "utf-8");
-                break;
-            }
-        }
+        const size_t value = value_of_charset(page, at);
+        if (const size_t length = old_encoding_length(page, value))
+            page.replace(value, length, "utf-8");
         at = value;
     }
 }
@@ -66,4 +93,17 @@ std::string page_file_text(std::string_view internal)
     std::string page = utf8_from_internal(internal);
     declare_utf8(page);
     return page;
+}
+
+bool page_file_text_is_internal(std::string_view internal)
+{
+    if (!is_plain_ascii(internal))
+        return false;
+    for (size_t at = find_charset(internal, 0); at != std::string::npos; at = find_charset(internal, at + 1)) {
+        const size_t value = value_of_charset(internal, at);
+        if (old_encoding_length(internal, value) != 0)
+            return false;
+        at = value;
+    }
+    return true;
 }

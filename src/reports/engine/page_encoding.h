@@ -9,3 +9,7 @@
 
 // The page text (internal, Windows-1252 with runs) as the page file's bytes.
 std::string page_file_text(std::string_view internal);
+// Whether page_file_text would give the text back as it is (plain ASCII
+// declaring no old encoding, as nearly every page is): such a page is
+// written from its own bytes, with no copy made.
+bool page_file_text_is_internal(std::string_view internal);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "model/world/database.h"
@@ -20,8 +21,13 @@ namespace {
 // byte, so pieces written one after another make the same page.
 bool write_text(DATA_FILE *file, const char *text, int32_t length)
 {
-    const std::string bytes = page_file_text(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
-    return file->write(bytes.data(), static_cast<int32_t>(bytes.size())) == static_cast<int32_t>(bytes.size());
+    const auto written = [file](std::string_view bytes) {
+        return file->write(bytes.data(), static_cast<int32_t>(bytes.size())) == static_cast<int32_t>(bytes.size());
+    };
+    const std::string_view internal(text, static_cast<size_t>(std::max(length, 0)));
+    if (page_file_text_is_internal(internal))
+        return written(internal);
+    return written(page_file_text(internal));
 }
 
 } // namespace

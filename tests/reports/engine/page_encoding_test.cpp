@@ -43,7 +43,25 @@ TEST(PageEncoding, TheOldDeclarationsBecomeUtf8)
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.page);
         EXPECT_EQ(page_file_text(entry.page), entry.written);
+        EXPECT_EQ(page_file_text_is_internal(entry.page), std::string(entry.page) == entry.written);
     }
+}
+
+// A declaration is found wherever it lies against the sixteen-byte sweep,
+// and a page with any byte to convert is never written as it stands.
+TEST(PageEncoding, APageIsWrittenAsItStandsOnlyWhenNothingChanges)
+{
+    const std::string declaration = "charset=latin1";
+    for (size_t before = 0; before < 40; ++before) {
+        SCOPED_TRACE(before);
+        const std::string filler(before, 't');
+        const std::string page = filler + "x=" + declaration + " t=1";
+        EXPECT_EQ(page_file_text(page), filler + "x=charset=utf-8 t=1");
+        EXPECT_FALSE(page_file_text_is_internal(page));
+        EXPECT_TRUE(page_file_text_is_internal(filler + "x=charset=utf-8 t=1"));
+    }
+    EXPECT_TRUE(page_file_text_is_internal(""));
+    EXPECT_FALSE(page_file_text_is_internal("plain text and Maga\xF1" "a"));
 }
 
 }   // namespace
