@@ -7,7 +7,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
-#include <optional>
 #include <vector>
 
 #include "ai/money/money_rules.h"
@@ -28,32 +27,31 @@ namespace {
 constexpr double MINOR_LEAGUE_SHARE = 0.165;
 constexpr int16_t RESPONSE_LIKED = 1;
 
-// The team's active roster and its disabled list, sorted when first asked:
-// most payroll questions never need them.
+// The team's active roster and its disabled list, sorted (or taken as kept)
+// when first asked: most payroll questions never need them.
 class MAJOR_LEAGUE_LISTS {
 public:
     explicit MAJOR_LEAGUE_LISTS(const TEAM &team) : team(team) {}
-    bool active_holds(int32_t player_id) const { return sorted().active.holds(player_id); }
+    bool active_holds(int32_t player_id) const { return sorted().active->holds(player_id); }
     bool hold(int32_t player_id) const
     {
-        return sorted().active.holds(player_id) || sorted().disabled.holds(player_id);
+        return sorted().active->holds(player_id) || sorted().disabled->holds(player_id);
     }
 
 private:
     struct LISTS {
-        explicit LISTS(const TEAM &team) : active(team.active_roster), disabled(team.disabled_list) {}
-        SORTED_ROSTER_IDS active;
-        SORTED_ROSTER_IDS disabled;
+        const SORTED_ROSTER_IDS *active = nullptr;
+        const SORTED_ROSTER_IDS *disabled = nullptr;
     };
     const LISTS &sorted() const
     {
-        if (!lists)
-            lists.emplace(team);
-        return *lists;
+        if (!lists.active)
+            lists = {&team.sorted_active_roster(), &team.sorted_disabled_list()};
+        return lists;
     }
 
     const TEAM &team;
-    mutable std::optional<LISTS> lists;
+    mutable LISTS lists;
 };
 
 int32_t payroll_salary_of_year(const PLAYER_CONTRACT &contract, int year)
