@@ -5,6 +5,7 @@
 // would cost more than the work done with the list.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,12 @@ public:
         if (this == &other)
             return *this;
         clear();
+        if (!other.spilled) {
+            // Fits the inline room as it fits the other's: one block copy.
+            std::copy(other.items, other.items + other.count, items);
+            count = other.count;
+            return *this;
+        }
         for (const T &value : other)
             push_back(value);
         return *this;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
-#include <optional>
 #include <vector>
 
 #include "ai/money/money_rules.h"
@@ -20,6 +19,7 @@
 #include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "platform/prefetch.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -28,32 +28,31 @@ namespace {
 constexpr double MINOR_LEAGUE_SHARE = 0.165;
 constexpr int16_t RESPONSE_LIKED = 1;
 
-// The team's active roster and its disabled list, sorted when first asked:
-// most payroll questions never need them.
+// The team's active roster and its disabled list, sorted (or taken as kept)
+// when first asked: most payroll questions never need them.
 class MAJOR_LEAGUE_LISTS {
 public:
     explicit MAJOR_LEAGUE_LISTS(const TEAM &team) : team(team) {}
-    bool active_holds(int32_t player_id) const { return sorted().active.holds(player_id); }
+    bool active_holds(int32_t player_id) const { return sorted().active->holds(player_id); }
     bool hold(int32_t player_id) const
     {
-        return sorted().active.holds(player_id) || sorted().disabled.holds(player_id);
+        return sorted().active->holds(player_id) || sorted().disabled->holds(player_id);
     }
 
 private:
     struct LISTS {
-        explicit LISTS(const TEAM &team) : active(team.active_roster), disabled(team.disabled_list) {}
-        SORTED_ROSTER_IDS active;
-        SORTED_ROSTER_IDS disabled;
+        const SORTED_ROSTER_IDS *active = nullptr;
+        const SORTED_ROSTER_IDS *disabled = nullptr;
     };
     const LISTS &sorted() const
     {
-        if (!lists)
-            lists.emplace(team);
-        return *lists;
+        if (!lists.active)
+            lists = {&team.sorted_active_roster(), &team.sorted_disabled_list()};
+        return lists;
     }
 
     const TEAM &team;
-    mutable std::optional<LISTS> lists;
+    mutable LISTS lists;
 };
 
 int32_t payroll_salary_of_year(const PLAYER_CONTRACT &contract, int year)
@@ -403,6 +402,19 @@ struct KEPT_PAYROLLS {
 };
 KEPT_PAYROLLS kept_payrolls;
 
+// An organisation's players lie far apart and the payroll's walk does
+// little with each (each game asks it of both sides): what it reads of a
+// player is asked for a few players ahead.
+constexpr int32_t PAYROLL_PREFETCH_AHEAD = 4;
+
+void prefetch_payroll_fields(const PLAYER &player)
+{
+    prefetch_line(&player.player_id);
+    prefetch_line(&player.contract.is_major);
+    prefetch_line(&player.contract.years);
+    prefetch_bytes(&player.contract.salary, sizeof player.contract.salary);
+}
+
 } // namespace
 
 int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARRAY *list)
@@ -417,7 +429,11 @@ int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARR
     const MAJOR_LEAGUE_LISTS lists(*team);
     const bool rolling_over = league->league_state == LEAGUE_STATE_OFFSEASON && !league->season_end_contracts_done;
     int64_t sum = 0;
-    for (int32_t i = 0; i < list->count(); ++i) {
+    const int32_t count = list->count();
+    for (int32_t i = 0; i < count; ++i) {
+        if (i + PAYROLL_PREFETCH_AHEAD < count)
+            if (const PLAYER *ahead = list->get_as<PLAYER>(i + PAYROLL_PREFETCH_AHEAD))
+                prefetch_payroll_fields(*ahead);
         PLAYER *player = list->get_as<PLAYER>(i);
         if (!player)
             continue;

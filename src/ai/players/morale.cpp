@@ -381,8 +381,9 @@ void update_player_morale(TEAM *team)
     if (!team || !world || !world->morale_system || !database)
         return;
     MORALE_DAY day(*team);
-    const SORTED_ROSTER_IDS active(team->active_roster);
-    const SORTED_ROSTER_IDS disabled(team->disabled_list);
+    // Copies: the lists as the day's upkeep began, whatever it sets off.
+    const SORTED_ROSTER_IDS active = team->sorted_active_roster();
+    const SORTED_ROSTER_IDS disabled = team->sorted_disabled_list();
     const bool in_season = day.league && (day.league->league_state == LEAGUE_STATE_REGULAR_SEASON
                                           || day.league->league_state == LEAGUE_STATE_PLAYOFFS);
 
@@ -399,16 +400,21 @@ void update_player_morale(TEAM *team)
         if (in_season)
             prefetch_in_season_fields(player);
     };
-    for (size_t i = 0; i < players.size() && i < MORALE_PREFETCH_AHEAD; ++i)
-        prefetch(*players[i]);
-    for (size_t i = 0; i < players.size(); ++i) {
-        if (i + MORALE_PREFETCH_AHEAD < players.size())
-            prefetch(*players[i + MORALE_PREFETCH_AHEAD]);
-        before.push_back(players[i]->compute_morale());
+    // The lists are filled once: their room and length are read once, not
+    // asked again past each player's calls.
+    const size_t count = players.size();
+    PLAYER *const *const roster = players.data();
+    for (size_t i = 0; i < count && i < MORALE_PREFETCH_AHEAD; ++i)
+        prefetch(*roster[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + MORALE_PREFETCH_AHEAD < count)
+            prefetch(*roster[i + MORALE_PREFETCH_AHEAD]);
+        before.push_back(roster[i]->compute_morale());
     }
+    const int *const morale_before = before.data();
 
-    for (size_t i = 0; i < players.size(); ++i) {
-        PLAYER &player = *players[i];
+    for (size_t i = 0; i < count; ++i) {
+        PLAYER &player = *roster[i];
         if (active.holds(player.player_id)) {
             if (player.trade_status == ON_TRADING_BLOCK)
                 player.add_player_event(EVENT_ON_TRADING_BLOCK);
@@ -428,16 +434,16 @@ void update_player_morale(TEAM *team)
                 player.compute_role_expectation();
             }
             if (in_season)
-                day.in_season(player, before[i]);
+                day.in_season(player, morale_before[i]);
         } else if (!disabled.holds(player.player_id) && player.expectation != EXPECTS_NOTHING) {
             player.morale_player_role =
                 static_cast<int16_t>(player.morale_player_role - round_to_int(50 * loyalty_factor(player)));
         }
     }
 
-    for (size_t i = 0; i < players.size(); ++i) {
-        PLAYER &player = *players[i];
-        const STORYLINE_TRIGGER_EVENT event = morale_storyline_event(before[i], player.compute_morale());
+    for (size_t i = 0; i < count; ++i) {
+        PLAYER &player = *roster[i];
+        const STORYLINE_TRIGGER_EVENT event = morale_storyline_event(morale_before[i], player.compute_morale());
         if (event != STORYLINE_TRIGGER_EVENT::NOT_SET)
             storyline_trigger_link.trigger_storyline_event(event, database, day.league,
                                                            storyline_subject(team, TYPE::TEAM),

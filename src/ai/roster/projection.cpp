@@ -31,31 +31,8 @@ constexpr double KEPT_SHARE = 0.05;
 constexpr double SPRING_TRAINING_SHARE = 0.01;
 constexpr double OUT_OF_SEASON_SHARE = 0.02;
 
-// The sorted ids of one list, sorted again only when the list is not the
-// one they were sorted from.
-class KEPT_LISTED_IDS {
-public:
-    const SORTED_ROSTER_IDS &of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
-    {
-        if (!is_valid || !std::equal(std::begin(list), std::end(list), std::begin(source))) {
-            std::copy(std::begin(list), std::end(list), std::begin(source));
-            ids = SORTED_ROSTER_IDS(list);
-            is_valid = true;
-        }
-        return ids;
-    }
-    // The ids as last sorted, for a caller that knows its list is the one
-    // they were sorted from.
-    const SORTED_ROSTER_IDS &as_last_sorted() const { return ids; }
-
-private:
-    int32_t source[TEAM_ROSTER_SLOTS] = {};
-    SORTED_ROSTER_IDS ids;
-    bool is_valid = false;
-};
-
-KEPT_LISTED_IDS kept_active_ids;
-KEPT_LISTED_IDS kept_forty_man_ids;
+KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> kept_active_ids;
+KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> kept_forty_man_ids;
 
 int active_roster_size(const LEAGUE *league)
 {

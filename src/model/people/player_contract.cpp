@@ -120,14 +120,6 @@ int32_t PLAYER_CONTRACT::get_potential_value() const
     return saturated(static_cast<int64_t>(get_total_value()) + yearly_bonuses * years);
 }
 
-int32_t PLAYER_CONTRACT::current_salary() const
-{
-    // A damaged current_year must not index past the ten salaries.
-    if (!is_major || current_year >= CONTRACT_MAX_YEARS)
-        return 0;
-    return salary[current_year];
-}
-
 int32_t PLAYER_CONTRACT::get_average_salary() const
 {
     if (years == 0)

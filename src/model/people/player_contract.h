@@ -38,7 +38,12 @@ public:
     // The total with every incentive bonus earned in every year.
     int32_t get_potential_value() const;
     // The salary of the year being played on a major-league contract, else 0.
-    int32_t current_salary() const;
+    // In the header: each game's payroll asks it of every contracted player.
+    int32_t current_salary() const
+    {
+        // A damaged current_year must not index past the ten salaries.
+        return is_major && current_year < CONTRACT_MAX_YEARS ? salary[current_year] : 0;
+    }
     int32_t get_average_salary() const;   // the total over the years, rounded
     // The contract's worth in its player's eyes (offer_decisions.cpp):
     // options, incentives and the kind of deal weighed by his tier; the

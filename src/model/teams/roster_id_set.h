@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "model/teams/filled_slots.h"
@@ -92,4 +93,27 @@ private:
 
     INLINE_VECTOR<int32_t, 200> ids;   // a whole roster list, made daily for every team, fits
     uint64_t marks[MARK_BITS / 64] = {};
+};
+
+// The sorted ids of one list of N slots, sorted again only when the list is
+// not the one they were sorted from.
+template <size_t N> class KEPT_LISTED_IDS {
+public:
+    const SORTED_ROSTER_IDS &of(const int32_t (&list)[N])
+    {
+        if (!is_valid || !std::equal(std::begin(list), std::end(list), std::begin(source))) {
+            std::copy(std::begin(list), std::end(list), std::begin(source));
+            ids = SORTED_ROSTER_IDS(list);
+            is_valid = true;
+        }
+        return ids;
+    }
+    // The ids as last sorted, for a caller that knows its list is the one
+    // they were sorted from.
+    const SORTED_ROSTER_IDS &as_last_sorted() const { return ids; }
+
+private:
+    int32_t source[N] = {};
+    SORTED_ROSTER_IDS ids;
+    bool is_valid = false;
 };

@@ -357,6 +357,20 @@ void TEAM::get_organization_roster()
     players.add_all(kept.players.data(), kept_count);
 }
 
+const SORTED_ROSTER_IDS &TEAM::sorted_active_roster() const
+{
+    if (!kept_sorted_lists)
+        kept_sorted_lists = std::make_unique<KEPT_SORTED_LISTS>();
+    return kept_sorted_lists->active.of(active_roster);
+}
+
+const SORTED_ROSTER_IDS &TEAM::sorted_disabled_list() const
+{
+    if (!kept_sorted_lists)
+        kept_sorted_lists = std::make_unique<KEPT_SORTED_LISTS>();
+    return kept_sorted_lists->disabled.of(disabled_list);
+}
+
 void TEAM::get_affiliates_roster()
 {
     players.clear_elements();

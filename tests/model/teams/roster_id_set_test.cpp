@@ -1,6 +1,7 @@
 // roster_id_set_test.cpp - a roster list's walk passes over empty blocks
 // yet finds every filled slot (and every id above 0), in slot order,
-// wherever it sits; the organisation's id set answers each id its lists.
+// wherever it sits; the organisation's id set answers each id its lists;
+// a team's kept sorted lists follow their lists.
 #include "model/teams/roster_id_set.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,34 @@ TEST(RosterIdSet, AnswersEachListedIdItsListsAndAnyOtherIdNone)
         for (int32_t id : asked)
             ASSERT_EQ(set.lists_of(id), expected(id)) << "id " << id;
     }
+}
+
+// The team's kept sorted lists follow every change of the list they were
+// sorted from, however small, and each list keeps its own ids.
+TEST(TeamSortedLists, FollowEveryChangeOfTheirList)
+{
+    TEAM team;
+    team.active_roster[0] = 11;
+    team.active_roster[5] = 12;
+    team.disabled_list[0] = 21;
+    EXPECT_TRUE(team.sorted_active_roster().holds(12));
+    EXPECT_FALSE(team.sorted_active_roster().holds(21));
+    EXPECT_TRUE(team.sorted_disabled_list().holds(21));
+
+    team.active_roster[5] = 13;   // one slot replaced
+    EXPECT_FALSE(team.sorted_active_roster().holds(12));
+    EXPECT_TRUE(team.sorted_active_roster().holds(13));
+    team.active_roster[TEAM_ROSTER_SLOTS - 1] = 14;   // the last slot, past the filled ones
+    EXPECT_TRUE(team.sorted_active_roster().holds(14));
+    team.active_roster[0] = 0;   // one taken off
+    EXPECT_FALSE(team.sorted_active_roster().holds(11));
+    EXPECT_TRUE(team.sorted_disabled_list().holds(21));
+
+    team.disabled_list[0] = 0;
+    team.disabled_list[1] = 11;   // moved from one list to the other
+    EXPECT_FALSE(team.sorted_disabled_list().holds(21));
+    EXPECT_TRUE(team.sorted_disabled_list().holds(11));
+    EXPECT_FALSE(team.sorted_active_roster().holds(11));
 }
 
 }   // namespace
