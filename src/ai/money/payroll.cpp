@@ -15,11 +15,11 @@
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "platform/prefetch.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -402,18 +402,8 @@ struct KEPT_PAYROLLS {
 };
 KEPT_PAYROLLS kept_payrolls;
 
-// An organisation's players lie far apart and the payroll's walk does
-// little with each (each game asks it of both sides): what it reads of a
-// player is asked for a few players ahead.
+// The payroll's walk asks for a player's fields this many players ahead.
 constexpr int32_t PAYROLL_PREFETCH_AHEAD = 4;
-
-void prefetch_payroll_fields(const PLAYER &player)
-{
-    prefetch_line(&player.player_id);
-    prefetch_line(&player.contract.is_major);
-    prefetch_line(&player.contract.years);
-    prefetch_bytes(&player.contract.salary, sizeof player.contract.salary);
-}
 
 } // namespace
 
@@ -432,8 +422,7 @@ int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARR
     const int32_t count = list->count();
     for (int32_t i = 0; i < count; ++i) {
         if (i + PAYROLL_PREFETCH_AHEAD < count)
-            if (const PLAYER *ahead = list->get_as<PLAYER>(i + PAYROLL_PREFETCH_AHEAD))
-                prefetch_payroll_fields(*ahead);
+            prefetch_payroll_player(list->get_as<PLAYER>(i + PAYROLL_PREFETCH_AHEAD));
         PLAYER *player = list->get_as<PLAYER>(i);
         if (!player)
             continue;

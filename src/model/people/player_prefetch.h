@@ -221,3 +221,17 @@ inline void prefetch_game_player(const PLAYER *player)
                          offsetof(PLAYER, game_block) + sizeof(PLAYER::game_block)>(player);
 }
 #pragma GCC diagnostic pop
+
+// What the payroll's walk reads of a player: his id and his contract. An
+// organisation's players lie far apart, and each game asks its payroll of
+// both sides.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline void prefetch_payroll_player(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_lines_at<offsetof(PLAYER, player_id)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, contract), offsetof(PLAYER, contract) + sizeof(PLAYER::contract)>(player);
+}
+#pragma GCC diagnostic pop

@@ -11,11 +11,11 @@
 
 #include "model/leagues/record_book.h"
 #include "model/people/involvement_cache.h"
+#include "model/teams/roster_id_set.h"
 #include "model/teams/team_finances.h"
 #include "model/teams/team_history.h"
 #include "model/teams/team_records.h"
 #include "model/teams/team_strategy.h"
-#include "model/teams/roster_id_set.h"
 #include "model/teams/stamped_id_slots.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
