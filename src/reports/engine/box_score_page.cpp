@@ -387,7 +387,7 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
             if (PLAYER *player = players.get_as<PLAYER>(i))
                 batters.emplace_back(player, i > 0);
     }
-    const auto batter_at = [&batters](size_t at) { return at < batters.size() ? batters[at].first : nullptr; };
+    const auto batter_at = [&](size_t at) { return at < batters.size() ? batters[at].first : nullptr; };
     prefetch_line_player(batter_at(0));
     prefetch_line_player(batter_at(1));
     prefetch_line_season(batter_at(0), texts.names, false);
