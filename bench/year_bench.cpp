@@ -91,7 +91,11 @@ double seconds_of(int64_t nanoseconds)
 // PART_REST, which holds the daily passes and the job's own work.
 enum PART { PART_REST, PART_ENGINE, PART_AI, PART_NEWS, PART_REPORTS, PART_STATISTICS, PART_SAVE, PART_COUNT };
 
+// Charged only while the standard year plays, the one year split into
+// parts: the major league's season is timed as a user plays it, without a
+// clock read at each of its hundreds of thousands of timed calls.
 struct PART_CLOCK {
+    bool on = false;
     int64_t since = 0;
     int64_t allocations_since = 0;
     std::vector<PART> running;
@@ -110,23 +114,31 @@ struct PART_CLOCK {
     }
     void enter(PART part)
     {
+        if (!on)
+            return;
         charge();
         running.push_back(part);
     }
     void leave(PART part)
     {
-        if (running.empty() || running.back() != part)
+        if (!on || running.empty() || running.back() != part)
             return;   // a stop of a timer never started
         charge();
         running.pop_back();
     }
     void restart()
     {
+        on = true;
         running.clear();
         spent = {};
         allocated = {};
         since = performance_counter();
         allocations_since = allocations_so_far();
+    }
+    void stop()
+    {
+        on = false;
+        running.clear();
     }
 };
 
@@ -136,6 +148,8 @@ PART_CLOCK part_clock;
 // the saves.
 void observe_timer(const PERFORMANCE_TIMER &timer, bool started)
 {
+    if (!part_clock.on)
+        return;
     static const std::pair<const char *, PART> TIMED[] = {
         {"sim_a_game", PART_ENGINE},
         {"compute_standings", PART_STATISTICS},
@@ -371,6 +385,7 @@ RUN run_seed(uint32_t seed)
     PLAY_YEAR_RESULT result;
     if (play_year(year, null_output(), stderr, &result) != PLAY_YEAR_DONE)
         std::fprintf(stderr, "seed %u: the year did not end normally\n", seed);
+    part_clock.stop();
     const int64_t allocations = allocations_so_far() - allocations_before;
     run.year_s = result.year_s;
     run.year_save_s = result.save_s;
