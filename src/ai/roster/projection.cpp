@@ -31,9 +31,6 @@ constexpr double KEPT_SHARE = 0.05;
 constexpr double SPRING_TRAINING_SHARE = 0.01;
 constexpr double OUT_OF_SEASON_SHARE = 0.02;
 
-KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> kept_active_ids;
-KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> kept_forty_man_ids;
-
 int active_roster_size(const LEAGUE *league)
 {
     return league && league->rules_active_roster_limit ? league->rules_active_roster_limit : DEFAULT_ROSTER_SIZE;
@@ -346,13 +343,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     compute_player_values_seen_by(evaluator_id, candidate);
 
     const bool lists_stand = organization_stands && shared_stands;
-    // A standing organisation's lists are the ones the pass's last
-    // judgement, of the same team, had sorted: only judgements came since,
-    // and a judgement changes no roster list.
-    const SORTED_ROSTER_IDS &active =
-        organization_stands ? kept_active_ids.as_last_sorted() : kept_active_ids.of(team->active_roster);
-    const SORTED_ROSTER_IDS &forty_man =
-        organization_stands ? kept_forty_man_ids.as_last_sorted() : kept_forty_man_ids.of(team->roster_40_man);
+    // The team's lists as it keeps them sorted: a judgement changes no
+    // roster list, so they stand through it.
+    const SORTED_ROSTER_IDS &active = team->sorted_active_roster();
+    const SORTED_ROSTER_IDS &forty_man = team->sorted_forty_man_roster();
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;

@@ -108,9 +108,6 @@ public:
         }
         return ids;
     }
-    // The ids as last sorted, for a caller that knows its list is the one
-    // they were sorted from.
-    const SORTED_ROSTER_IDS &as_last_sorted() const { return ids; }
 
 private:
     int32_t source[N] = {};

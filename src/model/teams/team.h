@@ -400,12 +400,14 @@ public:
     // asks of many players: into the caller's list (emptied first), which a
     // daily walk keeps.
     void get_organization_disabled_ids(std::vector<int32_t> *ids) const;
-    // The active roster and the disabled list as sorted ids, sorted again
-    // only when the list is not the one they were last sorted from: each
-    // game's payroll and the daily morale ask of lists mostly unchanged
-    // since the day before. Good until the list changes.
+    // The active roster, the disabled list and the 40-man roster as sorted
+    // ids, sorted again only when the list is not the one they were last
+    // sorted from: each game's payroll, the daily morale and every roster
+    // judgement ask of lists mostly unchanged since the day before. Good
+    // until the list changes.
     const SORTED_ROSTER_IDS &sorted_active_roster() const;
     const SORTED_ROSTER_IDS &sorted_disabled_list() const;
+    const SORTED_ROSTER_IDS &sorted_forty_man_roster() const;
 
     int16_t count_roster() const;   // the team roster (list 1)
     int16_t count_active_roster() const;
@@ -739,13 +741,15 @@ public:
         std::vector<std::pair<const TEAM *, uint64_t>> rosters;   // the team's, then each affiliate's
     };
     KEPT_ORGANIZATION_ROSTER kept_organization_roster;
-    // Run time: what sorted_active_roster and sorted_disabled_list sorted
-    // last, made when first asked.
+    // Run time: what the sorted lists sorted last, made when first asked.
     struct KEPT_SORTED_LISTS {
         KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> active;
         KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> disabled;
+        KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> forty_man;
     };
     mutable std::unique_ptr<KEPT_SORTED_LISTS> kept_sorted_lists;
+    const SORTED_ROSTER_IDS &kept_sorted(KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> KEPT_SORTED_LISTS::*kept,
+                                         const int32_t (&list)[TEAM_ROSTER_SLOTS]) const;
     int32_t projected_budget = 0;   // 0 = auto-calculated
     VOND_STRING historical_id;
     VOND_STRING historical_franchise_id;

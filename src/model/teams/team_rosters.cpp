@@ -359,16 +359,25 @@ void TEAM::get_organization_roster()
 
 const SORTED_ROSTER_IDS &TEAM::sorted_active_roster() const
 {
-    if (!kept_sorted_lists)
-        kept_sorted_lists = std::make_unique<KEPT_SORTED_LISTS>();
-    return kept_sorted_lists->active.of(active_roster);
+    return kept_sorted(&KEPT_SORTED_LISTS::active, active_roster);
 }
 
 const SORTED_ROSTER_IDS &TEAM::sorted_disabled_list() const
 {
+    return kept_sorted(&KEPT_SORTED_LISTS::disabled, disabled_list);
+}
+
+const SORTED_ROSTER_IDS &TEAM::sorted_forty_man_roster() const
+{
+    return kept_sorted(&KEPT_SORTED_LISTS::forty_man, roster_40_man);
+}
+
+const SORTED_ROSTER_IDS &TEAM::kept_sorted(KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> KEPT_SORTED_LISTS::*kept,
+                                           const int32_t (&list)[TEAM_ROSTER_SLOTS]) const
+{
     if (!kept_sorted_lists)
         kept_sorted_lists = std::make_unique<KEPT_SORTED_LISTS>();
-    return kept_sorted_lists->disabled.of(disabled_list);
+    return ((*kept_sorted_lists).*kept).of(list);
 }
 
 void TEAM::get_affiliates_roster()

@@ -182,6 +182,13 @@ TEST(TeamSortedLists, FollowEveryChangeOfTheirList)
     EXPECT_FALSE(team.sorted_disabled_list().holds(21));
     EXPECT_TRUE(team.sorted_disabled_list().holds(11));
     EXPECT_FALSE(team.sorted_active_roster().holds(11));
+
+    team.roster_40_man[2] = 31;   // the 40-man roster's own
+    EXPECT_TRUE(team.sorted_forty_man_roster().holds(31));
+    EXPECT_FALSE(team.sorted_active_roster().holds(31));
+    team.roster_40_man[2] = 32;
+    EXPECT_FALSE(team.sorted_forty_man_roster().holds(31));
+    EXPECT_TRUE(team.sorted_forty_man_roster().holds(32));
 }
 
 }   // namespace
