@@ -129,7 +129,7 @@ struct IN_SEASON {
         else
             team.get_organization_roster();
         compute_values_seen_by(evaluator, nullptr, &team);
-        const SORTED_ROSTER_IDS active(team.active_roster);
+        const SORTED_ROSTER_IDS &active = team.sorted_active_roster();
         pool.reserve(static_cast<size_t>(team.players.count()));
         const int32_t roster_size = team.players.count();
         for (int32_t i = 0; i < roster_size; ++i) {

@@ -67,7 +67,7 @@ bool sign_minor_league_free_agents(TEAM *team)
 
     team->get_organization_roster();
     compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
-    const SORTED_ROSTER_IDS active(team->active_roster);
+    const SORTED_ROSTER_IDS &active = team->sorted_active_roster();
     for (int32_t i = 0; i < team->players.count(); ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (!player || player->free_agent || active.holds(player->player_id) || player->injury_dl_left != 0)
