@@ -182,6 +182,9 @@ public:
     // season_performance of the block keep their contents.
     void compute_values(const COACH *evaluator = nullptr, PLAYER_VALUES *output = nullptr, bool displayed = false,
                         bool role_as_set = false);
+    // His own block from the true ratings, computed afresh: for a caller
+    // that has just found it no longer holds (compute_values asks first).
+    void compute_own_values();
     // A ratings value blended with his last three seasons by the world's
     // weights (value_blend.cpp), of the overall or the pitching kind; a
     // valid cached stats part answers without the recompute flag.

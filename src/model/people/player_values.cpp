@@ -474,6 +474,19 @@ void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES 
 
 } // namespace
 
+void PLAYER::compute_own_values()
+{
+    const VALUE_INPUTS inputs = value_inputs_of(*this);
+    compute_value_passes(*this, nullptr, &values, false, false, true);
+    mark_values_changed();
+    // A computation that filled the statistics parts changed its own
+    // inputs: the next one reads the parts and may differ.
+    // Asked in place: mostly they stand, and the snapshot is kept.
+    own_value_inputs_held = value_inputs_stand(*this, inputs);
+    own_value_inputs = own_value_inputs_held ? inputs : value_inputs_of(*this);
+    own_value_inputs_revision = value_revision;
+}
+
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
 {
     // His own block from the true ratings, computed from the same inputs
@@ -505,17 +518,8 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     }
     PLAYER_VALUES *block = output ? output : &values;
     if (own_plain_block) {
-        if (own_values_hold())
-            return;
-        const VALUE_INPUTS inputs = value_inputs_of(*this);
-        compute_value_passes(*this, nullptr, block, false, false, true);
-        mark_values_changed();
-        // A computation that filled the statistics parts changed its own
-        // inputs: the next one reads the parts and may differ.
-        // Asked in place: mostly they stand, and the snapshot is kept.
-        own_value_inputs_held = value_inputs_stand(*this, inputs);
-        own_value_inputs = own_value_inputs_held ? inputs : value_inputs_of(*this);
-        own_value_inputs_revision = value_revision;
+        if (!own_values_hold())
+            compute_own_values();
         return;
     }
     const uint32_t revision_before = value_revision;

@@ -385,7 +385,7 @@ void PLAYER::update_values()
         return;
     const int16_t overall_before = values.overall_value;
     const int16_t talent_before = values.talent_value;
-    compute_values(nullptr, nullptr, false, false);
+    compute_own_values();
     if (values.overall_value != overall_before || values.talent_value != talent_before)
         changed = 1;
 }
