@@ -6,12 +6,15 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <strings.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -172,7 +175,7 @@ public:
                 return {};
             FOLDER_STAMP after;
             const bool unchanged = read_folder_stamp(folder_path, &after) && after == stamp;
-            if (unchanged && kept_through_own_changes && holds_exactly(entry->second.names, listed)) {
+            if (unchanged && kept_through_own_changes && holds_exactly(entry->second, listed)) {
                 entry->second.settled = true;
                 entry->second.unchecked_changes = 0;
                 *current = true;
@@ -187,8 +190,8 @@ public:
             // tick of the folder's last change leaves its stamp as it is: a
             // listing made in that tick, or kept through a change of our own
             // in it, is listed again once the tick is over.
-            entry = folders.insert_or_assign(folder_path,
-                                             FOLDER_NAMES{stamp, std::move(names), is_past(stamp, now)})
+            entry = folders.insert_or_assign(folder_path, FOLDER_NAMES{stamp, std::move(names), is_past(stamp, now),
+                                                                       0, listed.size(), fingerprint_of(listed)})
                         .first;
         }
         // The kept stamp is the one just read, the folder unchanged since.
@@ -269,14 +272,18 @@ public:
         FOLDER_NAMES &kept = entry->second;
         if (removed && removed[0]) {
             const auto group = kept.names.find(lower_case_of(removed));
-            if (group != kept.names.end()) {
-                std::erase_if(group->second, [removed](const std::string &kept) { return kept == removed; });
+            if (group != kept.names.end()
+                && std::erase_if(group->second, [removed](const std::string &kept) { return kept == removed; }) != 0) {
+                --kept.count;
+                kept.fingerprint -= name_hash(removed);
                 if (group->second.empty())
                     kept.names.erase(group);
             }
         }
-        if (added && added[0])
-            insert(&kept.names, added);
+        if (added && added[0] && insert(&kept.names, added)) {
+            ++kept.count;
+            kept.fingerprint += name_hash(added);
+        }
         kept.stamp = stamp;
         // Another change in the tick of this one would not move the stamp.
         kept.settled = false;
@@ -298,6 +305,11 @@ private:
         NAMES names;
         bool settled = false;   // listed after the tick of the stamp
         size_t unchecked_changes = 0;   // our own, since it was listed
+        // How many names are kept and the sum of their hashes, kept with
+        // them: a listing is checked against them name by name with no
+        // look-up in the groups.
+        size_t count = 0;
+        uint64_t fingerprint = 0;
     };
 
     // Listed again once our own changes since its listing reach a
@@ -344,7 +356,8 @@ private:
         return lower;
     }
 
-    static void insert(NAMES *names, const char *name)
+    // True when the name was not kept before.
+    static bool insert(NAMES *names, const char *name)
     {
         const std::string &lower = lower_case_of(name);
         auto group = names->find(lower);
@@ -352,8 +365,22 @@ private:
             group = names->emplace(lower, std::vector<std::string>()).first;
         std::vector<std::string> &same = group->second;
         const auto at = std::lower_bound(same.begin(), same.end(), name);
-        if (at == same.end() || *at != name)
-            same.emplace(at, name);
+        if (at != same.end() && *at == name)
+            return false;
+        same.emplace(at, name);
+        return true;
+    }
+
+    static uint64_t name_hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+    // The order-blind sum of a listing's name hashes (a listing holds each
+    // name once).
+    static uint64_t fingerprint_of(const std::vector<std::string> &listed)
+    {
+        uint64_t sum = 0;
+        for (const std::string &listed_name : listed)
+            sum += name_hash(listed_name);
+        return sum;
     }
 
     static NAMES names_of(const std::vector<std::string> &listed)
@@ -364,25 +391,15 @@ private:
         return names;
     }
 
-    // Whether the kept names are the listed ones, no more and no fewer.
-    static bool holds_exactly(const NAMES &names, const std::vector<std::string> &listed)
+    // Whether the kept names are the listed ones, no more and no fewer, by
+    // their count and the sum of their hashes: a folder checked as it fills
+    // (a year's box scores, thousands of names) is checked by hashing each
+    // listed name, where looking each up in the groups waited on memory at
+    // nearly every name. A listing that differs and still sums the same
+    // wants a 64-bit coincidence.
+    static bool holds_exactly(const FOLDER_NAMES &kept, const std::vector<std::string> &listed)
     {
-        size_t kept = 0;
-        for (const auto &group : names)
-            kept += group.second.size();
-        if (kept != listed.size())
-            return false;
-        std::string lower;   // one room for every name's lower case
-        for (const std::string &listed_name : listed) {
-            lower.assign(listed_name);
-            for (char &c : lower)
-                if (c >= 'A' && c <= 'Z')
-                    c = static_cast<char>(c - 'A' + 'a');
-            const auto group = names.find(lower);
-            if (group == names.end() || !std::binary_search(group->second.begin(), group->second.end(), listed_name))
-                return false;
-        }
-        return true;
+        return kept.count == listed.size() && kept.fingerprint == fingerprint_of(listed);
     }
 
     static std::string first_of(const NAMES &names, const char *name)
