@@ -54,11 +54,11 @@ struct FACE_MODEL_PART {
     // copy: the next teamless picture takes both as they are. The defaults
     // are made once; whoever makes one again forgets this on every part.
     const FG_IMAGE *default_source = nullptr;
-    // The face's texture coefficients and the detail texture the texture
-    // was last generated from, while generated_known (a failed generation
-    // clears it).
+    // The face's texture coefficients the texture was last generated from,
+    // while generated_known (a failed generation clears it); the detail
+    // texture it was generated with is the kit's own, which only that
+    // generation sets.
     std::vector<float> generated_from;
-    FG_IMAGE generated_detail;
     bool generated_known = false;
     // While overlaid_current, texture is the one generated from those with
     // the hair and beard of these values laid over it (create_face alone

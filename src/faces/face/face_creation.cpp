@@ -1009,9 +1009,10 @@ namespace {
 // part lives); the modulation is prepared with the same value each time.
 bool texture_generated_from(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
 {
+    const FG_IMAGE &generated_detail = part.kit.detail();
     return part.generated_known && part.generated_from == kit_face.texture
-        && part.generated_detail.width == detail.width && part.generated_detail.height == detail.height
-        && part.generated_detail.pixels == detail.pixels;
+        && generated_detail.width == detail.width && generated_detail.height == detail.height
+        && generated_detail.pixels == detail.pixels;
 }
 
 // The face part's texture already is the generated one of this face and
@@ -1036,7 +1037,6 @@ bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_fac
     if (!part->kit.regenerate_texture(kit_face, 1.0f, &part->texture))
         return false;
     part->generated_from = kit_face.texture;
-    part->generated_detail = detail;
     part->generated_known = true;
     return true;
 }

@@ -82,6 +82,7 @@ public:
     // regeneration.
     void prepare_detail_modulation(float value);
     void set_detail_texture(const FG_IMAGE &detail) { detail_texture = detail; }
+    const FG_IMAGE &detail() const { return detail_texture; }
     // The mesh moved from its base by the face's shape; false when the face
     // and the part disagree. The same shape again (a card's face right after
     // its standard picture) takes the positions it gave last time.
