@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_set>
+#include <functional>
 #include <vector>
 
 #include "ai/drafts/advance.h"
@@ -114,26 +114,32 @@ private:
                 return;
         }
         // Only removals keep the sorted lists: the pool must be a
-        // subsequence of what was seen.
-        std::unordered_set<const PLAYER *> removed;
+        // subsequence of what was seen. A pick takes one player, so the
+        // removed are a short sorted list, not a hash set built per pick.
+        // The walk moves each matched player down to his place in the pool:
+        // when the pool is a subsequence, the snapshot's head is the pool.
+        std::vector<const PLAYER *> removed;
         size_t at = 0;
         for (PLAYER *seen : snapshot) {
             if (at < count && pool.get(static_cast<int32_t>(at)) == seen)
-                ++at;
+                snapshot[at++] = seen;
             else
-                removed.insert(seen);
+                removed.push_back(seen);
         }
-        std::vector<PLAYER *> now(count);
-        for (size_t i = 0; i < count; ++i)
-            now[i] = pool.get_as<PLAYER>(static_cast<int32_t>(i));
-        snapshot = std::move(now);
         if (at != count) {
+            snapshot.resize(count);
+            for (size_t i = 0; i < count; ++i)
+                snapshot[i] = pool.get_as<PLAYER>(static_cast<int32_t>(i));
             built.fill(false);
             return;
         }
+        snapshot.resize(count);
+        std::sort(removed.begin(), removed.end(), std::less<const PLAYER *>());
         for (size_t k = 0; k < lists.size(); ++k)
             if (built[k])
-                std::erase_if(lists[k], [&](const PLAYER *p) { return removed.count(p) != 0; });
+                std::erase_if(lists[k], [&](const PLAYER *p) {
+                    return std::binary_search(removed.begin(), removed.end(), p, std::less<const PLAYER *>());
+                });
     }
 
     std::vector<PLAYER *> snapshot;

@@ -171,7 +171,9 @@ PLAYER *pick_trade_prospect(TEAM *team, int wanted_class, TRADE_PROSPECT_CACHE *
     };
     const int32_t count = team->players.count();
     std::vector<TRADE_PROSPECT_CACHE::ENTRY> *entries = kept ? &kept->entries_for(*team, count) : nullptr;
+    // One block each: the trade search asks this thousands of times a season.
     std::vector<PROSPECT> prospects;
+    prospects.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (!player || !may_be_prospect(*league, *player))
@@ -182,6 +184,7 @@ PLAYER *pick_trade_prospect(TEAM *team, int wanted_class, TRADE_PROSPECT_CACHE *
             prospects.push_back({player, found});
     }
     std::vector<PLAYER *> candidates;
+    candidates.reserve(prospects.size());
     for (int wanted = wanted_class;; ++wanted) {
         for (const PROSPECT &prospect : prospects)
             if (prospect.prospect_class == wanted)

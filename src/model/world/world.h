@@ -636,6 +636,16 @@ private:
         std::map<std::pair<int32_t, int32_t>, std::vector<SCHOOL *>> groups;   // by kind, nation
     };
     SCHOOL_GROUPS school_groups;
+    // The schools' places in the list by id, for get_school (the draft and
+    // every created player ask it): made when first asked and again once the
+    // list's revision moves, as a school's id is set before it is added. An
+    // id's lowest place sorts first, the one the walk of the list found.
+    struct SCHOOL_INDEX {
+        bool known = false;
+        uint32_t revision = 0;
+        std::vector<std::pair<int32_t, int32_t>> places;   // id, place
+    };
+    mutable SCHOOL_INDEX school_index;
 
     void make_world_id();
     void add_default_languages();

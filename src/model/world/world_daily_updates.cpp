@@ -177,10 +177,12 @@ void prefetch_blend_lines(const PLAYER &player)
 
 void empty_day_texts(TEAM *team)
 {
-    team->day_transactions_text.set("");
-    team->day_all_transactions_text.set("");
-    team->day_league_all_transactions_text.set("");
-    team->day_league_transactions_text.set("");
+    // Most teams' texts are empty already: a text that holds its buffer is
+    // left as the set would leave it; one without a buffer still gets one.
+    for (VOND_STRING *text : {&team->day_transactions_text, &team->day_all_transactions_text,
+                              &team->day_league_all_transactions_text, &team->day_league_transactions_text})
+        if (!text->text() || text->text()[0] != 0)
+            text->set("");
 }
 
 bool takes_part_in_passes(const TEAM *team)

@@ -566,12 +566,18 @@ void WORLD::get_states_of_nation(std::vector<STATE *> *list, int32_t nation_id) 
 
 SCHOOL *WORLD::get_school(int32_t school_id) const
 {
-    for (int32_t i = 0; i < schools.count(); ++i) {
-        SCHOOL *school = schools.get(i);
-        if (school && school->school_id == school_id)
-            return school;
+    if (!school_index.known || school_index.revision != schools.revision()) {
+        school_index.places.clear();
+        for (int32_t i = 0; i < schools.count(); ++i)
+            if (const SCHOOL *school = schools.get(i))
+                school_index.places.emplace_back(school->school_id, i);
+        std::sort(school_index.places.begin(), school_index.places.end());
+        school_index.known = true;
+        school_index.revision = schools.revision();
     }
-    return nullptr;
+    const auto found = std::lower_bound(school_index.places.begin(), school_index.places.end(),
+                                        std::pair<int32_t, int32_t>(school_id, INT32_MIN));
+    return found != school_index.places.end() && found->first == school_id ? schools.get(found->second) : nullptr;
 }
 
 int32_t WORLD::get_potential_rating_value(int32_t rating) const

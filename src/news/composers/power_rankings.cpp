@@ -3,6 +3,7 @@
 #include "news/composers/power_rankings.h"
 
 #include <string>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -21,27 +22,42 @@ constexpr int LAST_GAMES = 10;
 constexpr double PERCENTAGE_WEIGHT = 180.0;
 constexpr int BIG_MOVE = 3;
 
-// Wins less losses of the team's last ten played regular-season games of
+// Wins less losses of each team's last ten played regular-season games of
 // its league, newest first from the end of the schedule; a tie is a loss.
-int last_ten_balance(const WORLD &world, const LEAGUE &league, const TEAM &team)
+// One walk back serves every team: the season's unplayed games lie at the
+// schedule's end, and a walk per team passed them all again.
+std::vector<int> last_ten_balances(const WORLD &world, const LEAGUE &league, const PTRARRAY &teams)
 {
-    int counted = 0;
-    int balance = 0;
-    for (int32_t i = world.schedule.count() - 1; i >= 0 && counted < LAST_GAMES; --i) {
+    const auto count = static_cast<size_t>(teams.count());
+    std::vector<int32_t> ids(count);
+    for (size_t t = 0; t < count; ++t)
+        ids[t] = teams.get_as<TEAM>(static_cast<int32_t>(t))->team_id;
+    std::vector<int> balances(count, 0);
+    std::vector<int> counted(count, 0);
+    size_t open = count;
+    for (int32_t i = world.schedule.count() - 1; i >= 0 && open > 0; --i) {
         const SCHEDULED_GAME *game = world.schedule.get(i);
         if (!game || !game->played || game->deleted || game->game_type != GT_REGULAR)
             continue;
-        const bool home = game->home_team == team.team_id;
-        if (!home && game->away_team != team.team_id)
-            continue;
-        if (!world.game_belongs_to_league(*game, league.league_id))
-            continue;
-        const int scored = home ? game->runs1 : game->runs0;
-        const int allowed = home ? game->runs0 : game->runs1;
-        balance += scored > allowed ? 1 : -1;
-        ++counted;
+        int belongs = -1;   // asked once, when a team of the game still counts
+        for (size_t t = 0; t < count; ++t) {
+            if (counted[t] >= LAST_GAMES)
+                continue;
+            const bool home = game->home_team == ids[t];
+            if (!home && game->away_team != ids[t])
+                continue;
+            if (belongs < 0)
+                belongs = world.game_belongs_to_league(*game, league.league_id) ? 1 : 0;
+            if (!belongs)
+                continue;
+            const int scored = home ? game->runs1 : game->runs0;
+            const int allowed = home ? game->runs0 : game->runs1;
+            balances[t] += scored > allowed ? 1 : -1;
+            if (++counted[t] == LAST_GAMES)
+                --open;
+        }
     }
-    return balance;
+    return balances;
 }
 
 const char *tendency(int last_week, int place)
@@ -84,10 +100,11 @@ void compute_power_rankings(LEAGUE *league, bool weekly)
         return;
     PTRARRAY teams;
     league->get_teams(&teams, true);
+    const std::vector<int> last_ten = last_ten_balances(*database->world, *league, teams);
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
         team->power_ranking_points
-            = team->streak + team->pct * PERCENTAGE_WEIGHT + last_ten_balance(*database->world, *league, *team);
+            = team->streak + team->pct * PERCENTAGE_WEIGHT + last_ten[static_cast<size_t>(i)];
     }
     sort_teams_by_power_ranking(&teams);
     for (int32_t i = 0; i < teams.count(); ++i) {

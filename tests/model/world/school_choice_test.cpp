@@ -161,6 +161,27 @@ TEST(PickSchool, ASchoolAddedAfterAChoiceIsChosenFrom)
     EXPECT_GT(newest, 70);
 }
 
+TEST(GetSchool, FindsByIdTheFirstListedAndFollowsTheList)
+{
+    // The lookup keeps an index by id: it must follow adds, removals and a
+    // cleared list, and give an id named twice its first school in the list.
+    SCHOOL_WORLD w(40, -80);
+    EXPECT_EQ(w.world.get_school(1), nullptr);
+    const SCHOOL *seven = w.add_school(7, 1, 40, -80, 1);
+    const SCHOOL *three = w.add_school(3, 1, 40, -80, 1);
+    w.add_school(7, 2, 40, -80, 1);
+    EXPECT_EQ(w.world.get_school(7), seven);
+    EXPECT_EQ(w.world.get_school(3), three);
+    EXPECT_EQ(w.world.get_school(5), nullptr);
+    const SCHOOL *five = w.add_school(5, 1, 40, -80, 1);
+    EXPECT_EQ(w.world.get_school(5), five);
+    w.world.schools.remove(0);
+    ASSERT_NE(w.world.get_school(7), nullptr);
+    EXPECT_EQ(w.world.get_school(7)->nation_id, 2);
+    w.world.schools.clear();
+    EXPECT_EQ(w.world.get_school(3), nullptr);
+}
+
 TEST(PickSchool, ForeignPlayerGoesNearHomeAboutOneTimeInFive)
 {
     SCHOOL_WORLD w(40, -80);
