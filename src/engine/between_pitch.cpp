@@ -471,8 +471,12 @@ bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
 void introduce_players(GAME *game)
 {
     // A background game that keeps no log introduces nobody: it ends here,
-    // in line, on every pitch.
-    if (game->automatic && !game->keep_game_log && !game->order_in_progress && !game->detailed)
+    // in line, on every pitch. Nor does one played to its end unheard: its
+    // log's introductions are introduce_players_in_log's, no introduction
+    // here has a line, and the marks it would leave are read by nobody
+    // before the game is over and gone.
+    if (game->automatic && !game->order_in_progress && !game->detailed
+        && (!game->keep_game_log || (game->playing_to_the_end && !game->commentary_dump)))
         return;
     introduce_players_followed(game);
 }

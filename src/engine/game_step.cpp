@@ -128,6 +128,11 @@ bool order_changes_odds(int32_t order)
     return show;
 }
 
+bool crowd_goes_unheard(const GAME *game)
+{
+    return game->playing_to_the_end && game->automatic && !game->detailed && !game->commentary_dump;
+}
+
 [[gnu::always_inline]] inline void after_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
@@ -158,8 +163,10 @@ bool order_changes_odds(int32_t order)
     game->error_on_play = 0;
     if (game->options->pitcher_warmup)
         parts.warm_up_tick(game);
-    // Background games too: a replay recorded from one keeps its crowd.
-    if (commentary_link().update_crowd_excitement)
+    // Background games too: a replay recorded from one keeps its crowd. One
+    // played to its end unrecorded and unheard has nobody to hear it: only
+    // the sounds and the replay read the crowd, and the game is gone after.
+    if (!crowd_goes_unheard(game) && commentary_link().update_crowd_excitement)
         commentary_link().update_crowd_excitement(game);
     if (game->ball_position_pending) {
         game->ball_position_pending = 0;
