@@ -127,6 +127,42 @@ TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
     }
 }
 
+// A part is drawn unblended only when every texel of its texture is
+// opaque: one translucent texel anywhere, in a column or row the first
+// level's means leave out too, keeps it blended.
+TEST(FaceMipLevels, FindWhetherEveryTexelIsOpaque)
+{
+    struct SIDES {
+        int32_t width, height;
+    };
+    for (const SIDES sides : {SIDES{1, 1}, SIDES{2, 2}, SIDES{1, 8}, SIDES{8, 1}, SIDES{7, 3}, SIDES{16, 4},
+                              SIDES{5, 12}, SIDES{15, 6}, SIDES{512, 512}}) {
+        SCOPED_TRACE(std::to_string(sides.width) + " x " + std::to_string(sides.height));
+        FG_IMAGE opaque = patterned(sides.width, sides.height);
+        for (size_t at = 3; at < opaque.pixels.size(); at += 4)
+            opaque.pixels[at] = 255;
+        FACE_MODEL_PART part;
+        part.texture = opaque;
+        build_mip_levels(&part);
+        EXPECT_TRUE(part.mip_levels_opaque);
+        const int32_t last_x = sides.width - 1, last_y = sides.height - 1;
+        struct TEXEL {
+            int32_t x, y;
+        };
+        for (const TEXEL texel : {TEXEL{0, 0}, TEXEL{last_x, 0}, TEXEL{0, last_y}, TEXEL{last_x, last_y},
+                                  TEXEL{last_x / 2, last_y / 2}}) {
+            SCOPED_TRACE("translucent at " + std::to_string(texel.x) + ", " + std::to_string(texel.y));
+            part.texture = opaque;
+            part.texture.pixel(texel.x, texel.y)[3] = 254;
+            build_mip_levels(&part);
+            EXPECT_FALSE(part.mip_levels_opaque);
+        }
+        part.texture = opaque;
+        build_mip_levels(&part);
+        EXPECT_TRUE(part.mip_levels_opaque);
+    }
+}
+
 namespace {
 
 FOLDER shipped_face_kit_folder()

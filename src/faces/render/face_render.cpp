@@ -90,6 +90,7 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
         if (part->mip_levels.empty())
             return;
     }
+    part->texture_opaque = part->mip_levels_opaque;
     GLint level = 0;
     for (size_t k = 0; k < part->mip_levels.size(); ++k) {
         const FG_IMAGE &mip = mip_level(*part, k);
@@ -406,9 +407,17 @@ bool draw_face_model(FACE_SYSTEM *faces, const FACE_CROP &drawn)
     for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts) {
         if (!part_is_drawn(*part, faces->clothing))
             continue;
-        face_gl.Enable(GL_BLEND);
-        face_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        if (part->texture_name != 0 && !part->mip_levels.empty()) {
+        // The materials' alpha is 1: an untextured part, or one whose
+        // texture is opaque throughout, draws opaque fragments only, and
+        // the blend would take them as they are.
+        const bool textured = part->texture_name != 0 && !part->mip_levels.empty();
+        if (textured && !part->texture_opaque) {
+            face_gl.Enable(GL_BLEND);
+            face_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            face_gl.Disable(GL_BLEND);
+        }
+        if (textured) {
             face_gl.Enable(GL_TEXTURE_2D);
             face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
             face_gl.Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
