@@ -22,6 +22,12 @@
 
 namespace {
 
+struct SIDES {
+    int32_t width, height;
+};
+// Sides of one, odd sides and a face texture's.
+constexpr SIDES TEXTURE_SIDES[] = {{1, 1}, {2, 2}, {1, 8}, {8, 1}, {7, 3}, {16, 4}, {5, 12}, {15, 6}, {512, 512}};
+
 FG_IMAGE patterned(int32_t width, int32_t height)
 {
     FG_IMAGE image;
@@ -101,11 +107,7 @@ std::vector<float> plain_normals(const KIT_MESH &mesh)
 
 TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
 {
-    struct SIDES {
-        int32_t width, height;
-    };
-    for (const SIDES sides : {SIDES{1, 1}, SIDES{2, 2}, SIDES{1, 8}, SIDES{8, 1}, SIDES{7, 3}, SIDES{16, 4},
-                              SIDES{5, 12}, SIDES{15, 6}, SIDES{512, 512}}) {
+    for (const SIDES sides : TEXTURE_SIDES) {
         SCOPED_TRACE(std::to_string(sides.width) + " x " + std::to_string(sides.height));
         FACE_MODEL_PART part;
         part.texture = patterned(sides.width, sides.height);
@@ -132,11 +134,7 @@ TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
 // level's means leave out too, keeps it blended.
 TEST(FaceMipLevels, FindWhetherEveryTexelIsOpaque)
 {
-    struct SIDES {
-        int32_t width, height;
-    };
-    for (const SIDES sides : {SIDES{1, 1}, SIDES{2, 2}, SIDES{1, 8}, SIDES{8, 1}, SIDES{7, 3}, SIDES{16, 4},
-                              SIDES{5, 12}, SIDES{15, 6}, SIDES{512, 512}}) {
+    for (const SIDES sides : TEXTURE_SIDES) {
         SCOPED_TRACE(std::to_string(sides.width) + " x " + std::to_string(sides.height));
         FG_IMAGE opaque = patterned(sides.width, sides.height);
         for (size_t at = 3; at < opaque.pixels.size(); at += 4)
