@@ -27,10 +27,6 @@ struct FACE_MODEL_PART {
     uint32_t texture_name = 0;        // the GL texture, 0 when none
     uint32_t texture_context = 0;     // fg_opengl_context_serial of texture_name
     bool texture_holds_mip_levels = false;   // uploaded since mip_levels last changed
-    // Every texel of the uploaded levels is opaque: the part is drawn
-    // unblended, which gives the same pixels, since blending an opaque
-    // fragment takes it as it is.
-    bool texture_opaque = false;
     std::vector<float> normals;       // x, y, z per vertex
     // The positions normals were worked out from (the part's faces are fixed
     // while it lives): the same positions give the same normals.
@@ -42,7 +38,9 @@ struct FACE_MODEL_PART {
     // every writer of either (face_creation.cpp alone, and a part's load)
     // clears it.
     bool mip_levels_current = false;
-    // Every texel of the levels is opaque, as build_mip_levels found them.
+    // Every texel of the levels is opaque, as build_mip_levels found them:
+    // the part is drawn unblended, which gives the same pixels, since
+    // blending an opaque fragment takes it as it is.
     bool mip_levels_opaque = false;
     FACE_MODEL_PART_FLAGS flags;
     FACE_MODEL_PART_FLAGS default_flags;

@@ -3,6 +3,7 @@
 #include "faces/face/face_creation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -830,15 +831,6 @@ void build_mip_levels(FACE_MODEL_PART *part)
     base.height = h;
     base.pixels.clear();
     base.pixels.shrink_to_fit();
-    // Every texel's alpha, ANDed on the way as the first level's means read
-    // them: where that level takes in every texel of the texture (even sides,
-    // or a side of one), level 0's opacity costs no pass of its own. Each
-    // level's texel is a floored mean of four below, so an opaque texture
-    // has opaque levels.
-    uint32_t read_words = 0xFFFFFFFFu;
-#if defined(__SSE2__)
-    __m128i read_vectors = _mm_set1_epi32(-1);
-#endif
     for (int k = 1; k < count; ++k) {
         const FG_IMAGE &below = mip_level(*part, static_cast<size_t>(k - 1));
         FG_IMAGE &level = part->mip_levels[static_cast<size_t>(k)];
@@ -868,10 +860,9 @@ void build_mip_levels(FACE_MODEL_PART *part)
             // four texels, two such means packed, where the row has them.
             if (second_column != 0) {
                 const __m128i zero = _mm_setzero_si128();
-                const auto pair_sums = [&zero, &read_vectors](const uint8_t *row) {
-                    const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row));
-                    read_vectors = _mm_and_si128(read_vectors, loaded);
-                    const __m128i texels = _mm_shuffle_epi32(loaded, _MM_SHUFFLE(3, 1, 2, 0));
+                const auto pair_sums = [&zero](const uint8_t *row) {
+                    const __m128i texels = _mm_shuffle_epi32(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(row)), _MM_SHUFFLE(3, 1, 2, 0));
                     return _mm_add_epi16(_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero));
                 };
                 const auto means = [&](size_t from) {
@@ -888,7 +879,6 @@ void build_mip_levels(FACE_MODEL_PART *part)
             for (; at < static_cast<size_t>(lw) * 8; at += 8, out += 4) {
                 const uint32_t a = word(top + at), b = word(top + at + second_column), c = word(bottom + at),
                                d = word(bottom + at + second_column);
-                read_words &= a & b & c & d;
                 const uint32_t even = (a & LANES) + (b & LANES) + (c & LANES) + (d & LANES);
                 const uint32_t odd = (a >> 8 & LANES) + (b >> 8 & LANES) + (c >> 8 & LANES) + (d >> 8 & LANES);
                 const uint32_t mean = (even >> 2 & LANES) | (odd >> 2 & LANES) << 8;
@@ -896,22 +886,20 @@ void build_mip_levels(FACE_MODEL_PART *part)
             }
         }
     }
-#if defined(__SSE2__)
-    uint32_t lanes[4];
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), read_vectors);
-    read_words &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
-#endif
-    constexpr uint32_t ALPHA = 0xFF000000u;   // the fourth byte of a texel's word
-    const bool first_level_reads_all = count > 1 && (w % 2 == 0 || w == 1) && (h % 2 == 0 || h == 1);
-    if (!first_level_reads_all) {
-        // Only the first level's reads count above; a texture it does not
-        // cover is read whole here.
-        read_words = 0xFFFFFFFFu;
+    // A floored mean of four alphas is 255 only when all four are. With
+    // sides of powers of two every level's texels are means of the whole
+    // level below, so the last level's one texel is opaque exactly when
+    // the texture is; a texture with other sides is read whole.
+    constexpr size_t ALPHA = 3;   // a texel's fourth byte
+    if (std::has_single_bit(static_cast<uint32_t>(w)) && std::has_single_bit(static_cast<uint32_t>(h))) {
+        part->mip_levels_opaque = mip_level(*part, static_cast<size_t>(count - 1)).pixels[ALPHA] == 255;
+    } else {
+        uint8_t lowest = 255;
         const std::vector<uint8_t> &texels = part->texture.pixels;
-        for (size_t at = 3; at < texels.size(); at += 4)
-            read_words &= static_cast<uint32_t>(texels[at]) << 24 | 0x00FFFFFFu;
+        for (size_t at = ALPHA; at < texels.size(); at += 4)
+            lowest = std::min(lowest, texels[at]);
+        part->mip_levels_opaque = lowest == 255;
     }
-    part->mip_levels_opaque = (read_words & ALPHA) == ALPHA;
     part->flags.mip_levels_ready = true;
     part->mip_levels_current = true;
 }

@@ -90,7 +90,6 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
         if (part->mip_levels.empty())
             return;
     }
-    part->texture_opaque = part->mip_levels_opaque;
     GLint level = 0;
     for (size_t k = 0; k < part->mip_levels.size(); ++k) {
         const FG_IMAGE &mip = mip_level(*part, k);
@@ -409,9 +408,10 @@ bool draw_face_model(FACE_SYSTEM *faces, const FACE_CROP &drawn)
             continue;
         // The materials' alpha is 1: an untextured part, or one whose
         // texture is opaque throughout, draws opaque fragments only, and
-        // the blend would take them as they are.
+        // the blend would take them as they are. The levels are those
+        // setup_face_render sent.
         const bool textured = part->texture_name != 0 && !part->mip_levels.empty();
-        if (textured && !part->texture_opaque) {
+        if (textured && !part->mip_levels_opaque) {
             face_gl.Enable(GL_BLEND);
             face_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         } else {
