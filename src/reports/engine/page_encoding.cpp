@@ -1,8 +1,10 @@
 // page_encoding.cpp - the pages' text in UTF-8 and their declared encoding.
 #include "reports/engine/page_encoding.h"
 
-#include <emmintrin.h>
 #include <strings.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <cctype>
@@ -29,12 +31,13 @@ bool starts_without_case(std::string_view text, size_t at, std::string_view word
 // sweep.
 size_t find_charset(std::string_view page, size_t from)
 {
-    constexpr size_t LANES = sizeof(__m128i);
     const size_t sign = CHARSET.size() - 1;
+    size_t at = from + sign;
+#if defined(__SSE2__)
+    constexpr size_t LANES = sizeof(__m128i);
     const __m128i equals = _mm_set1_epi8('=');
     const __m128i tee = _mm_set1_epi8('t');
     const __m128i case_bit = _mm_set1_epi8(0x20);   // 'T' with it is 't', and only 'T'
-    size_t at = from + sign;
     for (; at + LANES <= page.size(); at += LANES) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + at));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + at - 1));
@@ -46,6 +49,7 @@ size_t find_charset(std::string_view page, size_t from)
                 return hit - sign;
         }
     }
+#endif
     for (; at < page.size(); ++at)
         if (page[at] == '=' && (page[at - 1] | 0x20) == 't' && starts_without_case(page, at - sign, CHARSET))
             return at - sign;
@@ -76,14 +80,23 @@ size_t value_of_charset(std::string_view page, size_t at)
     return value;
 }
 
+// The length of the old encoding the next declaration at or after from
+// names, its value's place in value; 0 when no later one names one.
+size_t find_old_declaration(std::string_view page, size_t from, size_t *value)
+{
+    for (size_t at = find_charset(page, from); at != std::string::npos; at = find_charset(page, *value + 1)) {
+        *value = value_of_charset(page, at);
+        if (const size_t length = old_encoding_length(page, *value))
+            return length;
+    }
+    return 0;
+}
+
 void declare_utf8(std::string &page)
 {
-    for (size_t at = find_charset(page, 0); at != std::string::npos; at = find_charset(page, at + 1)) {
-        const size_t value = value_of_charset(page, at);
-        if (const size_t length = old_encoding_length(page, value))
-            page.replace(value, length, "utf-8");
-        at = value;
-    }
+    size_t value = 0;
+    for (size_t from = 0; const size_t length = find_old_declaration(page, from, &value); from = value + 1)
+        page.replace(value, length, "utf-8");
 }
 
 } // namespace
@@ -97,13 +110,6 @@ std::string page_file_text(std::string_view internal)
 
 bool page_file_text_is_internal(std::string_view internal)
 {
-    if (!is_plain_ascii(internal))
-        return false;
-    for (size_t at = find_charset(internal, 0); at != std::string::npos; at = find_charset(internal, at + 1)) {
-        const size_t value = value_of_charset(internal, at);
-        if (old_encoding_length(internal, value) != 0)
-            return false;
-        at = value;
-    }
-    return true;
+    size_t value = 0;
+    return is_plain_ascii(internal) && find_old_declaration(internal, 0, &value) == 0;
 }
