@@ -166,6 +166,15 @@ void prefetch_line_season(const PLAYER *player, const BOX_SCORE_NAMES &names, bo
         prefetch_newest_lines(player->batting_lines, GAME_NEWEST_BATTING_LINES);
 }
 
+// Asked before the line ahead of next is written: next's kept names and
+// season lines, and the player of the line after next.
+template <typename PLAYER_AT, typename INDEX>
+void prefetch_ahead_of(PLAYER_AT player_at, INDEX next, const BOX_SCORE_NAMES &names, bool pitching)
+{
+    prefetch_line_player(player_at(next + 1));
+    prefetch_line_season(player_at(next), names, pitching);
+}
+
 class BOX_SCORE_WRITER {
 public:
     BOX_SCORE_WRITER(GAME &game, TEMPLATES_ENGINE &page)
@@ -389,12 +398,10 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
     }
     const auto batter_at = [&](size_t at) { return at < batters.size() ? batters[at].first : nullptr; };
     prefetch_line_player(batter_at(0));
-    prefetch_line_player(batter_at(1));
-    prefetch_line_season(batter_at(0), texts.names, false);
+    prefetch_ahead_of(batter_at, size_t{0}, texts.names, false);
     for (size_t at = 0; at < batters.size(); ++at) {
         PLAYER *player = batters[at].first;
-        prefetch_line_player(batter_at(at + 2));
-        prefetch_line_season(batter_at(at + 1), texts.names, false);
+        prefetch_ahead_of(batter_at, at + 1, texts.names, false);
         compute_season_batting(player);
         static const BASIC_BATTING_STATS NO_LINE;
         const BASIC_BATTING_STATS &line = player->cur_game_batting_line ? *player->cur_game_batting_line : NO_LINE;
@@ -500,12 +507,10 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
         return at < pitchers.count() ? pitchers.get_as<PLAYER>(at) : nullptr;
     };
     prefetch_line_player(pitcher_at(0));
-    prefetch_line_player(pitcher_at(1));
-    prefetch_line_season(pitcher_at(0), texts.names, true);
+    prefetch_ahead_of(pitcher_at, 0, texts.names, true);
     for (int32_t i = 0; i < pitchers.count(); ++i) {
         PLAYER *pitcher = pitchers.get_as<PLAYER>(i);
-        prefetch_line_player(pitcher_at(i + 2));
-        prefetch_line_season(pitcher_at(i + 1), texts.names, true);
+        prefetch_ahead_of(pitcher_at, i + 1, texts.names, true);
         if (!pitcher || !line_piece)
             continue;
         compute_season_pitching(pitcher);
