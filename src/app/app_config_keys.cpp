@@ -132,6 +132,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"zeftsandbox", "0", FLAG},
     {"online_settings", "", TEXT},
     {"http_timeout_milliseconds", "30000", NUMBER},
+    // The most a league archive's download may bring, in megabytes.
+    {"league_file_download_limit_megabytes", "1024", NUMBER, 1},
     // The FTP client's connect, read and idle time-out and its send buffer.
     {"ftp_timeout_milliseconds", "30000", NUMBER},
     {"ftp_buffer_size", "131072", NUMBER},

@@ -23,6 +23,7 @@
 #include "model/world/save_manifest.h"
 #include "online/http/http_progress.h"
 #include "online/http/http_text.h"
+#include "online/http/http_wait.h"
 #include "online/league_files/league_file_engine.h"
 #include "online/server/online_league_interface.h"
 #include "online/server/online_records.h"
@@ -343,9 +344,15 @@ bool download_league_file(const FOLDER &target, VOND_STRING *archive_name, VOND_
     const std::string local_name = server_name.substr(0, server_name.size() - 3);
     archive_name->set(local_name.c_str());
     HTTP_PROGRESS client;
+    client.max_download_bytes = league_file_download_limit_bytes();
     const VOND_STRING address = join_url(base_address.c_str(), server_name.c_str());
-    if (!client.load_file(server_name.c_str(), address.c_str(), &target)) {
-        error_text->set((std::string("Error: could not load file ") + address.c_str()).c_str());
+    bool is_loaded = false;
+    {
+        const HTTP_WAIT wait(&client, "Downloading online league file", "Please wait, downloading league file...");
+        is_loaded = client.load_file(server_name.c_str(), address.c_str(), &target);
+    }
+    if (!is_loaded) {
+        error_text->set((std::string("Error: could not load file ") + address.c_str() + ": " + client.last_error() + ".").c_str());
         target.delete_file(server_name.c_str());
         return true;
     }

@@ -447,3 +447,9 @@ bool remove_old_league_file_versions(int32_t version, const FOLDER &league)
     }
     return true;
 }
+
+size_t league_file_download_limit_bytes()
+{
+    const int32_t megabytes = app_state.config.get_int(LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING);
+    return size_t(megabytes < 1 ? 1 : megabytes) << 20;
+}

@@ -81,6 +81,12 @@ public:
     VOND_STRING last_error;
 };
 
+// The most a league archive's download may bring: the app.cfg setting
+// "league_file_download_limit_megabytes" (default 1024, at least 1), so a
+// server cannot fill the disk.
+constexpr const char *LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING = "league_file_download_limit_megabytes";
+size_t league_file_download_limit_bytes();
+
 // ---- Version folders (league folder L: L/league_files/version_<n>).
 // The highest and second highest version numbers; "league_files" is made
 // when missing. False when it cannot be.

@@ -6,8 +6,6 @@
 // before the commit loads the league as it was.
 #include "online/league_files/league_files_load.h"
 
-#include <strings.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/save_manifest.h"
 #include "model/world/world.h"
+#include "online/league_files/league_archive_staging.h"
 #include "online/league_files/league_file_engine.h"
 #include "online/league_files/league_web_space.h"
 #include "online/server/online_act_values.h"
@@ -35,68 +34,6 @@ namespace {
 
 constexpr const char *LOAD_LOG_TAG = "load_online_league_files";
 constexpr const char *UNPACK_FOLDER_NAME = "league_files_unpacked";
-
-bool is_dat_name(const std::string &name)
-{
-    return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".dat") == 0;
-}
-
-// Every file below from moved to the same place below to, over a file of
-// the same name in any case; sub-folders are made as needed.
-bool move_tree(const FOLDER &from, const FOLDER &to)
-{
-    std::vector<FOLDER_ITEM> files;
-    std::vector<FOLDER_ITEM> folders;
-    if (!list_folder_entries(from, &files, false, nullptr, MATCH_ENDS_WITH, true)
-        || !list_folder_entries(from, &folders, true, nullptr, MATCH_ENDS_WITH, true))
-        return false;
-    for (const FOLDER_ITEM &file : files) {
-        const std::string target_name = to.existing_name(file.name.c_str());
-        if (!from.move_file(file.name.c_str(), to, target_name.c_str()))
-            return false;
-    }
-    for (const FOLDER_ITEM &folder : folders) {
-        FOLDER inner_from(from);
-        FOLDER inner_to(to);
-        if (!inner_from.enter_subfolder(folder.name.c_str(), false) || !inner_to.enter_subfolder(folder.name.c_str(), true)
-            || !move_tree(inner_from, inner_to))
-            return false;
-    }
-    return true;
-}
-
-// The unpacked record files and message texts staged and committed.
-bool commit_unpacked_files(const FOLDER &unpacked, const FOLDER &league)
-{
-    FOLDER staging;
-    SAVE_MANIFEST previous;
-    if (!open_league_staging(league, &staging, &previous))
-        return false;
-    std::vector<FOLDER_ITEM> files;
-    bool staged = list_folder_entries(unpacked, &files, false, nullptr, MATCH_ENDS_WITH, true);
-    SAVE_MANIFEST manifest;
-    for (const FOLDER_ITEM &file : files) {
-        if (!staged || !is_dat_name(file.name))
-            continue;
-        staged = unpacked.move_file(file.name.c_str(), staging)
-            && add_staged_entry(staging, file.name, file.name.c_str(), &manifest);
-    }
-    FOLDER messages(unpacked);
-    if (staged && messages.enter_subfolder(MESSAGE_TEXTS_FOLDER_NAME, false)) {
-        FOLDER staged_messages(staging);
-        staged = staged_messages.enter_subfolder(MESSAGE_TEXTS_FOLDER_NAME, true) && move_tree(messages, staged_messages);
-    }
-    if (!staged) {
-        drop_staged_save(league);
-        return false;
-    }
-    bool is_moved = false;
-    if (!commit_league_staging(league, staging, previous, &manifest, &is_moved))
-        return false;
-    if (!is_moved)
-        add_to_log_file(LOAD_LOG_TAG, "The new league files are committed; they are moved into place at the next open");
-    return true;
-}
 
 struct LOAD_STATE {
     int32_t manager_id = 0;
@@ -162,10 +99,11 @@ bool load_from_web_space(DATABASE *database, VOND_STRING *result, VOND_STRING *r
     }
     *closed = true;
     update_progress_bar_dialog("Please wait, unpacking files...");
-    const bool is_put = put_league_archive_into_league(import_export, archive_name.c_str(), league);
+    std::string problem;
+    const bool is_put = put_league_archive_into_league(import_export, archive_name.c_str(), league, &problem);
     close_progress_bar_dialog();
     if (!is_put) {
-        *result = "Error: could not unpack files from archive.";
+        *result = ("Error: could not unpack files from archive. " + problem).c_str();
         add_to_log_file(LOAD_LOG_TAG, "Loading of the online league files failed. The league files were left as "
                                       "they were saved; loading the league again now.");
     }
@@ -202,26 +140,21 @@ bool load_from_service(DATABASE *database, VOND_STRING *result)
 
 }   // namespace
 
-bool put_league_archive_into_league(const FOLDER &folder, const char *archive_name, const FOLDER &league)
+bool put_league_archive_into_league(const FOLDER &folder, const char *archive_name, const FOLDER &league,
+                                    std::string *problem)
 {
+    std::string ignored;
+    std::string &why = problem ? *problem : ignored;
+    why.clear();
     folder.remove_subfolder(UNPACK_FOLDER_NAME, true);
     FOLDER unpacked(folder);
-    if (!unpacked.enter_subfolder(UNPACK_FOLDER_NAME, true))
-        return false;
-    TAR_FILE archive;
-    archive.refuse_absolute_names = true;
-    bool is_put = archive.open_archive(archive_name, folder);
-    if (is_put) {
-        is_put = archive.unpack_archive(unpacked);
-        if (!archive.error_text.is_empty())
-            add_to_log_file(LOAD_LOG_TAG, archive.error_text.c_str());
-        is_put = archive.close() && is_put;
-    }
-    is_put = is_put && commit_unpacked_files(unpacked, league);
-    // Committed: the reports and pictures follow; one that cannot be moved
-    // leaves the record files as they are.
-    if (is_put && !move_tree(unpacked, league))
-        add_to_log_file(LOAD_LOG_TAG, "Some report or picture files of the league archive could not be moved into the league folder.");
+    bool is_put = unpacked.enter_subfolder(UNPACK_FOLDER_NAME, true);
+    if (!is_put)
+        why = "A folder for the unpacked league archive could not be made.";
+    is_put = is_put && unpack_league_archive(folder, archive_name, unpacked, &why)
+        && commit_unpacked_league_archive(unpacked, league, &why);
+    if (!is_put)
+        add_to_log_file(LOAD_LOG_TAG, why.c_str());
     folder.remove_subfolder(UNPACK_FOLDER_NAME, true);
     return is_put;
 }
@@ -236,7 +169,7 @@ VOND_STRING load_online_league_files(bool *must_log_in_again)
     VOND_STRING result;
     VOND_STRING remote_time;
     bool closed = false;
-    const bool is_replaced = is_official ? load_from_service(database, &result)
+    bool is_replaced = is_official ? load_from_service(database, &result)
                                          : load_from_web_space(database, &result, &remote_time, &closed);
     if (!is_replaced && !closed)
         return result;
@@ -247,6 +180,13 @@ VOND_STRING load_online_league_files(bool *must_log_in_again)
     if (!database->load_database(true)) {
         database->clear_database();
         return VOND_STRING(is_replaced ? "Error: could not load the downloaded database." : result.c_str());
+    }
+    // A new file the load refused gave way to the last save, from "auto-save".
+    if (is_replaced && database->load_damage.restored) {
+        result = ("Error: the downloaded league could not be loaded (" + database->load_damage.problem
+                  + "); the league as it was before the download is loaded again.")
+                     .c_str();
+        is_replaced = false;
     }
     if (is_replaced) {
         if (!is_official)

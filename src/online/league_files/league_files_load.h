@@ -5,6 +5,8 @@
 // committed save, and the league loaded again.
 #pragma once
 
+#include <string>
+
 #include "platform/vond_string.h"
 
 class FOLDER;
@@ -16,8 +18,9 @@ class FOLDER;
 VOND_STRING load_online_league_files(bool *must_log_in_again);
 
 // The archive's files (a tar file of folder) entering the league folder:
-// unpacked into a folder of their own first, then the record files and
-// message texts committed as one save, then the rest (reports, pictures)
-// moved in. False, with the league folder as it was, when the archive
-// cannot be opened or unpacked, or the commit fails.
-bool put_league_archive_into_league(const FOLDER &folder, const char *archive_name, const FOLDER &league);
+// unpacked into a folder of its own, checked against the league's file set
+// and committed as one save (league_archive_staging.h). False, with the
+// league folder as it was and problem (when given) saying why, when the
+// archive cannot be read, fails the checks or the commit fails.
+bool put_league_archive_into_league(const FOLDER &folder, const char *archive_name, const FOLDER &league,
+                                    std::string *problem = nullptr);

@@ -19,6 +19,7 @@
 #include "online/ftp/ftp_transfers.h"
 #include "online/http/http_progress.h"
 #include "online/http/http_text.h"
+#include "online/http/http_wait.h"
 #include "online/http/league_file_progress.h"
 #include "online/league_files/league_file_engine.h"
 #include "online/server/online_act_values.h"
@@ -443,9 +444,15 @@ bool download_league_file_by_http(const FTP_SETTINGS &account, const FOLDER &tar
     update_progress_bar_dialog("Downloading file...");
     step_progress_bar_dialog();
     HTTP_PROGRESS client;
+    client.max_download_bytes = league_file_download_limit_bytes();
     const VOND_STRING address = join_url(account.url.c_str(), server_name.c_str());
-    if (!client.load_file(server_name.c_str(), address.c_str(), &target)) {
-        *error_text = (std::string("Error: could not load file ") + address.c_str()).c_str();
+    bool is_loaded = false;
+    {
+        const HTTP_WAIT wait(&client, "Downloading online league file", "Please wait, downloading league file...");
+        is_loaded = client.load_file(server_name.c_str(), address.c_str(), &target);
+    }
+    if (!is_loaded) {
+        *error_text = (std::string("Error: could not load file ") + address.c_str() + ": " + client.last_error() + ".").c_str();
         target.delete_file(server_name.c_str());
         return false;
     }

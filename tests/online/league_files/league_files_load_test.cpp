@@ -30,6 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The league's record files that an archive carries, with the time of
+// writing blanked: a game in progress is this copy's own.
+FOLDER_SNAPSHOT online_dat_files(const std::string &path)
+{
+    FOLDER_SNAPSHOT files = saved_league::dat_files_without_time(path);
+    files.erase("games_in_progress.dat");
+    return files;
+}
+
 class LeagueFilesLoadTest : public LeagueFilesFixture {
 protected:
     LeagueFilesLoadTest()
@@ -43,7 +52,7 @@ protected:
         EXPECT_TRUE(gm->load_database(true));
         point_at_served_archive();
         EXPECT_TRUE(gm->save_database(false));
-        before = saved_league::dat_files_without_time(gm_path);
+        before = online_dat_files(gm_path);
     }
     ~LeagueFilesLoadTest() override { app_state.database = &league; }
 
@@ -68,12 +77,13 @@ protected:
         write_file_text(league.league_news_folder->native_path("league_1_news.txt"), "overnight news");
         std::string list = "m\tleague_1_news.txt\n";
         for (const auto &[name, bytes] : saved_league::dat_files(folder()))
-            list += "z\t" + name + "\n";
+            if (name != "games_in_progress.dat")
+                list += "z\t" + name + "\n";
         write_file_text(league.import_export_folder->native_path(LEAGUE_FILES_LIST_NAME), list);
         LEAGUE_FILES_UPLOAD_CHOICES choices;
         choices.destination = league_files_test::served_root().c_str();
         ASSERT_TRUE(create_league_files_archive(&choices));
-        published = saved_league::dat_files_without_time(folder());
+        published = online_dat_files(folder());
         app_state.database = gm.get();
     }
 
@@ -97,6 +107,24 @@ protected:
 
     bool gm_is_loaded() const { return gm->initialized && gm->world; }
 
+    // The commissioner's published record files as archive entries.
+    std::vector<std::pair<std::string, std::string>> published_entries() const
+    {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto &[name, bytes] : saved_league::dat_files(folder()))
+            if (name != "games_in_progress.dat")
+                entries.emplace_back(name, bytes);
+        return entries;
+    }
+    std::pair<std::string, std::string> honest_entry(const std::string &name) const
+    {
+        for (const auto &entry : published_entries())
+            if (entry.first == name)
+                return entry;
+        ADD_FAILURE() << "no published " << name;
+        return {};
+    }
+
     std::string gm_path;
     std::unique_ptr<DATABASE> gm;
     FOLDER_SNAPSHOT before;
@@ -115,7 +143,7 @@ TEST_F(LeagueFilesLoadTest, AGoodArchiveReplacesTheLeagueAndLoadsItWithTheManage
                         + std::string(get_date_text(DATE_STYLE_MONTH_DAY_YEAR, league.world->current_date).c_str())
                         + ".");
     EXPECT_STREQ(gm->get_team(1)->name.c_str(), "Changed Overnight");
-    EXPECT_EQ(saved_league::names_differing(saved_league::dat_files_without_time(gm_path), published),
+    EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path), published),
               std::vector<std::string>{});
     EXPECT_EQ(file_text(gm_path + "/news/txt/leagues/league_1_news.txt"), "overnight news");
     ASSERT_NE(gm->active_human_manager, nullptr);
@@ -127,35 +155,100 @@ TEST_F(LeagueFilesLoadTest, AGoodArchiveReplacesTheLeagueAndLoadsItWithTheManage
     EXPECT_TRUE(check_league_files(gm_folder, &problem)) << problem;
     EXPECT_FALSE(fs::exists(gm_path + "/import_export/league_files_unpacked"));
     // The last state before the load waits in "auto-save".
-    EXPECT_EQ(saved_league::names_differing(saved_league::dat_files_without_time(gm_path + "/auto-save"), before),
+    EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path + "/auto-save"), before),
               std::vector<std::string>{});
 }
 
-TEST_F(LeagueFilesLoadTest, ABadOrHostileArchiveLeavesTheLeagueFilesAsTheyWereAndLoadsThemAgain)
+// The refusals, each naming what was wrong; after each the league folder,
+// its "auto-save" (the league as it was before the load) and its settings
+// are as they were, nothing reached outside it, and the league is loaded.
+TEST_F(LeagueFilesLoadTest, ABadOrHostileArchiveIsRefusedByNameAndLeavesTheLeagueAsItWas)
 {
+    publish();
+    const std::vector<std::pair<std::string, std::string>> honest = published_entries();
+    const auto without = [&](const std::string &name) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto &entry : honest)
+            if (entry.first != name)
+                entries.push_back(entry);
+        return entries;
+    };
+    const auto with = [&](const std::string &name, const std::string &bytes) {
+        std::vector<std::pair<std::string, std::string>> entries = without(name);
+        entries.emplace_back(name, bytes);
+        return entries;
+    };
+    std::vector<std::pair<std::string, std::string>> junk_and_its_backup = with("players.dat", "junk players");
+    junk_and_its_backup.emplace_back("auto-save/players.dat", "junk backup");
+    std::vector<std::pair<std::string, std::string>> climbing = honest;
+    climbing.emplace_back("../../escaped.dat", "out");
     struct ARCHIVE_CASE {
         const char *what;
         std::string tar_bytes;
+        const char *problem;
     };
-    const std::string end(1024, '\0');
     const ARCHIVE_CASE cases[] = {
-        {"no tar file", "this is plain text, not a tar archive at all"},
-        {"cut short", tar_entry_bytes("teams.dat", std::string(2000, 'x')).substr(0, 1200)},
-        {"climbs out", tar_entry_bytes("teams.dat", "hostile") + tar_entry_bytes("../../escaped.dat", "out") + end},
+        {"no tar file", "this is plain text, not a tar archive at all", "damaged"},
+        {"cut short", tar_entry_bytes("teams.dat", std::string(2000, 'x')).substr(0, 1200), "damaged"},
+        {"climbs out", tar_archive_bytes(climbing), "outside the league"},
+        {"empty", tar_archive_bytes({}), "The league archive is empty."},
+        {"only teams.dat", tar_archive_bytes({honest_entry("teams.dat")}), "lacks world.dat"},
+        {"without the names file", tar_archive_bytes(without("names.dat")), "lacks names.dat"},
+        {"junk players.dat and a junk auto-save copy", tar_archive_bytes(junk_and_its_backup),
+         "players.dat is damaged"},
+        {"teams.dat under the name players.dat", tar_archive_bytes(with("players.dat", honest_entry("teams.dat").second)),
+         "players.dat is damaged"},
+        {"an empty world.dat", tar_archive_bytes(with("world.dat", "")), "world.dat is empty"},
     };
+    const FOLDER_SNAPSHOT settings_before = saved_league::dat_files(gm_path + "/settings");
     for (const ARCHIVE_CASE &one : cases) {
         SCOPED_TRACE(one.what);
         serve_tar_bytes(one.tar_bytes);
         point_at_served_archive();
-        EXPECT_EQ(load(), "Error: could not unpack files from archive.");
+        const std::string text = load();
+        EXPECT_EQ(text.rfind("Error: could not unpack files from archive. ", 0), 0u) << text;
+        EXPECT_NE(text.find(one.problem), std::string::npos) << text;
         EXPECT_TRUE(gm_is_loaded());
-        EXPECT_EQ(saved_league::names_differing(saved_league::dat_files_without_time(gm_path), before),
+        EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path), before),
                   std::vector<std::string>{});
+        EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path + "/auto-save"), before),
+                  std::vector<std::string>{});
+        EXPECT_EQ(saved_league::dat_files(gm_path + "/settings"), settings_before);
         EXPECT_FALSE(fs::exists(fs::path(gm_path).parent_path() / "escaped.dat"));
         EXPECT_FALSE(fs::exists(gm_path + "/escaped.dat"));
         EXPECT_FALSE(fs::exists(gm_path + "/import_export/league_files_unpacked"));
         EXPECT_FALSE(fs::exists(gm_path + "/" + SAVE_STAGING_FOLDER_NAME));
     }
+}
+
+// Members outside the league's file set never reach the league folder: the
+// league's own "auto-save", lists, settings and version folders stay its own.
+TEST_F(LeagueFilesLoadTest, MembersOutsideTheFileSetAreLeftOut)
+{
+    publish();
+    std::vector<std::pair<std::string, std::string>> entries = published_entries();
+    for (const char *name : {"auto-save/players.dat", "auto-save/save_manifest.txt", "save_manifest.txt",
+                             "db_save_flag.txt", "settings/db.cfg", "league_files/version_9/world.dat",
+                             "games_in_progress.dat", "news/txt/leagues/deeper/x.txt"})
+        entries.emplace_back(name, "hostile");
+    entries.emplace_back("news/txt/leagues/league_1_news.txt", "overnight news");
+    serve_tar_bytes(tar_archive_bytes(entries));
+    point_at_served_archive();
+    const std::string settings_before = file_text(gm_path + "/settings/db.cfg");
+    const std::string text = load();
+    ASSERT_EQ(text.rfind("Success!", 0), 0u) << text;
+    EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path), published), std::vector<std::string>{});
+    EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path + "/auto-save"), before),
+              std::vector<std::string>{});
+    EXPECT_EQ(file_text(gm_path + "/settings/db.cfg"), settings_before);
+    EXPECT_EQ(file_text(gm_path + "/news/txt/leagues/league_1_news.txt"), "overnight news");
+    EXPECT_NE(file_text(gm_path + "/games_in_progress.dat"), "hostile");
+    EXPECT_FALSE(fs::exists(gm_path + "/league_files/version_9"));
+    EXPECT_FALSE(fs::exists(gm_path + "/news/txt/leagues/deeper"));
+    std::string problem;
+    FOLDER gm_folder;
+    ASSERT_TRUE(gm_folder.set_from_existing_path(gm_path.c_str()));
+    EXPECT_TRUE(check_league_files(gm_folder, &problem)) << problem;
 }
 
 TEST_F(LeagueFilesLoadTest, AFailedDownloadLeavesTheLeagueOpenAndUnsaved)
@@ -191,7 +284,7 @@ TEST_F(LeagueFilesLoadTest, AKillAnywhereInTheUnpackLeavesALeagueThatLoadsWhole)
         DATABASE opened("GM.lg");
         app_state.database = &opened;
         ASSERT_TRUE(opened.load_database(true));
-        const FOLDER_SNAPSHOT now = saved_league::dat_files_without_time(gm_path);
+        const FOLDER_SNAPSHOT now = online_dat_files(gm_path);
         const bool is_new = saved_league::names_differing(now, published).empty();
         EXPECT_TRUE(is_new || saved_league::names_differing(now, before).empty()) << "a mix of old and new";
         opened.clear_database();
