@@ -63,7 +63,9 @@ bool is_plain_image_name(const std::string &name)
 bool fetch(HTTP_PROGRESS &client, const std::string &url, size_t limit, std::string *body)
 {
     client.download_buffer.clear();
-    if (!client.load_file(nullptr, url.c_str(), nullptr) || client.download_buffer.size() > limit)
+    // Checked as it comes: a reply past the limit ends at the limit.
+    client.max_download_bytes = limit;
+    if (!client.load_file(nullptr, url.c_str(), nullptr))
         return false;
     body->assign(client.download_buffer.begin(), client.download_buffer.end());
     return true;

@@ -69,31 +69,39 @@ bool read_file_bytes(const FOLDER &folder, const char *name, std::vector<uint8_t
     return is_whole;
 }
 
-size_t append_to_string(char *data, size_t size, size_t count, void *user)
-{
-    static_cast<std::string *>(user)->append(data, size * count);
-    return size * count;
-}
-
-struct BOUNDED_BYTES {
+// Where a reply goes and how much of it may come: taking none of a piece
+// ends the transfer with a write error, and over tells it from a full disk.
+struct REPLY_SINK {
+    std::string *text = nullptr;
     std::vector<uint8_t> *bytes = nullptr;
+    FILE *file = nullptr;
     size_t limit = 0;   // 0: none
+    size_t taken = 0;
+    bool over = false;
 };
 
-// Taking none of a piece ends the transfer with a write error.
-size_t append_to_bounded_bytes(char *data, size_t size, size_t count, void *user)
+size_t take_reply_piece(char *data, size_t size, size_t count, void *user)
 {
-    auto *sink = static_cast<BOUNDED_BYTES *>(user);
+    auto *sink = static_cast<REPLY_SINK *>(user);
     const size_t length = size * count;
-    if (sink->limit > 0 && sink->bytes->size() + length > sink->limit)
+    if (sink->limit > 0 && (sink->taken + length > sink->limit || sink->taken + length < sink->taken)) {
+        sink->over = true;
         return 0;
-    sink->bytes->insert(sink->bytes->end(), reinterpret_cast<uint8_t *>(data), reinterpret_cast<uint8_t *>(data) + length);
+    }
+    sink->taken += length;
+    if (sink->text)
+        sink->text->append(data, length);
+    else if (sink->bytes)
+        sink->bytes->insert(sink->bytes->end(), reinterpret_cast<uint8_t *>(data), reinterpret_cast<uint8_t *>(data) + length);
+    else if (sink->file && std::fwrite(data, 1, length, sink->file) != length)
+        return 0;
     return length;
 }
 
-size_t write_to_file(char *data, size_t size, size_t count, void *user)
+std::string seconds_text(uint32_t milliseconds)
 {
-    return std::fwrite(data, size, count, static_cast<FILE *>(user)) * size;
+    const uint32_t seconds = (milliseconds + 999) / 1000;
+    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 int transfer_info(void *user, curl_off_t download_total, curl_off_t download_now, curl_off_t upload_total,
@@ -137,17 +145,20 @@ std::string form_escape(CURL *curl, const char *text)
 struct HTTP_PROGRESS::TRANSFER {
     std::string address;
     bool head_only = false;
+    bool follows_redirects = true;
+    uint32_t deadline_ms = 0;   // the whole transfer
     const std::string *post_fields = nullptr;
-    size_t (*sink)(char *, size_t, size_t, void *) = append_to_string;
-    void *sink_user = nullptr;
+    REPLY_SINK sink;
     long status = 0;   // the HTTP status of the reply
     curl_off_t reported_length = -1;
+    bool was_cancelled = false;
 };
 
 HTTP_PROGRESS::HTTP_PROGRESS()
 {
     const int32_t setting = app_state.config.get_int(HTTP_TIMEOUT_SETTING);
     timeout_ms = uint32_t(setting < HTTP_LEAST_TIMEOUT_MS ? HTTP_LEAST_TIMEOUT_MS : setting);
+    page_deadline_ms = timeout_ms;
     connection = curl_easy_init();
 }
 
@@ -180,6 +191,9 @@ void HTTP_PROGRESS::percent_done(int32_t percentage, bool *abort)
 bool HTTP_PROGRESS::perform(TRANSFER &transfer)
 {
     auto *curl = static_cast<CURL *>(connection);
+    timed_out = false;
+    too_large = false;
+    status = 0;
     if (!curl) {
         error_text = "the HTTP library could not be started";
         return false;
@@ -189,23 +203,28 @@ bool HTTP_PROGRESS::perform(TRANSFER &transfer)
     curl_easy_setopt(curl, CURLOPT_URL, transfer.address.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, HTTP_USER_AGENT);
     // Only web addresses: a league's address cannot make libcurl read a
     // local file or speak another protocol.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, transfer.follows_redirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    // The time-outs bound connecting and each stretch without data, not
-    // the whole transfer: a large archive may take longer than either.
+    // The time-out bounds connecting and each stretch without data; the
+    // deadline bounds the whole, so a server that trickles ends too.
     const long seconds = long(timeout_ms / 1000);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, seconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, seconds);
+    if (transfer.deadline_ms > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(transfer.deadline_ms));
+    if (transfer.sink.limit > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(transfer.sink.limit));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, transfer_info);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, transfer.sink);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, transfer.sink_user);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, take_reply_piece);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer.sink);
     if (transfer.head_only)
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     if (transfer.post_fields) {
@@ -216,13 +235,26 @@ bool HTTP_PROGRESS::perform(TRANSFER &transfer)
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.status);
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &transfer.reported_length);
+    curl_off_t elapsed_us = 0;
+    curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME_T, &elapsed_us);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-    timed_out = result == CURLE_OPERATION_TIMEDOUT;   // the time-out or the low-speed limit
-    if (result != CURLE_OK) {
+    status = transfer.status;
+    timed_out = result == CURLE_OPERATION_TIMEDOUT;   // the deadline, the time-out or the low-speed limit
+    too_large = transfer.sink.over || result == CURLE_FILESIZE_EXCEEDED;
+    transfer.was_cancelled = result == CURLE_ABORTED_BY_CALLBACK;
+    if (result == CURLE_OK)
+        return true;
+    if (too_large)
+        error_text = "the reply is larger than " + std::to_string(transfer.sink.limit) + " bytes, more than it can be";
+    else if (timed_out && transfer.deadline_ms > 0 && elapsed_us / 1000 + 100 >= curl_off_t(transfer.deadline_ms))
+        error_text = "the server did not answer within " + seconds_text(transfer.deadline_ms);
+    else if (timed_out)
+        error_text = "the server sent nothing for " + seconds_text(timeout_ms);
+    else if (transfer.was_cancelled)
+        error_text = "the transfer was cancelled";
+    else
         error_text = error_buffer[0] ? error_buffer : curl_easy_strerror(result);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void HTTP_PROGRESS::report_failure(const char *tag)
@@ -237,11 +269,10 @@ int32_t HTTP_PROGRESS::content_length_of(const char *url)
 {
     if (!url || !url[0])
         return -1;
-    std::string ignored;
     TRANSFER transfer;
     transfer.address = url;
     transfer.head_only = true;
-    transfer.sink_user = &ignored;
+    transfer.deadline_ms = page_deadline_ms;
     if (!perform(transfer) || transfer.status != 200 || transfer.reported_length < 0)
         return -1;
     return transfer.reported_length > INT32_MAX ? INT32_MAX : int32_t(transfer.reported_length);
@@ -252,10 +283,17 @@ bool HTTP_PROGRESS::load_file(const char *local_name, const char *url, const FOL
     content_length = 0;
     if (!url || !url[0])
         return false;
-    if (callback)
+    if (callback) {
         content_length = int32_t(total_size = uint32_t(content_length_of(url)));
+        // A server that lets the question run out would let the download run out too.
+        if (timed_out || cancelled) {
+            report_failure(nullptr);
+            return false;
+        }
+    }
     TRANSFER transfer;
     transfer.address = url;
+    transfer.sink.limit = max_download_bytes;
     if (local_name && local_name[0]) {
         if (!folder)
             return false;
@@ -267,8 +305,8 @@ bool HTTP_PROGRESS::load_file(const char *local_name, const char *url, const FOL
             error_text = "the file " + partial + " could not be opened for writing";
             return false;
         }
-        transfer.sink = write_to_file;
-        transfer.sink_user = file;
+        transfer.sink.file = file;
+        transfer.deadline_ms = HTTP_FILE_DEADLINE_MS;
         bool is_done = perform(transfer);
         if (is_done && transfer.status >= 400) {
             error_text = "HTTP status " + std::to_string(transfer.status);
@@ -281,19 +319,23 @@ bool HTTP_PROGRESS::load_file(const char *local_name, const char *url, const FOL
         }
         return true;
     }
-    BOUNDED_BYTES sink{&download_buffer, max_download_bytes};
-    transfer.sink = append_to_bounded_bytes;
-    transfer.sink_user = &sink;
+    transfer.sink.bytes = &download_buffer;
+    transfer.deadline_ms = page_deadline_ms;
     for (int attempt = 0; attempt < HTTP_ATTEMPTS; ++attempt) {
         download_buffer.clear();
+        transfer.sink.taken = 0;
+        transfer.sink.over = false;
         if (perform(transfer)) {
             if (transfer.status < 400)
                 return true;
             error_text = "HTTP status " + std::to_string(transfer.status);
+        } else if (timed_out || too_large || transfer.was_cancelled) {
+            break;   // the same server would answer the same way
         }
         pause_between_attempts(HTTP_RETRY_PAUSES_MS[attempt]);
     }
     download_buffer.clear();
+    download_buffer.shrink_to_fit();
     report_failure(nullptr);
     return false;
 }
@@ -361,16 +403,29 @@ bool HTTP_PROGRESS::load_page(const char *mode, const char *path, const char *ho
     TRANSFER transfer;
     transfer.address = full_address(host, path);
     transfer.post_fields = &fields;
-    transfer.sink_user = &body;
+    // The values (a password's hash, the keys) go to this host alone.
+    transfer.follows_redirects = false;
+    transfer.deadline_ms = page_deadline_ms;
+    transfer.sink.text = &body;
+    transfer.sink.limit = max_reply_bytes;
     if (is_logging_on())
         add_to_log_file(LOAD_PAGE_TAG, ("post to " + mask_address_keys(transfer.address.c_str())).c_str());
     for (int attempt = 0; attempt < HTTP_ATTEMPTS; ++attempt) {
         body.clear();
-        if (perform(transfer))
-            return true;
+        transfer.sink.taken = 0;
+        transfer.sink.over = false;
+        if (perform(transfer)) {
+            if (transfer.status < 300 || transfer.status >= 400)
+                return true;
+            error_text = "the server sent the request on to another address, which is not followed";
+            break;
+        }
+        if (timed_out || too_large || transfer.was_cancelled)
+            break;   // the same server would answer the same way
         pause_between_attempts(HTTP_RETRY_PAUSES_MS[attempt]);
     }
     body.clear();
+    body.shrink_to_fit();
     report_failure(LOAD_PAGE_TAG);
     return false;
 }

@@ -25,6 +25,17 @@ using HTTP_PROGRESS_CALLBACK = std::function<bool(uint32_t total, int32_t percen
 constexpr int32_t HTTP_DEFAULT_TIMEOUT_MS = 30000;
 constexpr int32_t HTTP_LEAST_TIMEOUT_MS = 1000;
 constexpr const char *HTTP_TIMEOUT_SETTING = "http_timeout_milliseconds";
+// What a reply may grow to unless its caller knows better: a page of the
+// league server is XML of some kilobytes, a download to memory a list or a
+// page, a download to a file an add-on or a picture.
+constexpr size_t HTTP_DEFAULT_REPLY_LIMIT_BYTES = size_t(1) << 20;
+constexpr size_t HTTP_DEFAULT_DOWNLOAD_LIMIT_BYTES = size_t(256) << 20;
+// A download to a file may take this long in all; the time-out still ends
+// one that stalls.
+constexpr uint32_t HTTP_FILE_DEADLINE_MS = 30u * 60u * 1000u;
+// Sent with every request: some servers answer nothing to a client that
+// names none.
+constexpr const char *HTTP_USER_AGENT = "KVRN13/37";
 
 // One object serves one caller at a time, on the calling thread: every
 // transfer blocks until it ends, and the percent notification (and with it
@@ -51,17 +62,23 @@ public:
     // Posts the values to the host and path (which carries its query). Mode
     // "upload" sends the folder's file as the last field "bindata"; mode
     // "download" deletes that file first. Any reply counts, whatever its
-    // status; body then holds it.
+    // status; body then holds it. A redirect is not followed: the post and
+    // its values go to the host given or nowhere (a 3xx reply fails).
     bool load_page(const char *mode, const char *path, const char *host, const HTTP_FORM_VALUE *values,
                    int32_t value_count, const FOLDER *folder, const char *file_name);
     // Moves the first CDATA section of body into cdata; false when body has
     // none (or its end marker comes first).
     bool cut_cdata();
 
-    // The reason of the last failed transfer.
+    // The reason of the last failed transfer, in words for the user ("the
+    // server did not answer within 30 seconds").
     const std::string &last_error() const { return error_text; }
     // Whether the last transfer's attempt ended on the time-out.
     bool timed_out = false;
+    // Whether the last transfer's reply outgrew its limit.
+    bool too_large = false;
+    // The HTTP status of the last reply; 0 without one.
+    long status = 0;
 
     HTTP_PROGRESS_CALLBACK callback;   // null: no progress reporting
     int32_t callback_interval_ms = 250;   // 0 or less turns the callback off
@@ -71,9 +88,15 @@ public:
     std::vector<uint8_t> download_buffer;
     std::string body;
     uint32_t timeout_ms = HTTP_DEFAULT_TIMEOUT_MS;
-    // A download into memory that would grow past this fails (0: no limit),
-    // so a reply from outside cannot take all the memory.
-    size_t max_download_bytes = 0;
+    // A download (into memory or a file) or a page's reply that would grow
+    // past its limit fails at once, so a reply from outside can take
+    // neither the memory nor the disk (0: no limit).
+    size_t max_download_bytes = HTTP_DEFAULT_DOWNLOAD_LIMIT_BYTES;
+    size_t max_reply_bytes = HTTP_DEFAULT_REPLY_LIMIT_BYTES;
+    // The whole of one page request, from connecting to the reply's last
+    // byte; timeout_ms after construction. A request that runs out is not
+    // tried again.
+    uint32_t page_deadline_ms = HTTP_DEFAULT_TIMEOUT_MS;
     int32_t content_length = 0;
 
 private:

@@ -206,8 +206,11 @@ int32_t ONLINE_LEAGUE_INTERFACE::download_team_data(TEAM *team)
     }
     uint32_t crc = 0;
     get_file_crc32(file_name.c_str(), &crc, folder);
-    if (std::to_string(crc) != team_file_crc32.c_str())
-        return report_error("crc32 checksum test failed");
+    if (std::to_string(crc) != team_file_crc32.c_str()) {
+        // A file that fails its test is not left where the team file is read.
+        folder.delete_file(file_name.c_str());
+        return fail("crc32 checksum test failed");
+    }
     if (has_kept)
         folder.delete_file(kept_name.c_str());
     return 0;

@@ -9,6 +9,7 @@
 
 #include "online/ftp/ftp_upload_engine.h"
 #include "online/http/http_progress.h"
+#include "online/http/http_wait.h"
 #include "online/league_files/league_file_engine.h"
 #include "online/server/online_endpoint.h"
 #include "online/server/online_reply_parser.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr const char *INTERFACE_LOG_TAG = "ONLINE_LEAGUE_INTERFACE";
 constexpr const char *REPLY_DECLARATION = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
 constexpr int LOGIN_KEY_LENGTH = 10;
+// A reply is an XML document of some kilobytes; one that carries a team
+// file in Base64 holds the file too.
+constexpr size_t ONLINE_REPLY_LIMIT_BYTES = size_t(2) << 20;
+constexpr size_t ONLINE_FILE_REPLY_LIMIT_BYTES = size_t(64) << 20;
 
 struct ERROR_ENTRY {
     const char *internal_text;
@@ -45,6 +50,8 @@ constexpr ERROR_ENTRY ERROR_TABLE[] = {
     {"no data received", 2012, "no data received"},
     {"db or team object missing for import", 2013, "db or team object missing for import"},
     {"request 111 failed", 2014, "request 111 failed"},
+    {"the reply is not the server's XML", 2015, "The online league server sent an error message: Internal Error."},
+    {"the reply is empty", 2016, "The online league server sent an empty reply."},
     {"You need to enter a valid value for each field.", 3000, "You need to enter a valid value for each field."},
     {"You need to enter a valid email address", 3001, "You need to enter a valid email address"},
     {"No GM request found for this user name", 3003, "No GM request found for this user name."},
@@ -141,33 +148,48 @@ bool ONLINE_LEAGUE_INTERFACE::do_request(int32_t act, const HTTP_FORM_VALUE *val
     }
     if (!http)
         http = std::make_unique<HTTP_PROGRESS>();
-    if (!http->load_page(mode, path.c_str(), endpoint.host.c_str(), values, value_count, folder, file_name)) {
+    const bool carries_file = mode && std::strcmp(mode, "download") == 0;
+    http->max_reply_bytes = carries_file ? ONLINE_FILE_REPLY_LIMIT_BYTES : ONLINE_REPLY_LIMIT_BYTES;
+    bool is_loaded = false;
+    {
+        const HTTP_WAIT wait(http.get(), "Online League", "Please wait, waiting for the online league server...");
+        is_loaded = http->load_page(mode, path.c_str(), endpoint.host.c_str(), values, value_count, folder, file_name);
+    }
+    if (!is_loaded) {
         report_error("could not load page from server");
+        // Why, in the user's words: the time-out, a reply too large, a cancel.
+        reply_text.set((std::string(reply_text.c_str()) + ": " + http->last_error() + ".").c_str());
         return false;
     }
-    if (http->body.empty())
-        return false;
+    std::string &reply = http->body;
     cdata.clear();
     if (http->cut_cdata())
-        cdata = http->cdata;
-    VOND_STRING trimmed(http->body.c_str());
-    trimmed.trim();
-    const std::string reply = trimmed.c_str();
-    if (reply.empty())
+        cdata = std::move(http->cdata);
+    // Trimmed in place: a reply is held once.
+    const size_t first = reply.find_first_not_of(" \t\r\n\f\v");
+    reply.erase(0, first == std::string::npos ? reply.size() : first);
+    const size_t last = reply.find_last_not_of(" \t\r\n\f\v");
+    reply.erase(last == std::string::npos ? 0 : last + 1);
+    if (reply.empty()) {
+        report_error("the reply is empty");
         return false;
+    }
     const size_t declaration_length = std::strlen(REPLY_DECLARATION);
     const bool is_reply = strncasecmp(reply.c_str(), REPLY_DECLARATION, declaration_length) == 0;
     if (is_logging_on())
         add_to_log_file("do_request", mask_reply_secrets(reply).c_str());
     if (!is_reply) {
         error_msgbox("The online league server sent an error message: Internal Error.");
+        report_error("the reply is not the server's XML");
+        if (http->status >= 400)
+            reply_text.set((std::string(reply_text.c_str()) + " (HTTP status " + std::to_string(http->status) + ")").c_str());
         return false;
     }
     // The declaration matched without regard to case; the XML reader wants
     // it as written.
-    const std::string document = REPLY_DECLARATION + reply.substr(declaration_length);
+    reply.replace(0, declaration_length, REPLY_DECLARATION);
     ONLINE_LEAGUE_INTERFACE_PARSER parser(this);
-    const bool is_parsed = parser.parse_reply(document.c_str(), int32_t(document.size() > INT32_MAX ? INT32_MAX : document.size()));
+    const bool is_parsed = parser.parse_reply(reply.c_str(), int32_t(reply.size() > INT32_MAX ? INT32_MAX : reply.size()));
     if (reply_code != 0 && is_logging_on())
         add_to_log_file("zeft request", mask_reply_secrets(reply).c_str());
     return is_parsed;

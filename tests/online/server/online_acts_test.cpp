@@ -116,24 +116,23 @@ TEST_F(OnlineActsTest, DownloadWithoutDataKeepsTheLocalFile)
     EXPECT_EQ(file_text(team_file_path()), "old team");
 }
 
-TEST_F(OnlineActsTest, DownloadCrcIsComparedAsTextAndTheWrittenFileStays)
+// A file that fails its test is never left where the team file is read:
+// without an earlier file there is none, with one it comes back at once.
+TEST_F(OnlineActsTest, DownloadCrcIsComparedAsTextAndAFailingFileIsNotKept)
 {
     const std::string bytes = "team bytes";
     const uLong crc = crc32(0, reinterpret_cast<const Bytef *>(bytes.data()), uInt(bytes.size()));
     queue_team_file(bytes, "0" + std::to_string(crc));
     EXPECT_EQ(interface->download_team_data(team), 2007);
     EXPECT_STREQ(interface->reply_text.c_str(), "crc32 checksum test failed");
-    EXPECT_EQ(file_text(team_file_path()), bytes);
+    EXPECT_FALSE(league.import_export_folder->file_exists(team->get_team_file_name().c_str()));
 
-    // With a good local copy before: it is kept beside, and a later failed
-    // download brings it back rather than the file that failed its test.
     write_file_text(team_file_path(), "good old team");
     queue_team_file("other bytes", "1");
     EXPECT_EQ(interface->download_team_data(team), 2007);
-    EXPECT_EQ(file_text(team_file_path()), "other bytes");
-    ASSERT_TRUE(server.queue_reply(fake_reply("<SUCCESS sessionid=\"41\"/>")));
-    EXPECT_EQ(interface->download_team_data(team), 2012);
     EXPECT_EQ(file_text(team_file_path()), "good old team");
+    EXPECT_FALSE(league.import_export_folder->file_exists(
+        (std::string(team->get_team_file_name().c_str()) + ".before_download").c_str()));
 }
 
 TEST_F(OnlineActsTest, ImportListIsSortedByVersion)

@@ -72,20 +72,20 @@ TEST_F(OnlineLeagueInterfaceTest, LoginOutcomes)
     const std::vector<CASE> cases = {
         {"server error 5", {fake_reply("<ERROR code=\"5\" text=\"Wrong password\"/>")}, false, 5, {"1"}, nullptr},
         {"session 0", {fake_reply("<SUCCESS sessionid=\"0\" sessionkey=\"k\"/>")}, false, 0, {"1"}, nullptr},
-        {"empty body", {""}, false, 0, {"1"}, nullptr},
-        {"blank body", {" \r\n\t "}, false, 0, {"1"}, nullptr},
+        {"empty body", {""}, false, 2016, {"1"}, nullptr},
+        {"blank body", {" \r\n\t "}, false, 2016, {"1"}, nullptr},
         {"upper-case declaration",
          {"<?XML VERSION=\"1.0\" ENCODING=\"iso-8859-1\"?><r><SUCCESS sessionid=\"2\" sessionkey=\"k\"/></r>"},
          true, 0, {"1"}, nullptr},
         {"blank lines first", {"\n\n  " + fake_reply("<SUCCESS sessionid=\"2\" sessionkey=\"k\"/>")}, true, 0, {"1"},
          nullptr},
         {"single quotes",
-         {"<?xml version='1.0' encoding='ISO-8859-1'?><r><SUCCESS sessionid=\"2\" sessionkey=\"k\"/></r>"}, false, 0,
+         {"<?xml version='1.0' encoding='ISO-8859-1'?><r><SUCCESS sessionid=\"2\" sessionkey=\"k\"/></r>"}, false, 2015,
          {"1"}, "The online league server sent an error message: Internal Error."},
         {"other encoding",
-         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><SUCCESS sessionid=\"2\" sessionkey=\"k\"/></r>"}, false, 0,
+         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><SUCCESS sessionid=\"2\" sessionkey=\"k\"/></r>"}, false, 2015,
          {"1"}, "The online league server sent an error message: Internal Error."},
-        {"not XML", {"<html>Server down</html>"}, false, 0, {"1"},
+        {"not XML", {"<html>Server down</html>"}, false, 2015, {"1"},
          "The online league server sent an error message: Internal Error."},
     };
     for (const CASE &one : cases) {
@@ -104,7 +104,8 @@ TEST_F(OnlineLeagueInterfaceTest, LoginOutcomes)
         else
             EXPECT_TRUE(saved_league::boxes_seen.empty());
     }
-    EXPECT_STREQ(interface->reply_text.c_str(), "");
+    // A reply refused is refused with a text the dialogs can show.
+    EXPECT_STREQ(interface->reply_text.c_str(), "The online league server sent an error message: Internal Error.");
 }
 
 TEST_F(OnlineLeagueInterfaceTest, ServerErrorTextStaysForTheCaller)
