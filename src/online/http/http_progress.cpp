@@ -25,6 +25,9 @@ constexpr int HTTP_ATTEMPTS = 3;
 constexpr int32_t HTTP_RETRY_PAUSES_MS[HTTP_ATTEMPTS] = {0, 200, 400};
 constexpr const char *LOAD_PAGE_TAG = "load_page";
 constexpr const char *PARTIAL_DOWNLOAD_ENDING = ".partial";
+// Less than this for the whole time-out is a server trickling, not one
+// sending: a download that would take days ends too.
+constexpr long LOW_SPEED_BYTES_PER_SECOND = 100;
 
 // One value for every client: the callbacks of all transfers together run
 // at most once per interval.
@@ -214,7 +217,7 @@ bool HTTP_PROGRESS::perform(TRANSFER &transfer)
     // deadline bounds the whole, so a server that trickles ends too.
     const long seconds = long(timeout_ms / 1000);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, seconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, LOW_SPEED_BYTES_PER_SECOND);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, seconds);
     if (transfer.deadline_ms > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(transfer.deadline_ms));
@@ -249,7 +252,7 @@ bool HTTP_PROGRESS::perform(TRANSFER &transfer)
     else if (timed_out && transfer.deadline_ms > 0 && elapsed_us / 1000 + 100 >= curl_off_t(transfer.deadline_ms))
         error_text = "the server did not answer within " + seconds_text(transfer.deadline_ms);
     else if (timed_out)
-        error_text = "the server sent nothing for " + seconds_text(timeout_ms);
+        error_text = "the server sent next to nothing for " + seconds_text(timeout_ms);
     else if (transfer.was_cancelled)
         error_text = "the transfer was cancelled";
     else

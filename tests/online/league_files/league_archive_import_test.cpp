@@ -256,7 +256,8 @@ TEST_F(LeagueArchiveImportTest, NothingNewerAndAMissingBaseVersionFail)
 TEST_F(LeagueArchiveImportTest, AFailedDownloadSaysWhatWasMissing)
 {
     EXPECT_FALSE(import(world_file_record("Missing.1.tar.gz", 1, false)));
-    EXPECT_TRUE(engine.has_message((std::string("Error: could not load file ") + files.address("/files/Missing.1.tar.gz")).c_str()));
+    EXPECT_TRUE(engine.has_message(
+        (std::string("Error: could not load file ") + files.address("/files/Missing.1.tar.gz") + ": HTTP status 404.").c_str()));
     EXPECT_TRUE(engine.has_message("Could not read file mod timestamp of league files archive"));
     EXPECT_TRUE(engine.has_message("Could not open the league archive file 'Missing.1.tar'"));
     EXPECT_EQ(gm_info_version(), 0);

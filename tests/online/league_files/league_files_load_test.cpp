@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "../server/hostile_http_server.h"
+#include "app/app_state.h"
 #include "league_files_fixture.h"
+#include "online/http/http_progress.h"
 #include "support/tar_bytes.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -257,6 +260,62 @@ TEST_F(LeagueFilesLoadTest, AFailedDownloadLeavesTheLeagueOpenAndUnsaved)
     EXPECT_EQ(load().rfind("Error: could not load file ", 0), 0u);
     EXPECT_TRUE(gm_is_loaded());
     EXPECT_EQ(uint64_t(fs::last_write_time(gm_path + "/world.dat").time_since_epoch().count()), saves_before);
+}
+
+// A web space that fails or turns hostile: the download ends with its
+// reason before anything is saved, and the league stays open as it was.
+TEST_F(LeagueFilesLoadTest, AFailingWebSpaceEndsTheDownloadWithItsReason)
+{
+    HOSTILE_HTTP_SERVER web_space;
+    ASSERT_TRUE(web_space.is_running());
+    app_state.config.set_for_run(HTTP_TIMEOUT_SETTING, HTTP_LEAST_TIMEOUT_MS);
+    app_state.config.set_for_run(LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING, 1);
+    struct CASE {
+        const char *folder;
+        const char *reason;
+    };
+    const CASE cases[] = {
+        {"/files/silent", "1 second"},
+        {"/files/trickle", "1 second"},
+        {"/files/cut", "Error: could not load file "},
+        {"/files/reset", "Error: could not load file "},
+        {"/files/huge/8388608", "the reply is larger than 1048576 bytes"},
+        {"/files/hugelength/8388608", "the reply is larger than 1048576 bytes"},
+        {"/files/error500", "HTTP status 500"},
+    };
+    const auto saved_at = [&] { return fs::last_write_time(gm_path + "/world.dat"); };
+    const auto before_download = saved_at();
+    for (const CASE &one : cases) {
+        SCOPED_TRACE(one.folder);
+        point_at_served_archive();
+        gm->world->league_file_download.url = web_space.address(one.folder).c_str();
+        const std::string text = load();
+        EXPECT_EQ(text.rfind("Error: could not load file ", 0), 0u) << text;
+        EXPECT_NE(text.find(one.reason), std::string::npos) << text;
+        EXPECT_TRUE(gm_is_loaded());
+        EXPECT_EQ(saved_at(), before_download);
+        EXPECT_FALSE(fs::exists(gm_path + "/import_export/Fixture.tar.gz"));
+        EXPECT_FALSE(fs::exists(gm_path + "/import_export/Fixture.tar.gz.partial"));
+    }
+    app_state.config.set_for_run(HTTP_TIMEOUT_SETTING, HTTP_DEFAULT_TIMEOUT_MS);
+    app_state.config.set_for_run(LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING, 1024);
+}
+
+// An archive that unpacks to far more than any league is refused before
+// its tar file is written out, and nothing is saved or closed.
+TEST_F(LeagueFilesLoadTest, AnArchiveThatUnpacksToFarTooMuchIsRefused)
+{
+    const std::string served = league_files_test::served_root() + "/Fixture.tar.gz";
+    ASSERT_EQ(league_files_test::run_command("python3 -c \"import gzip,sys\n"
+                                             "with gzip.open(sys.argv[1], 'wb', 9) as f:\n"
+                                             "    for _ in range(200): f.write(bytes(1 << 20))\" '" + served + "' 2>&1"),
+              "");
+    const auto before_download = fs::last_write_time(gm_path + "/world.dat");
+    const std::string text = load();
+    EXPECT_EQ(text, "Error: could not unpack Fixture.tar.gz");
+    EXPECT_TRUE(gm_is_loaded());
+    EXPECT_EQ(fs::last_write_time(gm_path + "/world.dat"), before_download);
+    EXPECT_FALSE(fs::exists(gm_path + "/import_export/Fixture.tar"));
 }
 
 TEST_F(LeagueFilesLoadTest, AKillAnywhereInTheUnpackLeavesALeagueThatLoadsWhole)
