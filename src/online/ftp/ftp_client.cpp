@@ -14,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "platform/folder.h"
+#include "ui/game/progress_dialog_cancel.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr const char *PARTIAL_ENDING = ".partial";
 constexpr int32_t COMMAND_POLL_MS = 100;
 constexpr long LEAST_SEND_BUFFER = 16384;
 constexpr long MOST_SEND_BUFFER = 2 * 1024 * 1024;
+constexpr long FTP_LOW_SPEED_BYTES_PER_SECOND = 100;
 
 uint64_t ftp_now_ms()
 {
@@ -42,9 +44,25 @@ size_t append_listing(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
+// Where a download goes and how much of it may come (0: no limit); more
+// than the limit ends the transfer with a write error.
+struct DOWNLOAD_SINK {
+    FILE *file = nullptr;
+    size_t limit = 0;
+    size_t taken = 0;
+    bool over = false;
+};
+
 size_t write_download(char *data, size_t size, size_t count, void *user)
 {
-    return std::fwrite(data, size, count, static_cast<FILE *>(user)) * size;
+    auto *sink = static_cast<DOWNLOAD_SINK *>(user);
+    const size_t length = size * count;
+    if (sink->limit > 0 && sink->taken + length > sink->limit) {
+        sink->over = true;
+        return 0;
+    }
+    sink->taken += length;
+    return std::fwrite(data, 1, length, sink->file);
 }
 
 size_t read_upload(char *data, size_t size, size_t count, void *user)
@@ -98,6 +116,7 @@ struct FTP_CLIENT::REQUEST {
     FILE *file = nullptr;
     std::string *text_sink = nullptr;
     std::string custom_request;
+    DOWNLOAD_SINK download;
     const FTP_PROGRESS_CALLBACK *callback = nullptr;
     std::string replies;
     double average_rate = 0;
@@ -252,7 +271,9 @@ bool FTP_CLIENT::begin(REQUEST &request)
     curl_easy_setopt(curl, CURLOPT_PASSWORD, pass_word.c_str());
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connect_timeout_seconds()));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    // Less than this for the whole time-out is a server trickling: a
+    // transfer that would take days ends too.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, FTP_LOW_SPEED_BYTES_PER_SECOND);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(read_timeout_seconds() > 0 ? read_timeout_seconds() : 1));
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((idle_timeout_ms() + 999) / 1000));
     if (!passive && (!(auth_tls || implicit_ssl) || active_data_over_tls_works()))
@@ -280,8 +301,12 @@ bool FTP_CLIENT::begin(REQUEST &request)
         buffer = buffer < LEAST_SEND_BUFFER ? LEAST_SEND_BUFFER : buffer > MOST_SEND_BUFFER ? MOST_SEND_BUFFER : buffer;
         curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, buffer);
     } else if (request.file) {
+        request.download.file = request.file;
+        request.download.limit = max_download_bytes;
+        request.download.taken = 0;
+        request.download.over = false;
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_download);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.file);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request.download);
     } else if (request.text_sink) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_listing);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.text_sink);
@@ -326,7 +351,13 @@ bool FTP_CLIENT::finish(REQUEST &request)
         return false;
     }
     if (request.result != CURLE_OK) {
-        error_text = request.error_buffer[0] ? request.error_buffer : curl_easy_strerror(request.result);
+        if (request.download.over)
+            error_text = "the file is larger than " + std::to_string(request.download.limit) + " bytes, more than it can be";
+        else if (request.result == CURLE_OPERATION_TIMEDOUT)
+            error_text = "the server sent next to nothing for " + std::to_string((timeout_ms + 999) / 1000)
+                         + (timeout_ms <= 1000 ? " second" : " seconds");
+        else
+            error_text = request.error_buffer[0] ? request.error_buffer : curl_easy_strerror(request.result);
         return false;
     }
     return true;
@@ -342,6 +373,12 @@ bool FTP_CLIENT::run(REQUEST &request)
     uint64_t last_callback_ms = 0;
     while (!step(request)) {
         const uint64_t now = ftp_now_ms();
+        // Without a callback of its own, the wait still keeps the window
+        // alive, through the progress dialog, which may cancel it.
+        if ((!request.callback || !*request.callback) && progress_bar_dialog_cancelled()) {
+            cancelled = true;
+            break;
+        }
         if (polled && now - last_callback_ms > uint64_t(callback_rate_ms > 0 ? callback_rate_ms : 0)) {
             last_callback_ms = now;
             if (request.callback && *request.callback) {

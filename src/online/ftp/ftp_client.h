@@ -80,6 +80,9 @@ public:
     FTP_PROGRESS_CALLBACK upload_progress_callback;
     FTP_PROGRESS_CALLBACK download_progress_callback;
     int32_t callback_rate_ms = 300;
+    // A download that would grow past this fails at once (0: no limit), so
+    // a server cannot fill the disk.
+    size_t max_download_bytes = 0;
     bool passive = false;
     bool cancelled = false;
     DEBUG_STREAM *trace_stream = nullptr;

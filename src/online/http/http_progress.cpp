@@ -27,7 +27,7 @@ constexpr const char *LOAD_PAGE_TAG = "load_page";
 constexpr const char *PARTIAL_DOWNLOAD_ENDING = ".partial";
 // Less than this for the whole time-out is a server trickling, not one
 // sending: a download that would take days ends too.
-constexpr long LOW_SPEED_BYTES_PER_SECOND = 100;
+constexpr long HTTP_LOW_SPEED_BYTES_PER_SECOND = 100;
 
 // One value for every client: the callbacks of all transfers together run
 // at most once per interval.
@@ -217,7 +217,7 @@ bool HTTP_PROGRESS::perform(TRANSFER &transfer)
     // deadline bounds the whole, so a server that trickles ends too.
     const long seconds = long(timeout_ms / 1000);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, seconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, LOW_SPEED_BYTES_PER_SECOND);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, HTTP_LOW_SPEED_BYTES_PER_SECOND);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, seconds);
     if (transfer.deadline_ms > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(transfer.deadline_ms));

@@ -431,8 +431,9 @@ bool download_league_file_by_ftp(const DATABASE &database, const FTP_SETTINGS &a
     target.delete_file(server_name.c_str());
     reset_league_file_download_progress();
     client.download_progress_callback = league_file_download_progress;
+    client.max_download_bytes = league_file_download_limit_bytes();
     if (!client.get(target, server_name.c_str())) {
-        *error_text = "Error: Could not download file.";
+        *error_text = ("Error: Could not download file: " + client.last_error() + ".").c_str();
         return false;
     }
     return true;

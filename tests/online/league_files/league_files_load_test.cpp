@@ -16,6 +16,7 @@
 #include "../server/hostile_http_server.h"
 #include "app/app_state.h"
 #include "league_files_fixture.h"
+#include "online/ftp/ftp_client.h"
 #include "online/http/http_progress.h"
 #include "support/tar_bytes.h"
 #include "model/people/human_manager.h"
@@ -26,6 +27,8 @@
 #include "online/league_files/league_web_space.h"
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
+#include "support/loopback_client.h"
+#include "support/spawned_server.h"
 #include "utilities/date_text.h"
 #include "utilities/tar_file.h"
 
@@ -298,6 +301,53 @@ TEST_F(LeagueFilesLoadTest, AFailingWebSpaceEndsTheDownloadWithItsReason)
         EXPECT_FALSE(fs::exists(gm_path + "/import_export/Fixture.tar.gz.partial"));
     }
     app_state.config.set_for_run(HTTP_TIMEOUT_SETTING, HTTP_DEFAULT_TIMEOUT_MS);
+    app_state.config.set_for_run(LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING, 1024);
+}
+
+// An FTP server that refuses, cuts or stalls: each way ends within its
+// time-out with the reason, before anything is saved, and the league stays
+// open as it was.
+TEST_F(LeagueFilesLoadTest, AFailingFtpServerEndsTheDownloadWithItsReason)
+{
+    const int32_t port = free_loopback_port();
+    SPAWNED_SERVER ftp;
+    ASSERT_TRUE(ftp.start({"/usr/bin/python3", std::string(KVRN_TEST_DATA_DIR) + "/online/ftp/hostile_ftp_server.py",
+                           std::to_string(port)},
+                          port));
+    app_state.config.set_for_run(FTP_TIMEOUT_SETTING, 1000);
+    app_state.config.set_for_run(LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING, 1);
+    struct CASE {
+        const char *user;   // how the server misbehaves
+        const char *error;
+    };
+    const CASE cases[] = {
+        {"refuse", "Error: Could not open a connection to the FTP server."},
+        {"stall", "Error: Could not open a connection to the FTP server."},
+        {"stalldata", "Error: Could not download file: the server sent next to nothing for 1 second."},
+        {"trickle", "Error: Could not download file: the server sent next to nothing for 1 second."},
+        {"cut", "Error: Could not download file: "},
+        {"huge", "Error: Could not download file: the file is larger than 1048576 bytes"},
+    };
+    const auto before_download = fs::last_write_time(gm_path + "/world.dat");
+    for (const CASE &one : cases) {
+        SCOPED_TRACE(one.user);
+        point_at_served_archive();
+        FTP_SETTINGS &account = gm->world->league_file_download;
+        account.use_ftp = 1;
+        account.host = "127.0.0.1";
+        account.port = port;
+        account.user_name = one.user;
+        account.password = "any";
+        account.remote_path = "/league";
+        account.mode = FTP_SETTINGS::MODE_PASSIVE;
+        const std::string text = load();
+        EXPECT_EQ(text.rfind(one.error, 0), 0u) << text;
+        EXPECT_TRUE(gm_is_loaded());
+        EXPECT_EQ(fs::last_write_time(gm_path + "/world.dat"), before_download);
+        EXPECT_FALSE(fs::exists(gm_path + "/import_export/Fixture.tar.gz"));
+        EXPECT_FALSE(fs::exists(gm_path + "/import_export/Fixture.tar.gz.partial"));
+    }
+    app_state.config.set_for_run(FTP_TIMEOUT_SETTING, 30000);
     app_state.config.set_for_run(LEAGUE_FILE_DOWNLOAD_LIMIT_SETTING, 1024);
 }
 
