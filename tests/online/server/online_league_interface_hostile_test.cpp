@@ -18,7 +18,7 @@
 
 namespace {
 
-void skip_pause(int32_t) {}
+void no_retry_pause(int32_t) {}
 
 class HostileServerTest : public SavedLeagueFixture {
 protected:
@@ -27,7 +27,7 @@ protected:
         EXPECT_TRUE(server.is_running());
         EXPECT_TRUE(other_host.is_running());
         HTTP_TRANSFER_HOOKS hooks;
-        hooks.pause_ms = skip_pause;
+        hooks.pause_ms = no_retry_pause;
         set_http_transfer_hooks(hooks);
         // The least time-out the setting allows: each wait ends within seconds.
         app_state.config.set_for_run(HTTP_TIMEOUT_SETTING, HTTP_LEAST_TIMEOUT_MS);
