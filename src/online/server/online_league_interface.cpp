@@ -152,7 +152,7 @@ bool ONLINE_LEAGUE_INTERFACE::do_request(int32_t act, const HTTP_FORM_VALUE *val
     http->max_reply_bytes = carries_file ? ONLINE_FILE_REPLY_LIMIT_BYTES : ONLINE_REPLY_LIMIT_BYTES;
     bool is_loaded = false;
     {
-        const HTTP_WAIT wait(http.get(), "Online League", "Please wait, waiting for the online league server...");
+        const HTTP_WAIT wait(http.get(), "Online League", "Please wait for the online league server...");
         is_loaded = http->load_page(mode, path.c_str(), endpoint.host.c_str(), values, value_count, folder, file_name);
     }
     if (!is_loaded) {
