@@ -199,6 +199,10 @@ bool ONLINE_LEAGUE_INTERFACE::login(const char *user_name, const char *password)
 {
     clear_reply();
     logout();
+    // The protocol's own: the server compares the unsalted SHA-1 itself,
+    // so the hash is as good as the password to whoever reads it, and the
+    // league server's host is to be set as "https://..." (the scheme is
+    // kept, with libcurl's certificate checks).
     VOND_STRING hash;
     sha1_hex_string(password ? password : "", &hash);
     make_random_key_string(&login_key, LOGIN_KEY_LENGTH);
