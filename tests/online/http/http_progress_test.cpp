@@ -15,6 +15,8 @@
 #include "support/loopback_client.h"
 #include "support/test_home.h"
 
+#include "../server/hostile_http_server.h"
+
 namespace {
 
 std::vector<uint64_t> pump_times;
@@ -154,6 +156,29 @@ TEST_F(HttpProgressTest, CallbackCancelsTheTransferForGood)
     EXPECT_FALSE(http.load_file(nullptr, server.address("/slow?bytes=2000&chunk=100&delay_ms=80").c_str(), nullptr));
     EXPECT_TRUE(http.cancelled);
     EXPECT_EQ(calls, 1);
+}
+
+// A reply past its limit ends the download as it comes, whether the server
+// says its length first or not, into memory or into a file (the manual's
+// pages and pictures, the league files), and is not asked for again.
+TEST_F(HttpProgressTest, EveryDownloadStopsAtItsLimit)
+{
+    HOSTILE_HTTP_SERVER hostile;
+    ASSERT_TRUE(hostile.is_running());
+    http.max_download_bytes = size_t(1) << 20;
+    for (const char *path : {"/files/huge/1073741824/x.bin", "/files/hugelength/1073741824/x.bin"}) {
+        SCOPED_TRACE(path);
+        pauses.clear();
+        EXPECT_FALSE(http.load_file(nullptr, hostile.address(path).c_str(), nullptr));
+        EXPECT_TRUE(http.too_large);
+        EXPECT_TRUE(http.download_buffer.empty());
+        EXPECT_TRUE(pauses.empty());
+        EXPECT_FALSE(http.load_file("x.bin", hostile.address(path).c_str(), &folder));
+        EXPECT_TRUE(http.too_large);
+        EXPECT_EQ(http.last_error(), "the reply is larger than 1048576 bytes, more than it can be");
+        EXPECT_FALSE(folder.file_exists("x.bin"));
+        EXPECT_FALSE(folder.file_exists("x.bin.partial"));
+    }
 }
 
 }   // namespace
