@@ -32,10 +32,12 @@ HTTP_WAIT::~HTTP_WAIT()
 bool HTTP_WAIT::on_progress(uint32_t total, int32_t percentage)
 {
     if (!is_progress_bar_dialog_open()) {
-        if (http_now_ms() - started_ms < HTTP_WAIT_SHOWN_AFTER_MS)
+        // Opened once: the server mode shows no dialog, only logs the open.
+        if (is_open_tried || http_now_ms() - started_ms < HTTP_WAIT_SHOWN_AFTER_MS)
             return false;
         open_progress_bar_dialog(title.c_str(), text.c_str(), 0, 1);
-        is_opened = true;
+        is_open_tried = true;
+        is_opened = is_progress_bar_dialog_open();
     }
     if (is_opened && total != PAGE_TOTAL && total != UNKNOWN_TOTAL) {
         KVRN_PROGRESS_BAR_DIALOG *dialog = get_progress_bar_dialog();

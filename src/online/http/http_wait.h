@@ -27,5 +27,6 @@ private:
     std::string title;
     std::string text;
     uint64_t started_ms = 0;
+    bool is_open_tried = false;
     bool is_opened = false;
 };

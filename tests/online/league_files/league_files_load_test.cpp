@@ -227,6 +227,25 @@ TEST_F(LeagueFilesLoadTest, ABadOrHostileArchiveIsRefusedByNameAndLeavesTheLeagu
     }
 }
 
+// A record file whose header passes but whose records the load refuses:
+// the load's own check gives way to the last good copy, from "auto-save",
+// and the result says so by the file's name.
+TEST_F(LeagueFilesLoadTest, ARecordFileTheLoadRefusesBringsTheLeagueBackAsItWas)
+{
+    publish();
+    std::vector<std::pair<std::string, std::string>> entries = published_entries();
+    for (auto &[name, bytes] : entries)
+        if (name == "players.dat")
+            bytes.resize(bytes.size() - 40);   // the header counts records that are not all there
+    serve_tar_bytes(tar_archive_bytes(entries));
+    point_at_served_archive();
+    const std::string text = load();
+    EXPECT_EQ(text.rfind("Error: the downloaded league could not be loaded (players.dat is damaged", 0), 0u) << text;
+    EXPECT_NE(text.find("the league as it was before the download is loaded again."), std::string::npos) << text;
+    ASSERT_TRUE(gm_is_loaded());
+    EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path), before), std::vector<std::string>{});
+}
+
 // Members outside the league's file set never reach the league folder: the
 // league's own "auto-save", lists, settings and version folders stay its own.
 TEST_F(LeagueFilesLoadTest, MembersOutsideTheFileSetAreLeftOut)
