@@ -25,6 +25,7 @@
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/trade_partner.h"
 #include "pages/transactions/trade_texts.h"
+#include "pages/transactions/trade_completion.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/input.h"
 #include "support/roster_player.h"
@@ -478,6 +479,33 @@ TEST_F(TradeScreenTest, ATradeIsBuiltAnsweredAndCompletedFromTheScreen)
     EXPECT_EQ(ours->organization_id, 2);
     EXPECT_EQ(theirs->organization_id, 1);
     EXPECT_NE(top_box_text().find("The trade has been completed!"), std::string::npos);
+}
+
+// A trade refused because a team has no roster room says so: it is no
+// waiver trade, and nobody moved or went on waivers.
+TEST_F(TradeScreenTest, AForcedTradeWithoutRosterRoomSaysWhy)
+{
+    user->set_rights_code(true);
+    LEAGUE_TRANSACTIONS_PAGE *page = show_with_partner();
+    PLAYER *ours = player_of(1, "Own", 3);
+    PLAYER *theirs = player_of(2, "Partner", 4);
+    PLAYER *second = player_of(1, "Second", 5);
+    drop(page, page->drop_zones[0], ours->player_id);
+    drop(shown(), shown()->drop_zones[0], second->player_id);
+    drop(shown(), shown()->drop_zones[1], theirs->player_id);
+    page = shown();
+    ASSERT_EQ(page->current_trade->count_items(), 3);
+    // The partner's roster list full but for the one place its player frees.
+    int32_t filler = 900000;
+    for (int32_t &slot : database->get_team(2)->roster.edit())
+        if (slot == 0)
+            slot = ++filler;
+    page->handle_page(nullptr, TC_FORCE_TRADE, 0);
+    frames();
+    EXPECT_EQ(top_box_text(), TRADE_WITHOUT_ROSTER_ROOM);
+    EXPECT_EQ(ours->organization_id, 1);
+    EXPECT_EQ(theirs->organization_id, 2);
+    EXPECT_FALSE(ours->is_on_waivers);
 }
 
 TEST_F(TradeScreenTest, TheShopDropCountsTheDaysAllowance)
