@@ -508,6 +508,40 @@ TEST_F(TradeScreenTest, AForcedTradeWithoutRosterRoomSaysWhy)
     EXPECT_FALSE(ours->is_on_waivers);
 }
 
+// The partner takes a batter only at a salary worth it to him: a bench
+// player's major-league salary above the fourth tier is not; a minor-league
+// contract (salary 0) weighs nothing.
+TEST_F(TradeScreenTest, ThePartnerWeighsTheSalaryOfABatterItWouldTake)
+{
+    LEAGUE *league = world().get_league(team(2)->league_id);
+    ASSERT_NE(league, nullptr);
+    league->rules_player_salary[3] = 1000000;
+    league->rules_player_salary[4] = 5000000;
+    std::fill(std::begin(league->value_grade_table), std::end(league->value_grade_table), 30000);
+    const auto rate = [](PLAYER *player, uint8_t level) {
+        for (BATTING_RATING_SET *set : {&player->true_batting_ratings.overall, &player->true_batting_ratings.vsl,
+                                        &player->true_batting_ratings.vsr, &player->true_batting_ratings.talent})
+            *set = BATTING_RATING_SET{.contact = 100, .gap = 100, .eye = 100, .strikeouts = 100, .hp = 5,
+                                      .babip = 100, .power = level};
+        player->running_ratings = RUNNING_RATING_SET{100, 100, 100};
+        PLAYER_VALUES values;
+        player->compute_values(nullptr, &values);
+        player->values = values;
+    };
+    for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 7}) {   // the designated hitter too
+        PLAYER *regular = player_of(2, "Regular", position);
+        rate(regular, 95);
+        *std::find(std::begin(team(2)->active_roster), std::end(team(2)->active_roster), 0) = regular->player_id;
+    }
+    PLAYER *bench = player_of(1, "Bench", 3);
+    rate(bench, 10);
+    PLAYER *pitcher = player_of(1, "Arm", 1);
+    EXPECT_TRUE(partner_would_take_player(team(2), pitcher, 50000000)) << "pitchers always";
+    EXPECT_TRUE(partner_would_take_player(team(2), bench, 0));
+    EXPECT_TRUE(partner_would_take_player(team(2), bench, 1000000));
+    EXPECT_FALSE(partner_would_take_player(team(2), bench, 6000000));
+}
+
 TEST_F(TradeScreenTest, TheShopDropCountsTheDaysAllowance)
 {
     PLAYER *ours = player_of(1, "Shopped");
