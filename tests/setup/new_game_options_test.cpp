@@ -272,6 +272,8 @@ TEST_F(NewGameOptions, DependentChanges)
              EXPECT_EQ(0, l.rules_minor_league_options + l.rules_rule_5);
              EXPECT_EQ(25, l.rules_active_roster_limit);
          }},
+        {"secondary roster back", [](LEAGUE &l, WORLD &) { l.rules_dfa_period_length = 1; }, 1004, 40, false,
+         [](const LEAGUE &l, const WORLD &) { EXPECT_EQ(10, l.rules_dfa_period_length); }},
         {"free agency 3", [](LEAGUE &l, WORLD &) { l.rules_salary_arbitration_minimum_years = 3; }, 1027, 3, false,
          [](const LEAGUE &l, const WORLD &) { EXPECT_EQ(2, l.rules_salary_arbitration_minimum_years); }},
         {"free agency 5", [](LEAGUE &l, WORLD &) { l.rules_salary_arbitration_minimum_years = 3; }, 1027, 5, false,

@@ -183,24 +183,6 @@ std::string place_text(const DRAFT_FILE_PICK &listed)
            + std::to_string(listed.pick);
 }
 
-// The computer makes a listed pick at its place in the order.
-void computer_pick_at(DRAFT *draft, const DRAFT_FILE_PICK &listed, DRAFT_RANKINGS *rankings)
-{
-    if (draft->finished)
-        return;
-    draft->current_round = static_cast<int16_t>(listed.round);
-    draft->in_supplemental_round = listed.supplemental ? 1 : 0;
-    if (listed.supplemental) {
-        draft->supplemental_pick = listed.pick;
-    } else {
-        const int32_t entries = draft->count_picks_in_round(listed.round, false);
-        const bool backwards = draft->draft_mode == DRAFT_MODE_SERPENTINE && listed.round % 2 == 0;
-        draft->current_pick = static_cast<int16_t>(backwards ? entries - listed.pick + 1 : listed.pick);
-    }
-    if (draft->get_current_team())
-        make_computer_pick(draft, rankings);
-}
-
 } // namespace
 
 void read_draft_file_picks(TEXT_FILE *file, std::vector<DRAFT_FILE_PICK> *picks)
@@ -288,7 +270,6 @@ std::string import_draft_file(DRAFT *draft, bool auto_complete_rest)
     // organisation.
     make_player_pool(draft);
     int32_t executed = 0;
-    std::vector<const DRAFT_FILE_PICK *> left_open;
     std::string refused;
     for (size_t i = 0; i < listed.size(); ++i) {
         const DRAFT_FILE_PICK &pick = listed[i];
@@ -300,14 +281,12 @@ std::string import_draft_file(DRAFT *draft, bool auto_complete_rest)
         if (!player) {
             league->add_draft_log_txt_line(
                 (place_text(pick) + " - " + team->get_html_link(true).c_str() + ": No Pick! ").c_str());
-            left_open.push_back(&pick);
             continue;
         }
         if (!in_pool(*draft, player)
             || !league->can_sign_player(player->player_id, team->team_id, false,
                                         draft->draft_type == DRAFT_TYPE_FIRST_YEAR)) {
             refused += (refused.empty() ? "" : "; ") + place_text(pick) + ", Player ID " + std::to_string(pick.player_id);
-            left_open.push_back(&pick);
             continue;
         }
         ++executed;
@@ -318,10 +297,10 @@ std::string import_draft_file(DRAFT *draft, bool auto_complete_rest)
     if (executed > 0) {
         const uint8_t was_supplemental = draft->in_supplemental_round;
         const int32_t supplemental_place = draft->supplemental_pick;
+        // A listed pick left without a player is lost, as its "No Pick!"
+        // line says: the computer completes only what follows the last
+        // listed pick.
         if (auto_complete_rest) {
-            DRAFT_RANKINGS_PTR rankings = make_draft_rankings();
-            for (const DRAFT_FILE_PICK *pick : left_open)
-                computer_pick_at(draft, *pick, rankings.get());
             if (!draft->finished) {
                 draft->in_supplemental_round = was_supplemental;
                 draft->supplemental_pick = supplemental_place;

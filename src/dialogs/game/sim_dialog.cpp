@@ -6,13 +6,17 @@
 #include "app/app_state.h"
 #include "dialogs/game/sim_target.h"
 #include "dialogs/links/sim_page.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/day_step.h"
+#include "model/world/game_engine_link.h"
 #include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "platform/platform_clock.h"
+#include "platform/ptr_array.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
@@ -76,6 +80,45 @@ int auto_play_to_date(WORLD *world, const SIM_TARGET &target)
             break;
         pump_between_days();
     }
+    if (app_state.page_manager)
+        app_state.page_manager->mark_all_pages_for_recreation();
+    release_key_buffer();
+    return days;
+}
+
+int auto_play_league_to_date(WORLD *world, int32_t league_id, const CALENDAR_DATE &selected)
+{
+    if (!world)
+        return 0;
+    int days = 0;
+    acquire_key_buffer();
+    last_key = -1;
+    PTRARRAY games;
+    world->get_scheduled_games_on_date(&games, league_id, world->current_date);
+    for (bool first = true;; first = false) {
+        if (!first && !selected.is_after(world->current_date))
+            break;
+        const int32_t key = last_key;
+        last_key = -1;
+        if (key != -1 || is_sim_interrupt_raised())
+            break;
+        for (int32_t i = 0; i < games.count(); ++i)
+            if (auto *game = games.get_as<SCHEDULED_GAME>(i); game && !game->played)
+                game_engine_link.sim_a_game(game);
+        if (LEAGUE *league = world->get_league(league_id))
+            league->compute_standings();
+        if (!day_step(world, true))
+            break;
+        ++days;
+        if (world->current_date.same_day(selected))
+            break;
+        games.clear();
+        world->get_scheduled_games_on_date(&games, league_id, world->current_date);
+        pump_between_days();
+    }
+    while (get_key_from_buffer() != 0) {
+    }
+    last_key = -1;
     if (app_state.page_manager)
         app_state.page_manager->mark_all_pages_for_recreation();
     release_key_buffer();

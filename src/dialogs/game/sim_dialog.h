@@ -49,3 +49,9 @@ private:
 // test made after each day; the days played. A date target already reached
 // plays nothing.
 int auto_play_to_date(WORLD *world, const SIM_TARGET &target);
+// The schedule page's simple run to its selected date: each day the page
+// league's games of the day are played, then the world advances a day; the
+// first day always runs, and any key (after the day in progress), a raised
+// simulation interrupt, a refused day step or reaching the date ends it.
+// The days played.
+int auto_play_league_to_date(WORLD *world, int32_t league_id, const CALENDAR_DATE &selected);

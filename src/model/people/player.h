@@ -1205,7 +1205,7 @@ public:
     // ---- Draft signing, roster and contract tests (draft_signing.cpp,
     // roster_tests.cpp). The negotiation lives in the two stored draft offer
     // records: draft_offer_1 the offer under negotiation, draft_offer_2 the
-    // previous one, his verdict and the projected round; aux_13 counts offers.
+    // previous one and the projected round; aux_13 counts offers.
     int16_t &draft_offer_count() { return aux_13; }
     uint8_t &projected_round() { return draft_offer_2.flag_5; }
     int32_t &offer_bonus() { return draft_offer_1.value_1; }
@@ -1220,8 +1220,6 @@ public:
     uint8_t &previous_offer_ml() { return draft_offer_2.flag_1; }
     uint8_t &previous_offer_ml_years() { return draft_offer_2.flag_2; }
     int32_t &previous_offer_ml_salary() { return draft_offer_2.value_2; }
-    uint8_t &not_convinced() { return draft_offer_2.flag_3; }
-    uint8_t &not_convinced_reason() { return draft_offer_2.flag_4; }   // 1 bonus .. 5 fewer years
     // Team 0: none. 1 hardest to sign .. 5.
     int get_draft_signability(int32_t team_id);
     bool intends_to_go_to_college();

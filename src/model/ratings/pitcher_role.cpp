@@ -48,10 +48,10 @@ void PLAYER::update_role_from_stats()
         role = ROLE_RELIEVER;
 }
 
+// Each row draws only the number it adds, so the generator's sequence
+// after a speed depends on the row taken.
 int speed_from_attempt_index(double attempts)
 {
-    const int r5 = get_random_number(5);
-    const int r10 = get_random_number(10);
     struct STEP { double below; int base; };
     static constexpr STEP STEPS[] = {{3, 10}, {5, 20}, {7, 30}, {9, 40}, {12, 60}, {15, 80}, {18, 100},
                                      {22, 110}, {25, 120}, {30, 135}, {32, 145}, {35, 155}};
@@ -60,12 +60,12 @@ int speed_from_attempt_index(double attempts)
                                      {60, 55, 2, 200}, {70, 60, 1, 210}, {80, 70, 1, 220}};
     double speed = 0;
     if (attempts < 2) {
-        speed = 5 + r5;
+        speed = 5 + get_random_number(5);
     } else {
         bool found = false;
         for (const STEP &step : STEPS)
             if (!found && attempts < step.below) {
-                speed = step.base + r10;
+                speed = step.base + get_random_number(10);
                 found = true;
             }
         for (const LINE &line : LINES)

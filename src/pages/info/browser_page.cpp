@@ -83,6 +83,13 @@ bool BROWSER_PAGE::create_page(PAGE_MANAGER *)
 
 int BROWSER_PAGE::monitor()
 {
+    // An inner link loads another document into the same browser: the
+    // title follows the document shown.
+    if (const auto *view = browser_panel ? dynamic_cast<const BROWSER *>(browser_panel->get_browser()) : nullptr) {
+        const std::string title = std::string("RUV - ") + view->get_page_title().c_str();
+        if (title != page_title)
+            set_title(title.c_str(), title.c_str());
+    }
     return PAGE_BASE::monitor();
 }
 

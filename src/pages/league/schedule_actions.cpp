@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "dialogs/game/edit_recap_dialog.h"
+#include "dialogs/game/sim_dialog.h"
 #include "dialogs/online/broadcast_dialog.h"
 #include "engine/box_score.h"
 #include "engine/game.h"
@@ -123,9 +124,13 @@ int LEAGUE_SCHEDULE_PAGE::show_game(int32_t game_id, bool resume)
 
 int LEAGUE_SCHEDULE_PAGE::play_to_selected_date(intptr_t extra)
 {
-    const int code = start_simulation(SIM_TARGET{SIM_TARGET_DATE, static_cast<int32_t>(extra), selected_date});
-    if (code == PMC_INSTALL_PAGES)
-        return code;
+    if (app_state.local_user.auto_play_shows_standings) {
+        const int code = start_simulation(SIM_TARGET{SIM_TARGET_DATE, static_cast<int32_t>(extra), selected_date});
+        if (code == PMC_INSTALL_PAGES)
+            return code;
+    } else if (WORLD *world = get_loaded_world()) {
+        auto_play_league_to_date(world, league_id, selected_date);
+    }
     // The simple day loop ran here: the page shows the day it reached.
     if (const WORLD *world = get_loaded_world())
         selected_date = world->current_date;

@@ -88,17 +88,18 @@ int64_t budget_room_of(TEAM &team)
                              get_pending_draft_offers_total(&team));
 }
 
-// The Part's reason texts by the stored reason code (1 the bonus .. 5 too
-// many years).
-const char *reason_text(int reason)
+// Why he turned the last offer down, by the answer's own status (2 the
+// bonus, 3 no major-league contract, 4 the salary, 5 too few years, 6 too
+// many); any other status gives no reason.
+const char *reason_text(int status)
 {
-    switch (reason) {
-    case 1: return " you will need to increase the signing bonus.";
-    case 2: return " you will need to include a major league contract.";
-    case 3: return " you will need to increase the annual salary of the major league contract.";
-    case 4: return " you will need to increase the number of years of the major league contract.";
-    case 5: return " you will need to reduce the number of years of the major league contract.";
-    default: return "";
+    switch (status) {
+    case 2: return " you will need to increase the signing bonus.";
+    case 3: return " you will need to include a major league contract.";
+    case 4: return " you will need to increase the annual salary of the major league contract.";
+    case 5: return " you will need to increase the number of years of the major league contract.";
+    case 6: return " you will need to reduce the number of years of the major league contract.";
+    default: return nullptr;
     }
 }
 
@@ -402,9 +403,9 @@ void DRAFT_NEGOTIATION_PAGE::add_negotiation_box(TEAM &team, int top, int width,
         else
             text += " You have a budget room of " + negotiation_money(room) + " left for signing bonuses / contracts.";
         text += "\n\n";
-        if (player->not_convinced())
-            text += std::string("The player was not convinced by your last offer, ")
-                    + reason_text(player->not_convinced_reason());
+        const char *reason = player->offer_evaluated() ? reason_text(player->draft_offer_status()) : nullptr;
+        if (reason)
+            text += std::string("The player was not convinced by your last offer, ") + reason;
         else
             text += std::string("The player has indicated ")
                     + (player->intends_to_go_to_college()

@@ -681,6 +681,24 @@ void roster_rule_changed(const CONTEXT &c)
     run_ai_rosters(c);
 }
 
+// The options page's own cascade of the secondary roster: a disabled one
+// takes waivers, option years and Rule 5 with it and leaves the DFA period,
+// which is not shown then; one enabled again gets a period its list holds.
+void secondary_roster_changed(const CONTEXT &c)
+{
+    if (c.league && c.stored) {
+        LEAGUE &league = *c.league;
+        if (league.rules_secondary_roster_limit == 0) {
+            league.rules_waiver_period_length = 0;
+            league.rules_minor_league_options = 0;
+            league.rules_rule_5 = 0;
+        } else {
+            restore_dfa_period(league);
+        }
+    }
+    run_ai_rosters(c);
+}
+
 void expanded_roster_changed(const CONTEXT &c)
 {
     run_table_change(c);
@@ -897,7 +915,8 @@ const SETUP_OPTION_EFFECT STRUCTURE_RULES_EFFECTS[] = {
     {1000, 1000, roster_rule_changed, true, REBUILD_CODE},
     {1001, 1001, roster_rule_changed, false, 0},
     {1002, 1002, expanded_roster_changed, false, 0},
-    {1004, 1008, roster_rule_changed, true, REBUILD_CODE},
+    {1004, 1004, secondary_roster_changed, true, REBUILD_CODE},
+    {1005, 1008, roster_rule_changed, true, REBUILD_CODE},
     {1009, 1009, amateur_draft_changed, true, REBUILD_CODE},
     {1011, 1012, run_table_change, true, REBUILD_CODE},
     {1013, 1013, reveal_days_changed, false, 0},

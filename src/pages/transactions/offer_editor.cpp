@@ -259,9 +259,21 @@ void PLAYER_CONTRACT_PAGE::create_offer_view(PLAYER &player, TEAM &team)
         }
     } else {
         player.make_counter_demand(&demand, *last_offer, offer_kind == CONTRACT_OFFER::KIND_EXTENSION);
+        // Turned down, with an offer of this team still his favourite: that
+        // offer is what he asks of the team again.
+        const CONTRACT_OFFER *favoured = nullptr;
+        if (offer_kind == CONTRACT_OFFER::KIND_NEW && last_offer->answered && last_offer->response != 1
+            && player.best_contract_offer_id != 0)
+            if (const CONTRACT_OFFER *best = database.get_contract_offer(player.best_contract_offer_id);
+                best && best->contract_team_id == team.team_id)
+                favoured = best;
         if (terms_edited) {
             if (reset_button)
                 reset_button->set_enabled(true);
+        } else if (favoured) {
+            demand.copy_from(*favoured);
+            take_terms(demand);
+            terms_initialised = 1;
         } else {
             take_terms(*last_offer);
         }
@@ -308,6 +320,21 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
         set_object(grid, 1, row++, object);
     };
     const auto money = [&](int32_t amount) { return std::string(database.format_money(amount).c_str()); };
+    // The six step buttons of a year's salary; a minus step larger than the
+    // salary starts disabled.
+    static const char *const YEAR_STEP_CAPTIONS[] = {"+$1m", "+$100k", "+$10k", "-$10k", "-$100k", "-$1m"};
+    static const char *const PROMOTED_STEP_CAPTIONS[] = {"+ $1m", "+ $100k", "+ $10k", "- $10k", "- $100k", "- $1m"};
+    const auto salary_steps = [&](int at_row, int year, const char *const (&captions)[6]) {
+        static const int32_t STEP_CODES[] = {OE_PLUS_1M, OE_PLUS_100K, OE_PLUS_10K,
+                                             OE_MINUS_10K, OE_MINUS_100K, OE_MINUS_1M};
+        static const int32_t MINUS_SIZES[] = {0, 0, 0, 10000, 100000, 1000000};
+        for (int i = 0; i < 6; ++i) {
+            WM_BUTTON *step = grid->set_cell_button(2 + i, at_row, captions[i], skin_style_set("PANEL_BUTTON"),
+                                                    page_owner_callback, STEP_CODES[i] + year, 0, BUTTON_ON_RELEASE);
+            if (step && o.salary[year - 1] < MINUS_SIZES[i])
+                step->set_enabled(false);
+        }
+    };
 
     header("Contract Offer");
     const bool with_option_type =
@@ -331,7 +358,10 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
                             label);
         if (o.salary[0] == 0)
             o.salary[0] = minimum;
-        field_row("Salary if promoted:", new_offer_edit(OE_SALARY + 1, money(o.salary[0])));
+        grid->set_column_widths(9, YEAR_WIDTHS);
+        grid->set_cell_text(0, row, "Salary if promoted:", label);
+        set_object(grid, 1, row, new_offer_edit(OE_SALARY + 1, money(o.salary[0])));
+        salary_steps(row++, 1, PROMOTED_STEP_CAPTIONS);
     }
     if (o.is_major) {
         if (o.years == 0)
@@ -348,10 +378,6 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
             field_row("", box);
         }
         header("Year-by-Year Salary:");
-        static const char *const STEP_CAPTIONS[] = {"+$1m", "+$100k", "+$10k", "-$10k", "-$100k", "-$1m"};
-        static const int32_t STEP_CODES[] = {OE_PLUS_1M, OE_PLUS_100K, OE_PLUS_10K,
-                                             OE_MINUS_10K, OE_MINUS_100K, OE_MINUS_1M};
-        static const int32_t MINUS_SIZES[] = {0, 0, 0, 10000, 100000, 1000000};
         for (int year = 1; year <= o.years; ++year) {
             int32_t &salary = o.salary[year - 1];
             if (salary == 0)
@@ -359,13 +385,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
             grid->set_column_widths(9, YEAR_WIDTHS);
             grid->set_cell_text(0, row, (std::to_string(o.season_year + year - 1) + " Season:").c_str(), label);
             set_object(grid, 1, row, new_offer_edit(OE_SALARY + year, money(salary)));
-            for (int i = 0; i < 6; ++i) {
-                WM_BUTTON *step = grid->set_cell_button(2 + i, row, STEP_CAPTIONS[i], skin_style_set("PANEL_BUTTON"),
-                                                        page_owner_callback, STEP_CODES[i] + year, 0,
-                                                        BUTTON_ON_RELEASE);
-                if (step && salary < MINUS_SIZES[i])
-                    step->set_enabled(false);
-            }
+            salary_steps(row, year, YEAR_STEP_CAPTIONS);
             if (year == 1 && o.years > 1)
                 grid->set_cell_button(8, row, "Use for all", skin_style_set("PANEL_BUTTON"), page_owner_callback,
                                       OE_USE_FOR_ALL, 0, BUTTON_ON_RELEASE);

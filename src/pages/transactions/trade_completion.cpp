@@ -58,6 +58,11 @@ bool complete_trade(TRADE *trade, int32_t waiver_help_id)
     if (!trade)
         return false;
     if (!execute_trade(trade)) {
+        // Refused before anything moved: not every team had roster room.
+        if (!trade->pending_waivers) {
+            show_trade_box(0, TRADE_WITHOUT_ROSTER_ROOM);
+            return false;
+        }
         show_trade_box(waiver_help_id,
                        "This is a waiver trade, all players who have to clear waivers before completion have been "
                        "waived. The trade goes through automatically if all involved players clear waivers, "

@@ -11,10 +11,16 @@ class TRADE;
 constexpr int32_t TRADE_WAIVERS_HELP_ID = 30000018;
 constexpr int32_t TRADE_COMPLETED_HELP_ID = 30000015;
 
+// What the box says of a trade refused because a team had no roster room
+// for the players it would receive.
+constexpr const char *TRADE_WITHOUT_ROSTER_ROOM =
+    "The trade could not be completed: a team has no room on its roster for the players it would receive. "
+    "Make room on the roster, then propose the trade again.";
+
 // Executes the trade and shows the box of the outcome: the waiver box with
-// waiver_help_id when its players went on waivers, else the completed box
-// with the sentence on where the received players went. True when the
-// trade went through.
+// waiver_help_id when its players went on waivers, the refusal when a team
+// had no roster room, else the completed box with the sentence on where the
+// received players went. True when the trade went through.
 bool complete_trade(TRADE *trade, int32_t waiver_help_id);
 
 // The sentence that follows "The trade has been completed!", by the

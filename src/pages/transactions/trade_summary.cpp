@@ -9,6 +9,7 @@
 
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
+#include "ai/signings/signings.h"
 #include "ai/trades/checks.h"
 #include "ai/trades/evaluate.h"
 #include "app/app_framework.h"
@@ -119,13 +120,15 @@ bool trade_second_side_has_items(const TRADE &trade)
     return trade.cash[1] != 0;
 }
 
-bool partner_would_take_player(TEAM *team, PLAYER *player, int32_t)
+bool partner_would_take_player(TEAM *team, PLAYER *player, int32_t salary)
 {
     if (!team || !player)
         return false;
     if (player->position == 1)
         return true;
-    return would_make_active_roster(team, player, true, false);
+    // A major-league salary must be worth it to the partner; a minor-league
+    // contract (salary 0) weighs nothing.
+    return would_make_active_roster(team, player, true, false) && (salary <= 0 || is_worth_salary(team, player, salary));
 }
 
 // ---- Rating cells of the search list and the shop's offers.

@@ -32,6 +32,7 @@
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/page_manager_code.h"
 
 namespace {
@@ -84,7 +85,9 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t comm
     switch (command) {
     case TC_SELECT_MESSAGE: return open_league_news_page(1, value);
     case TC_INCLUDE_RETIRED: {
-        include_retired = include_retired ? 0 : 1;
+        // The box's own state, so a repeated report cannot turn it over.
+        if (const auto *box = dynamic_cast<const WM_CHECK_BOX *>(source))
+            include_retired = box->is_checked() ? 1 : 0;
         mark_area_changed();
         return PMC_NOTHING;
     }

@@ -125,8 +125,10 @@ void after_expanded_roster(const CONTEXT &c)
 void after_secondary_roster(const CONTEXT &c)
 {
     LEAGUE &l = *c.league;
-    if (l.rules_secondary_roster_limit != 0)
+    if (l.rules_secondary_roster_limit != 0) {
+        restore_dfa_period(l);
         return;
+    }
     l.rules_waiver_period_length = 0;
     l.rules_dfa_period_length = 1;
     l.rules_minor_league_options = 0;
@@ -579,6 +581,13 @@ NEW_GAME_ANSWER ask_settings_year(NEW_GAME_STATE *state, LEAGUE *league, int32_t
 NEW_GAME_ANSWER import_era_settings(LEAGUE *league, int32_t year)
 {
     return import_year_settings(league, year);
+}
+
+void restore_dfa_period(LEAGUE &league)
+{
+    constexpr uint16_t SHORTEST = 2, LONGEST = 50;
+    if (league.rules_dfa_period_length < SHORTEST || league.rules_dfa_period_length > LONGEST)
+        league.rules_dfa_period_length = LEAGUE_RULES{}.rules_dfa_period_length;
 }
 
 bool is_missing_option_field(const NEW_GAME_OPTION_FIELD &field)

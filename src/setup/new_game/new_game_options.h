@@ -60,6 +60,11 @@ struct NEW_GAME_OPTION_ROW {
     int32_t upper_bound = 0;   // above 0: the most the field takes
 };
 
+// A DFA period outside the list's 2 to 50 days (the one day a disabled
+// secondary roster leaves) becomes the default period again, so the league
+// and the list agree once the secondary roster is back.
+void restore_dfa_period(LEAGUE &league);
+
 // The whole table, in id order; no id is in two rows.
 std::span<const NEW_GAME_OPTION_ROW> new_game_option_rows();
 // The row of id, or null.

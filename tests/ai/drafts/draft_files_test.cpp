@@ -229,7 +229,10 @@ TEST_F(DraftFiles, AFullFirstRoundWithTheFlagLetsTheComputerDraftTheRest)
     }
 }
 
-TEST_F(DraftFiles, APartialImportWithTheFlagLosesNoPick)
+// The whole order listed with one player named: the draft stands at the
+// last listed pick, whose advance ends it, so the computer completes nothing
+// and each pick listed without a player is lost, as its log line says.
+TEST_F(DraftFiles, APartialImportWithTheFlagLosesThePicksLeftOpen)
 {
     std::vector<PLAYER *> players;
     for (int i = 0; i < 8; ++i)
@@ -240,11 +243,12 @@ TEST_F(DraftFiles, APartialImportWithTheFlagLosesNoPick)
             text += pick_line(round, false, place, teams[static_cast<size_t>(place - 1)],
                               round == 2 && place == 3 ? players[7]->player_id : 0);
     write_order_file(text);
-    import_draft_file(&draft(), true);
+    EXPECT_EQ(import_draft_file(&draft(), true), std::string("Done! Executed 1 draft picks.") + AUTO_SUFFIX);
     EXPECT_TRUE(draft().finished);
     EXPECT_EQ(players[7]->organization_id, teams[2]->team_id);
-    for (size_t i = 0; i < 5; ++i)
-        EXPECT_NE(players[i]->organization_id, 0) << "the computer made the open pick " << i;
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(players[i]->organization_id, 0) << "nobody drafted for the open pick " << i;
+    EXPECT_EQ(no_pick_lines(), 5u);
 }
 
 TEST_F(DraftFiles, AnEstablishedPlayerOfAnotherOrganisationIsRefused)

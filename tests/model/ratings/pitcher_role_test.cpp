@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "model/people/pitching_lines.h"
+#include "model/ratings/stats_role.h"
+#include "utilities/game_random.h"
 #include "support/recording_league.h"
 
 namespace {
@@ -51,6 +53,34 @@ TEST_F(PitcherRole, StartsThenSavesDecideTheRole)
         PLAYER &player = pitcher_with(c.games, c.starts, c.saves);
         player.update_role_from_stats();
         EXPECT_EQ(c.role, player.role);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A speed from the attempt index: a table row adds a draw of its own (1..5
+// below 2, 1..10 below 35), a formula row draws nothing, so the generator's
+// sequence after it follows the row taken.
+TEST(SpeedFromAttemptIndex, EachRowDrawsOnlyWhatItAdds)
+{
+    struct CASE {
+        double index;
+        int lowest, highest, draws;
+    };
+    const CASE cases[] = {{1, 6, 10, 1}, {4, 21, 30, 1}, {33, 156, 165, 1}, {37.5, 170, 170, 0}, {90, 228, 228, 0}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.index);
+        set_game_random_seed(1901);
+        const int speed = speed_from_attempt_index(c.index);
+        EXPECT_GE(speed, c.lowest);
+        EXPECT_LE(speed, c.highest);
+        const int after = game_rand();
+        set_game_random_seed(1901);
+        for (int i = 0; i < c.draws; ++i)
+            game_rand();
+        EXPECT_EQ(after, game_rand());
     }
 }
 

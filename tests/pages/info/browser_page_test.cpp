@@ -79,4 +79,23 @@ TEST_F(BrowserPageTest, TitleBeginsWithRuvAndThePanelIsMadeForEveryName)
     reset_global_command_link();
 }
 
+// An inner link loads another document into the page's browser: the page's
+// title follows it.
+TEST_F(BrowserPageTest, TheTitleFollowsTheDocumentAnInnerLinkOpens)
+{
+    std::ofstream(reports.native_path("game_log_1.html"))
+        << "<html><head><TITLE>Play by Play</TITLE></head><body>Log</body></html>\n";
+    install_info_pages();
+    EXPECT_EQ(global_command_link.open_browser_page(reports, "box_score_1.html"), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames(3);
+    auto *shown = static_cast<BROWSER_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_EQ(shown->page_title, "RUV - Zebras at Apes");
+    request_browser_page(reports, "game_log_1.html");
+    frames(3);
+    shown = static_cast<BROWSER_PAGE *>(area_page(manager, AREA_CONTENT));
+    EXPECT_EQ(shown->page_title, "RUV - Play by Play");
+    reset_global_command_link();
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "pages/league/league_home_page.h"
 #include "pages/page_factory.h"
 #include "platform/folder.h"
+#include "platform/input.h"
 #include "platform/linked_list.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
@@ -491,6 +492,38 @@ TEST_F(ScheduleCommandsTest, TheSimpleLoopPlaysUpToTheSelectedDateAndStopsThere)
     EXPECT_TRUE(page->selected_date.same_day(world().current_date));
     EXPECT_FALSE(target_day->played) << "the day reached is left to play";
     EXPECT_EQ(page->games.count(), 1);
+    set_auto_play_day_step(nullptr);
+    app_state.local_user.auto_play_shows_standings = true;
+}
+
+// The first day always runs, its league's games played before the world
+// moves on, and any key ends the run after the day in progress.
+TEST_F(ScheduleCommandsTest, TheSimpleLoopPlaysTheDayFirstAndAnyKeyStopsIt)
+{
+    app_state.local_user.auto_play_shows_standings = false;
+    struct CASE {
+        int selected_offset;
+        int32_t key;   // pressed during each day step; -1 none
+        int days_played;
+    };
+    for (const CASE &each : {CASE{0, -1, 1}, CASE{4, 'x', 1}, CASE{4, VK_ESCAPE, 1}, CASE{4, -1, 4}}) {
+        SCOPED_TRACE(std::to_string(each.selected_offset) + " " + std::to_string(each.key));
+        static int32_t pressed;
+        pressed = each.key;
+        set_auto_play_day_step([](WORLD *world, bool) {
+            world->current_date.add_days(1);
+            last_key = pressed;
+            return true;
+        });
+        simulated().clear();
+        const CALENDAR_DATE start = world().current_date;
+        SCHEDULED_GAME *first_day = add_game(0, 1, 2);
+        LEAGUE_SCHEDULE_PAGE *page = show(SCHEDULE_TAB_SCORES, each.selected_offset);
+        EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_PLAY_TO_SELECTED_DATE, 0), PMC_REBUILD_ALL_PAGES);
+        ASSERT_FALSE(simulated().empty());
+        EXPECT_EQ(simulated().front(), first_day);
+        EXPECT_EQ(world().current_date.days_between(start), each.days_played);
+    }
     set_auto_play_day_step(nullptr);
     app_state.local_user.auto_play_shows_standings = true;
 }

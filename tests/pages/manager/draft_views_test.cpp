@@ -17,6 +17,7 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "pages/page_factory.h"
+#include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
 #include "platform/linked_list.h"
 #include "ui/game/panel_frame.h"
@@ -305,6 +306,35 @@ TEST_F(DraftNegotiationPageTest, SubmitChecksThenSubmitsAndMeetDemandFillsTheOff
     page->handle_page(nullptr, DNC_SUBMIT, 0);
     EXPECT_EQ(page->last_message, nullptr);
     EXPECT_EQ(draftee->draft_offer_count(), 1);
+}
+
+// His answer to the last offer says why he turned it down; an answer with no
+// reason (or none yet) leaves what he indicated.
+TEST_F(DraftNegotiationPageTest, TheTextGivesTheReasonOfHisLastAnswer)
+{
+    struct CASE {
+        uint8_t evaluated, status;
+        const char *shown;
+    };
+    const CASE cases[] = {
+        {0, 0, "The player has indicated "},
+        {1, 2, "you will need to increase the signing bonus."},
+        {1, 3, "you will need to include a major league contract."},
+        {1, 6, "you will need to reduce the number of years of the major league contract."},
+        {1, 7, "The player has indicated "},   // worse than before: no reason of the list
+    };
+    for (const CASE &each : cases) {
+        SCOPED_TRACE(int(each.status));
+        draftee->offer_evaluated() = each.evaluated;
+        draftee->draft_offer_status() = each.status;
+        auto *made = new DRAFT_NEGOTIATION_PAGE(manager);
+        made->selected_player_id = draftee->player_id;
+        DRAFT_NEGOTIATION_PAGE *page = install(made);
+        ASSERT_NE(page, nullptr);
+        const std::string tree = screen_tree_lines("negotiation", page->frame);
+        EXPECT_NE(tree.find(each.shown), std::string::npos) << tree;
+        EXPECT_EQ(tree.find("not convinced by your last offer") != std::string::npos, each.status >= 2 && each.status <= 6);
+    }
 }
 
 TEST_F(DraftNegotiationPageTest, AStoredLinkNamingAnotherTeamsDrafteeChangesNothing)

@@ -185,6 +185,33 @@ TEST_F(StructureRulesOptionsTest, RosterSizesCascadeAndFollowTheActiveLimit)
     EXPECT_TRUE(shows("Disabled List Length"));
 }
 
+// The options page's cascade of a disabled 40-man roster leaves the DFA
+// period, and one enabled again gets a period its list holds, whatever the
+// league held before (the new-game page's cascade leaves one day).
+TEST_F(StructureRulesOptionsTest, TheSecondaryRosterOffAndOnLeavesAPeriodTheListHolds)
+{
+    add_league(major_id, 2);
+    LEAGUE &l = *major();
+    for (const uint16_t before : {uint16_t(12), uint16_t(1), uint16_t(0)}) {
+        SCOPED_TRACE(before);
+        l.rules_secondary_roster_limit = 40;
+        l.rules_waiver_period_length = 3;
+        l.rules_minor_league_options = 1;
+        l.rules_dfa_period_length = before;
+        open(major_id, 3);
+        choose(1004, 0);
+        EXPECT_EQ(l.rules_waiver_period_length, 0);
+        EXPECT_EQ(l.rules_minor_league_options, 0);
+        EXPECT_EQ(l.rules_dfa_period_length, before);
+        EXPECT_FALSE(shows("DFA Period Length"));
+        choose(1004, 40);
+        const uint16_t kept = before >= 2 ? before : 10;
+        EXPECT_EQ(l.rules_dfa_period_length, kept);
+        ASSERT_NE(list(1015), nullptr);
+        EXPECT_EQ(list(1015)->get_selected_value(), kept);
+    }
+}
+
 TEST_F(StructureRulesOptionsTest, RosterExpansionAndRule5KeepOneCalendarEntry)
 {
     add_league(major_id, 2);

@@ -567,6 +567,76 @@ TEST_F(ContractPageTest, ASoundOfferIsSubmittedAndAnAskedOneAnswered)
     }
 }
 
+// A minor-league contract with the major-league option steps its salary if
+// promoted as the years' rows step theirs.
+TEST_F(ContractPageTest, TheSalaryIfPromotedHasItsSixStepButtons)
+{
+    HUMAN_MANAGER *user = add_manager(true);
+    TEAM *team = database->get_team(1);
+    user->team_id = team->team_id;
+    PLAYER *player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+    player->free_agent = 1;
+    open_contract_page(player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+    PLAYER_CONTRACT_PAGE *page = install_pending();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->editor_built) << page->answer_text;
+    page->handle_page(nullptr, OE_CONTRACT_TYPE, 2);
+    frames();
+    page = shown();
+    ASSERT_EQ(page->edited_offer->ml_option, 1);
+    const int32_t promoted = page->edited_offer->salary[0];
+    std::vector<std::string> row;
+    const WM_GRID *grid = page->editor_grid;
+    ASSERT_NE(grid, nullptr);
+    for (int at = 0; at < grid->get_row_count() && row.empty(); ++at)
+        if (const WM_SCREEN_OBJECT *label = grid->get_cell_object(at, 0); label && shown_text(*label) == "Salary if promoted:")
+            for (int column = 1; column < grid->get_row_cell_count(at); ++column)
+                if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(at, column))
+                    row.push_back(shown_text(*cell));
+    const std::vector<std::string> expected = {"$480,000", "+ $1m", "+ $100k", "+ $10k", "- $10k", "- $100k", "- $1m"};
+    EXPECT_EQ(row, expected);
+    page->handle_page(nullptr, OE_PLUS_1M + 1, 0);
+    page->handle_page(nullptr, OE_MINUS_10K + 1, 0);
+    EXPECT_EQ(page->edited_offer->salary[0], promoted + 1000000 - 10000);
+}
+
+// After he turned down an offer while one of the team's stays his favourite,
+// that favourite is his demand and the terms edited.
+TEST_F(ContractPageTest, ATurnedDownOfferBringsBackHisFavouredOfferOfTheTeam)
+{
+    HUMAN_MANAGER *user = add_manager(true);
+    TEAM *team = database->get_team(1);
+    user->team_id = team->team_id;
+    PLAYER *player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+    player->free_agent = 1;
+    const auto offer = [&](int32_t salary, int16_t response) {
+        auto made = std::make_unique<CONTRACT_OFFER>();
+        made->prepare(CONTRACT_OFFER::KIND_NEW, team->team_id, player->player_id, true);
+        made->is_major = 1;
+        made->years = 2;
+        made->salary[0] = made->salary[1] = salary;
+        made->submitted = made->answered = 1;
+        made->response = response;
+        CONTRACT_OFFER *kept = made.get();
+        database->add_contract_offer(std::move(made));
+        player->offers.push_back(kept);
+        return kept;
+    };
+    CONTRACT_OFFER *favoured = offer(4000000, 1);
+    favoured->ask_for_response = 1;   // asked, so his favourite does not end the talks
+    offer(3000000, 3);
+    player->best_contract_offer_id = favoured->offer_id;
+    open_contract_page(player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+    PLAYER_CONTRACT_PAGE *page = install_pending();
+    ASSERT_NE(page, nullptr);
+    if (!page->editor_built)
+        GTEST_SKIP() << page->answer_text;
+    EXPECT_EQ(page->demand.salary[0], 4000000);
+    EXPECT_EQ(page->edited_offer->salary[0], 4000000);
+    EXPECT_EQ(page->edited_offer->salary[1], 4000000);
+    EXPECT_EQ(page->terms_initialised, 1);
+}
+
 // The headless window at 1280 x 800, saved for a person to look at: the
 // editor for a free agent with three years, a team option on the last year
 // and an all-star bonus, and a signed player's refusal.

@@ -25,6 +25,7 @@
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/trade_partner.h"
 #include "pages/transactions/trade_texts.h"
+#include "pages/transactions/trade_completion.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/input.h"
 #include "support/roster_player.h"
@@ -478,6 +479,67 @@ TEST_F(TradeScreenTest, ATradeIsBuiltAnsweredAndCompletedFromTheScreen)
     EXPECT_EQ(ours->organization_id, 2);
     EXPECT_EQ(theirs->organization_id, 1);
     EXPECT_NE(top_box_text().find("The trade has been completed!"), std::string::npos);
+}
+
+// A trade refused because a team has no roster room says so: it is no
+// waiver trade, and nobody moved or went on waivers.
+TEST_F(TradeScreenTest, AForcedTradeWithoutRosterRoomSaysWhy)
+{
+    user->set_rights_code(true);
+    LEAGUE_TRANSACTIONS_PAGE *page = show_with_partner();
+    PLAYER *ours = player_of(1, "Own", 3);
+    PLAYER *theirs = player_of(2, "Partner", 4);
+    PLAYER *second = player_of(1, "Second", 5);
+    drop(page, page->drop_zones[0], ours->player_id);
+    drop(shown(), shown()->drop_zones[0], second->player_id);
+    drop(shown(), shown()->drop_zones[1], theirs->player_id);
+    page = shown();
+    ASSERT_EQ(page->current_trade->count_items(), 3);
+    // The partner's roster list full but for the one place its player frees.
+    int32_t filler = 900000;
+    for (int32_t &slot : database->get_team(2)->roster.edit())
+        if (slot == 0)
+            slot = ++filler;
+    page->handle_page(nullptr, TC_FORCE_TRADE, 0);
+    frames();
+    EXPECT_EQ(top_box_text(), TRADE_WITHOUT_ROSTER_ROOM);
+    EXPECT_EQ(ours->organization_id, 1);
+    EXPECT_EQ(theirs->organization_id, 2);
+    EXPECT_FALSE(ours->is_on_waivers);
+}
+
+// The partner takes a batter only at a salary worth it to him: a bench
+// player's major-league salary above the fourth tier is not; a minor-league
+// contract (salary 0) weighs nothing.
+TEST_F(TradeScreenTest, ThePartnerWeighsTheSalaryOfABatterItWouldTake)
+{
+    LEAGUE *league = world().get_league(team(2)->league_id);
+    ASSERT_NE(league, nullptr);
+    league->rules_player_salary[3] = 1000000;
+    league->rules_player_salary[4] = 5000000;
+    std::fill(std::begin(league->value_grade_table), std::end(league->value_grade_table), 30000);
+    const auto rate = [](PLAYER *player, uint8_t level) {
+        for (BATTING_RATING_SET *set : {&player->true_batting_ratings.overall, &player->true_batting_ratings.vsl,
+                                        &player->true_batting_ratings.vsr, &player->true_batting_ratings.talent})
+            *set = BATTING_RATING_SET{.contact = 100, .gap = 100, .eye = 100, .strikeouts = 100, .hp = 5,
+                                      .babip = 100, .power = level};
+        player->running_ratings = RUNNING_RATING_SET{100, 100, 100};
+        PLAYER_VALUES values;
+        player->compute_values(nullptr, &values);
+        player->values = values;
+    };
+    for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 7}) {   // the designated hitter too
+        PLAYER *regular = player_of(2, "Regular", position);
+        rate(regular, 95);
+        *std::find(std::begin(team(2)->active_roster), std::end(team(2)->active_roster), 0) = regular->player_id;
+    }
+    PLAYER *bench = player_of(1, "Bench", 3);
+    rate(bench, 10);
+    PLAYER *pitcher = player_of(1, "Arm", 1);
+    EXPECT_TRUE(partner_would_take_player(team(2), pitcher, 50000000)) << "pitchers always";
+    EXPECT_TRUE(partner_would_take_player(team(2), bench, 0));
+    EXPECT_TRUE(partner_would_take_player(team(2), bench, 1000000));
+    EXPECT_FALSE(partner_would_take_player(team(2), bench, 6000000));
 }
 
 TEST_F(TradeScreenTest, TheShopDropCountsTheDaysAllowance)

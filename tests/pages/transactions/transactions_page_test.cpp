@@ -331,6 +331,14 @@ TEST_F(TransactionsPageTest, ShowAllPlayersFollowsIncludeRetired)
             EXPECT_FALSE(lists(built, player)) << player->player_id;
         EXPECT_TRUE(holds(holder_captions(built), "Include retired players"));
     }
+    // The box's state is the flag, however often its change is reported.
+    LEAGUE_TRANSACTIONS_PAGE *page = shown();
+    for (const bool checked : {true, true, false, false}) {
+        WM_CHECK_BOX box(TC_INCLUDE_RETIRED, nullptr, 0, 0, nullptr, "Include retired players");
+        box.set_checked(checked);
+        page->handle_page(&box, TC_INCLUDE_RETIRED, 0);
+        EXPECT_EQ(page->include_retired, checked ? 1 : 0);
+    }
 }
 
 TEST_F(TransactionsPageTest, AnEmptyNewsListLeavesNoMessageSelected)
