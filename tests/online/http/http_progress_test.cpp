@@ -15,7 +15,7 @@
 #include "support/loopback_client.h"
 #include "support/test_home.h"
 
-#include "../server/hostile_http_server.h"
+#include "support/hostile_http_server.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 
-#include "../server/hostile_http_server.h"
+#include "support/hostile_http_server.h"
 
 namespace fs = std::filesystem;
 

@@ -19,7 +19,7 @@
 #include "ui/toolkit/image_cache.h"
 #include "utilities/links/game_ui.h"
 
-#include "../server/hostile_http_server.h"
+#include "support/hostile_http_server.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../server/hostile_http_server.h"
+#include "support/hostile_http_server.h"
 #include "app/app_state.h"
 #include "league_files_fixture.h"
 #include "online/ftp/ftp_client.h"

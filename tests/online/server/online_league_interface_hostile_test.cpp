@@ -12,9 +12,8 @@
 #include "app/app_state.h"
 #include "online/http/http_progress.h"
 #include "online/server/online_endpoint.h"
+#include "support/hostile_http_server.h"
 #include "support/saved_league.h"
-
-#include "hostile_http_server.h"
 
 namespace {
 

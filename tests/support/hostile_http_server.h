@@ -20,7 +20,7 @@ public:
           log_path(std::filesystem::temp_directory_path().string() + "/kvrn_hostile_http_" + std::to_string(getpid())
                    + "_" + std::to_string(port) + ".log")
     {
-        is_started = server.start({"/usr/bin/python3", std::string(KVRN_TEST_DATA_DIR) + "/online/server/hostile_http_server.py",
+        is_started = server.start({"/usr/bin/python3", std::string(KVRN_TEST_DATA_DIR) + "/support/hostile_http_server.py",
                                    std::to_string(port), log_path},
                                   port);
     }
