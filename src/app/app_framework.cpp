@@ -23,6 +23,7 @@
 #include "platform/main_window.h"
 #include "platform/platform_clock.h"
 #include "platform/platform_info.h"
+#include "platform/process_end.h"
 #include "platform/ptr_array.h"
 #include "ui/game/game_message_boxes.h"
 #include "ui/game/progress_dialog.h"
@@ -206,6 +207,13 @@ void APP_FRAMEWORK::logo_displaying()
     if (!install_failure.empty()) {
         std::fprintf(stderr, "%s\n", install_failure.c_str());
         platform_exit_status = 1;
+        platform_quit = true;
+        return;
+    }
+    // A termination signal that stopped the copy ends the start-up here:
+    // what comes next reads the data the copy had not made yet (the faces'
+    // box "Could not find /faces folder!" would stand in the way of the end).
+    if (termination_signal() != 0) {
         platform_quit = true;
         return;
     }

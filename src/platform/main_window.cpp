@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -355,6 +356,17 @@ int show_message_box(const char *title, const char *text, const char *const *but
     }
     const int answer = platform_backend()->message_box(request);
     return answer >= 0 && answer < static_cast<int>(request.buttons.size()) ? answer : 0;
+}
+
+void end_if_box_would_wait(const char *title, const char *text, const char *detail)
+{
+    const char *test_run = std::getenv("KVRN_TEST_BOXES_FAIL");
+    if (!test_run || !*test_run || std::strcmp(test_run, "0") == 0)
+        return;
+    std::fprintf(stderr, "A message box opened in a test, where nobody can answer it:\n%s\n%s\n%s%s",
+                 title ? title : "", text ? text : "", detail ? detail : "", detail && *detail ? "\n" : "");
+    std::fflush(stderr);
+    std::_Exit(TEST_BOX_EXIT_STATUS);
 }
 
 void close_on_platform_error(int code, const char *message)

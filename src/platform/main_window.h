@@ -111,6 +111,14 @@ enum class MESSAGE_ICON { NONE, INFORMATION, WARNING, ERROR };
 int show_message_box(const char *title, const char *text, const char *const *buttons,
                      int button_count, MESSAGE_ICON icon, const char *detail = nullptr,
                      const char *identifier = nullptr);
+// In a test run (KVRN_TEST_BOXES_FAIL set: the test programs' CTest entries
+// set it, and the programs a test starts inherit it), a box that would wait
+// for a person ends the process at once with TEST_BOX_EXIT_STATUS, its title,
+// text and detail on standard error: nobody is there to answer it. Elsewhere
+// nothing. The SDL back end's box and the game's own modal box call it; a
+// headless box, or one a test answers itself, never waits.
+constexpr int TEST_BOX_EXIT_STATUS = 86;
+void end_if_box_would_wait(const char *title, const char *text, const char *detail);
 // The entry's handler of fatal platform errors: the error's box, then the
 // main window closed before the program ends.
 void close_on_platform_error(int code, const char *message);

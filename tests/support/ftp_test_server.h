@@ -1,14 +1,16 @@
 // ftp_test_server.h - the test FTP and FTPS servers (scripts/services start):
-// their addresses, accounts and served folders, or the reason to skip.
+// their addresses, accounts and served folders, or the reason to skip (under
+// CI a failure: support/test_services.h).
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
+
+#include "support/test_services.h"
 
 struct FTP_TEST_SERVER {
     std::string host;
@@ -24,19 +26,6 @@ struct FTPS_TEST_SERVER : FTP_TEST_SERVER {
     std::string ca_file;         // the certificate the server shows
     std::string other_ca_file;   // one it does not
 };
-
-// The NAME=value lines a service start wrote to build/services/<file>.
-inline std::map<std::string, std::string> read_service_env(const char *file_name)
-{
-    std::map<std::string, std::string> values;
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/" + file_name);
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            values[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return values;
-}
 
 // False without a started server.
 inline bool read_ftp_test_server(FTP_TEST_SERVER *server)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/run_program.h"
+#include "support/test_services.h"
 
 class MARIADB_INSTANCE {
 public:
@@ -18,6 +19,7 @@ public:
                         + std::filesystem::path(KVRN_TEST_BINARY_DIR).parent_path().filename().string()),
           is_started(run_program({script(), "start", instance_name}) == 0)
     {
+        require_test_service(is_started, "mariadb");
     }
     ~MARIADB_INSTANCE()
     {

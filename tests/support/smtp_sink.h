@@ -3,18 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <string>
 
-// False without a running sink.
+#include "support/test_services.h"
+
+// False without a running sink (under CI a failure too).
 inline bool read_smtp_sink(std::string *host, int32_t *port, std::string *maildir)
 {
-    std::map<std::string, std::string> values;
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/smtp-default.env");
-    for (std::string line; std::getline(file, line);)
-        if (line.find('=') != std::string::npos)
-            values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    std::map<std::string, std::string> values = read_service_env("smtp-default.env");
     if (values["KVRN_SMTP_PORT"].empty())
         return false;
     *host = values["KVRN_SMTP_HOST"];

@@ -9,17 +9,14 @@
 
 #include "platform/mysql/mysql_database.h"
 #include "support/run_program.h"
+#include "support/test_services.h"
 
 // The settings the service script wrote for a server instance
 // (scripts/services.d/mariadb start [INSTANCE]); false without them.
 inline bool read_instance_settings(const std::string &instance, std::map<std::string, std::string> *values)
 {
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-" + instance + ".env");
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            (*values)[line.substr(0, equals)] = line.substr(equals + 1);
-    }
+    for (const auto &[name, value] : read_service_env(("mariadb-" + instance + ".env").c_str()))
+        (*values)[name] = value;
     return !(*values)["KVRN_MYSQL_PORT"].empty();
 }
 

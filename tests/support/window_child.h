@@ -25,10 +25,12 @@
 constexpr std::chrono::seconds WINDOW_TEST_LIMIT{240};
 
 // Forks; the child sets DISPLAY, KVRN_BACKEND=sdl and the given variables and
-// runs the test named (e.g. "Suite.Case") with its standard output dropped.
-// The child's pid, or -1 when fork failed.
+// runs the test named (e.g. "Suite.Case") with its standard output dropped,
+// its standard error into error_path when one is given. The child's pid, or
+// -1 when fork failed.
 inline pid_t start_window_child(const std::string &display, const std::string &test_name,
-                                const std::vector<std::pair<std::string, std::string>> &environment)
+                                const std::vector<std::pair<std::string, std::string>> &environment,
+                                const std::string &error_path = {})
 {
     const pid_t child = fork();
     if (child != 0)
@@ -52,6 +54,11 @@ inline pid_t start_window_child(const std::string &display, const std::string &t
     char *argv[] = {self, filter.data(), nullptr};
     const int null_fd = open("/dev/null", O_WRONLY);
     dup2(null_fd, 1);
+    if (!error_path.empty()) {
+        const int error_fd = open(error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (error_fd >= 0)
+            dup2(error_fd, 2);
+    }
     execv(self, argv);
     _exit(127);
 }

@@ -69,7 +69,7 @@ std::string read_text_file(const std::string &path)
     return text.str();
 }
 
-bool XVFB_DISPLAY::start(int width, int height)
+bool XVFB_DISPLAY::start(int width, int height, const std::string &font_path)
 {
     if (!is_executable("/usr/bin/Xvfb") || !is_executable("/usr/bin/import")
         || !is_executable("/usr/bin/xwininfo"))
@@ -85,7 +85,7 @@ bool XVFB_DISPLAY::start(int width, int height)
     // times; the starting over itself also slows the program on a loaded
     // machine.
     std::vector<std::string> arguments = {"/usr/bin/Xvfb", "-displayfd", fd_text, "-screen", "0",
-                                          size, "-nolisten", "tcp", "-noreset"};
+                                          size, "-nolisten", "tcp", "-noreset", "-fp", font_path};
     std::vector<char *> argv;
     for (std::string &argument : arguments)
         argv.push_back(argument.data());

@@ -17,7 +17,11 @@ public:
     XVFB_DISPLAY &operator=(const XVFB_DISPLAY &) = delete;
 
     // False when Xvfb or the tools are missing or the server does not start.
-    bool start(int width, int height);
+    // The server's fonts are its built-in ones unless a font path is given:
+    // the machine's X font folders (where fonts-urw-base35 puts scalable
+    // Type 1 fonts) would make the test server differ from machine to
+    // machine, and with a scalable font there an SDL message box opens on it.
+    bool start(int width, int height, const std::string &font_path = "built-ins");
     // Reads a display that runs already (a person's own, for a walk they
     // watch) instead of starting one; false when the tools are missing or
     // the display cannot be read. stop() leaves it running.

@@ -343,11 +343,13 @@ bool save_critical_database_files(DATABASE *database, std::string *warnings)
 
 bool save_saved_game_file(const DATABASE &database)
 {
+    // The list is read again from the file below, so a program without the
+    // windowed start-up's list (a headless tool, a test's league) lists the
+    // league through a list of this save's own.
+    SAVED_GAMES_LIST own_list;
     SAVED_GAMES_LIST *list = get_saved_games_list();
-    if (!list) {
-        add_to_log_file("save_saved_game_file", "Missing saved games list object");
-        return false;
-    }
+    if (!list)
+        list = &own_list;
     FOLDER saved_games;
     if (!saved_games.set_path("$SAVEDGAMES", true))
         return false;

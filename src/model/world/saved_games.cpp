@@ -8,6 +8,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "app/replaced_file.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "model/world/record_file_header.h"
@@ -152,16 +153,20 @@ bool load_saved_games_list(SAVED_GAMES_LIST *list, const FOLDER &folder)
 
 bool save_saved_games_list(const SAVED_GAMES_LIST &list, const FOLDER &folder)
 {
-    std::unique_ptr<DATA_FILE> file = open_data_file(folder, SAVED_GAMES_FILE_NAME, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
-    if (!file)
-        return false;
-    bool written = write_data_file_header(file.get(), SAVED_GAMES_FILE_NAME,
-                                          current_record_version(RECORD_KIND::SAVED_GAME_FILE), list.count());
-    for (int32_t i = 0; written && i < list.count(); ++i) {
-        SAVED_GAME_FILE *entry = list.get(i);
-        written = entry && file->put_client(entry);
-    }
-    return finish_record_file(file, written);
+    // Written whole beside the old list and renamed over it: a write that
+    // fails (a full disk) keeps the list the last save wrote.
+    return write_replacing_file(
+        folder, SAVED_GAMES_FILE_NAME,
+        [&](DATA_DEVICE *device) {
+            bool written = write_data_file_header(device, SAVED_GAMES_FILE_NAME,
+                                                  current_record_version(RECORD_KIND::SAVED_GAME_FILE), list.count());
+            for (int32_t i = 0; written && i < list.count(); ++i) {
+                SAVED_GAME_FILE *entry = list.get(i);
+                written = entry && device->put_client(entry);
+            }
+            return written;
+        },
+        BYTE_ORDER_HEADER);
 }
 
 bool refresh_saved_games_list(SAVED_GAMES_LIST *list, const FOLDER &saved_games_folder)

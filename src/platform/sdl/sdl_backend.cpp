@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/main_window.h"
 #include "platform/process_end.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window_text.h"
@@ -529,6 +530,7 @@ void SDL_BACKEND::console_write(const std::string &utf8)
 
 int SDL_BACKEND::message_box(const MESSAGE_BOX_REQUEST &request)
 {
+    end_if_box_would_wait(request.title_utf8.c_str(), request.text_utf8.c_str(), request.detail_utf8.c_str());
     std::vector<SDL_MessageBoxButtonData> buttons;
     const int count = static_cast<int>(request.buttons.size());
     // SDL lays buttons out in reverse on X11; listing them backwards keeps

@@ -97,6 +97,9 @@ void run_box_frame(MESSAGE_BOX *box)
 
 int run_modal_box(const MSGBOX_REQUEST &request)
 {
+    // On a real display only a person answers a box no frame hook answers.
+    if (!platform_backend()->is_headless() && !box_state().frame_hook)
+        end_if_box_would_wait(request.title, request.text, request.detail);
     MODAL_ANSWER modal;
     modal.identifier = request.identifier;
     DIALOG_BUTTON_SPEC specs[MSGBOX_DIALOG_BUTTONS];

@@ -146,8 +146,15 @@ TEST_F(DatabaseSaveTest, AMoveFailingAfterTheCommitIsFinishedWhenTheLeagueOpens)
     count_file_calls();
     ASSERT_TRUE(league.save_database(false));
     disarm_file_fault_seam();
-    // The last rename of a save moves its list into the league folder.
-    const std::vector<FILE_CALL> calls = file_calls_seen();
+    std::vector<FILE_CALL> calls = file_calls_seen();
+    // The save ends with the saved-games list, whose file is renamed into
+    // place too: the last rename before it moves the league's list into the
+    // league folder.
+    count_file_calls();
+    ASSERT_TRUE(save_saved_game_file(league));
+    disarm_file_fault_seam();
+    ASSERT_LT(file_calls_seen().size(), calls.size());
+    calls.resize(calls.size() - file_calls_seen().size());
     const auto last_move = std::find(calls.rbegin(), calls.rend(), FILE_CALL::RENAME);
     ASSERT_NE(last_move, calls.rend());
 

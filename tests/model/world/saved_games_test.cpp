@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
+#include "support/file_faults.h"
 #include "support/memory_device.h"
 #include "support/scoped_record_versions.h"
 #include "support/stored_bytes.h"
@@ -130,6 +132,33 @@ TEST_F(SavedGamesTest, FileRoundTripsAndDropsMissingEntries)
     EXPECT_STREQ(loaded.get(1)->game_name.c_str(), "South");
     EXPECT_EQ(loaded.get(0)->online_world_id, 77);
     EXPECT_EQ(count_favorite_saved_games(loaded), 2);
+}
+
+// A write of the list that fails at any file call, or on a disk that fills
+// up there, leaves the last list whole; one that succeeds, the new one. A
+// single failure leaves no part file (where the delete fails too, one may
+// stay beside: no league folder, so the list never takes it).
+TEST_F(SavedGamesTest, AFailedWriteKeepsTheLastList)
+{
+    list.add(std::make_unique<SAVED_GAME_FILE>(sample_entry("North")));
+    ASSERT_TRUE(save_saved_games_list(list, saved_games));
+    const std::string last = file_text(saved_games.native_path(SAVED_GAMES_FILE_NAME));
+    SAVED_GAMES_LIST longer;
+    for (const char *name : {"North", "South", "East"})
+        longer.add(std::make_unique<SAVED_GAME_FILE>(sample_entry(name)));
+    ASSERT_TRUE(save_saved_games_list(longer, saved_games));
+    const std::string next = file_text(saved_games.native_path(SAVED_GAMES_FILE_NAME));
+    const int64_t calls = check_each_file_fault(
+        [&] { write_file_text(saved_games.native_path(SAVED_GAMES_FILE_NAME), last); },
+        [&] { return save_saved_games_list(longer, saved_games); },
+        [&](bool ok, const FILE_FAULT &fault) {
+            EXPECT_EQ(file_text(saved_games.native_path(SAVED_GAMES_FILE_NAME)), ok ? next : last);
+            if (!fault.and_after) {
+                EXPECT_EQ(snapshot_folder(saved_games.native_path()).size(), 1u) << "a part file was left";
+            }
+        },
+        true, ENOSPC);
+    EXPECT_GT(calls, 3);
 }
 
 TEST_F(SavedGamesTest, MissingEmptyAndCutFiles)

@@ -19,6 +19,7 @@
 #include "support/headless_platform.h"
 #include "support/mariadb_instance.h"
 #include "support/run_program.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ bool read_settings(const std::string &instance, SERVER_SETTINGS *settings)
                 values[name] = value;
         }
     }
+    if (instance == "default")
+        require_test_service(!values["KVRN_MYSQL_PORT"].empty(), "mariadb");
     if (values["KVRN_MYSQL_PORT"].empty())
         return false;
     settings->host = values["KVRN_MYSQL_HOST"];
