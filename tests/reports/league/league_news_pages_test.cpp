@@ -101,6 +101,28 @@ TEST_F(LeagueNewsPagesTest, PostLinksNeedTheFeatureAndARelayAndEncodeTheirValues
     app_state.config.set_for_run("social_media_features_enabled", 1);
 }
 
+// A post link without its address is left out, not written empty; each
+// article links the league's articles beside it, passing over another
+// league's and a deleted one, so every article is reached from the newest.
+TEST_F(LeagueNewsPagesTest, AnArticleLinksOnlyWhereALinkLeads)
+{
+    show_tokens("league_news_article_page.tpl", {"POST_LINKS", "ARTICLE_LINKS"});
+    add_news("First", 1);
+    add_news("Elsewhere", 2, 9);
+    add_news("Gone", 3).deleted = 1;
+    add_news("Second", 4);
+    EXPECT_EQ(article(1), "POST_LINKS=;ARTICLE_LINKS=<p class=\"news_article_links\">"
+                          "<a href=\"league_1_news_4.html\">Later article &raquo;</a></p>;");
+    EXPECT_EQ(article(4), "POST_LINKS=;ARTICLE_LINKS=<p class=\"news_article_links\">"
+                          "<a href=\"league_1_news_1.html\">&laquo; Earlier article</a></p>;");
+    app_state.config.set_text_for_run("social_relay_address_2", "https://relay.example/tw?app=kvrn");
+    const std::string page = article(1);
+    EXPECT_EQ(page.find("Facebook"), std::string::npos) << page;
+    EXPECT_NE(page.find("POST_LINKS=<div class=\"news_post_links\"><a href=\"https://relay.example/tw?app=kvrn&amp;"),
+              std::string::npos)
+        << page;
+}
+
 TEST_F(LeagueNewsPagesTest, TheNetworkIndexListsTheLiveLeaguesInTheWorldsOrder)
 {
     show_tokens("ruv_home_page.tpl", {"HEAD_BITS", "TITLE", "PAGE_HEADER_RUV"}, "\n[%LEAGUES_LIST]");
