@@ -280,6 +280,12 @@ void set_league_page_header_token(TEMPLATES_ENGINE *page, const char *title, con
     set_league_identity_tokens(piece, *league);
     piece->set_token("LEAGUE_FG_COLOR", report_colour_text(league->get_text_color()).c_str());
     piece->set_token("LEAGUE_BG_COLOR", report_colour_text(league->get_background_color()).c_str());
+    // The history section's page only where the site holds it.
+    const std::string history = report_history_written(league->league_id)
+                                    ? " <a href=\"../leagues/league_" + std::to_string(league->league_id)
+                                          + "_history.html\">History</a>"
+                                    : std::string();
+    piece->set_token("HISTORY_LINK", history.c_str());
     set_date_token(piece);
     page->set_token("PAGE_HEADER_LEAGUE", piece->get_template_text());
 }

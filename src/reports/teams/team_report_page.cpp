@@ -94,6 +94,7 @@ std::vector<LINK_ENTRY> team_links(const TEAM_HOME_PAGE &home)
     add("_personnel.html", "Personnel");
     add("_fielding_stats.html", "Fielding Stats");
     add("_schedule_" + std::to_string(home.world.current_date.month) + ".html", "Schedule");
+    add("_development.html", "Development");
     if (team.parent_team_id != 0) {
         links.push_back({"../teams/team_" + std::to_string(team.parent_team_id) + ".html",
                          home.database.get_team_name(team.parent_team_id, true).c_str()});

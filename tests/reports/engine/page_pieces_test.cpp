@@ -176,6 +176,22 @@ TEST_F(PagePiecesTest, TheLeagueHeaderIsTheCurrentLeaguesWhenNoneIsGiven)
     EXPECT_STREQ(page.get_template_text(), "<><><>");
 }
 
+// The header leads to the league's main pages; to its history only where
+// the run writes the history section.
+TEST_F(PagePiecesTest, TheLeagueHeaderLinksTheHistoryOnlyWhereItIsWritten)
+{
+    write_template_file("page_header_league.tpl", "[%HISTORY_LINK]");
+    const LEAGUE *fixture_league = league.get_league(1);
+    set_league_page_header_token(&page, "Title", fixture_league);
+    EXPECT_STREQ(page.get_template_text(), "< <a href=\"../leagues/league_1_history.html\">History</a>><><>");
+    const std::vector<int32_t> others = {2};
+    set_report_history_leagues(&others);
+    page.clear_token_values();
+    set_league_page_header_token(&page, "Title", fixture_league);
+    set_report_history_leagues(nullptr);
+    EXPECT_STREQ(page.get_template_text(), "<><><>");
+}
+
 TEST_F(PagePiecesTest, EveryPageHeadCountsOnePage)
 {
     g_report_page_count = 0;

@@ -73,12 +73,11 @@ TEST_F(TeamReportPageTest, TheLinksFollowTheTeamsPlaceInItsOrganization)
     fixture_league().rules_financials = 0;
     league.world->current_date.month = 3;
     std::string links = block(home_page(1), "BOX_1");
-    EXPECT_EQ(count_of(links, "../teams/team_1_"), 15);
+    EXPECT_EQ(count_of(links, "../teams/team_1_"), 16);
     EXPECT_EQ(rows_in(links), 8);
-    EXPECT_NE(links.find("(2|../teams/team_1_positional_strength_overview.html|Positional Strength||)"),
+    EXPECT_NE(links.find("../teams/team_1_schedule_3.html|Schedule|../teams/team_1_development.html|Development"),
               std::string::npos)
         << links;
-    EXPECT_NE(links.find("../teams/team_1_schedule_3.html|Schedule"), std::string::npos);
     EXPECT_EQ(links.find("Salaries"), std::string::npos);
 
     fixture_league().rules_financials = 1;
@@ -86,14 +85,14 @@ TEST_F(TeamReportPageTest, TheLinksFollowTheTeamsPlaceInItsOrganization)
     team(1).affiliate_team_ids[6] = 3;
     links = block(home_page(1), "BOX_1");
     EXPECT_EQ(count_of(links, "Minor League System"), 1);
-    EXPECT_EQ(count_of(links, "../teams/team_1_"), 18);
+    EXPECT_EQ(count_of(links, "../teams/team_1_"), 19);
     EXPECT_NE(links.find("team_1_financial_report.html|Financial Report"), std::string::npos);
 
     // An affiliate links its parent, by name and nickname, in place of the
     // organization's pages.
     team(2).parent_team_id = 1;
     links = block(home_page(2), "BOX_1");
-    EXPECT_EQ(rows_in(links), 7);
+    EXPECT_EQ(rows_in(links), 8);
     EXPECT_NE(links.find("../teams/team_1.html|" + std::string(league.get_team_name(1, true).c_str())),
               std::string::npos)
         << links;
