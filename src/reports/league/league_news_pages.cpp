@@ -67,8 +67,6 @@ void set_post_link_tokens(TEMPLATES_ENGINE &page, MAIL_MESSAGE &message)
         make_facebook_post_link(app_state.database ? app_state.database->world.get() : nullptr, &message, &facebook);
         make_twitter_post_link(&message, &twitter);
     }
-    page.set_text_token("FACEBOOK_URL", facebook.c_str());
-    page.set_text_token("TWITTER_URL", twitter.c_str());
     // A network without its address gets no link at all.
     std::string links;
     const auto add = [&links](const char *name, const VOND_STRING &address) {
