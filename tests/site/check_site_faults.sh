@@ -3,7 +3,8 @@
 # known faults: a link and a picture that lead nowhere, a page without its
 # style sheet, a page that does not parse, two player pages that link a
 # missing page, a page no link leads to, an empty link and a link to a
-# folder, and standings where every team stands 0-0. Every fault must be
+# folder, a team title white on white, and standings where every team
+# stands 0-0. Every fault must be
 # found and the check fail; with
 # KVRN_SITE_LINKCHECKER_SAMPLE set, linkchecker follows player_10 (its
 # number ends in 0) and not player_1, while the pages' own reading still
@@ -29,7 +30,9 @@ page "$site/leagues/league_1_standings.html" ../style.css '<table class="standin
 <tr class="standings_report_heading"><td>Team</td><td>W</td><td>L</td><td>PCT</td></tr>
 <tr><td><a href="../teams/team_1.html">One</a></td><td>0</td><td>0</td><td>.000</td></tr>
 <tr><td><a href="../teams/team_1.html">Two</a></td><td>0</td><td>0</td><td>.000</td></tr></table>'
-page "$site/teams/team_1.html" '' '<a href="../index.html">home</a>'
+# Unstyled, and its title white on white.
+page "$site/teams/team_1.html" '' '<h2 class="report_title team_title" style="color:#FFFFFF;background-color:#FFFFFF">T</h2>
+<h2 class="team_title" style="color:#FFFFFF;background-color:#0A1A3A">R</h2> <a href="../index.html">home</a>'
 page "$site/players/player_1.html" ../style.css '<a href="../history/player_1_years.html">y</a>'
 page "$site/players/player_10.html" ../style.css '<a href="../history/player_10_years.html">y</a>'
 printf '<html><head><title>b</title><link rel="stylesheet" href="../style.css"></head><body><p>b</body></html>\n' \
@@ -56,6 +59,8 @@ for run in whole sample; do
     expect "$shots/page_check.txt" "players/player_10.html: links the missing history/player_10_years.html"
     expect "$shots/page_check.txt" "teams/team_1.html: no style sheet there"
     expect "$shots/page_check.txt" "unreachable pages 1"
+    expect "$shots/page_check.txt" "team titles 2, under 4.5:1 contrast 1"
+    expect "$shots/page_check.txt" "teams/team_1.html: a team title reads at 1.00:1, under 4.5:1"
     expect "$shots/page_check.txt" "teams/team_9.html: no link from the index leads to it"
     expect "$shots/page_check.txt" "empty or folder links 2"
     expect "$shots/page_check.txt" 'index.html: links nowhere: <a href="">, href="players/" (a folder)'

@@ -2,6 +2,7 @@
 #include "reports/engine/page_pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -227,6 +228,44 @@ std::string report_colour_text(uint32_t colour)
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
     return text;
+}
+
+namespace {
+
+// The relative luminance of an ARGB colour, its channels made linear.
+double relative_luminance(uint32_t colour)
+{
+    const auto linear = [colour](int shift) {
+        const double channel = ((colour >> shift) & 0xFF) / 255.0;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+}   // namespace
+
+double report_colour_contrast(uint32_t first, uint32_t second)
+{
+    const double a = relative_luminance(first);
+    const double b = relative_luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+uint32_t report_readable_text_colour(uint32_t text, uint32_t background)
+{
+    if (report_colour_contrast(text, background) >= READABLE_CONTRAST)
+        return text;
+    constexpr uint32_t BLACK = 0xFF000000;
+    constexpr uint32_t WHITE = 0xFFFFFFFF;
+    return report_colour_contrast(BLACK, background) >= report_colour_contrast(WHITE, background) ? BLACK : WHITE;
+}
+
+void set_team_title_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team)
+{
+    const uint32_t background = team.get_background_color();
+    piece->set_token("TEAM_TITLE_BG_COLOR", report_colour_text(background).c_str());
+    piece->set_token("TEAM_TITLE_FG_COLOR",
+                     report_colour_text(report_readable_text_colour(team.get_text_color(), background)).c_str());
 }
 
 std::string report_upper_case(const char *text)

@@ -287,6 +287,30 @@ TEST(PagePieceLinks, LinksToTheAddressLoseTheirMarkupAndKeepTheirText)
     }
 }
 
+// A team title's text keeps the team's colour where it reads on the team's
+// background; else black or white, whichever reads there, never under 4.5:1.
+TEST(ReportColours, ATitlesTextReadsOnItsBackground)
+{
+    EXPECT_NEAR(report_colour_contrast(0xFF000000, 0xFFFFFFFF), 21.0, 1e-9);
+    EXPECT_NEAR(report_colour_contrast(0xFF3366CC, 0x003366CC), 1.0, 1e-9);   // alpha is no colour
+    const struct {
+        uint32_t text, background, shown;
+    } cases[] = {
+        {0xFFFFFFFF, 0xFF0A1A3A, 0xFFFFFFFF},   // white on navy reads
+        {0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000},   // white on white
+        {0xFFFFD700, 0xFFFFFFFF, 0xFF000000},   // gold on white
+        {0xFF202020, 0xFF000000, 0xFFFFFFFF},   // near black on black
+        {0xFF777777, 0xFF767676, 0xFF000000},   // mid grey: black reads best
+        {0xFFFF0000, 0xFF0000FF, 0xFFFFFFFF},   // red on blue, 2.1:1
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(report_colour_text(c.text) + " on " + report_colour_text(c.background));
+        const uint32_t shown = report_readable_text_colour(c.text, c.background);
+        EXPECT_EQ(report_colour_text(shown), report_colour_text(c.shown));
+        EXPECT_GE(report_colour_contrast(shown, c.background), READABLE_CONTRAST);
+    }
+}
+
 TEST(PagePieceLinks, OnlyTheLeaguesWhoseHistoryTheRunWritesMayLinkIt)
 {
     EXPECT_TRUE(report_history_written(100));
