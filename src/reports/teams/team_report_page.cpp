@@ -371,6 +371,10 @@ bool write_team_report_page(VOND_STRING *file_name, int32_t team_id)
     page.sets_title_upper = true;
     page.header_standings = true;
     return write_team_page(file_name, team_id, page, [](TEAM_PAGE_RUN &run) {
+        // Each team's home is titled by its team, not one more "Home Page".
+        const std::string title = std::string(run.team.get_name(true).c_str()) + " Home Page";
+        run.page.set_text_token("TITLE", title.c_str());
+        run.page.set_text_token("TITLE_UPPER", report_upper_case(title.c_str()).c_str());
         TEAM_HOME_PAGE home{run.database, run.world, run.team, run.league, run.page};
         fill_team_home_page(home, run.header_summary);
     });

@@ -9,6 +9,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/teams/team_page_parts.h"
 #include "team_page_fixture.h"
@@ -154,4 +155,14 @@ TEST_F(TeamReportPageTest, HotAndColdPlayersOfTheActiveRosterGetTheirOwnRows)
     EXPECT_NE(block_text.find("hot:(1|" + std::to_string(hot.player_id) + "|Last "), std::string::npos) << block_text;
     EXPECT_NE(block_text.find("cold:(1|" + std::to_string(cold.player_id) + "|Last "), std::string::npos)
         << block_text;
+}
+
+// Each team's home is titled by its team, in the page's title and heading.
+TEST_F(TeamReportPageTest, TheHomePageIsTitledByItsTeam)
+{
+    report_templates::write_template_file("team_report_page.tpl", "[%TITLE]|[%TITLE_UPPER]");
+    team(2).name.set("Millbrook");
+    const std::string expected = std::string(team(2).get_name(true).c_str()) + " Home Page";
+    EXPECT_EQ(expected.rfind("Millbrook", 0), 0u);
+    EXPECT_EQ(home_page(2), expected + "|" + report_upper_case(expected.c_str()));
 }
