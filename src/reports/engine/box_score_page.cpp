@@ -286,7 +286,6 @@ void BOX_SCORE_WRITER::set_scoreboard()
     if (!board)
         return;
     board->set_text_token("Subtitle"_token, subtitle);
-    board->set_text_token("SUBTITLE_UPPER"_token, report_upper_case(subtitle.c_str()));
     board->set_token("GAME_ID"_token, number(scheduled.game_id));
     board->set_text_token("LEAGUE_NAME"_token, league.name.c_str());
     board->set_text_token("LEAGUE_NAME_UPPER"_token, report_upper_case(league.name.c_str()));

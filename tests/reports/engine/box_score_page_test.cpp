@@ -450,6 +450,9 @@ TEST_F(BoxScorePage, TheHeaderTheTablesAndTheScoreboardEachNameWhatTheyShow)
         // The long date once as text and once as its title; the short one never.
         EXPECT_EQ(count_of(report_upper_case(head.c_str()), report_upper_case(long_date.c_str())), 2) << head;
         EXPECT_EQ(count_of(head, date), 0) << head;
+        // The scoreboard below names the game's league and teams, the day
+        // only in its tooltip.
+        EXPECT_EQ(count_of(report_upper_case(page.c_str()), report_upper_case(long_date.c_str())), 3);
         const std::string title = page.substr(page.find("<title>"), page.find("</title>") - page.find("<title>"));
         EXPECT_NE(title.find(date), std::string::npos) << title;
         EXPECT_NE(title.find(" at "), std::string::npos) << title;
