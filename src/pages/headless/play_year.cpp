@@ -47,6 +47,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/process_end.h"
 #include "platform/text_encoding.h"
+#include "reports/engine/report_keys.h"
 #include "reports/engine/reports_set.h"
 #include "setup/new_game/headless_new_game.h"
 #include "utilities/game_random.h"
@@ -494,11 +495,18 @@ bool write_website(DATABASE &database, const PLAY_YEAR_OPTIONS &options, int32_t
                 item.flags[flag] = item.league == top && flag != REPORTS_FLAG_HISTORY;
         }
     } else {
+        bool any_history = false;
         for (int32_t i = 0; i < set.items.count(); ++i) {
             REPORTS_SET_ITEM &item = *set.items.get(i);
-            if (item.league && shows_finished_season_in_history(*item.league))
+            if (item.league && shows_finished_season_in_history(*item.league)) {
                 item.flags[REPORTS_FLAG_HISTORY] = 1;
+                any_history = true;
+            }
         }
+        // The history pages are keyed apart, off in a new set.
+        for (int32_t key = 0; any_history && key < REPORT_KEY_COUNT; ++key)
+            if (is_history_report_key(key) && key != REPORT_KEY_RETIRED_PLAYERS)
+                set.options->set_value(key, 1);
     }
     set.set_date(0);
     const bool written = set.create_reports(nullptr, VOND_STRING(""));

@@ -607,6 +607,14 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
     EXPECT_GE(box_scores, result.season_games);
     EXPECT_EQ(box_scores, box_score_files);
     EXPECT_EQ(logs, box_scores);
+
+    // Written again after the rollover, before the new season's first game,
+    // the site shows the finished season in its history section.
+    EXPECT_FALSE(fs::exists(html + "/history/sl_division_100_0_0_2012.html"));
+    const CAPTURED again = run({"load=Year 5", "days=1", "website=1"});
+    ASSERT_EQ(PLAY_YEAR_DONE, again.code) << again.err;
+    EXPECT_TRUE(fs::exists(html + "/history/sl_division_100_0_0_2012.html")) << again.out;
+    EXPECT_TRUE(fs::exists(html + "/leagues/league_100_history.html"));
 }
 
 TEST(ProgramHelp, TheProgramAndEachJobTellTheirUsage)
