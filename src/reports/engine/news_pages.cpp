@@ -327,9 +327,10 @@ std::string NEWS_PAGE_WRITER::menu_link(int32_t month, const char *month_name, i
     return link->get_template_text();
 }
 
-void NEWS_PAGE_WRITER::build_month_menu(NEWS_FILE_LINES &lines)
+// The (month, year) pairs of the file's dated lines, in file order.
+std::vector<std::pair<int32_t, int32_t>> read_months(NEWS_FILE_LINES &lines)
 {
-    std::vector<std::pair<int32_t, int32_t>> months;   // (month, year) in file order
+    std::vector<std::pair<int32_t, int32_t>> months;
     while (const char *text = lines.next()) {
         if (!is_dated_line(text))
             continue;
@@ -338,6 +339,12 @@ void NEWS_PAGE_WRITER::build_month_menu(NEWS_FILE_LINES &lines)
         if (months.empty() || months.back() != pair)
             months.push_back(pair);
     }
+    return months;
+}
+
+void NEWS_PAGE_WRITER::build_month_menu(NEWS_FILE_LINES &lines)
+{
+    const std::vector<std::pair<int32_t, int32_t>> months = read_months(lines);
     if (!months.empty()) {
         selected_month = months.back().first;
         selected_year = months.back().second;
@@ -643,16 +650,7 @@ std::vector<std::pair<int32_t, int32_t>> news_file_months(int32_t kind, int32_t 
         || !folder.file_exists(name))
         return months;
     NEWS_FILE_LINES lines(folder, name);
-    if (!lines.open())
-        return months;
-    while (const char *text = lines.next()) {
-        if (!is_dated_line(text))
-            continue;
-        const CALENDAR_DATE date = line_date(text);
-        if (months.empty() || months.back() != std::pair<int32_t, int32_t>{date.month, date.year})
-            months.emplace_back(date.month, date.year);
-    }
-    return months;
+    return lines.open() ? read_months(lines) : months;
 }
 
 VOND_STRING convert_txt_news_file_to_html(int32_t kind, int32_t owner_id, int32_t month_or_group,
