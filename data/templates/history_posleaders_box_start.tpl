@@ -1,1 +1,1 @@
-<table class="leaders_box" title="[%Category]"><tr><th colspan="3">[%CATEGORY_UPPER]</th></tr>
+<table class="leaders_box" title="[%Category]"><caption class="leaders_box_title">[%CATEGORY_UPPER]</caption>

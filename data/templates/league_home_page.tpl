@@ -2,7 +2,7 @@
 <html lang="en">
 <head>
 [%HEAD_BITS]
-<title>[%TITLE]</title>
+<title>[%LEAGUE_NAME] [%TITLE]</title>
 </head>
 <body>
 <div class="league_home_page" id="top">

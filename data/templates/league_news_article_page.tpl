@@ -14,9 +14,10 @@
 <div class="news_article_date">[%DATE]</div>
 <h2 class="news_article_title">[%TITLE]</h2>
 <div class="news_article_body">[%ARTICLE]</div>
-<div class="news_post_links"><a href="[%FACEBOOK_URL]">Facebook</a> <a href="[%TWITTER_URL]">Twitter</a></div>
+[%POST_LINKS]
 </div>
 </div>
+[%ARTICLE_LINKS]
 </div>
 [%PAGE_FOOTER]
 [%PAGE_BOTTOM_LINE]

@@ -1,5 +1,5 @@
 <div class="team_financial_report" data-team="[%TEAM_ID]">
-<h3 class="team_financial_title" style="color:[%TEAM_FG_COLOR];border-bottom:2px solid [%TEAM_BG_COLOR]"><img src="[%TEAM_LOGO_40]" alt="" width="40" height="40"> [%TEAM_NAME]: [%TITLE], [%DATE]</h3>
+<h3 class="team_financial_title team_title" style="color:[%TEAM_TITLE_FG_COLOR];background-color:[%TEAM_TITLE_BG_COLOR];border-left:6px solid [%TEAM_FG_COLOR];border-bottom:2px solid [%TEAM_BG_COLOR]"><img src="[%TEAM_LOGO_40]" alt="" width="40" height="40"> [%TEAM_NAME]: [%TITLE], [%DATE]</h3>
 <table class="team_stats_table">
 <tr><th colspan="2" class="leaders_table_title">OVERVIEW</th></tr>
 <tr><td class="team_stats_name">Team Focus</td><td>[%Focus]</td></tr>

@@ -9,7 +9,7 @@
 [%PAGE_HEADER_TEAM]
 <div class="report_body home_columns" style="border-top:4px solid [%TEAM_BG_COLOR]">
 <div class="home_main">
-<h2 class="team_home_title" style="color:[%TEAM_FG_COLOR]" title="[%LONG_TITLE_UPPER]">[%TITLE_UPPER] - [%DATE]</h2>
+<h2 class="team_home_title team_title" style="color:[%TEAM_TITLE_FG_COLOR];background-color:[%TEAM_TITLE_BG_COLOR];border-left:6px solid [%TEAM_FG_COLOR]" title="[%LONG_TITLE_UPPER]">[%TITLE_UPPER] - [%DATE]</h2>
 [%LEADERBOX_FRAME]
 [%WHOS_HOT_WHOS_NOT]
 [%INJURIES]

@@ -8,7 +8,7 @@
 <div class="team_roster_page" id="top">
 [%PAGE_HEADER_TEAM]
 <div class="report_body" style="border-top:4px solid [%TEAM_BG_COLOR]">
-<h2 class="report_title" style="color:[%TEAM_FG_COLOR]">[%TITLE] - [%DATE]</h2>
+<h2 class="report_title team_title" style="color:[%TEAM_TITLE_FG_COLOR];background-color:[%TEAM_TITLE_BG_COLOR];border-left:6px solid [%TEAM_FG_COLOR]">[%TITLE] - [%DATE]</h2>
 [%Active_Roster]
 [%40_Men_Roster]
 [%Disabled_List]

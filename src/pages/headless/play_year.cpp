@@ -27,6 +27,7 @@
 #include "model/leagues/league_history.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/leagues/season_events.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -46,6 +47,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/process_end.h"
 #include "platform/text_encoding.h"
+#include "reports/engine/report_keys.h"
 #include "reports/engine/reports_set.h"
 #include "setup/new_game/headless_new_game.h"
 #include "utilities/game_random.h"
@@ -461,6 +463,24 @@ void drop_database(DATABASE *database)
     delete database;
 }
 
+// The season is over once its last game is played: the playoffs' end (or
+// the regular season's, without playoffs) sets the offseason for a later day.
+// Until that day the schedule and statistics are still the season's.
+bool is_season_just_over(const WORLD &world, const LEAGUE &league)
+{
+    return (league.league_state == LEAGUE_STATE_REGULAR_SEASON || league.league_state == LEAGUE_STATE_PLAYOFFS)
+           && world.has_pending_league_event(LE_OFFSEASON, league.league_id, 0);
+}
+
+// A league past its rollover, no game of the new season played, whose last
+// season is archived: its current pages read 0-0, so the site shows the
+// finished season through its history pages.
+bool shows_finished_season_in_history(const LEAGUE &league)
+{
+    return (league.league_state == LEAGUE_STATE_PRESEASON || league.league_state == LEAGUE_STATE_SPRING_TRAINING)
+           && league.histories.count() > 0;
+}
+
 // The league's website: one report run of the default set over every day.
 bool write_website(DATABASE &database, const PLAY_YEAR_OPTIONS &options, int32_t *listed, std::string *index)
 {
@@ -474,6 +494,19 @@ bool write_website(DATABASE &database, const PLAY_YEAR_OPTIONS &options, int32_t
             for (int flag = REPORTS_FLAG_TEAMS; flag <= REPORTS_FLAG_HISTORY; ++flag)
                 item.flags[flag] = item.league == top && flag != REPORTS_FLAG_HISTORY;
         }
+    } else {
+        bool any_history = false;
+        for (int32_t i = 0; i < set.items.count(); ++i) {
+            REPORTS_SET_ITEM &item = *set.items.get(i);
+            if (item.league && shows_finished_season_in_history(*item.league)) {
+                item.flags[REPORTS_FLAG_HISTORY] = 1;
+                any_history = true;
+            }
+        }
+        // The history pages are keyed apart, off in a new set.
+        for (int32_t key = 0; any_history && key < REPORT_KEY_COUNT; ++key)
+            if (is_history_report_key(key) && key != REPORT_KEY_RETIRED_PLAYERS)
+                set.options->set_value(key, 1);
     }
     set.set_date(0);
     const bool written = set.create_reports(nullptr, VOND_STRING(""));
@@ -992,6 +1025,12 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     int64_t games_seen = played_games(*world);
     int64_t games_played = 0;
     int64_t games_at_month = 0;
+    // The website, written on the day the season's last game is played;
+    // a run that ends before that day writes it at the end.
+    double website_s = 0;
+    int32_t listed = 0;
+    std::string index;
+    bool website_written = false;
     int day = 0;
     const int day_limit = options.days > 0 ? options.days : PLAY_YEAR_MOST_DAYS;
     while (day < day_limit) {
@@ -1034,6 +1073,19 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             if (state == LEAGUE_STATE_OFFSEASON)
                 seen_offseason = true;
             last_state = state;
+            if (options.website && !website_written && is_season_just_over(*world, *league)) {
+                website_written = true;
+                // The year plays on as it would without the site.
+                const GAME_RANDOM_STATE_KEEPER random_state;
+                const auto website_start = CLOCK::now();
+                if (!write_website(*database, options, &listed, &index)) {
+                    std::fprintf(err, "play_year: the website could not be written\n");
+                    exit_code = PLAY_YEAR_FAILED;
+                }
+                website_s = seconds_since(website_start);
+                report.line("%s: the season's last game is played; its website is written (%.2f s)\n",
+                            date_text(world->current_date).c_str(), website_s);
+            }
         }
         if (world->current_date.month == 1 && world->current_date.day == 1)
             seen_new_year = true;
@@ -1111,9 +1163,6 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
 
     // The saved league loaded into a fresh database, as a user opens it.
     double load_s = 0;
-    double website_s = 0;
-    int32_t listed = 0;
-    std::string index;
     if (saved) {
         const auto load_start = CLOCK::now();
         auto loaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
@@ -1123,7 +1172,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (!read) {
             std::fprintf(err, "play_year: the saved league could not be loaded\n");
             exit_code = PLAY_YEAR_FAILED;
-        } else if (options.website) {
+        } else if (options.website && !website_written) {
             const auto website_start = CLOCK::now();
             if (!write_website(*loaded, options, &listed, &index)) {
                 std::fprintf(err, "play_year: the website could not be written\n");

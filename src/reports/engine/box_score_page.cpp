@@ -188,6 +188,15 @@ public:
 
 private:
     const TEAM &team(int side) const { return *game.teams[side]; }
+    // A table's heading names the side's team: both sides' tables stand
+    // on one page.
+    TEMPLATES_ENGINE *side_header(int number, int side) const
+    {
+        TEMPLATES_ENGINE *header = basic(number);
+        if (header)
+            header->set_text_token("TEAM_NAME", name_with_nickname(team(side)).c_str());
+        return header;
+    }
     int runs(int side) const { return side == SIDE_VISITOR ? scheduled.runs0 : scheduled.runs1; }
     int hits(int side) const { return side == SIDE_VISITOR ? scheduled.hits0 : scheduled.hits1; }
     int errors(int side) const { return side == SIDE_VISITOR ? scheduled.errors0 : scheduled.errors1; }
@@ -265,11 +274,10 @@ void BOX_SCORE_WRITER::set_header_tokens()
     put_with_upper("HEADERTITLE"_token, "HEADERTITLE_UPPER"_token, header_title.c_str());
     put_with_upper("HOME_NAME"_token, "HOME_NAME_UPPER"_token, team(SIDE_HOME).name.c_str());
     put_with_upper("VISITOR_NAME"_token, "VISITOR_NAME_UPPER"_token, team(SIDE_VISITOR).name.c_str());
-    put_with_upper("TITLE"_token, "TITLE_UPPER"_token, title.c_str());
+    page.set_text_token("TITLE"_token, title.c_str());
     set_league_identity_tokens(&page, league);
     page.set_token("LEAGUE_FG_COLOR"_token, report_colour_text(league.get_text_color()));
     page.set_token("LEAGUE_BG_COLOR"_token, report_colour_text(league.get_background_color()));
-    page.set_token("DATE"_token, date);
 }
 
 void BOX_SCORE_WRITER::set_scoreboard()
@@ -277,9 +285,7 @@ void BOX_SCORE_WRITER::set_scoreboard()
     TEMPLATES_ENGINE *board = basic(BT_SCOREBOARD);
     if (!board)
         return;
-    board->set_text_token("DATE"_token, texts.day.weekday_date);
     board->set_text_token("Subtitle"_token, subtitle);
-    board->set_text_token("SUBTITLE_UPPER"_token, report_upper_case(subtitle.c_str()));
     board->set_token("GAME_ID"_token, number(scheduled.game_id));
     board->set_text_token("LEAGUE_NAME"_token, league.name.c_str());
     board->set_text_token("LEAGUE_NAME_UPPER"_token, report_upper_case(league.name.c_str()));
@@ -385,7 +391,7 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
 {
     std::string &out = texts.batting[side];
     out.clear();
-    append_filled_piece(basic(BT_LINESCORES_BATTING_HEADER), &out);
+    append_filled_piece(side_header(BT_LINESCORES_BATTING_HEADER, side), &out);
     TEMPLATES_ENGINE *line_piece = basic(BT_LINESCORES_BATTING_LINE);
     long totals[7] = {};   // AB, R, H, RBI, BB, K, LOB
     std::vector<std::pair<PLAYER *, bool>> &batters = texts.batters;
@@ -500,7 +506,7 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
 {
     std::string &out = texts.pitching[side];
     out.clear();
-    append_filled_piece(basic(BT_LINESCORES_PITCHING_HEADER), &out);
+    append_filled_piece(side_header(BT_LINESCORES_PITCHING_HEADER, side), &out);
     TEMPLATES_ENGINE *line_piece = basic(BT_LINESCORES_PITCHING_LINE);
     const PTRARRAY &pitchers = game.pitchers_used[side];
     const auto pitcher_at = [&pitchers](int32_t at) {

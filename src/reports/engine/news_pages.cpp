@@ -225,6 +225,14 @@ public:
     VOND_STRING write();
 
 private:
+    // One month a page with the menu of months: the game's pages, and the
+    // website's current transactions, which run too long for one page.
+    bool by_month() const
+    {
+        return is_month_layout(kind.layout)
+               && (mode == NEWS_PAGE_MODE_GAME || (mode == NEWS_PAGE_MODE_REPORT && !kind.is_archive));
+    }
+
     bool load_templates();
     bool find_text_file();
     void build_month_menu(NEWS_FILE_LINES &lines);
@@ -319,9 +327,10 @@ std::string NEWS_PAGE_WRITER::menu_link(int32_t month, const char *month_name, i
     return link->get_template_text();
 }
 
-void NEWS_PAGE_WRITER::build_month_menu(NEWS_FILE_LINES &lines)
+// The (month, year) pairs of the file's dated lines, in file order.
+std::vector<std::pair<int32_t, int32_t>> read_months(NEWS_FILE_LINES &lines)
 {
-    std::vector<std::pair<int32_t, int32_t>> months;   // (month, year) in file order
+    std::vector<std::pair<int32_t, int32_t>> months;
     while (const char *text = lines.next()) {
         if (!is_dated_line(text))
             continue;
@@ -330,6 +339,12 @@ void NEWS_PAGE_WRITER::build_month_menu(NEWS_FILE_LINES &lines)
         if (months.empty() || months.back() != pair)
             months.push_back(pair);
     }
+    return months;
+}
+
+void NEWS_PAGE_WRITER::build_month_menu(NEWS_FILE_LINES &lines)
+{
+    const std::vector<std::pair<int32_t, int32_t>> months = read_months(lines);
     if (!months.empty()) {
         selected_month = months.back().first;
         selected_year = months.back().second;
@@ -386,7 +401,7 @@ void NEWS_PAGE_WRITER::build_name()
     const char *owner = is_team_layout(kind.layout) ? "team_" : "league_";
     page_name = owner + std::to_string(owner_id) + kind.page_part;
     if (kind.is_archive) {
-        if (is_month_layout(kind.layout) && mode != NEWS_PAGE_MODE_GAME)
+        if (is_month_layout(kind.layout) && !by_month())
             page_name += "0_" + std::to_string(year) + ".html";
         else if (!is_month_layout(kind.layout))
             page_name += std::to_string(year) + ".html";
@@ -395,6 +410,8 @@ void NEWS_PAGE_WRITER::build_name()
         return;
     if (kind.layout == DRAFT_LOG)
         page_name += std::to_string(std::max(selected_group, 0)) + ".html";
+    else if (mode == NEWS_PAGE_MODE_REPORT && (wanted <= 0 || year <= 0))
+        page_name += "0_0.html";   // the website's entry: the latest month
     else
         page_name += std::to_string(selected_month) + "_" + std::to_string(selected_year) + ".html";
 }
@@ -431,7 +448,7 @@ void NEWS_PAGE_WRITER::build_day_list(NEWS_FILE_LINES &lines)
     buffers.days.clear();
     buffers.day_starts.clear();
     buffers.days.reserve(WORK_BUFFER_MINIMUM);
-    const bool one_month = mode == NEWS_PAGE_MODE_GAME && is_month_layout(kind.layout);
+    const bool one_month = by_month();
     char day_key[DATE_KEY_LENGTH + 1] = "";
     while (const char *text = lines.next()) {
         if (!is_dated_line(text))
@@ -571,7 +588,7 @@ VOND_STRING NEWS_PAGE_WRITER::write()
     if (has_text_file && !lines.open())
         good = false;
     // Without a file the menu is empty and the asked month (or group) stands.
-    const bool menu_shown = mode == NEWS_PAGE_MODE_GAME && link && delimiter;
+    const bool menu_shown = (mode == NEWS_PAGE_MODE_GAME || by_month()) && link && delimiter;
     const bool reads = has_text_file && good;
     if (menu_shown && is_month_layout(kind.layout)) {
         build_month_menu(lines);
@@ -618,6 +635,23 @@ VOND_STRING NEWS_PAGE_WRITER::write()
 }
 
 } // namespace
+
+std::vector<std::pair<int32_t, int32_t>> news_file_months(int32_t kind, int32_t owner_id)
+{
+    std::vector<std::pair<int32_t, int32_t>> months;
+    if (kind < 0 || kind >= NEWS_PAGE_KIND_COUNT || !is_month_layout(KINDS[kind].layout) || KINDS[kind].is_archive)
+        return months;
+    if (app_state.txt_file_cache)
+        app_state.txt_file_cache->flush_txt_file_cache();
+    TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
+    char name[TXT_FILE_NAME_SIZE] = "";
+    FOLDER folder;
+    if (!get_txt_file_name(KINDS[kind].text_type, owner_id, 0, name, &which) || !get_txt_file_folder(which, &folder)
+        || !folder.file_exists(name))
+        return months;
+    NEWS_FILE_LINES lines(folder, name);
+    return lines.open() ? read_months(lines) : months;
+}
 
 VOND_STRING convert_txt_news_file_to_html(int32_t kind, int32_t owner_id, int32_t month_or_group,
                                           int16_t year, int mode)

@@ -2,6 +2,7 @@
 #include "reports/engine/page_pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -229,6 +230,44 @@ std::string report_colour_text(uint32_t colour)
     return text;
 }
 
+namespace {
+
+// The relative luminance of an ARGB colour, its channels made linear.
+double relative_luminance(uint32_t colour)
+{
+    const auto linear = [colour](int shift) {
+        const double channel = ((colour >> shift) & 0xFF) / 255.0;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+}   // namespace
+
+double report_colour_contrast(uint32_t first, uint32_t second)
+{
+    const double a = relative_luminance(first);
+    const double b = relative_luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+uint32_t report_readable_text_colour(uint32_t text, uint32_t background)
+{
+    if (report_colour_contrast(text, background) >= READABLE_CONTRAST)
+        return text;
+    constexpr uint32_t BLACK = 0xFF000000;
+    constexpr uint32_t WHITE = 0xFFFFFFFF;
+    return report_colour_contrast(BLACK, background) >= report_colour_contrast(WHITE, background) ? BLACK : WHITE;
+}
+
+void set_team_title_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team)
+{
+    const uint32_t background = team.get_background_color();
+    piece->set_token("TEAM_TITLE_BG_COLOR", report_colour_text(background).c_str());
+    piece->set_token("TEAM_TITLE_FG_COLOR",
+                     report_colour_text(report_readable_text_colour(team.get_text_color(), background)).c_str());
+}
+
 std::string report_upper_case(const char *text)
 {
     // Kept between calls: a page asks for several, and only the text
@@ -280,6 +319,12 @@ void set_league_page_header_token(TEMPLATES_ENGINE *page, const char *title, con
     set_league_identity_tokens(piece, *league);
     piece->set_token("LEAGUE_FG_COLOR", report_colour_text(league->get_text_color()).c_str());
     piece->set_token("LEAGUE_BG_COLOR", report_colour_text(league->get_background_color()).c_str());
+    // The history section's page only where the site holds it.
+    const std::string history = report_history_written(league->league_id)
+                                    ? " <a href=\"../leagues/league_" + std::to_string(league->league_id)
+                                          + "_history.html\">History</a>"
+                                    : std::string();
+    piece->set_token("HISTORY_LINK", history.c_str());
     set_date_token(piece);
     page->set_token("PAGE_HEADER_LEAGUE", piece->get_template_text());
 }

@@ -59,6 +59,16 @@ void set_report_page_leagues(const std::vector<int32_t> *league_ids);
 
 // "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
 std::string report_colour_text(uint32_t colour);
+// The contrast of two ARGB colours as the web's accessibility guidelines
+// measure it: 1 (the same) to 21 (black and white).
+double report_colour_contrast(uint32_t first, uint32_t second);
+// Text read on a colour: the text colour where the pair reads (4.5:1 or
+// more), else black or white, whichever reads better on the background.
+constexpr double READABLE_CONTRAST = 4.5;
+uint32_t report_readable_text_colour(uint32_t text, uint32_t background);
+// TEAM_TITLE_FG_COLOR and TEAM_TITLE_BG_COLOR: a team title in the team's
+// colours as a pair, its text readable on its background.
+void set_team_title_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team);
 std::string report_upper_case(const char *text);
 // The league's logo file: its own, else the name made from its abbreviation.
 std::string league_logo_file(const LEAGUE &league);

@@ -102,6 +102,19 @@ int hex_value(char c)
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
+// A link with no target: an empty one (which only reloads its page) or one
+// to a folder of the site (a name left out of an address).
+bool leads_to_nothing(const std::string &reference)
+{
+    const size_t first = reference.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return true;
+    const std::string path = reference.substr(first, reference.find_first_of("?#", first) - first);
+    const size_t colon = path.find(':');
+    return !path.empty() && path.back() == '/' && path.compare(0, 2, "//") != 0
+           && (colon == std::string::npos || colon > path.find('/'));
+}
+
 } // namespace
 
 bool site_path_of_reference(const std::string &page_folder, const std::string &reference, std::string *site_path)
@@ -203,8 +216,9 @@ int drop_links(std::string *html, const std::string &page_folder, const SITE_HOL
         if (href_of(tag, &reference)) {
             auto found = known->find(reference);
             if (found == known->end())
-                found = known->emplace(reference, site_path_of_reference(page_folder, reference, &site_path)
-                                                      && !site_holds(site_path))
+                found = known->emplace(reference, leads_to_nothing(reference)
+                                                      || (site_path_of_reference(page_folder, reference, &site_path)
+                                                          && !site_holds(site_path)))
                             .first;
             dead = found->second;
         }

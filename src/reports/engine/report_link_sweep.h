@@ -1,8 +1,9 @@
 // report_link_sweep.h - a report run's last step: the pages it wrote link
 // only files the site holds. A run of some leagues writes pages that name
 // pages of the groups it leaves out (a team's schedule, a coach, a day's
-// scores, a box score never saved); each such link is taken out, its text
-// kept, once every page of the run is on disk.
+// scores, a box score never saved), or a link with no target at all (an
+// empty cell's, a folder's); each such link is taken out, its text kept,
+// once every page of the run is on disk.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,8 @@ using SITE_HOLDS = std::function<bool(const std::string &site_path)>;
 bool site_path_of_reference(const std::string &page_folder, const std::string &reference, std::string *site_path);
 
 // Every <a> and <area> of the html whose href names a site file the site
-// does not hold loses its link; the link's own text stays. Script and
+// does not hold, is empty or names a folder, loses its link; the link's own
+// text stays. Script and
 // comment text is left as it is. The number of links taken out.
 int drop_links_to_missing_files(std::string *html, const std::string &page_folder, const SITE_HOLDS &site_holds);
 

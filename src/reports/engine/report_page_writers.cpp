@@ -40,9 +40,10 @@ std::string news_page(const REPORT_PAGE_REQUEST &request)
         return {};
     const bool is_team = (kind >= 9 && kind <= 13) || kind == 2 || kind == 3;
     const int32_t owner = is_team ? request.team_id : request.league_id;
-    // The injury archives pass -1 where the transaction archives pass 0.
-    const int32_t month = kind == 1 || kind == 3 ? -1 : 0;
-    const int16_t year = kind <= 3 ? static_cast<int16_t>(request.year) : 0;
+    // The injury archives pass -1 where the transaction archives pass 0;
+    // the current transactions take the month asked for (0: the latest).
+    const int32_t month = kind == 1 || kind == 3 ? -1 : kind <= 3 ? 0 : request.month;
+    const int16_t year = static_cast<int16_t>(request.year);
     return convert_txt_news_file_to_html(kind, owner, month, year, NEWS_PAGE_MODE_REPORT).c_str();
 }
 

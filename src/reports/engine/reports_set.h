@@ -147,6 +147,9 @@ private:
     // Calls the writer when the run goes on and the key is on, then lists
     // the page; the page's name, or "" when nothing was listed.
     std::string page_step(const REPORT_PAGE_REQUEST &request, char code);
+    // The step, then, for the current transactions written a month a page,
+    // one more step for every month of the owner's file.
+    void news_page_steps(const REPORT_PAGE_REQUEST &request, char code);
     // Lists the file when it exists in the code's folder and was not listed
     // in this run.
     bool list_file(char code, const std::string &name);

@@ -29,6 +29,7 @@
 #include "reports/engine/almanac.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/report_keys.h"
+#include "reports/engine/news_pages.h"
 #include "reports/engine/report_link_sweep.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/template_cache.h"
@@ -357,6 +358,26 @@ void REPORTS_SET::home_and_league_pages()
     }
 }
 
+void REPORTS_SET::news_page_steps(const REPORT_PAGE_REQUEST &request, char code)
+{
+    // The current transactions' text kinds by key: league, league all,
+    // team, team all.
+    static constexpr std::pair<int32_t, int32_t> MONTHLY[] = {{62, 4}, {58, 5}, {67, 9}, {63, 10}};
+    if (page_step(request, code).empty())
+        return;
+    for (const auto &[key, kind] : MONTHLY) {
+        if (key != request.key)
+            continue;
+        const int32_t owner = kind >= 9 ? request.team_id : request.league_id;
+        for (const auto &[month, year] : news_file_months(kind, owner)) {
+            REPORT_PAGE_REQUEST month_request = request;
+            month_request.month = month;
+            month_request.year = year;
+            page_step(month_request, code);
+        }
+    }
+}
+
 void REPORTS_SET::league_pages(const REPORTS_SET_ITEM &item)
 {
     const LEAGUE &league = *item.league;
@@ -401,7 +422,7 @@ void REPORTS_SET::league_pages(const REPORTS_SET_ITEM &item)
     if (is_top)
         page_step(step(15), 'b');
     for (int32_t key : {25, 24, 2, 41, 62, 58, 61, 60, 59, 22})
-        page_step(step(key), 'b');
+        news_page_steps(step(key), 'b');
     OWNED_PTRARRAY<VOND_STRING> letters;
     make_letter_list(&letters);
     for (int32_t i = 0; i < letters.count(); ++i) {
@@ -487,6 +508,6 @@ void REPORTS_SET::team_pages()
             page_step(request, 'c');
         }
         for (int32_t key : {67, 63, 66, 65, 64})
-            page_step(step(key), 'c');
+            news_page_steps(step(key), 'c');
     }
 }

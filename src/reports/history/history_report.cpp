@@ -168,12 +168,13 @@ void make_titles(const HISTORY_PAGE_ARGUMENTS &page, const PAGE_SUBJECTS &subjec
                  std::string *subtitle)
 {
     const std::string league_name = subjects.league ? subjects.league->name.c_str() : "";
-    std::string season;
-    if (subjects.sub_league) {
-        season = subjects.sub_league->name.c_str();
-        if (page.year > 0)
-            season += " " + number(page.year);
-    }
+    // A sub league's season; one without a name (or a league without such a
+    // sub league) is known by its league's.
+    std::string season = subjects.sub_league && !subjects.sub_league->name.is_empty()
+                             ? subjects.sub_league->name.c_str()
+                             : league_name;
+    if (!season.empty() && page.year > 0)
+        season += " " + number(page.year);
     const std::string team_name = subjects.team ? subjects.team->get_name_in_year(page.year, true).c_str() : "";
     static const char *const SEASON_SUBTITLES[] = {"Statistics & Leaders", "Batting Register",
                                                    "Pitching Register",    "Fielding Register",
@@ -227,7 +228,11 @@ void make_titles(const HISTORY_PAGE_ARGUMENTS &page, const PAGE_SUBJECTS &subjec
 
 void write_head(DATA_FILE &file, TEMPLATES_ENGINE &head, const PAGE_SUBJECTS &subjects)
 {
-    head.set_text_token("TITLE", page_title.c_str());
+    // The browser's title names the page's subject and what it shows of it.
+    const std::string browser_title = page_title.empty() || page_subtitle.empty()
+                                          ? page_title + page_subtitle
+                                          : page_title + " - " + page_subtitle;
+    head.set_text_token("TITLE", browser_title.c_str());
     set_history_page_header_token(&head, subjects.league, subjects.team, page_title.c_str(), page_subtitle.c_str());
     head.write_template(&file);
 }

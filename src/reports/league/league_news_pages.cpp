@@ -13,6 +13,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "news/mail/news_types.h"
+#include "platform/html_entities.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "reports/engine/box_score_pieces.h"
@@ -66,8 +67,48 @@ void set_post_link_tokens(TEMPLATES_ENGINE &page, MAIL_MESSAGE &message)
         make_facebook_post_link(app_state.database ? app_state.database->world.get() : nullptr, &message, &facebook);
         make_twitter_post_link(&message, &twitter);
     }
-    page.set_text_token("FACEBOOK_URL", facebook.c_str());
-    page.set_text_token("TWITTER_URL", twitter.c_str());
+    // A network without its address gets no link at all.
+    std::string links;
+    const auto add = [&links](const char *name, const VOND_STRING &address) {
+        if (address.is_empty())
+            return;
+        links += links.empty() ? "<a href=\"" : " <a href=\"";
+        append_html_escaped(&links, address.c_str());
+        links += std::string("\">") + name + "</a>";
+    };
+    add("Facebook", facebook);
+    add("Twitter", twitter);
+    page.set_token("POST_LINKS", links.empty() ? "" : ("<div class=\"news_post_links\">" + links + "</div>").c_str());
+}
+
+// The league's article written before (step -1) or after (step 1) this
+// one, by the messages' order; 0 for none.
+int32_t neighbour_article(int32_t league_id, int32_t message_id, int step)
+{
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return 0;
+    for (int32_t id = message_id + step; id >= 1 && id <= database->messages.count(); id += step) {
+        const MAIL_MESSAGE *message = database->messages.get(id - 1);
+        if (message && !message->deleted && message->names_league(league_id))
+            return id;
+    }
+    return 0;
+}
+
+// Each article links its neighbours, so a reader reaches every article of
+// the league from the newest ones the home page shows.
+void set_article_links_token(TEMPLATES_ENGINE &page, int32_t league_id, int32_t message_id)
+{
+    const auto address = [league_id](int32_t id) {
+        return league_page_file_name(league_id, ("_news_" + std::to_string(id) + ".html").c_str());
+    };
+    std::string links;
+    if (const int32_t earlier = neighbour_article(league_id, message_id, -1))
+        links += "<a href=\"" + address(earlier) + "\">&laquo; Earlier article</a>";
+    if (const int32_t later = neighbour_article(league_id, message_id, 1))
+        links += std::string(links.empty() ? "" : " | ") + "<a href=\"" + address(later) + "\">Later article &raquo;</a>";
+    page.set_token("ARTICLE_LINKS", links.empty() ? "" : ("<p class=\"news_article_links\">" + links + "</p>").c_str());
 }
 
 // The head written for pages one folder down, made to suit the root.
@@ -180,6 +221,7 @@ std::string make_league_news_article_page(int32_t league_id, int32_t message_id)
         engine.set_token("LEAGUE_ID", std::to_string(league.league_id).c_str());
         set_message_article_tokens(engine, *message);
         set_post_link_tokens(engine, *message);
+        set_article_links_token(engine, league.league_id, message->id);
     });
 }
 

@@ -117,10 +117,13 @@ void write_player_history_block(int32_t player_id, DATA_FILE &file)
         const bool marked = length > 11 && line[9] == '[' && line[11] == ']';
         row.clear_token_values();
         row.set_token("Date", history_line_date(line).c_str());
-        // The game writes its lines with anchors to the pages they name;
-        // those stay links (the run's link check drops any to a page the
-        // site lacks) and any other markup shows as text.
-        row.set_token("Text", escape_html_keeping_links(line + (marked ? 12 : 9)).c_str());
+        // The game writes its lines with anchors or link markup
+        // ("<name:team#17>") to the pages they name: both become links (the
+        // run's link check drops any to a page the site lacks) and any other
+        // markup shows as text.
+        VOND_STRING linked(line + (marked ? 12 : 9));
+        convert_news_markup_to_html(&linked);
+        row.set_token("Text", escape_html_keeping_links(linked.c_str()).c_str());
         row.set_token("CLASS", next_row_class(&shade));
         row.write_template(&file);
     }

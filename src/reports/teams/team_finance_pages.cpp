@@ -131,6 +131,7 @@ void get_team_finance_values(TEAM *team, LEAGUE *league, TEMPLATES_ENGINE *conte
     content->set_token("TITLE", FINANCIAL_TITLE);
     content->set_token("TEAM_BG_COLOR", report_colour_text(team->get_background_color()).c_str());
     content->set_token("TEAM_FG_COLOR", report_colour_text(team->get_text_color()).c_str());
+    set_team_title_colour_tokens(content, *team);
     content->set_token("DATE", get_date_text(DATE_STYLE_MONTH_DAY_YEAR, database->world->current_date).c_str());
     content->set_image_token("../images/team_logos/", team->logo_file.c_str(), "TEAM_LOGO_");
     content->set_token("TEAM_ID", long_to_text(team->team_id));

@@ -28,6 +28,7 @@ void set_frame_tokens(TEAM_PAGE_RUN &run, const TEAM_REPORT_PAGE &page)
     }
     engine.set_token("TEAM_BG_COLOR", report_colour_text(run.team.get_background_color()).c_str());
     engine.set_token("TEAM_FG_COLOR", report_colour_text(run.team.get_text_color()).c_str());
+    set_team_title_colour_tokens(&engine, run.team);
     engine.set_token("DATE", get_date_text(DATE_STYLE_MONTH_DAY_YEAR, run.world.current_date).c_str());
     set_team_page_header_token(&engine, page.header_standings, page.header_title.c_str(), &run.team,
                                &run.header_summary);

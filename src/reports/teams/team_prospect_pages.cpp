@@ -62,6 +62,7 @@ void set_team_block_tokens(TEMPLATES_ENGINE &block, const DATABASE &database, co
     block.set_token("LEAGUE_ID", long_to_text(affiliate.league_id));
     block.set_token("TEAM_BG_COLOR", report_colour_text(affiliate.get_background_color()).c_str());
     block.set_token("TEAM_FG_COLOR", report_colour_text(affiliate.get_text_color()).c_str());
+    set_team_title_colour_tokens(&block, affiliate);
     block.set_image_token("../images/team_logos/", affiliate.logo_file.c_str(), "TEAM_LOGO_");
     const std::string record = std::to_string(affiliate.w) + "-" + std::to_string(affiliate.l) + ", " +
                                double_to_string(affiliate.pct, 3).c_str();

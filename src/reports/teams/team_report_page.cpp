@@ -94,6 +94,7 @@ std::vector<LINK_ENTRY> team_links(const TEAM_HOME_PAGE &home)
     add("_personnel.html", "Personnel");
     add("_fielding_stats.html", "Fielding Stats");
     add("_schedule_" + std::to_string(home.world.current_date.month) + ".html", "Schedule");
+    add("_development.html", "Development");
     if (team.parent_team_id != 0) {
         links.push_back({"../teams/team_" + std::to_string(team.parent_team_id) + ".html",
                          home.database.get_team_name(team.parent_team_id, true).c_str()});
@@ -370,6 +371,10 @@ bool write_team_report_page(VOND_STRING *file_name, int32_t team_id)
     page.sets_title_upper = true;
     page.header_standings = true;
     return write_team_page(file_name, team_id, page, [](TEAM_PAGE_RUN &run) {
+        // Each team's home is titled by its team, not one more "Home Page".
+        const std::string title = std::string(run.team.get_name(true).c_str()) + " Home Page";
+        run.page.set_text_token("TITLE", title.c_str());
+        run.page.set_text_token("TITLE_UPPER", report_upper_case(title.c_str()).c_str());
         TEAM_HOME_PAGE home{run.database, run.world, run.team, run.league, run.page};
         fill_team_home_page(home, run.header_summary);
     });

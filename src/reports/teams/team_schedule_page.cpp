@@ -81,15 +81,18 @@ void add_game_to_cell(const DATABASE &database, const TEAM &team, const SCHEDULE
         return;
     if (!cell.result_text.empty())
         cell.result_text += "<br>";
+    // A played game's score opens its box score (a game without one saved
+    // loses the link in the run's last sweep).
+    const std::string box_score = "<a href=\"../box_scores/game_box_" + std::to_string(game.game_id) + ".html\">";
     if (all_star) {
-        cell.result_text += runs_text(game.runs1, game.runs0);
+        cell.result_text += box_score + runs_text(game.runs1, game.runs0) + "</a>";
         return;
     }
     const bool at_home = game.home_team == team.team_id;
     const uint8_t own = at_home ? game.runs1 : game.runs0;
     const uint8_t other = at_home ? game.runs0 : game.runs1;
     // A tie counts as no win.
-    cell.result_text += (own > other ? "WIN, " : "LOSS, ") + runs_text(own, other);
+    cell.result_text += box_score + (own > other ? "WIN, " : "LOSS, ") + runs_text(own, other) + "</a>";
     if (own > other)
         cell.won = true;
 }

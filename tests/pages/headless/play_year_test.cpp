@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -577,6 +578,43 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
                 EXPECT_EQ(shown_page.find("No news found"), std::string::npos) << name;
             }
     EXPECT_EQ(news_pages, 17) << "the league and its 16 teams";
+
+    // The site is written on the day of the season's last game, before the
+    // rollover: the standings show every team's 20 games, and every played
+    // game's box score and play-by-play page is on the upload list.
+    EXPECT_NE(text.find("the season's last game is played; its website is written"), std::string::npos) << text;
+    const std::regex team_line("<td class=\"standings_report_name\"><a [^>]*>[^<]*</a></td><td>(\\d+)</td><td>(\\d+)</td>");
+    int teams_standing = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(html + "/leagues", error))
+        if (entry.path().filename().string().ends_with("_standings.html")) {
+            std::ifstream page(entry.path());
+            const std::string standings((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator at(standings.begin(), standings.end(), team_line), end; at != end;
+                 ++at, ++teams_standing)
+                EXPECT_EQ(std::stoi((*at)[1]) + std::stoi((*at)[2]), 20) << (*at)[0];
+        }
+    EXPECT_EQ(teams_standing, 16);
+    std::ifstream listed(result.league_path + "/import_export/play_year_files.txt");
+    int box_scores = 0;
+    int logs = 0;
+    for (std::string line; std::getline(listed, line);) {
+        box_scores += line.rfind("e\tgame_box_", 0) == 0;
+        logs += line.rfind("f\tlog_", 0) == 0;
+    }
+    int box_score_files = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(html + "/box_scores", error))
+        box_score_files += entry.path().filename().string().rfind("game_box_", 0) == 0;
+    EXPECT_GE(box_scores, result.season_games);
+    EXPECT_EQ(box_scores, box_score_files);
+    EXPECT_EQ(logs, box_scores);
+
+    // Written again after the rollover, before the new season's first game,
+    // the site shows the finished season in its history section.
+    EXPECT_FALSE(fs::exists(html + "/history/sl_division_100_0_0_2012.html"));
+    const CAPTURED again = run({"load=Year 5", "days=1", "website=1"});
+    ASSERT_EQ(PLAY_YEAR_DONE, again.code) << again.err;
+    EXPECT_TRUE(fs::exists(html + "/history/sl_division_100_0_0_2012.html")) << again.out;
+    EXPECT_TRUE(fs::exists(html + "/leagues/league_100_history.html"));
 }
 
 TEST(ProgramHelp, TheProgramAndEachJobTellTheirUsage)

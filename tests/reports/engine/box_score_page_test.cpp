@@ -15,6 +15,7 @@
 #include "engine/links/reports.h"
 #include "model/links/reports.h"
 #include "reports/engine/box_score_pieces.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "support/scripted_plays.h"
@@ -416,6 +417,58 @@ TEST_F(BoxScorePage, EachPageShowsTheDateOfItsOwnDay)
             EXPECT_EQ(count_of(page, shown_before), 0);
         }
         shown_before = date;
+    }
+}
+
+// The columns a table row spans, its cells' colspans counted.
+int row_columns(const std::string &row)
+{
+    int columns = 0;
+    for (size_t at = row.find("<t"); at != std::string::npos; at = row.find("<t", at + 1)) {
+        if (row.compare(at, 3, "<td") != 0 && row.compare(at, 3, "<th") != 0)
+            continue;
+        const size_t end = row.find('>', at);
+        const size_t span = row.find("colspan=\"", at);
+        columns += span < end ? std::stoi(row.substr(span + 9)) : 1;
+    }
+    return columns;
+}
+
+// The header names the teams and the day once; each batting and pitching
+// table names its team; the scoreboard's title spans the whole table; the
+// page leads to the game's play-by-play.
+TEST_F(BoxScorePage, TheHeaderTheTablesAndTheScoreboardEachNameWhatTheyShow)
+{
+    for (const int innings : {9, 11}) {
+        SCOPED_TRACE(innings);
+        game->innings = static_cast<uint8_t>(innings);
+        const std::string page = written();
+        const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, world().current_date).c_str();
+        const std::string long_date = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, world().current_date).c_str();
+        const size_t header = page.find("<div class=\"page_header\">");
+        const std::string head = page.substr(header, page.find("<div class=\"report_body\">") - header);
+        // The long date once as text and once as its title; the short one never.
+        EXPECT_EQ(count_of(report_upper_case(head.c_str()), report_upper_case(long_date.c_str())), 2) << head;
+        EXPECT_EQ(count_of(head, date), 0) << head;
+        // The scoreboard below names the game's league and teams, the day
+        // only in its tooltip.
+        EXPECT_EQ(count_of(report_upper_case(page.c_str()), report_upper_case(long_date.c_str())), 3);
+        const std::string title = page.substr(page.find("<title>"), page.find("</title>") - page.find("<title>"));
+        EXPECT_NE(title.find(date), std::string::npos) << title;
+        EXPECT_NE(title.find(" at "), std::string::npos) << title;
+        for (const char *table : {" Batting</th>", " Pitching</th>"})
+            for (const char *team_name : {"AWY", "HOM"})
+                EXPECT_EQ(count_of(page, std::string("<th class=\"linescore_name\">") + team_name + " Club" + table),
+                          1)
+                    << team_name << table;
+        const size_t board = page.find("<table class=\"scoreboard_table\">");
+        const size_t first_row = page.find("<tr>", board);
+        const size_t second_row = page.find("<tr>", first_row + 1);
+        EXPECT_EQ(row_columns(page.substr(first_row, second_row - first_row)),
+                  row_columns(page.substr(second_row, page.find("</tr>", second_row) - second_row)));
+        EXPECT_NE(page.find("<a class=\"boxscore_log_link\" href=\"../game_logs/log_" + std::to_string(game->game_id)
+                            + ".html\">Play-by-Play</a>"),
+                  std::string::npos);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/world/database.h"
@@ -82,7 +84,10 @@ TEST_F(NewsPagesTest, DaysComeNewestFirstWithTheirLinesInFileOrder)
     EXPECT_FALSE(app_state.page_too_long);
 }
 
-TEST_F(NewsPagesTest, TransactionsShowAMonthInTheGameAndTheYearInTheReportSet)
+// A season's transactions run to dozens of screens: in the game and on the
+// website alike a page shows one month, with the menu of the file's months;
+// the website's entry page ("_0_0") shows the latest.
+TEST_F(NewsPagesTest, TransactionsShowAMonthAPageWithTheMenuOfMonths)
 {
     write_league_text("league_1_transactions.txt", MAY_AND_JUNE);
     struct CASE {
@@ -101,7 +106,10 @@ TEST_F(NewsPagesTest, TransactionsShowAMonthInTheGameAndTheYearInTheReportSet)
          "<Tuesday, May 20th, 2031>1:Signed Bo;/<Thursday, May 1st, 2031>1:Traded <a href=\"../players/player_3.html\">Al</a> for "
          "<a href=\"../players/player_4.html\">Bo &amp; Co</a>;/"},
         {0, 0, NEWS_PAGE_MODE_REPORT, "league_1_transactions_0_0.html",
-         "Major Transactions\n\n<Tuesday, June 3rd, 2031>1:Released Cy;2:Claimed Di;/"
+         "Major Transactions June 2031\n(5:May:2031:1),(6:June:2031:1)\n"
+         "<Tuesday, June 3rd, 2031>1:Released Cy;2:Claimed Di;/"},
+        {5, 2031, NEWS_PAGE_MODE_REPORT, "league_1_transactions_5_2031.html",
+         "Major Transactions May 2031\n(5:May:2031:1),(6:June:2031:1)\n"
          "<Tuesday, May 20th, 2031>1:Signed Bo;/<Thursday, May 1st, 2031>1:Traded <a href=\"../players/player_3.html\">Al</a> for "
          "<a href=\"../players/player_4.html\">Bo &amp; Co</a>;/"},
     };
@@ -111,6 +119,11 @@ TEST_F(NewsPagesTest, TransactionsShowAMonthInTheGameAndTheYearInTheReportSet)
         EXPECT_STREQ(name.c_str(), c.name);
         EXPECT_EQ(league_page(name), c.page);
     }
+    // The months the website writes a page of; none for a kind on one page.
+    EXPECT_EQ(news_file_months(4, 1), (std::vector<std::pair<int32_t, int32_t>>{{5, 2031}, {6, 2031}}));
+    EXPECT_TRUE(news_file_months(4, 2).empty());
+    write_league_text("league_1_news.txt", MAY_AND_JUNE);
+    EXPECT_TRUE(news_file_months(6, 1).empty());
 }
 
 TEST_F(NewsPagesTest, AMissingFileGivesTheEmptyTextAndStillItsPage)

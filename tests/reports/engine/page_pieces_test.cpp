@@ -176,6 +176,22 @@ TEST_F(PagePiecesTest, TheLeagueHeaderIsTheCurrentLeaguesWhenNoneIsGiven)
     EXPECT_STREQ(page.get_template_text(), "<><><>");
 }
 
+// The header leads to the league's main pages; to its history only where
+// the run writes the history section.
+TEST_F(PagePiecesTest, TheLeagueHeaderLinksTheHistoryOnlyWhereItIsWritten)
+{
+    write_template_file("page_header_league.tpl", "[%HISTORY_LINK]");
+    const LEAGUE *fixture_league = league.get_league(1);
+    set_league_page_header_token(&page, "Title", fixture_league);
+    EXPECT_STREQ(page.get_template_text(), "< <a href=\"../leagues/league_1_history.html\">History</a>><><>");
+    const std::vector<int32_t> others = {2};
+    set_report_history_leagues(&others);
+    page.clear_token_values();
+    set_league_page_header_token(&page, "Title", fixture_league);
+    set_report_history_leagues(nullptr);
+    EXPECT_STREQ(page.get_template_text(), "<><><>");
+}
+
 TEST_F(PagePiecesTest, EveryPageHeadCountsOnePage)
 {
     g_report_page_count = 0;
@@ -268,6 +284,30 @@ TEST(PagePieceLinks, LinksToTheAddressLoseTheirMarkupAndKeepTheirText)
         std::string text = c.text;
         drop_links_to(&text, c.address);
         EXPECT_EQ(text, c.left);
+    }
+}
+
+// A team title's text keeps the team's colour where it reads on the team's
+// background; else black or white, whichever reads there, never under 4.5:1.
+TEST(ReportColours, ATitlesTextReadsOnItsBackground)
+{
+    EXPECT_NEAR(report_colour_contrast(0xFF000000, 0xFFFFFFFF), 21.0, 1e-9);
+    EXPECT_NEAR(report_colour_contrast(0xFF3366CC, 0x003366CC), 1.0, 1e-9);   // alpha is no colour
+    const struct {
+        uint32_t text, background, shown;
+    } cases[] = {
+        {0xFFFFFFFF, 0xFF0A1A3A, 0xFFFFFFFF},   // white on navy reads
+        {0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000},   // white on white
+        {0xFFFFD700, 0xFFFFFFFF, 0xFF000000},   // gold on white
+        {0xFF202020, 0xFF000000, 0xFFFFFFFF},   // near black on black
+        {0xFF777777, 0xFF767676, 0xFF000000},   // mid grey: black reads best
+        {0xFFFF0000, 0xFF0000FF, 0xFFFFFFFF},   // red on blue, 2.1:1
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(report_colour_text(c.text) + " on " + report_colour_text(c.background));
+        const uint32_t shown = report_readable_text_colour(c.text, c.background);
+        EXPECT_EQ(report_colour_text(shown), report_colour_text(c.shown));
+        EXPECT_GE(report_colour_contrast(shown, c.background), READABLE_CONTRAST);
     }
 }
 

@@ -68,6 +68,12 @@ TEST(ReportLinkSweepTest, OnlyLinksToMissingFilesLoseTheirAnchors)
         {R"(<abbr title="x">A</abbr><address>1</address>)", nullptr, 0},
         {R"(<script>var s = '<a href="../teams/team_9.html">';</script><!-- <a href="../teams/team_9.html"> -->)",
          nullptr, 0},
+        // Links with no target: empty, blank, a folder of the site (not a
+        // host's own folder, nor a page's query).
+        {R"(<td><a href=""></a></td><a href=" ">Facebook</a><a href>x</a>)", "<td></td>Facebook<a href>x</a>", 2},
+        {R"(<a href="../players/">TOTALS</a> <a href="./?sort=1">s</a>)", "TOTALS s", 2},
+        {R"(<a href="http://example.com/">Web</a><a href="//example.com/x/">W</a><a href="../teams/team_1.html?x=a/">P</a>)",
+         nullptr, 0},
         // A link with a missing target inside the text after a script.
         {R"(<script>x</script><p><a href="../teams/team_9.html">Gone</a></p>)",
          "<script>x</script><p>Gone</p>", 1},

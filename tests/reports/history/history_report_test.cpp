@@ -171,6 +171,30 @@ TEST_F(HistoryReportTest, HeaderOfAnUnknownLeagueATeamAndARenamedSeason)
     app_state.current_league_id = 0;
 }
 
+// The browser's title names the page's subject and what it shows; an award
+// page of a sub league without a name is named by its league.
+TEST_F(HistoryReportTest, EachPagesTitleNamesItsSubjectAndWhatItShows)
+{
+    show_tokens("history_page_header.tpl", {"TITLE"});
+    const struct {
+        int32_t type;
+        const char *sub_league_name;
+        const char *name;
+        const char *title;
+    } cases[] = {
+        {72, "Only", "sl_award_winners_1_0.html", "TITLE=Only - Award Winners;"},
+        {72, "", "sl_award_winners_1_0.html", "TITLE=Fixture League - Award Winners;"},
+        {57, "Only", "league_1_awards.html", "TITLE=Fixture League - Awards Index;"},
+        {54, "Only", "league_1_0_0_leaderboards.html", "TITLE=History Leaderboards;"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        league.get_league(1)->get_sub_league(0)->name.set(c.sub_league_name);
+        EXPECT_EQ(make(c.type, 1, "", 0, -1, 0), c.name);
+        EXPECT_EQ(history_page(c.name).substr(0, std::string(c.title).size()), c.title);
+    }
+}
+
 TEST_F(HistoryReportTest, TemplatesNotKeptAreFreedAfterEveryPageAlsoAnUnwrittenOne)
 {
     app_state.keep_report_templates = false;

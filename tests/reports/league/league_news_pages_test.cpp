@@ -22,7 +22,7 @@ protected:
     LeagueNewsPagesTest()
     {
         show_tokens("league_news_article_page.tpl",
-                    {"TITLE", "PAGE_HEADER_LEAGUE", "LEAGUE_ID", "DATE", "ARTICLE", "FACEBOOK_URL", "TWITTER_URL"});
+                    {"TITLE", "PAGE_HEADER_LEAGUE", "LEAGUE_ID", "DATE", "ARTICLE", "POST_LINKS"});
         app_state.config.set_for_run("social_media_features_enabled", 1);
         app_state.config.set_text_for_run("social_relay_address_1", "");
         app_state.config.set_text_for_run("social_relay_address_2", "");
@@ -55,7 +55,7 @@ TEST_F(LeagueNewsPagesTest, AnArticleIsWrittenForEachMessageOfTheList)
     // Subject and body as their display forms make them; the header's title
     // is the plain subject, escaped.
     EXPECT_EQ(page, "TITLE=Third & last;PAGE_HEADER_LEAGUE=<header Third &amp; last>;LEAGUE_ID=1;"
-                    "DATE=Tuesday, June 3rd, 2031;ARTICLE=Body of Third & last;FACEBOOK_URL=;TWITTER_URL=;");
+                    "DATE=Tuesday, June 3rd, 2031;ARTICLE=Body of Third & last;POST_LINKS=;");
     EXPECT_NE(article(1), "");
     league.messages.get(1)->deleted = 1;
     EXPECT_EQ(article(2), "");
@@ -74,7 +74,7 @@ TEST_F(LeagueNewsPagesTest, ThePictureOfAPlayersTeamLogoLiesInTheTeamLogos)
 TEST_F(LeagueNewsPagesTest, PostLinksNeedTheFeatureAndARelayAndEncodeTheirValues)
 {
     add_news("Big trade: A & B", 1);
-    EXPECT_NE(article(1).find("FACEBOOK_URL=;TWITTER_URL=;"), std::string::npos);   // no relay
+    EXPECT_NE(article(1).find("POST_LINKS=;"), std::string::npos);   // no relay
     app_state.config.set_text_for_run("social_relay_address_1", "http://relay.example/fb");   // not https
     app_state.config.set_text_for_run("social_relay_address_2", "https://relay.example/tw?app=kvrn");
     // The addresses stand escaped in the page: "%" as "&#37;", "&" as "&amp;".
@@ -85,20 +85,38 @@ TEST_F(LeagueNewsPagesTest, PostLinksNeedTheFeatureAndARelayAndEncodeTheirValues
         return page;
     };
     std::string page = posted();
-    EXPECT_NE(page.find("FACEBOOK_URL=;"), std::string::npos);
-    EXPECT_NE(page.find("TWITTER_URL=https://relay.example/tw?app=kvrn&amp;subject=Big%20trade%3A%20A%20%26%20B%20%23FL;"),
+    EXPECT_EQ(page.find("Facebook"), std::string::npos) << page;
+    EXPECT_NE(page.find("POST_LINKS=<div class=\"news_post_links\"><a href=\"https://relay.example/tw?app=kvrn&amp;"
+                        "subject=Big%20trade%3A%20A%20%26%20B%20%23FL\">Twitter</a></div>;"),
               std::string::npos)
         << page;
     app_state.config.set_text_for_run("social_relay_address_1", "https://relay.example/fb");
     page = posted();
-    EXPECT_NE(page.find("FACEBOOK_URL=https://relay.example/fb?subject=Big%20trade%3A%20A%20%26%20B&amp;"
-                        "news=Body%20of%20Big%20trade%3A%20A%20%26%20B&amp;picture="),
+    EXPECT_NE(page.find("POST_LINKS=<div class=\"news_post_links\"><a href=\"https://relay.example/fb?"
+                        "subject=Big%20trade%3A%20A%20%26%20B&amp;news=Body%20of%20Big%20trade%3A%20A%20%26%20B&amp;picture="),
               std::string::npos)
         << page;
-    EXPECT_NE(page.find("&amp;link=league_1_news_1.html&amp;caption=Fixture%20League;"), std::string::npos) << page;
+    EXPECT_NE(page.find("&amp;link=league_1_news_1.html&amp;caption=Fixture%20League\">Facebook</a> <a href=\"https://relay"),
+              std::string::npos)
+        << page;
     app_state.config.set_for_run("social_media_features_enabled", 0);
-    EXPECT_NE(article(1).find("FACEBOOK_URL=;TWITTER_URL=;"), std::string::npos);
+    EXPECT_NE(article(1).find("POST_LINKS=;"), std::string::npos);
     app_state.config.set_for_run("social_media_features_enabled", 1);
+}
+
+// Each article links the league's articles beside it, passing over another
+// league's and a deleted one, so every article is reached from the newest.
+TEST_F(LeagueNewsPagesTest, AnArticleLinksOnlyWhereALinkLeads)
+{
+    show_tokens("league_news_article_page.tpl", {"POST_LINKS", "ARTICLE_LINKS"});
+    add_news("First", 1);
+    add_news("Elsewhere", 2, 9);
+    add_news("Gone", 3).deleted = 1;
+    add_news("Second", 4);
+    EXPECT_EQ(article(1), "POST_LINKS=;ARTICLE_LINKS=<p class=\"news_article_links\">"
+                          "<a href=\"league_1_news_4.html\">Later article &raquo;</a></p>;");
+    EXPECT_EQ(article(4), "POST_LINKS=;ARTICLE_LINKS=<p class=\"news_article_links\">"
+                          "<a href=\"league_1_news_1.html\">&laquo; Earlier article</a></p>;");
 }
 
 TEST_F(LeagueNewsPagesTest, TheNetworkIndexListsTheLiveLeaguesInTheWorldsOrder)

@@ -67,8 +67,9 @@ TEST_F(PlayerHistoryBlockTest, HistoryLinesDropTheirMarkerAndKeepBadDates)
     EXPECT_EQ(page.find("not a line"), std::string::npos);
 }
 
-// The game writes its history lines with anchors to the pages they name
-// (a trade names both clubs): those stay links, anything else shows as text.
+// The game writes its history lines with anchors or link markup to the
+// pages they name (a trade names both clubs, a streak's end the opponent):
+// both are links, anything else shows as text.
 TEST_F(PlayerHistoryBlockTest, TheGamesAnchorsStayLinksAndOtherMarkupShowsAsText)
 {
     PLAYER &player = add_player("Ada", "Stone", 6);
@@ -77,7 +78,8 @@ TEST_F(PlayerHistoryBlockTest, TheGamesAnchorsStayLinksAndOtherMarkupShowsAsText
                     "20300412\t[G]Was traded by the <a href=\"../teams/team_3.html\">Chicago Coyotes</a> to the "
                     "<a href=\"../teams/team_4.html\">Texas &amp; Nomads</a> for "
                     "<a href=\"../players/player_9.html\">Bo Day</a>.\n"
-                    "20300413\tSaid <b>\"hi\"</b> & <a href=\"http://x.example/\">left</a>\n");
+                    "20300413\tSaid <b>\"hi\"</b> & <a href=\"http://x.example/\">left</a>\n"
+                    "20300414\t[G]Goes 0-4 against the <Texas & Nomads:team#4>, ending his streak at <26:games#x>.\n");
     const std::string page = page_of(player);
     const size_t start = page.find("<history>");
     ASSERT_NE(start, std::string::npos) << page;
@@ -87,7 +89,9 @@ TEST_F(PlayerHistoryBlockTest, TheGamesAnchorsStayLinksAndOtherMarkupShowsAsText
               "the <a href=\"../teams/team_4.html\">Texas &amp; Nomads</a> for "
               "<a href=\"../players/player_9.html\">Bo Day</a>.;\n"
               "CLASS=g;Date=04/13/2030;Text=Said &lt;b&gt;&quot;hi&quot;&lt;/b&gt; &amp; "
-              "&lt;a href=&quot;http://x.example/&quot;&gt;left&lt;/a&gt;;\n");
+              "&lt;a href=&quot;http://x.example/&quot;&gt;left&lt;/a&gt;;\n"
+              "CLASS=;Date=04/14/2030;Text=Goes 0-4 against the <a href=\"../teams/team_4.html\">Texas &amp; Nomads</a>, "
+              "ending his streak at &lt;26:games#x&gt;.;\n");
 }
 
 TEST_F(PlayerHistoryBlockTest, SixCategoriesFillOneRowOfFiveAndStartAnother)

@@ -9,6 +9,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/teams/team_page_parts.h"
 #include "team_page_fixture.h"
@@ -73,12 +74,11 @@ TEST_F(TeamReportPageTest, TheLinksFollowTheTeamsPlaceInItsOrganization)
     fixture_league().rules_financials = 0;
     league.world->current_date.month = 3;
     std::string links = block(home_page(1), "BOX_1");
-    EXPECT_EQ(count_of(links, "../teams/team_1_"), 15);
+    EXPECT_EQ(count_of(links, "../teams/team_1_"), 16);
     EXPECT_EQ(rows_in(links), 8);
-    EXPECT_NE(links.find("(2|../teams/team_1_positional_strength_overview.html|Positional Strength||)"),
+    EXPECT_NE(links.find("../teams/team_1_schedule_3.html|Schedule|../teams/team_1_development.html|Development"),
               std::string::npos)
         << links;
-    EXPECT_NE(links.find("../teams/team_1_schedule_3.html|Schedule"), std::string::npos);
     EXPECT_EQ(links.find("Salaries"), std::string::npos);
 
     fixture_league().rules_financials = 1;
@@ -86,14 +86,14 @@ TEST_F(TeamReportPageTest, TheLinksFollowTheTeamsPlaceInItsOrganization)
     team(1).affiliate_team_ids[6] = 3;
     links = block(home_page(1), "BOX_1");
     EXPECT_EQ(count_of(links, "Minor League System"), 1);
-    EXPECT_EQ(count_of(links, "../teams/team_1_"), 18);
+    EXPECT_EQ(count_of(links, "../teams/team_1_"), 19);
     EXPECT_NE(links.find("team_1_financial_report.html|Financial Report"), std::string::npos);
 
     // An affiliate links its parent, by name and nickname, in place of the
     // organization's pages.
     team(2).parent_team_id = 1;
     links = block(home_page(2), "BOX_1");
-    EXPECT_EQ(rows_in(links), 7);
+    EXPECT_EQ(rows_in(links), 8);
     EXPECT_NE(links.find("../teams/team_1.html|" + std::string(league.get_team_name(1, true).c_str())),
               std::string::npos)
         << links;
@@ -155,4 +155,14 @@ TEST_F(TeamReportPageTest, HotAndColdPlayersOfTheActiveRosterGetTheirOwnRows)
     EXPECT_NE(block_text.find("hot:(1|" + std::to_string(hot.player_id) + "|Last "), std::string::npos) << block_text;
     EXPECT_NE(block_text.find("cold:(1|" + std::to_string(cold.player_id) + "|Last "), std::string::npos)
         << block_text;
+}
+
+// Each team's home is titled by its team, in the page's title and heading.
+TEST_F(TeamReportPageTest, TheHomePageIsTitledByItsTeam)
+{
+    report_templates::write_template_file("team_report_page.tpl", "[%TITLE]|[%TITLE_UPPER]");
+    team(2).name.set("Millbrook");
+    const std::string expected = std::string(team(2).get_name(true).c_str()) + " Home Page";
+    EXPECT_EQ(expected.rfind("Millbrook", 0), 0u);
+    EXPECT_EQ(home_page(2), expected + "|" + report_upper_case(expected.c_str()));
 }

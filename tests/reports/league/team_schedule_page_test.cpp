@@ -82,10 +82,14 @@ TEST_F(TeamSchedulePageTest, ADoubleheaderShowsTheSecondGameAndBothResults)
     game_on(11, 1, 3, 3, 3);                                  // a tie counts as no win
     game_on(12, 4, 1);                                        // to come
     const std::string page = schedule(7);
-    EXPECT_EQ(cell(page, 10), "10 @ 3 " + abbr(3) + " (2)|7:05 pm EST|away|won|WIN, 5-2<br>LOSS, 1-4|" +
-                                  std::to_string(second));
-    EXPECT_EQ(cell(page, 11).substr(cell(page, 11).find("|lost|")), "|lost|LOSS, 3-3|" +
-                                                                      std::to_string(second + 1));
+    // Each score opens its own game's box score.
+    const auto box = [](int32_t game_id) {
+        return "<a href=\"../box_scores/game_box_" + std::to_string(game_id) + ".html\">";
+    };
+    EXPECT_EQ(cell(page, 10), "10 @ 3 " + abbr(3) + " (2)|7:05 pm EST|away|won|" + box(second - 1) + "WIN, 5-2</a><br>"
+                                  + box(second) + "LOSS, 1-4</a>|" + std::to_string(second));
+    EXPECT_EQ(cell(page, 11).substr(cell(page, 11).find("|lost|")),
+              "|lost|" + box(second + 1) + "LOSS, 3-3</a>|" + std::to_string(second + 1));
     EXPECT_EQ(cell(page, 12), "12 @ 4 " + abbr(4) + "|7:05 pm EST|away|||");
     EXPECT_EQ(cell(page, 13), "13 off");
 }
@@ -98,7 +102,7 @@ TEST_F(TeamSchedulePageTest, TheAllStarGameTakesOnlyADayWithoutAGameOfTheTeam)
     game_on(16, 2, 4, -1, -1, GT_ALLSTAR);
     game_on(16, 4, 1);                       // after the All-Star Game: the team's
     const std::string page = schedule(7);
-    EXPECT_EQ(cell(page, 14), "14 asg 2-1");
+    EXPECT_EQ(cell(page, 14), "14 asg <a href=\"../box_scores/game_box_1.html\">2-1</a>");
     EXPECT_EQ(cell(page, 15), "15 vs 2 " + abbr(2) + "|7:05 pm EST|home|||");
     // The cell held a game before, so the team's counts as the second.
     EXPECT_EQ(cell(page, 16), "16 @ 4 " + abbr(4) + " (2)|7:05 pm EST|away|||");
