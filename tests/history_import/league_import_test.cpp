@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -191,7 +193,7 @@ TEST_F(HistoricalLeagueImport, SecondStintOnlyPlayersAreRetired)
 {
     // A player of the season whose only line of it has stint 2.
     std::ofstream(file_path("Master.csv"), std::ios::app)
-        << "999,latejo01,,,1900,3,3,USA,IN,Springfield,,,,,,,Joe,Late,,Joe,,175,71,R,R,4/13/1920\n";
+        << "999,latejo01,,,1900,3,3,USA,IN,Springfield,,,,,,,Joe,Late,,Joe,,175,71,R,R,4/13/1920,,,,,,,\n";
     std::ofstream(file_path("Batting.csv"), std::ios::app)
         << "latejo01,1927,2,NYA,AL,10,10,30,3,8,1,0,0,2,0,0,2,3,0,0,0,0,0,0\n";
     HISTORICAL_IMPORTER importer(&loaded);
@@ -404,3 +406,98 @@ TEST_F(HistoricalTeamImport, StructureEditorLinkImportsTheTeam)
 }
 
 }   // namespace
+
+namespace {
+
+std::string file_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}   // namespace
+
+// A damaged table stops the import with its file, line and fault, before
+// anything of the league changes; tables read after the league began to
+// change (SeriesPost with the complete history) are checked first too. A
+// Windows-1252 name, not UTF-8, is the data set's own and imports whole.
+TEST_F(HistoricalLeagueImport, DamagedTablesStopTheImportWithTheLeagueAsItWas)
+{
+    loaded.historical_complete_history = 1;
+    const auto lines_of = [](const std::string &text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line + "\n");
+        return lines;
+    };
+    const auto joined = [](const std::vector<std::string> &lines, size_t from = 0) {
+        std::string text;
+        for (size_t i = from; i < lines.size(); ++i)
+            text += lines[i];
+        return text;
+    };
+    const std::string batting = file_text(file_path("Batting.csv"));
+    const std::vector<std::string> batting_lines = lines_of(batting);
+    const std::string pitching = file_text(file_path("Pitching.csv"));
+    const std::string series = file_text(file_path("SeriesPost.csv"));
+    const std::vector<std::string> series_lines = lines_of(series);
+    // Cut halfway into the middle row.
+    const size_t middle = batting_lines.size() / 2;
+    const std::string batting_cut = joined(std::vector<std::string>(batting_lines.begin(), batting_lines.begin() + middle))
+                                    + batting_lines[middle].substr(0, 20);
+    std::string pitching_wrong = pitching;
+    pitching_wrong.replace(pitching_wrong.find(",W,L,"), 5, ",L,W,");
+    struct CASE {
+        const char *file;
+        std::string text;
+        std::string error;
+    };
+    const CASE cases[] = {
+        {"Batting.csv", joined(batting_lines, 1),
+         "Batting.csv line 1: the file does not begin with its header line of column names"},
+        {"Pitching.csv", pitching_wrong, "Pitching.csv line 1: column 6 is \"L\" where the import reads W"},
+        {"Batting.csv", batting_cut,
+         "Batting.csv line " + std::to_string(middle + 1) + ": "
+             + std::to_string(std::count(batting_cut.end() - 20, batting_cut.end(), ',') + 1)
+             + " fields where the header names 24: the file ends inside the row"},
+        {"Master.csv", "", "Master.csv line 1: the file is empty"},
+        {"SeriesPost.csv", joined(series_lines) + "1927,WS,NYA,AL",
+         "SeriesPost.csv line " + std::to_string(series_lines.size() + 1) + ": 4 fields where the header names 9"},
+    };
+    const std::string master = file_text(file_path("Master.csv"));
+    const int32_t leagues = loaded.world->leagues.count();
+    const int32_t teams = loaded.teams.count();
+    const int32_t players = loaded.players_by_id.count();
+    const int32_t coaches = loaded.coaches.count();
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string good = file_text(file_path(c.file));
+        write_file(c.file, c.text);
+        HISTORICAL_IMPORTER importer(&loaded);
+        EXPECT_FALSE(importer.import_historical_league());
+        EXPECT_EQ(importer.table_error().substr(0, c.error.size()), c.error);
+        EXPECT_EQ(loaded.world->leagues.count(), leagues);
+        EXPECT_EQ(loaded.teams.count(), teams);
+        EXPECT_EQ(loaded.players_by_id.count(), players);
+        EXPECT_EQ(loaded.coaches.count(), coaches);
+        write_file(c.file, good);
+    }
+
+    // The first player of the season's rosters, his last name in Windows-1252.
+    const std::vector<std::string> master_lines = lines_of(master);
+    std::string first_row = master_lines[1];
+    const size_t id_start = first_row.find(',') + 1;
+    const std::string historical_id = first_row.substr(id_start, first_row.find(',', id_start) - id_start);
+    size_t field_start = 0;
+    for (int comma = 0; comma < 17; ++comma)
+        field_start = first_row.find(',', field_start) + 1;
+    first_row.replace(field_start, first_row.find(',', field_start) - field_start, "Pe\xf1" "a");
+    write_file("Master.csv", master_lines[0] + first_row + joined(master_lines, 2));
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_historical_league()) << importer.table_error();
+    EXPECT_EQ(importer.table_error(), "");
+    const PLAYER *player = loaded.find_player_by_historical_id(historical_id.c_str());
+    ASSERT_NE(player, nullptr) << historical_id;
+    EXPECT_STREQ(player->get_last_name(), "Pe\xf1" "a");
+}
