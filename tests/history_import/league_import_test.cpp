@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -22,6 +23,7 @@
 #include "model/leagues/league_structure.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/ratings/split_ratios.h"
 #include "model/teams/team.h"
 #include "model/world/nation.h"
 #include "setup/links/historical_import.h"
@@ -500,4 +502,58 @@ TEST_F(HistoricalLeagueImport, DamagedTablesStopTheImportWithTheLeagueAsItWas)
     const PLAYER *player = loaded.find_player_by_historical_id(historical_id.c_str());
     ASSERT_NE(player, nullptr) << historical_id;
     EXPECT_STREQ(player->get_last_name(), "Pe\xf1" "a");
+}
+
+// The imported players' service time comes from their experience and their
+// import season, worked by hand from the test tables: D = 172 days a year;
+// a hitter gets D x (seasons before - 1) + round(1.2 x games), a pitcher
+// D x (seasons before - 1) + round(2.5 x relief games) + 5 x starts, each
+// season's part at most D. Their pitching splits stand on the development
+// factors stored from them: vsR = platoon x factor x vsL, the overall
+// ratings weighted from both.
+TEST_F(HistoricalLeagueImport, ServiceTimeFromExperienceAndSplitsFromTheStoredFactors)
+{
+    set_game_random_seed(1927);
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_historical_league());
+    struct CASE {
+        const char *id;
+        int experience;   // 1925 and 1926 before the season
+        int major_days;   // 1927: 120 games; or 35 games with 19, 16, 13 starts
+        int major_years;
+    };
+    const CASE cases[] = {
+        {"ashgrab01", 2, 172 + 144, 1},
+        {"merrimi01", 2, 172 + 40 + 95, 1},
+        {"rutlene01", 2, 172 + 48 + 80, 1},
+        {"whitlor01", 2, 172 + 55 + 65, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.id);
+        const PLAYER *player = loaded.find_player_by_historical_id(c.id);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->experience, c.experience);
+        EXPECT_EQ(player->mlb_service_days, c.major_days);
+        EXPECT_EQ(player->mlb_service_years, c.major_years);
+        EXPECT_EQ(player->years_protected_from_rule_5, 4);
+    }
+
+    const auto byte_of = [](double value) { return static_cast<int>(std::clamp(std::lround(value), 1L, 255L)); };
+    int pitchers = 0;
+    for (const PLAYER *player : loaded.active_players) {
+        if (player->position != 1)
+            continue;
+        SCOPED_TRACE(player->historical_id.c_str());
+        ++pitchers;
+        const PITCHING_RATINGS &ratings = player->true_pitching_ratings;
+        const double platoon = player->get_pitch_mix_platoon_factor();
+        const double movement = player->rating_factors[SPLIT_RATIO_MOVEMENT];
+        const double control = player->rating_factors[SPLIT_RATIO_CONTROL];
+        EXPECT_EQ(ratings.vsr.movement, byte_of(platoon * movement * ratings.vsl.movement));
+        EXPECT_EQ(ratings.vsr.control, byte_of(control * ratings.vsl.control * (platoon + 2) / 3));
+        const double vsr_weight = player->throws == 1 ? 0.55 : 0.75;
+        EXPECT_EQ(ratings.overall.movement,
+                  std::lround(vsr_weight * ratings.vsr.movement + (1 - vsr_weight) * ratings.vsl.movement));
+    }
+    EXPECT_GT(pitchers, 100);
 }
