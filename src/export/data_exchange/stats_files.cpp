@@ -225,10 +225,12 @@ std::string export_stats_files(DATABASE *database, bool historical, const std::v
 
 namespace {
 
-// Whole innings and the outs beyond them from "6.2".
+// Whole innings and the outs beyond them from "6.2"; a count the line
+// cannot hold is its most, and no number at all 0.
 void read_innings(const CSV_FIELD_LIST &row, int n, int16_t *innings, int *outs)
 {
-    const double value = exchange_double(row, n);
+    const double read = exchange_double(row, n);
+    const double value = std::isfinite(read) ? std::clamp(read, 0.0, 32767.0) : 0.0;
     *innings = static_cast<int16_t>(value);
     *outs = static_cast<int>(std::lround((value - *innings) * 10));
 }
