@@ -129,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (!is_plain_card_name(choose_card_template(set_folder, 2012, template_name.c_str(), card_text.c_str(), true)))
         std::abort();
-    const std::string file_name = card_file_name(template_name, 2012, card_text.c_str());
+    // The stem comes from a person's name, a text that ends at its first zero.
+    const std::string file_name = card_file_name(template_name.c_str(), 2012, card_text.c_str());
     if (file_name.find('/') != std::string::npos || file_name.size() < 4
         || file_name.compare(file_name.size() - 4, 4, ".png") != 0)
         std::abort();
