@@ -3,6 +3,9 @@
 // lines): reading the packed file (lines per second, peak memory),
 // selecting one season's rows from the CSV files and from the packed lines,
 // and building that season's players from their rows (players per second).
+// A Batting.csv of a million rows more, outside the season's window, shows
+// that the CSV selection's memory follows the rows it keeps, not the
+// file's size.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -77,9 +80,13 @@ const std::string &bench_database()
             }
     for (std::ofstream *file : {&master, &batting, &pitching, &fielding, &fielding_of})
         file->close();
-    for (const char *name : {"AllstarFull.csv", "AwardsPlayers.csv", "HallOfFame.csv", "Teams.csv",
-                             "TeamsFranchises.csv", "SeriesPost.csv", "Managers.csv"})
-        std::ofstream(folder + "/" + name) << "header\n";
+    // The other tables hold their header lines only.
+    for (const auto &[name, header] : {std::pair{"AllstarFull.csv", "playerID,yearID"},
+                                       {"AwardsPlayers.csv", "playerID,awardID,yearID"},
+                                       {"HallOfFame.csv", "hofID,yearid"}, {"Teams.csv", "yearID,lgID"},
+                                       {"TeamsFranchises.csv", "franchID"}, {"SeriesPost.csv", "yearID,round"},
+                                       {"Managers.csv", "managerID,yearID"}})
+        std::ofstream(folder + "/" + name) << header << "\n";
     DATABASE database("HistoryImportBench.lg");
     database.historical_folder = folder;
     set_msgbox_presenter(answer_ok);
@@ -137,6 +144,52 @@ void BM_SelectSeasonFromCsv(benchmark::State &state)
     report_peak_memory(state);
 }
 BENCHMARK(BM_SelectSeasonFromCsv)->Unit(benchmark::kMillisecond);
+
+constexpr int MILLION_ROWS = 1000000;
+
+// The bench database with a million batting rows of the 1870s and 1880s
+// after its own, made once per process.
+const std::string &million_row_database()
+{
+    static std::string folder;
+    if (!folder.empty())
+        return folder;
+    folder = bench_database() + "_million";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(bench_database(), folder);
+    static struct REMOVER {
+        ~REMOVER() { std::filesystem::remove_all(folder); }
+    } remover;
+    std::ofstream batting(folder + "/Batting.csv", std::ios::app);
+    for (int row = 0; row < MILLION_ROWS; ++row)
+        batting << "old" << row << "," << 1871 + row % 20 << ",1,T1,AL,120,120,450,60,120,20,5,10,55,8,4,40,50,,3,2,,,120\n";
+    return folder;
+}
+
+// The million rows are read and dropped: the selection keeps the season's
+// rows only, so the peak stays near BM_SelectSeasonFromCsv's.
+void BM_SelectSeasonFromMillionRowCsv(benchmark::State &state)
+{
+    BENCH_DATABASE bench;
+    bench.database.historical_folder = million_row_database();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    size_t kept = 0;
+    for (auto _ : state) {
+        HISTORICAL_IMPORTER importer(&bench.database);
+        if (!importer.load_league_rows(false))
+            state.SkipWithError("the season did not select");
+        kept = importer.batting_rows.size();
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    state.counters["kept_batting_rows"] = static_cast<double>(kept);
+    state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(MILLION_ROWS) * state.iterations(),
+                                                      benchmark::Counter::kIsRate);
+    state.counters["peak_growth_MB"] = (after.ru_maxrss - before.ru_maxrss) / 1024.0;
+    report_peak_memory(state);
+}
+BENCHMARK(BM_SelectSeasonFromMillionRowCsv)->Unit(benchmark::kMillisecond);
 
 void BM_SelectSeasonFromPackedLines(benchmark::State &state)
 {

@@ -117,18 +117,46 @@ bool HISTORICAL_IMPORTER::scan_rows(int kind, const ROW_VISITOR &visit)
     }
     std::vector<char> buffer(HISTORICAL_LINE_SIZE);
     RAW_CSV_LINE line;
-    bool is_first = true;
+    // A damaged table stops the run before its rows reach the league: no
+    // header, columns other than those read, a line longer than the buffer
+    // (its rest would read as a row of its own), or a last row of fewer
+    // fields than the header names: a file cut inside it. (A short row
+    // inside the file is whole: its missing columns read as empty.)
+    auto refuse = [&](int32_t line_number, const std::string &what) {
+        file.close();
+        return refuse_table(name, line_number, what);
+    };
+    int32_t line_number = 0;
+    int header_fields = 0;
+    int last_fields = 0;
     while (file.read_line(buffer.data(), HISTORICAL_LINE_SIZE)) {
+        ++line_number;
+        if (file.line_was_cut())
+            return refuse(line_number, "the line is longer than " + std::to_string(HISTORICAL_LINE_SIZE - 1)
+                                           + " characters");
         line.reset(buffer.data());
-        if (is_first && is_header_row(kind, line)) {
-            is_first = false;
+        if (line_number == 1) {
+            const std::string fault = historical_header_fault(kind, line);
+            if (!fault.empty())
+                return refuse(1, fault);
+            header_fields = line.field_count();
+            last_fields = header_fields;
             continue;
         }
-        is_first = false;
+        const bool is_empty_line = line.field_count() == 1 && !*line.field(0);
+        last_fields = is_empty_line ? header_fields : line.field_count();
         CSV_KEEPER keeper(line, owned_rows);
         visit(line, keeper);
     }
+    const bool read_whole = !file.has_read_error();
     file.close();
+    if (!read_whole)
+        return refuse_table(name, line_number + 1, "the file could not be read to its end");
+    if (line_number == 0)
+        return refuse_table(name, 1, "the file is empty");
+    if (last_fields < header_fields)
+        return refuse_table(name, line_number, std::to_string(last_fields) + " fields where the header names "
+                                                   + std::to_string(header_fields) + ": the file ends inside the row");
     return true;
 }
 

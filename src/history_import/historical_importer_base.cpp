@@ -3,6 +3,7 @@
 #include "history_import/historical_importer_base.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/app_state.h"
@@ -16,6 +17,7 @@
 #include "platform/vond_string.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/calendar_date.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -107,6 +109,14 @@ HISTORICAL_IMPORTER_BASE::SELECTION_STEP HISTORICAL_IMPORTER_BASE::check_step(st
     SELECTION_STEP step;
     step.check = std::move(check);
     return step;
+}
+
+bool HISTORICAL_IMPORTER_BASE::refuse_table(const char *file_name, int32_t line_number, const std::string &what)
+{
+    damaged_table = std::string(file_name) + " line " + std::to_string(line_number) + ": " + what;
+    add_to_log_file(importer_name(), damaged_table.c_str());
+    error_msgbox(("The historical database cannot be imported: " + damaged_table).c_str());
+    return false;
 }
 
 bool HISTORICAL_IMPORTER_BASE::run_selection(const std::vector<SELECTION_STEP> &steps, bool step_progress)
@@ -211,9 +221,19 @@ bool HISTORICAL_IMPORTER_BASE::import_league_run(bool read_packed)
 {
     if (read_packed && !read_packed_database())
         return false;
-    if (!import_league_structure())
-        return false;
+    // Every table the run needs is read, or checked, before the league
+    // changes: a damaged one stops it with the league as it was.
     if (!load_league_rows(false))
+        return false;
+    std::vector<int> later_tables = {KIND_TEAMS, KIND_MANAGERS};
+    if (complete_history())
+        later_tables.push_back(KIND_SERIES_POST);
+    if (!include_players())
+        later_tables.push_back(KIND_MASTER);
+    for (const int kind : later_tables)
+        if (!scan_rows(kind, [](const ROW_FIELDS &, ROW_KEEPER &) {}))
+            return false;
+    if (!import_league_structure())
         return false;
     if (complete_history())
         import_league_history();

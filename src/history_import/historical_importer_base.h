@@ -59,6 +59,10 @@ public:
     virtual bool load_all_rows() = 0;
     virtual bool load_player_rows() = 0;   // the one player of historical_player_id
 
+    // The last damaged table a selection met, "<file> line <n>: <what>";
+    // empty when none was.
+    const std::string &table_error() const { return damaged_table; }
+
     // ---- Runs. The caller fills the database's historical settings first.
     bool import_players_only();
     bool import_rookies(int flag);
@@ -193,8 +197,11 @@ protected:
     void clear_work_lists();
 
     // Offers each row of the kind's file in order; false when a required
-    // file cannot be read.
+    // file cannot be read or is damaged (table_error then says how).
     virtual bool scan_rows(int kind, const ROW_VISITOR &visit) = 0;
+    // A damaged table: "<file> line <n>: <what>" into table_error, shown
+    // and logged; false.
+    bool refuse_table(const char *file_name, int32_t line_number, const std::string &what);
 
     using ROW_TEST = std::function<bool(const ROW_FIELDS &row)>;
     // One file of a selection: the rows passing keep go into list (and
@@ -268,6 +275,7 @@ private:
         std::unordered_map<std::string, HISTORICAL_ROWS> by_id;
     };
 
+    std::string damaged_table;
     std::unordered_set<std::string> selected_ids;
     std::unordered_map<const HISTORICAL_ROWS *, LIST_INDEX> row_indexes;
 };

@@ -68,6 +68,11 @@ public:
 // by a year column that is not a number (or, in the franchise file, by its
 // first column's name).
 bool is_header_row(int kind, const ROW_FIELDS &row);
+// What is wrong with the first line of a kind's file as its header: not a
+// header at all, or a column named otherwise than the one the import reads
+// there (letters' case aside); empty when it is right. A header may name
+// fewer columns: those it leaves out read as empty.
+std::string historical_header_fault(int kind, const ROW_FIELDS &row);
 
 // One selected row: a view of a field list or a packed line owned by the
 // importer. Cheap to copy.

@@ -261,3 +261,83 @@ TEST_F(CsvImportTest, Id2498KeepsItsPlayer)
 }
 
 }  // namespace
+
+namespace {
+
+// What an import that was refused must leave as it was: every player's
+// slot, team and flags, every team's roster and every coach.
+std::string league_state(const DATABASE &database)
+{
+    std::ostringstream state;
+    state << database.players_by_id.count() << " players, " << database.coaches.count() << " coaches\n";
+    for (const PLAYER *player : each_record(database.players_by_id))
+        if (player)
+            state << player->player_id << ' ' << player->team_id << ' ' << int(player->deleted) << ' '
+                  << int(player->retired) << ' ' << player->get_last_name() << ' ' << player->batting_lines.count()
+                  << '\n';
+    for (int32_t t = 0; t < database.teams.count(); ++t)
+        if (const TEAM *team = database.teams.get(t))
+            state << "team " << team->team_id << ' ' << team->players.count() << '\n';
+    for (const COACH *coach : each_record(database.coaches))
+        if (coach)
+            state << "coach " << coach->player_id << ' ' << coach->team_id << ' ' << coach->get_last_name() << '\n';
+    return state.str();
+}
+
+}   // namespace
+
+// Damaged files are refused, naming the file and line, before the league
+// changes at all: a huge id that would grow the table by a billion
+// placeholders, a cut row, an empty file, a file without its header, an id
+// twice, and a damaged statistics file, which the import reads with the
+// rest before it changes anything.
+TEST_F(CsvImportTest, DamagedFilesAreRefusedWholeBeforeAnythingChanges)
+{
+    ASSERT_TRUE(export_db(&league));
+    const std::vector<std::string> players = file_lines(exchange(PLAYERS_CSV));
+    const std::vector<std::string> coaches = file_lines(exchange(COACHES_CSV));
+    const std::vector<std::string> batting = file_lines(exchange(BATTING_STATS_FILE));
+    const auto with_id = [](std::string line, const std::string &id) { return id + line.substr(line.find(',')); };
+    const int last = static_cast<int>(players.size()) - 1;
+    const std::string cut_line = players[last].substr(0, players[last].size() / 2);
+    struct CASE {
+        const char *what;
+        const char *file;
+        std::vector<std::string> lines;
+        std::string error;
+    };
+    std::vector<CASE> cases = {
+        {"huge id", PLAYERS_CSV, players,
+         "players.csv line 3: the id 999999999 is beyond what the league can hold (at most "
+             + std::to_string(league.players_by_id.count() + last) + ")"},
+        {"cut inside a row", PLAYERS_CSV, players,
+         "players.csv line " + std::to_string(last + 1) + ": the row does not end with eol; the file ends inside it"},
+        {"empty", PLAYERS_CSV, {}, "players.csv line 1: the file does not begin with its \"//\" header line"},
+        {"no header", PLAYERS_CSV, std::vector<std::string>(players.begin() + 1, players.end()),
+         "players.csv line 1: the file does not begin with its \"//\" header line"},
+        {"an id twice", PLAYERS_CSV, players, "players.csv line 5: the id 2 is on line 3 too"},
+        {"huge coach id", COACHES_CSV, coaches, "coaches.csv line 2: the id 2000000000 is beyond what the league"},
+        {"cut statistics", BATTING_STATS_FILE, batting,
+         "ERROR: player_batting_stats.txt line " + std::to_string(batting.size())
+             + ": the row does not end with eol; the file ends inside it"},
+    };
+    cases[0].lines[2] = with_id(players[2], "999999999");
+    cases[1].lines[last] = cut_line;
+    cases[4].lines[4] = with_id(players[4], "2");
+    cases[5].lines[1] = with_id(coaches[1], "2000000000");
+    cases[6].lines.back().resize(cases[6].lines.back().size() - 5);
+
+    const std::string before = league_state(league);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(exchange(c.file), c.lines);
+        std::string error;
+        EXPECT_FALSE(import_csv_database(&league, &error));
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+        EXPECT_EQ(league_state(league), before);
+        write_file(exchange(c.file), c.file == PLAYERS_CSV ? players : c.file == COACHES_CSV ? coaches : batting);
+    }
+    // The same files whole import.
+    std::string error;
+    EXPECT_TRUE(import_csv_database(&league, &error)) << error;
+}

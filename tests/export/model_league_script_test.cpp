@@ -41,7 +41,8 @@ TEST_F(ModelLeagueScriptTest, EachLeagueAndTeamIsOneRowLinkedToItsModel)
     const std::string text = script();
     VOND_STRING game;
     league.get_saved_game_name(&game);
-    EXPECT_EQ(text.rfind("INSERT INTO models (modelid, title, historical, created, active) VALUES (NULL, \""
+    EXPECT_EQ(text.rfind(mysql_file_preamble()
+                             + "INSERT INTO models (modelid, title, historical, created, active) VALUES (NULL, \""
                              + std::string(game.c_str()) + "\", 0, NOW(), 1);\n"
                              "SELECT @modelid:=modelid FROM models WHERE modelid = LAST_INSERT_ID();\n",
                          0),

@@ -183,16 +183,14 @@ TEST_F(HistoricalCsvSelection, PlayerRowsFindHimInAnyCaseThroughTheIndex)
     EXPECT_FALSE(nobody.load_player_rows());
 }
 
-TEST_F(HistoricalCsvSelection, AnOverLongLineIsReadAsTwoRows)
+// Its rest would read as a row of its own, so the table is refused.
+TEST_F(HistoricalCsvSelection, AnOverLongLineRefusesItsTable)
 {
     const std::string long_line = "9001,longli01," + std::string(3000 - 14, 'x');
     write_file("Master.csv", "lahmanID,playerID\r\n1,short01,\r\n" + long_line + "\r\n");
     HISTORICAL_IMPORTER importer(&loaded);
-    ASSERT_TRUE(importer.load_all_rows());
-    ASSERT_EQ(importer.master_rows.size(), 3u);
-    EXPECT_STREQ(importer.master_rows[1].field(1), "longli01");
-    EXPECT_EQ(std::strlen(importer.master_rows[1].field(2)) + std::strlen(importer.master_rows[2].field(0)),
-              3000u - 14);
+    EXPECT_FALSE(importer.load_all_rows());
+    EXPECT_EQ(importer.table_error(), "Master.csv line 3: the line is longer than 2047 characters");
 }
 
 TEST(HistoricalRosterSlot, PositionAndPitchGradeColumns)

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -20,6 +23,7 @@
 #include "model/leagues/league_structure.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/ratings/split_ratios.h"
 #include "model/teams/team.h"
 #include "model/world/nation.h"
 #include "setup/links/historical_import.h"
@@ -191,7 +195,7 @@ TEST_F(HistoricalLeagueImport, SecondStintOnlyPlayersAreRetired)
 {
     // A player of the season whose only line of it has stint 2.
     std::ofstream(file_path("Master.csv"), std::ios::app)
-        << "999,latejo01,,,1900,3,3,USA,IN,Springfield,,,,,,,Joe,Late,,Joe,,175,71,R,R,4/13/1920\n";
+        << "999,latejo01,,,1900,3,3,USA,IN,Springfield,,,,,,,Joe,Late,,Joe,,175,71,R,R,4/13/1920,,,,,,,\n";
     std::ofstream(file_path("Batting.csv"), std::ios::app)
         << "latejo01,1927,2,NYA,AL,10,10,30,3,8,1,0,0,2,0,0,2,3,0,0,0,0,0,0\n";
     HISTORICAL_IMPORTER importer(&loaded);
@@ -404,3 +408,152 @@ TEST_F(HistoricalTeamImport, StructureEditorLinkImportsTheTeam)
 }
 
 }   // namespace
+
+namespace {
+
+std::string file_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}   // namespace
+
+// A damaged table stops the import with its file, line and fault, before
+// anything of the league changes; tables read after the league began to
+// change (SeriesPost with the complete history) are checked first too. A
+// Windows-1252 name, not UTF-8, is the data set's own and imports whole.
+TEST_F(HistoricalLeagueImport, DamagedTablesStopTheImportWithTheLeagueAsItWas)
+{
+    loaded.historical_complete_history = 1;
+    const auto lines_of = [](const std::string &text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line + "\n");
+        return lines;
+    };
+    const auto joined = [](const std::vector<std::string> &lines, size_t from = 0) {
+        std::string text;
+        for (size_t i = from; i < lines.size(); ++i)
+            text += lines[i];
+        return text;
+    };
+    const std::string batting = file_text(file_path("Batting.csv"));
+    const std::vector<std::string> batting_lines = lines_of(batting);
+    const std::string pitching = file_text(file_path("Pitching.csv"));
+    const std::string series = file_text(file_path("SeriesPost.csv"));
+    const std::vector<std::string> series_lines = lines_of(series);
+    // Cut halfway into the middle row.
+    const size_t middle = batting_lines.size() / 2;
+    const std::string batting_cut = joined(std::vector<std::string>(batting_lines.begin(), batting_lines.begin() + middle))
+                                    + batting_lines[middle].substr(0, 20);
+    std::string pitching_wrong = pitching;
+    pitching_wrong.replace(pitching_wrong.find(",W,L,"), 5, ",L,W,");
+    struct CASE {
+        const char *file;
+        std::string text;
+        std::string error;
+    };
+    const CASE cases[] = {
+        {"Batting.csv", joined(batting_lines, 1),
+         "Batting.csv line 1: the file does not begin with its header line of column names"},
+        {"Pitching.csv", pitching_wrong, "Pitching.csv line 1: column 6 is \"L\" where the import reads W"},
+        {"Batting.csv", batting_cut,
+         "Batting.csv line " + std::to_string(middle + 1) + ": "
+             + std::to_string(std::count(batting_cut.end() - 20, batting_cut.end(), ',') + 1)
+             + " fields where the header names 24: the file ends inside the row"},
+        {"Master.csv", "", "Master.csv line 1: the file is empty"},
+        {"SeriesPost.csv", joined(series_lines) + "1927,WS,NYA,AL",
+         "SeriesPost.csv line " + std::to_string(series_lines.size() + 1) + ": 4 fields where the header names 9"},
+    };
+    const std::string master = file_text(file_path("Master.csv"));
+    const int32_t leagues = loaded.world->leagues.count();
+    const int32_t teams = loaded.teams.count();
+    const int32_t players = loaded.players_by_id.count();
+    const int32_t coaches = loaded.coaches.count();
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string good = file_text(file_path(c.file));
+        write_file(c.file, c.text);
+        HISTORICAL_IMPORTER importer(&loaded);
+        EXPECT_FALSE(importer.import_historical_league());
+        EXPECT_EQ(importer.table_error().substr(0, c.error.size()), c.error);
+        EXPECT_EQ(loaded.world->leagues.count(), leagues);
+        EXPECT_EQ(loaded.teams.count(), teams);
+        EXPECT_EQ(loaded.players_by_id.count(), players);
+        EXPECT_EQ(loaded.coaches.count(), coaches);
+        write_file(c.file, good);
+    }
+
+    // The first player of the season's rosters, his last name in Windows-1252.
+    const std::vector<std::string> master_lines = lines_of(master);
+    std::string first_row = master_lines[1];
+    const size_t id_start = first_row.find(',') + 1;
+    const std::string historical_id = first_row.substr(id_start, first_row.find(',', id_start) - id_start);
+    size_t field_start = 0;
+    for (int comma = 0; comma < 17; ++comma)
+        field_start = first_row.find(',', field_start) + 1;
+    first_row.replace(field_start, first_row.find(',', field_start) - field_start, "Pe\xf1" "a");
+    write_file("Master.csv", master_lines[0] + first_row + joined(master_lines, 2));
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_historical_league()) << importer.table_error();
+    EXPECT_EQ(importer.table_error(), "");
+    const PLAYER *player = loaded.find_player_by_historical_id(historical_id.c_str());
+    ASSERT_NE(player, nullptr) << historical_id;
+    EXPECT_STREQ(player->get_last_name(), "Pe\xf1" "a");
+}
+
+// The imported players' service time comes from their experience and their
+// import season, worked by hand from the test tables: D = 172 days a year;
+// a hitter gets D x (seasons before - 1) + round(1.2 x games), a pitcher
+// D x (seasons before - 1) + round(2.5 x relief games) + 5 x starts, each
+// season's part at most D. Their pitching splits stand on the development
+// factors stored from them: vsR = platoon x factor x vsL, the overall
+// ratings weighted from both.
+TEST_F(HistoricalLeagueImport, ServiceTimeFromExperienceAndSplitsFromTheStoredFactors)
+{
+    set_game_random_seed(1927);
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_historical_league());
+    struct CASE {
+        const char *id;
+        int experience;   // 1925 and 1926 before the season
+        int major_days;   // 1927: 120 games; or 35 games with 19, 16, 13 starts
+        int major_years;
+    };
+    const CASE cases[] = {
+        {"ashgrab01", 2, 172 + 144, 1},
+        {"merrimi01", 2, 172 + 40 + 95, 1},
+        {"rutlene01", 2, 172 + 48 + 80, 1},
+        {"whitlor01", 2, 172 + 55 + 65, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.id);
+        const PLAYER *player = loaded.find_player_by_historical_id(c.id);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->experience, c.experience);
+        EXPECT_EQ(player->mlb_service_days, c.major_days);
+        EXPECT_EQ(player->mlb_service_years, c.major_years);
+        EXPECT_EQ(player->years_protected_from_rule_5, 4);
+    }
+
+    const auto byte_of = [](double value) { return static_cast<int>(std::clamp(std::lround(value), 1L, 255L)); };
+    int pitchers = 0;
+    for (const PLAYER *player : loaded.active_players) {
+        if (player->position != 1)
+            continue;
+        SCOPED_TRACE(player->historical_id.c_str());
+        ++pitchers;
+        const PITCHING_RATINGS &ratings = player->true_pitching_ratings;
+        const double platoon = player->get_pitch_mix_platoon_factor();
+        const double movement = player->rating_factors[SPLIT_RATIO_MOVEMENT];
+        const double control = player->rating_factors[SPLIT_RATIO_CONTROL];
+        EXPECT_EQ(ratings.vsr.movement, byte_of(platoon * movement * ratings.vsl.movement));
+        EXPECT_EQ(ratings.vsr.control, byte_of(control * ratings.vsl.control * (platoon + 2) / 3));
+        const double vsr_weight = player->throws == 1 ? 0.55 : 0.75;
+        EXPECT_EQ(ratings.overall.movement,
+                  std::lround(vsr_weight * ratings.vsr.movement + (1 - vsr_weight) * ratings.vsl.movement));
+    }
+    EXPECT_GT(pitchers, 100);
+}

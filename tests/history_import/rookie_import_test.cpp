@@ -72,7 +72,7 @@ TEST_F(HistoricalRookieImport, PictureNamesAndTheirCopy)
         EXPECT_EQ(rookie_picture_name(c.first, c.last), c.name) << c.name;
 
     std::ofstream(file_path("Master.csv"), std::ios::app)
-        << "998,fghcd01,,,1905,3,3,USA,IN,Springfield,,,,,,,A. B.,Cde Fgh,,A,,175,71,R,R,4/13/1927\n";
+        << "998,fghcd01,,,1905,3,3,USA,IN,Springfield,,,,,,,A. B.,Cde Fgh,,A,,175,71,R,R,4/13/1927,,,,,,,\n";
     std::ofstream(file_path("Batting.csv"), std::ios::app)
         << "fghcd01,1927,1,NYA,AL,10,10,30,3,8,1,0,0,2,0,0,2,3,0,0,0,0,0,0\n";
     const std::string photos = home.path() + "/photos", pictures = home.path() + "/pictures";

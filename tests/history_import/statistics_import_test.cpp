@@ -120,11 +120,11 @@ TEST_F(StatisticsImport, FieldingSplitsOutfieldRowsAndSetsThePositionFromNeutral
     const std::string header = "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB,WP,SB,CS,ZR\n";
     write_file("Fielding.csv", header + "ashgrab01,1926,1,NYA,AL,OF,100,90,2700,200,10,5,2,0\n"
                                         "ashgrab01,1925,1,NYA,AL,OF,100,90,2700,200,10,5,2,0\n"
-                                        "ashgrab01,1927,1,NYA,AL,DH,20,20,,,,,,\n");
+                                        "ashgrab01,1927,1,NYA,AL,DH,20,20,,,,,,,,,,\n");
     write_file("FieldingOF.csv", "playerID,yearID,stint,Glf,Gcf,Grf\nashgrab01,1926,1,60,0,40\n");
     write_file("Fielding2.csv", header + "ashgrab01,1926,1,NYA,AL,1B,30,30,810,300,20,2,30,0,,,,,1.1,1.2,0.9,1.3,1.0\n"
                                          "ashgrab01,1926,1,NYA,AL,C,30,30,810,200,20,2,3,4\n"
-                                         "ashgrab01,1927,1,NYA,AL,DH,10,10,,,,,,\n");
+                                         "ashgrab01,1927,1,NYA,AL,DH,10,10,,,,,,,,,,\n");
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "CSV");
         auto importer = load("ashgrab01", packed);

@@ -60,12 +60,14 @@ inline std::unique_ptr<MYSQL_DATABASE> open_test_server_with_client(std::string 
     return server;
 }
 
-// The SQL file run through the mariadb client on the test server, in
-// Latin-1, its output dropped; the client's exit status.
+// The SQL file run through the mariadb client on the test server as a user
+// would run it, with nothing but where to connect: the file itself must say
+// its character set and the SQL mode it needs. Its output dropped; the
+// client's exit status.
 inline int load_with_mariadb_client(std::map<std::string, std::string> &settings, const std::string &file)
 {
     return run_program({"sh", "-c",
-                        "mariadb --default-character-set=latin1 -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" "
+                        "mariadb -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" "
                         "< \"$5\" > /dev/null",
                         settings["KVRN_MYSQL_HOST"], settings["KVRN_MYSQL_PORT"], settings["KVRN_MYSQL_USER"],
                         settings["KVRN_MYSQL_PASSWORD"], settings["KVRN_MYSQL_DATABASE"], file});

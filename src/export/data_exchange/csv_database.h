@@ -58,9 +58,11 @@ void add_players_csv_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &pl
 // files: every row updates or makes the person of its id and puts him on
 // the row's team; an active player no row names ends deleted (without
 // statistics lines) or retired. The league is changed in place and nothing
-// is saved. False when a file is missing or damaged (error then says which,
-// with the line): a missing or damaged players.csv, or a damaged
-// coaches.csv, changes nothing.
+// is saved. Every file is read and checked first, so the import applies
+// whole or not at all: false, with nothing changed, when a file is missing
+// or damaged (error then says which, with the line): no header, a line too
+// long, a last row cut before its eol, an id twice or beyond what the
+// league can hold.
 bool import_csv_database(DATABASE *database, std::string *error = nullptr);
 
 // Takes the player off every team; his current team, organization and

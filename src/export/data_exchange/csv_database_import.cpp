@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -451,6 +452,37 @@ void import_rows(IMPORT_STATE &state, const EXCHANGE_ROWS &rows, const char *pro
     close_progress_bar_dialog();
 }
 
+// Each row's id names a record the league can hold: one already in the
+// table, or one past it by no more than the file has rows (each row adds at
+// most one record, so a larger id would only fill the table with deleted
+// placeholders). No id twice: a second row would undo the first. False,
+// naming the line, otherwise.
+bool check_row_ids(const EXCHANGE_ROWS &rows, const char *name, int32_t table_count, std::string *error)
+{
+    const int64_t most = static_cast<int64_t>(table_count) + static_cast<int64_t>(rows.rows.size());
+    std::vector<int32_t> line_of(static_cast<size_t>(most) + 1, 0);
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        const std::string line = std::string(name) + " line " + std::to_string(rows.line_numbers[i]) + ": ";
+        const std::string text = trim_blanks(field(*rows.rows[i], 0).c_str());
+        if (text.empty())
+            continue;   // an empty line; coaches.csv ends there
+        const long long id = std::atoll(text.c_str());
+        if (id < 1)
+            continue;   // skipped, as a row naming no record is
+        if (id > most) {
+            *error = line + "the id " + text + " is beyond what the league can hold (at most " + std::to_string(most)
+                     + ")";
+            return false;
+        }
+        if (const int32_t first = line_of[static_cast<size_t>(id)]) {
+            *error = line + "the id " + text + " is on line " + std::to_string(first) + " too";
+            return false;
+        }
+        line_of[static_cast<size_t>(id)] = rows.line_numbers[i];
+    }
+    return true;
+}
+
 }  // namespace
 
 void detach_player_for_import(DATABASE *database, int32_t player_id)
@@ -487,6 +519,19 @@ bool import_csv_database(DATABASE *database, std::string *error)
     close_progress_bar_dialog();
     if (coaches_read == EXCHANGE_READ::DAMAGED)
         return exchange_failure("import_csv_database", error, damage);
+    if (coaches_read == EXCHANGE_READ::NOT_OPENED)
+        return exchange_failure("import_csv_database", error,
+                                std::string("Could not open ") + folder.file_path(COACHES_CSV));
+    // Every file is read and checked before the league changes: the import
+    // applies whole or not at all.
+    if (!exchange_rows_are_whole(players, PLAYERS_CSV, &damage) || !exchange_rows_are_whole(coaches, COACHES_CSV, &damage)
+        || !check_row_ids(players, PLAYERS_CSV, database->players_by_id.count(), &damage)
+        || !check_row_ids(coaches, COACHES_CSV, database->coaches.count(), &damage))
+        return exchange_failure("import_csv_database", error, damage);
+    CSV_STATS_ROWS stats_rows;
+    std::string stats;
+    if (!read_csv_stats_files(database, false, &stats_rows, &stats))
+        return exchange_failure("import_csv_database", error, stats);
 
     IMPORT_STATE state{database, database->world.get(), database->get_main_league(), 0, {}, {}, 0};
     state.season_year = database->get_league_year(state.main_league ? state.main_league->league_id : 0);
@@ -510,11 +555,8 @@ bool import_csv_database(DATABASE *database, std::string *error)
     settle_unnamed_players(state);
     compute_league_averages(state.world);
 
-    if (coaches_read == EXCHANGE_READ::NOT_OPENED)
-        return exchange_failure("import_csv_database", error,
-                                std::string("Could not open ") + folder.file_path(COACHES_CSV));
     import_rows(state, coaches, "Importing Coaches", import_coach_row);
-    const std::string stats = import_csv_stats(database, false);
+    stats = apply_csv_stats(database, false, stats_rows);
     if (stats.find("COMPLETE") == std::string::npos)
         return exchange_failure("import_csv_database", error, stats);
     return true;

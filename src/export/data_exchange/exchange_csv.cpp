@@ -118,6 +118,8 @@ EXCHANGE_READ read_exchange_rows(const FOLDER &folder, const char *name, bool st
         ++line_number;
         if (file->line_was_cut())
             return damaged(line_number, "the line is longer than 4095 characters");
+        if (line_number == 1)
+            rows->has_header = buffer[0] == '/' && buffer[1] == '/';
         if (buffer[0] == '/')
             continue;
         if (stop_at_empty && buffer[0] == '\0')
@@ -133,6 +135,23 @@ EXCHANGE_READ read_exchange_rows(const FOLDER &folder, const char *name, bool st
         return damaged(line_number + 1, "the file could not be read to its end");
     close_text_file(file);
     return EXCHANGE_READ::READ;
+}
+
+bool exchange_rows_are_whole(const EXCHANGE_ROWS &rows, const char *name, std::string *error)
+{
+    if (!rows.has_header) {
+        *error = std::string(name) + " line 1: the file does not begin with its \"//\" header line";
+        return false;
+    }
+    if (rows.rows.empty())
+        return true;
+    const CSV_FIELD_LIST &last = *rows.rows.back();
+    if (trim_blanks(get_csv_field(&last, last.count() - 1).c_str()) != "eol") {
+        *error = std::string(name) + " line " + std::to_string(rows.line_numbers.back())
+                 + ": the row does not end with eol; the file ends inside it";
+        return false;
+    }
+    return true;
 }
 
 int32_t exchange_long(const CSV_FIELD_LIST &row, int n)

@@ -88,7 +88,15 @@ private:
 struct EXCHANGE_ROWS {
     std::vector<std::unique_ptr<CSV_FIELD_LIST>> rows;
     std::vector<int32_t> line_numbers;   // each row's line in the file, from 1
+    bool has_header = false;             // the file's first line begins with "//"
 };
+
+// The files this program writes end every row with "eol": a last row
+// without it is a file cut inside that row. With has_header, a file whose
+// first line is no "//" header is refused too (an empty file among them).
+// True when the rows are whole; otherwise *error names the file and the
+// line.
+bool exchange_rows_are_whole(const EXCHANGE_ROWS &rows, const char *name, std::string *error);
 
 enum class EXCHANGE_READ { READ, NOT_OPENED, DAMAGED };
 

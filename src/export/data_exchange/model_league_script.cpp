@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/data_exchange/stats_files.h"
+#include "export/dump/db_dump_engine.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/links/sqldb_table_object.h"
@@ -79,7 +80,8 @@ bool generate_model_league_data_script(DATABASE *database, int32_t year, bool ne
         database->get_saved_game_name(&title);
     else
         title.set(("Major League " + std::to_string(year)).c_str());
-    std::string script = "INSERT INTO models (modelid, title, historical, created, active) VALUES (NULL"
+    // A script appended to begins with the session's statements already.
+    std::string script = (append ? "" : mysql_file_preamble()) + "INSERT INTO models (modelid, title, historical, created, active) VALUES (NULL"
         + text_value(title) + (year == 0 ? ", 0" : ", 1") + ", NOW(), 1);\n"
         + "SELECT @modelid:=modelid FROM models WHERE modelid = LAST_INSERT_ID();\n";
     bool complete = true;

@@ -181,6 +181,7 @@ void project_batting_row(const DATABASE &database, PLAYER *player, const CSV_FIE
         batting.talent = batting.overall;
     }
     player->second_batting_talent = batting.talent;
+    player->compute_ratings_from_potential();
     player->show_true_ratings();
     player->compute_values();
 }
@@ -221,6 +222,7 @@ void project_pitching_row(const DATABASE &database, PLAYER *player, const CSV_FI
                                       pitching.misc.stamina >= 100, rates.strikeouts);
     convert_pitching_rates_to_ratings(*player, rates, &pitching.overall, &pitching.pitches);
     player->split_overall_ratings();
+    player->compute_ratings_from_potential();
     if (player->age < 27) {
         const int years = 27 - player->age;
         if (pitching.talent.stuff < pitching.overall.stuff) {

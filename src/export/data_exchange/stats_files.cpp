@@ -225,10 +225,12 @@ std::string export_stats_files(DATABASE *database, bool historical, const std::v
 
 namespace {
 
-// Whole innings and the outs beyond them from "6.2".
+// Whole innings and the outs beyond them from "6.2"; a count the line
+// cannot hold is its most, and no number at all 0.
 void read_innings(const CSV_FIELD_LIST &row, int n, int16_t *innings, int *outs)
 {
-    const double value = exchange_double(row, n);
+    const double read = exchange_double(row, n);
+    const double value = std::isfinite(read) ? std::clamp(read, 0.0, 32767.0) : 0.0;
     *innings = static_cast<int16_t>(value);
     *outs = static_cast<int>(std::lround((value - *innings) * 10));
 }
@@ -344,50 +346,54 @@ template <typename LINE> void drop_lines(OWNED_PTRARRAY<LINE> &lines, bool minor
 
 }  // namespace
 
-std::string import_csv_stats(DATABASE *database, bool minor_league)
+bool read_csv_stats_files(DATABASE *database, bool minor_league, CSV_STATS_ROWS *files, std::string *message)
 {
     FOLDER folder;
-    if (!database || !open_exchange_folder(*database, &folder))
-        return "Error - Could not open import_export folder";
-    struct FILE_STEP {
-        const char *name;
-        const char *progress;
-        STATS_KIND kind;
-    };
-    const FILE_STEP steps[] = {
-        {minor_league ? MINOR_BATTING_FILE : BATTING_STATS_FILE, "Importing Batting Stats", STATS_KIND::BATTING},
-        {minor_league ? MINOR_PITCHING_FILE : PITCHING_STATS_FILE, "Importing Pitching Stats", STATS_KIND::PITCHING},
-        {minor_league ? MINOR_FIELDING_FILE : FIELDING_STATS_FILE, "Importing Fielding Stats", STATS_KIND::FIELDING},
-    };
-    for (const FILE_STEP &step : steps) {
-        open_progress_bar_dialog("Please wait...", step.progress);
-        EXCHANGE_ROWS rows;
+    if (!database || !open_exchange_folder(*database, &folder)) {
+        *message = "Error - Could not open import_export folder";
+        return false;
+    }
+    const char *const names[] = {minor_league ? MINOR_BATTING_FILE : BATTING_STATS_FILE,
+                                 minor_league ? MINOR_PITCHING_FILE : PITCHING_STATS_FILE,
+                                 minor_league ? MINOR_FIELDING_FILE : FIELDING_STATS_FILE};
+    for (int kind = 0; kind < 3; ++kind) {
         std::string error;
-        const EXCHANGE_READ read = read_exchange_rows(folder, step.name, false, false, &rows, &error);
-        if (read != EXCHANGE_READ::READ) {
-            close_progress_bar_dialog();
-            if (read == EXCHANGE_READ::DAMAGED)
-                return "ERROR: " + error;
-            return std::string("ERROR: Could not open file:\n ") + folder.file_path(step.name);
+        const EXCHANGE_READ read = read_exchange_rows(folder, names[kind], false, false, &files->kinds[kind], &error);
+        if (read == EXCHANGE_READ::NOT_OPENED) {
+            *message = std::string("ERROR: Could not open file:\n ") + folder.file_path(names[kind]);
+            return false;
         }
+        if (read == EXCHANGE_READ::DAMAGED || !exchange_rows_are_whole(files->kinds[kind], names[kind], &error)) {
+            *message = "ERROR: " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string apply_csv_stats(DATABASE *database, bool minor_league, const CSV_STATS_ROWS &files)
+{
+    const char *const progress[] = {"Importing Batting Stats", "Importing Pitching Stats", "Importing Fielding Stats"};
+    for (int kind = 0; kind < 3; ++kind) {
+        open_progress_bar_dialog("Please wait...", progress[kind]);
         std::vector<bool> seen(static_cast<size_t>(database->players_by_id.count()) + 1, false);
-        for (const std::unique_ptr<CSV_FIELD_LIST> &row : rows.rows) {
+        for (const std::unique_ptr<CSV_FIELD_LIST> &row : files.kinds[kind].rows) {
             const int32_t id = exchange_long(*row, 0);
             PLAYER *player = database->get_player(id);
             if (!player)
                 continue;
             if (!seen[static_cast<size_t>(id)]) {
                 seen[static_cast<size_t>(id)] = true;
-                if (step.kind == STATS_KIND::BATTING)
+                if (kind == 0)
                     drop_lines(player->batting_lines, minor_league);
-                else if (step.kind == STATS_KIND::PITCHING)
+                else if (kind == 1)
                     drop_lines(player->pitching_lines, minor_league);
                 else
                     drop_lines(player->fielding_lines, minor_league);
             }
-            if (step.kind == STATS_KIND::BATTING)
+            if (kind == 0)
                 import_batting_row(*database, player, *row);
-            else if (step.kind == STATS_KIND::PITCHING)
+            else if (kind == 1)
                 import_pitching_row(*database, player, *row);
             else
                 import_fielding_row(*database, player, *row);
@@ -395,4 +401,11 @@ std::string import_csv_stats(DATABASE *database, bool minor_league)
         close_progress_bar_dialog();
     }
     return "Import COMPLETE!";
+}
+
+std::string import_csv_stats(DATABASE *database, bool minor_league)
+{
+    CSV_STATS_ROWS files;
+    std::string message;
+    return read_csv_stats_files(database, minor_league, &files, &message) ? apply_csv_stats(database, minor_league, files) : message;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "export/data_exchange/exchange_csv.h"
+
 class DATABASE;
 class FOLDER;
 class PLAYER;
@@ -28,10 +30,19 @@ std::string export_stats_files(DATABASE *database, bool historical, const std::v
 
 // "Import COMPLETE!" when the three files (the minor-league ones with
 // minor_league) were read; a player named in a file loses his lines of that
-// kind first, with minor_league only those above level 1. Otherwise
-// "Error - Could not open import_export folder", "ERROR: Could not open
-// file:\n <path>", or "ERROR: <file> line <n>: ..." for a damaged file (a
-// line too long to read), which changes nothing of its own kind; the files
-// before it stay imported. Lines whose player id names no player are
-// skipped.
+// kind first, with minor_league only those above level 1. All three are
+// read before any line changes, so a failure changes nothing: "Error -
+// Could not open import_export folder", "ERROR: Could not open file:\n
+// <path>", or "ERROR: <file> line <n>: ..." for a damaged file (a line too
+// long to read, no header, cut inside a row). Lines whose player id names
+// no player are skipped.
 std::string import_csv_stats(DATABASE *database, bool minor_league);
+
+// The two halves of import_csv_stats, for an import that reads every file
+// it needs before it changes anything: false with import_csv_stats's
+// message, or the rows of the batting, pitching and fielding files.
+struct CSV_STATS_ROWS {
+    EXCHANGE_ROWS kinds[3];
+};
+bool read_csv_stats_files(DATABASE *database, bool minor_league, CSV_STATS_ROWS *files, std::string *message);
+std::string apply_csv_stats(DATABASE *database, bool minor_league, const CSV_STATS_ROWS &files);

@@ -158,3 +158,10 @@ public:
 // The name between the format's identifier quotes, a closing quote inside
 // it doubled; the name unchanged for CSV.
 std::string dump_quoted_identifier(DB_DUMP_FORMAT format, const std::string &name);
+
+// The statements that open every MySQL file the program writes, so that it
+// loads as written in any client and under any server mode: its texts are
+// Windows-1252 (the server's latin1), quoted with double quotes and escaped
+// with backslashes, which ANSI_QUOTES and NO_BACKSLASH_ESCAPES would read
+// otherwise.
+std::string mysql_file_preamble();

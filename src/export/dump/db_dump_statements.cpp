@@ -79,6 +79,12 @@ std::string dump_quoted_identifier(DB_DUMP_FORMAT format, const std::string &nam
     return text + close;
 }
 
+std::string mysql_file_preamble()
+{
+    return "SET NAMES latin1;\n"
+           "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';\n";
+}
+
 std::string DB_DUMP_ENGINE::quoted(const std::string &text) const
 {
     return dump_quoted_identifier(format, text);
@@ -125,6 +131,8 @@ bool DB_DUMP_ENGINE::open_output_file(const char *name)
         return false;
     }
     comment_prefix = format == DB_DUMP_FORMAT::CSV ? "// " : "# ";
+    if (format == DB_DUMP_FORMAT::MYSQL)
+        write_out(mysql_file_preamble());
     if (format != DB_DUMP_FORMAT::ACCESS && profile && profile->get_value(DUMP_OPTION_COMMENTS) == 1) {
         const DATABASE *database = app_state.database;
         VOND_STRING game_name;

@@ -176,4 +176,5 @@ void HISTORICAL_IMPORTER_BASE::compute_running_ratings(PLAYER *player)
     player->prone_overall = byte(prone);
     player->prone_back = byte(prone);
     player->prone_arm = byte(prone);
+    player->set_service_time_from_experience(league);
 }

@@ -280,6 +280,8 @@ void HISTORICAL_IMPORTER_BASE::compute_current_ratings(PLAYER *player)
     convert_batting_rates_to_ratings(&batting_rates, &player->true_batting_ratings.overall);
     player->store_triples_ratio(batting_rates);
     generate_batting_platoon_splits(player, database->historical_random_splits != 0, false);
+    player->store_rating_factors(false);
+    player->compute_ratings_from_potential();
 
     PITCHING_STATS pitching;
     const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &pitching_lines =
@@ -323,4 +325,6 @@ void HISTORICAL_IMPORTER_BASE::compute_current_ratings(PLAYER *player)
     rater.pitching_ratings(pitching, &rates, &player->true_pitching_ratings.pitches,
                            &player->true_pitching_ratings.overall, false);
     generate_pitching_platoon_splits(player, database->historical_random_splits != 0, false);
+    player->store_rating_factors(false);
+    player->compute_ratings_from_potential();
 }

@@ -915,6 +915,15 @@ public:
     double get_pitch_mix_platoon_factor() const;
     void store_split_ratios(bool ignore_pitch_mix);
     void apply_split_ratios();
+    // After a step has made his current ratings (player_rating_steps.cpp):
+    // the development factors, which are the split ratios, taken from the
+    // true vsR and vsL sets, then the vsR and overall sets rebuilt from vsL
+    // by them, every rating within 1..255; and his service years, days,
+    // options and Rule 5 protection from his experience and the league's
+    // settings, with random parts (nothing without a league).
+    void store_rating_factors(bool ignore_pitch_mix);
+    void compute_ratings_from_potential();
+    void set_service_time_from_experience(const LEAGUE *league);
     void compute_overall_from_splits();
     void split_overall_ratings();
     void compute_true_stuff();

@@ -1,8 +1,9 @@
 // db_dump_mysql_test.cpp - the MySQL output of a dump against the test
 // MariaDB server: the tables it makes equal those of its own files, the
 // counts and log lines of refused statements and of a server that is not
-// there, the port text, and texts that load byte for byte under a server
-// whose default mode would read the quoting otherwise.
+// there, the port text, texts that load byte for byte under a server
+// whose default mode would read the quoting otherwise, and every file
+// through the plain client beside the CSV dump read by Python.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,4 +231,92 @@ TEST_F(DumpMysqlTest, TextsLoadByteForByteUnderAServerWhoseDefaultModeReadsQuote
                                        nullptr, &result));
     ASSERT_EQ(result.rows, 1);
     EXPECT_EQ(std::string(result.text(0, 0), result.length(0, 0)), DUMP_AWKWARD_NAME);
+}
+
+namespace {
+
+// The root account of a server of the tests' own answers on its socket only.
+int set_global_sql_mode(const std::string &instance, const std::string &mode)
+{
+    const std::string root = std::filesystem::canonical(std::string(KVRN_TEST_DATA_DIR) + "/..").string();
+    return run_program({"sh", "-c",
+                        "key=$(printf '%s:%s' \"$0\" \"$1\" | cksum | cut -d' ' -f1); "
+                        "mariadb --no-defaults --socket=/tmp/kvrn-mariadb-$key.sock -u root "
+                        "-e \"SET GLOBAL sql_mode='$2'\"",
+                        root, instance, mode});
+}
+
+}   // namespace
+
+// What a user does with a dump: every file through the plain client, on a
+// server in its default mode and on one in ANSI_QUOTES, and the CSV files
+// of the same league through Python's reader. Each table holds as many rows
+// as its CSV file, and the accented name comes back byte for byte.
+TEST_F(DumpMysqlTest, EveryFileLoadsInThePlainClientUnderEitherModeWithEveryRowOfTheCsvDump)
+{
+    if (!program_exists("mariadb") || !program_exists("python3"))
+        GTEST_SKIP() << "no mariadb client or no python3";
+    // Tables of its own on the shared server.
+    const std::string PREFIX = "plain_client_";
+    profile_of("plain", every_table(), PREFIX.c_str());
+    ASSERT_TRUE(run_dump(DB_DUMP_FORMAT::MYSQL, "plain"));
+    OPTION_LIST csv_profile;
+    bool exists_already = false;
+    ASSERT_TRUE(bind_dump_profile(&csv_profile, VOND_STRING("plain_csv"), &exists_already));
+    fill_dump_options_list(&csv_profile, DB_DUMP_FORMAT::CSV);
+    ASSERT_TRUE(csv_profile.save());
+    ASSERT_TRUE(run_dump(DB_DUMP_FORMAT::CSV, "plain_csv"));
+
+    const std::string script =
+        "import csv,sys,glob,os\n"
+        "for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.csv'))):\n"
+        "    lines=[l for l in open(path, encoding='latin-1', newline='') if not l.startswith('//') and l.strip()]\n"
+        "    rows=list(csv.reader(lines, escapechar='\\\\'))\n"
+        "    bad=[i for i,r in enumerate(rows) if len(r)!=len(rows[0])]\n"
+        "    print(os.path.basename(path)[:-4], len(rows)-1, len(bad))\n";
+    const std::filesystem::path counts_file = std::filesystem::path(output.native_path("")) / ".." / "csv_rows.txt";
+    ASSERT_EQ(run_program({"sh", "-c", "python3 -c \"$0\" \"$1\" > \"$2\"", script, output.native_path(""),
+                           counts_file.string()}),
+              0);
+    std::map<std::string, int> csv_rows;
+    std::istringstream counts(file_text(counts_file.string()));
+    for (std::string table; counts >> table;) {
+        int rows = 0, misshapen = 0;
+        counts >> rows >> misshapen;
+        EXPECT_EQ(misshapen, 0) << table << ".csv has rows not of its heading's width";
+        csv_rows[table] = rows;
+    }
+    ASSERT_EQ(csv_rows.size(), 65u);
+
+    const MARIADB_INSTANCE ansi("ansi-quotes");
+    if (!ansi.started())
+        GTEST_SKIP() << "a MariaDB server could not be started";
+    ASSERT_EQ(set_global_sql_mode(ansi.name(), "ANSI_QUOTES"), 0);
+    std::map<std::string, std::string> ansi_settings;
+    ASSERT_TRUE(read_instance_settings(ansi.name(), &ansi_settings));
+    for (std::map<std::string, std::string> *on : {&settings, &ansi_settings}) {
+        SCOPED_TRACE(on == &settings ? "default mode" : "ANSI_QUOTES");
+        MYSQL_DATABASE reader(on->at("KVRN_MYSQL_HOST").c_str(), on->at("KVRN_MYSQL_USER").c_str(),
+                              uint16_t(std::stoi(on->at("KVRN_MYSQL_PORT"))), on->at("KVRN_MYSQL_PASSWORD").c_str(),
+                              on->at("KVRN_MYSQL_DATABASE").c_str());
+        ASSERT_TRUE(reader.is_connected());
+        for (const auto &[table, rows] : csv_rows) {
+            EXPECT_EQ(load_with_mariadb_client(*on, output.native_path((table + ".mysql.sql").c_str())), 0) << table;
+            MYSQL_RESULT result;
+            ASSERT_TRUE(reader.run_mysql_query(("SELECT COUNT(*) FROM `" + PREFIX + table + "`").c_str(), nullptr, &result))
+                << table;
+            EXPECT_EQ(std::stoi(result.text(0, 0)), rows) << table;
+        }
+        MYSQL_RESULT result;
+        ASSERT_TRUE(reader.run_mysql_query(("SELECT last_name FROM " + PREFIX + "players WHERE player_id = "
+                                            + std::to_string(league.players_by_id.get(2)->player_id))
+                                               .c_str(),
+                                           nullptr, &result));
+        ASSERT_EQ(result.rows, 1);
+        EXPECT_EQ(std::string(result.text(0, 0), result.length(0, 0)), DUMP_AWKWARD_NAME);
+        std::vector<std::string> tables;
+        for (const auto &[table, rows] : csv_rows)
+            tables.push_back(table);
+        drop_tables(reader, PREFIX, tables);
+    }
 }

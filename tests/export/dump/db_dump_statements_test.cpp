@@ -38,13 +38,35 @@ protected:
         write(engine);
         engine.close_output_file();
         static const char *const EXTENSIONS[] = {".access.sql", ".mysql.sql", ".csv"};
-        return written(std::string("t") + EXTENSIONS[static_cast<int>(format)]);
+        const std::string text = written(std::string("t") + EXTENSIONS[static_cast<int>(format)]);
+        // Every MySQL file opens with its session statements
+        // (MysqlFilesOpenWithTheirCharacterSetAndMode); the cases see the rest.
+        const std::string preamble = mysql_file_preamble();
+        if (format == DB_DUMP_FORMAT::MYSQL && text.starts_with(preamble))
+            return text.substr(preamble.size());
+        return text;
     }
 };
 
 constexpr std::pair<int32_t, int16_t> NO_COMMENTS{DUMP_OPTION_COMMENTS, 0};
 
 }   // namespace
+
+// Before its comments and statements, in any client and under any server
+// mode: Latin-1 texts, double-quoted and backslash-escaped.
+TEST_F(DumpStatementsTest, MysqlFilesOpenWithTheirCharacterSetAndMode)
+{
+    profile_with_tables(DB_DUMP_FORMAT::MYSQL, "opening", {});
+    DB_DUMP_ENGINE engine(DB_DUMP_FORMAT::MYSQL, &output, false, VOND_STRING("opening"));
+    ASSERT_TRUE(engine.open_output_file("t"));
+    engine.close_output_file();
+    const std::string text = written("t.mysql.sql");
+    EXPECT_EQ(text.substr(0, text.find("\n#")),
+              "SET NAMES latin1;\n"
+              "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';")
+        << text;
+    EXPECT_NE(text.find("# Dumping data for t.mysql.sql"), std::string::npos) << "the comments follow";
+}
 
 TEST_F(DumpStatementsTest, CreateStatementsOfEachFormat)
 {

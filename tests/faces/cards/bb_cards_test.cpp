@@ -451,6 +451,40 @@ TEST_F(BbCardsTest, AnAllStarCardOfTheShippedSet)
     EXPECT_LT(difference / (card.width * card.height), 3) << "mean difference per pixel";
 }
 
+// A set of the user's own, made here in the card template format, is the
+// one the setting names: its template and images draw the card, whatever
+// the shipped set holds. A set named to reach out of the templates folder
+// makes no card.
+TEST_F(BbCardsTest, ACardSetOfTheUsersOwnIsReadFromItsFolder)
+{
+    const std::string set = custom + "/bb_cards/templates/my_set";
+    fs::create_directories(set + "/images");
+    IMAGE block(20, 20);
+    block.fill(CARD_GREEN, true);
+    FOLDER images;
+    ASSERT_TRUE(images.set_from_existing_path((set + "/images").c_str()));
+    ASSERT_TRUE(block.save_png_file(images, "field.png"));
+    std::ofstream(set + "/default.xml") << R"(<PICTURE width="60" height="80">
+        <ELEMENT type="image" content="field.png" x="10" y="10"/>
+        </PICTURE>)";
+    PLAYER *player = add_player("Own", "Set");
+    database.bb_cards_enabled = 1;
+    app_state.config.set_text_for_run("bb_cards_template_set", "my_set");
+    create_bb_card(2012, player, nullptr, nullptr, "", "rookie_award", nullptr, false, nullptr, nullptr);
+    IMAGE card;
+    ASSERT_TRUE(card.load_file(*database.bb_cards_folder, "own_set_2012.png"));
+    EXPECT_EQ(card.width, 60);
+    EXPECT_EQ(card.height, 80);
+    EXPECT_EQ(card.get_pixel(15, 15), CARD_GREEN);
+    EXPECT_EQ(card.get_pixel(5, 5) >> 24, 0u) << "only what the set's template draws";
+
+    fs::remove(database.bb_cards_folder->native_path("own_set_2012.png"));
+    app_state.config.set_text_for_run("bb_cards_template_set", "../templates/my_set");
+    create_bb_card(2012, player, nullptr, nullptr, "", nullptr, nullptr, false, nullptr, nullptr);
+    EXPECT_FALSE(database.bb_cards_folder->file_exists("own_set_2012.png"));
+    app_state.config.set_text_for_run("bb_cards_template_set", "kvrn13");
+}
+
 TEST_F(BbCardsTest, TheScanCountsCardsBelowTheLimitInBothFolders)
 {
     PLAYER *plain = add_player("First", "Last");
