@@ -171,6 +171,13 @@ void credit_passed_ball(GAME *game)
     credit(game, 2, [](auto &line) { ++line.pb; });
 }
 
+// The catcher's lines and the league's catcher line, as his other credits,
+// so that his season's ERA behind the plate counts what his game's does.
+void credit_earned_run(GAME *game)
+{
+    credit(game, 2, [](auto &line) { ++line.er; });
+}
+
 void credit_double_play(GAME *game, int position)
 {
     credit(game, position, [](auto &line) { ++line.dp; });
