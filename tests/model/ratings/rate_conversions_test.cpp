@@ -102,11 +102,13 @@ TEST(RateConversions, BattingEdgeCases)
                  EXPECT_EQ(back.strikeouts, avoidance);
              }
          }},
-        {"avoidance far above 200 still strikes out 10 times", [](const PLAYER &p) {
-             BATTING_RATING_SET set = batting_set(100, 70, 100, 250, 5, 100, 100);
-             BATTING_RATES rates;
-             convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
-             EXPECT_NEAR(rates.strikeouts, 10, RATE_CONVERSIONS_CLOSE);
+        {"avoidance above 200 strikes out as 200 does", [](const PLAYER &p) {
+             for (int avoidance : {201, 225, 250}) {
+                 BATTING_RATING_SET set = batting_set(100, 70, 100, avoidance, 5, 100, 100);
+                 BATTING_RATES rates;
+                 convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
+                 EXPECT_NEAR(rates.strikeouts, 20, RATE_CONVERSIONS_CLOSE) << avoidance;
+             }
          }},
         {"a volume of 0 at-bats is one at-bat", [](const PLAYER &p) {
              BATTING_RATING_SET set = batting_set(100, 70, 100, 100, 5, 100, 100);
@@ -209,7 +211,7 @@ TEST(RateConversions, BattingRoundTripOverAGrid)
                                 convert_batting_ratings_to_rates(player, &rates, &set, 550, false);
                                 BATTING_RATING_SET back;
                                 convert_batting_rates_to_ratings(&rates, &back);
-                                const bool avoidance_clamped = rates.strikeouts <= 10;
+                                const bool avoidance_clamped = rates.strikeouts <= FEWEST_BATTER_STRIKEOUTS;
                                 if (std::abs(back.gap - gap) > 1 || std::abs(back.eye - eye) > 1 ||
                                     (!avoidance_clamped && std::abs(back.strikeouts - avoidance) > 1) ||
                                     std::abs(back.hp - hp) > 1 || std::abs(back.babip - babip) > 1 ||
