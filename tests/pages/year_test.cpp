@@ -275,11 +275,8 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 
 // Saved and loaded again on the 1st of every month, the random source left
 // where the day put it, the year is the stored one: nothing the game plays
-// by is lost or changed by a save and a load. Off: the year now plays as
-// the plain one to its last day (the league scales are kept by a save and
-// a load), but the players' file still differs in two players'
-// morale from their own play (one step of it each).
-TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
+// by is lost or changed by a save and a load.
+TEST_F(YearTest, TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
