@@ -171,6 +171,20 @@ void credit_passed_ball(GAME *game)
     credit(game, 2, [](auto &line) { ++line.pb; });
 }
 
+// The catcher's game line and, in a regular-season game, his season line,
+// so that his season's ERA behind the plate counts what his game's does (the
+// league's and the teams' fielding totals keep no earned runs).
+void credit_earned_run(GAME *game)
+{
+    PLAYER *catcher = credited_fielder(game, 2);
+    if (!catcher)
+        return;
+    if (catcher->cur_game_fielding_line)
+        ++catcher->cur_game_fielding_line->er;
+    if (fielding_credits_regular_season(game) && catcher->cur_season_fielding_line)
+        ++catcher->cur_season_fielding_line->er;
+}
+
 void credit_double_play(GAME *game, int position)
 {
     credit(game, position, [](auto &line) { ++line.dp; });

@@ -13,6 +13,7 @@ void credit_putout(GAME *game, int position);
 void credit_error(GAME *game, int position, bool batter_reached);
 void credit_double_play(GAME *game, int position);
 void credit_passed_ball(GAME *game);   // the catcher's
+void credit_earned_run(GAME *game);    // the catcher's game and season lines
 void credit_triple_play(GAME *game, int position);
 void credit_steal_attempt(GAME *game, PLAYER *runner, bool caught);
 // The play step's zone chance of the game's fielder: without a change both

@@ -337,8 +337,7 @@ namespace {
                             && (game->extra_outs == 0 || game->outs + game->extra_outs < 3);
         if (earned) {
             allowed.er = 1;
-            if (PLAYER *catcher = game->get_fielder_at(2); catcher && catcher->cur_game_fielding_line)
-                ++catcher->cur_game_fielding_line->er;
+            credit_earned_run(game);
         }
         charged->record_game_pitching(allowed, *scheduled, game->batter_bats_left != 0);
         if (charged != game->pitcher && game->pitcher)
@@ -408,8 +407,7 @@ void credit_delayed_earned_runs(GAME *game, int bases)
         earned = BASIC_PITCHING_STATS();
         earned.er = 1;
         block.responsible_pitcher->record_game_pitching(earned, *game->scheduled_game, game->batter_bats_left != 0);
-        if (PLAYER *catcher = game->get_fielder_at(2); catcher && catcher->cur_game_fielding_line)
-            ++catcher->cur_game_fielding_line->er;
+        credit_earned_run(game);
         if (play_processing_regular_season(game) && game->league)
             game->league->add_to_pitching_totals(earned);
     }

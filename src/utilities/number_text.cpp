@@ -214,6 +214,10 @@ VOND_STRING double_to_string(double value, int precision)
     std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 0) + 1);
     std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, value);
     const char *text = buffer.data();
+    // A negative that rounds to zero reads as the zero it shows ("0.0", not
+    // "-0.0"): a table of WAR or zone ratings has no use for the sign.
+    if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))
+        ++text;
     // Only a zero before the point is dropped: a bare "0" stays.
     if (precision != 1 && precision != 2 && text[0] == '0' && text[1] == '.')
         ++text;

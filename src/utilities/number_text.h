@@ -59,7 +59,8 @@ const char *ordinal_suffix(int32_t value);   // "st", "nd", "rd" or "th"
 const VOND_STRING &get_ordinal_text(int32_t value);   // one static string
 VOND_STRING &int_text_ring(int32_t value);   // next of INT_TEXT_RING_SIZE strings
 
-// "%.*f"; every precision but 1 and 2 drops a leading zero (".300").
+// "%.*f"; every precision but 1 and 2 drops a leading zero (".300"); a
+// negative that rounds to zero has no sign.
 VOND_STRING double_to_string(double value, int precision);
 VOND_STRING get_number_with_commas(int32_t value);   // "-1,234,567"
 VOND_STRING &get_approx_meters_text(int32_t value);  // "~1500 m"; ring of 3

@@ -34,7 +34,10 @@ TEST_F(PlayProcessing, AStealAndARunOnOnePitchGiveTheBatterOneRunBattedIn)
     PLAYER *first = scored(1, pitcher);
     PLAYER *second = scored(2, pitcher);
     made->no_rbi_first_run = 1;
+    BASIC_FIELDING_STATS catcher_season;
+    fielder(2)->cur_season_fielding_line = &catcher_season;
     score_runners(made.get());
+    fielder(2)->cur_season_fielding_line = nullptr;
     EXPECT_EQ(game->runs0, 2);
     EXPECT_EQ(game->inning_runs[0][0], 2);
     EXPECT_EQ(hitter(3)->cur_game_batting_line->rbi, 1);
@@ -43,6 +46,7 @@ TEST_F(PlayProcessing, AStealAndARunOnOnePitchGiveTheBatterOneRunBattedIn)
     EXPECT_EQ(pitching_line(pitcher).r, 2);
     EXPECT_EQ(pitching_line(pitcher).er, 2);
     EXPECT_EQ(fielder(2)->cur_game_fielding_line->er, 2);
+    EXPECT_EQ(catcher_season.er, 2) << "the catcher's season line counts them as his game's";
     EXPECT_EQ(made->no_rbi_first_run, 0);
     EXPECT_EQ(made->runners_scored.count(), 0);
 }
@@ -89,8 +93,13 @@ TEST_F(PlayProcessing, ARunnerStillToEarnBasesEarnsHisRunOnTheDoubleBehindHim)
     score_runners(made.get());
     EXPECT_EQ(pitching_line(pitcher).er, 0);
     made->pa_outcome = PA_DOUBLE;
+    BASIC_FIELDING_STATS catcher_season;
+    fielder(2)->cur_season_fielding_line = &catcher_season;
     credit_delayed_earned_runs(made.get(), 0);
+    fielder(2)->cur_season_fielding_line = nullptr;
     EXPECT_EQ(pitching_line(pitcher).er, 1);
+    EXPECT_EQ(fielder(2)->cur_game_fielding_line->er, 1);
+    EXPECT_EQ(catcher_season.er, 1);
     EXPECT_EQ(made->charged_runners.count(), 0);
     EXPECT_EQ(runner->game_block.bases_to_earn, 0);
 }

@@ -743,3 +743,90 @@ TEST_F(Posting, ExhibitionGamesKeepNoResultAndSpringGamesNoStanding)
 }
 
 }   // namespace
+
+// Lines worked by hand from the league's line at shortstop (.260/.318/.390
+// over 5000 at-bats), 76 plate appearances a game (X = 683.316), a league
+// ERA of 3.96 and a park whose home runs count 1.4 (pitching factor 1.1).
+TEST_F(Posting, ValuesOverReplacementOfTheGameGoIntoTheGameAndSeasonLines)
+{
+    GAME &g = started(5, 3);
+    struct HITTER {
+        int16_t pa, ab, h;
+        uint8_t d, hr, bb, sb, cs;
+        double vorp;
+    };
+    const HITTER hitters[] = {
+        {5, 4, 2, 1, 1, 1, 1, 0, 2.721863034886242},   // a double, a homer, a walk, a steal
+        {4, 4, 0, 0, 0, 0, 0, 0, -0.8985745360846535},  // hitless
+        {1, 1, 1, 0, 0, 0, 0, 0, 0},                    // a game average of 1 keeps no value
+        {2, 0, 0, 0, 0, 2, 0, 0, 0.5379711020621953},   // two walks
+        {4, 4, 1, 0, 0, 0, 0, 1, -0.7619697734746422},  // a single, caught stealing
+    };
+    for (int slot = 0; slot < 5; ++slot) {
+        const HITTER &c = hitters[slot];
+        BASIC_BATTING_STATS delta;
+        delta.pa = c.pa;
+        delta.ab = c.ab;
+        delta.h = c.h;
+        delta.d = c.d;
+        delta.hr = c.hr;
+        delta.bb = c.bb;
+        delta.sb = c.sb;
+        delta.cs = c.cs;
+        PLAYER *hitter = hitter_of(0, slot);
+        hitter->game_positions_played[0] = 6;
+        hitter->record_game_batting(delta, *g.scheduled_game);
+        ASSERT_NE(hitter->cur_season_batting_line, nullptr);
+    }
+    struct PITCHER {
+        PLAYER *player;
+        int16_t ip;
+        uint8_t ipf;
+        int16_t er;
+        double vorp;
+    };
+    const PITCHER pitchers[] = {
+        {starter(1), 9, 0, 1, 4.050909090909091},
+        {starter(0), 2, 1, 4, -2.3506214141414135},
+        {relieve(0), 0, 2, 0, 0.36704000000000003},
+    };
+    for (const PITCHER &c : pitchers) {
+        BASIC_PITCHING_STATS delta;
+        delta.ip = c.ip;
+        delta.ipf = c.ipf;
+        delta.r = delta.er = c.er;
+        c.player->record_game_pitching(delta, *g.scheduled_game, false);
+        ASSERT_NE(c.player->cur_season_pitching_line, nullptr);
+    }
+    database.get_park(1)->hr = 1.4;
+    BATTING_STATS &shortstops = league->league_batting_stats[6];
+    shortstops = BATTING_STATS();
+    shortstops.ab = 5000;
+    shortstops.h = 1300;
+    shortstops.d = 260;
+    shortstops.t = 30;
+    shortstops.hr = 110;
+    shortstops.bb = 400;
+    shortstops.hp = 50;
+    shortstops.sf = 50;
+    shortstops.settle_rates();
+    league->league_batting_stats[0].pa = 7600;
+    league->league_batting_stats[0].g = 99;
+    league->league_pitching_stats = PITCHING_STATS();
+    league->league_pitching_stats.ip = 1000;
+    league->league_pitching_stats.er = 440;
+    league->league_pitching_stats.settle_rates();
+
+    post();
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        const PLAYER *hitter = hitter_of(0, slot);
+        EXPECT_NEAR(hitter->cur_game_batting_line->vorp, hitters[slot].vorp, 1e-9);
+        EXPECT_NEAR(hitter->cur_season_batting_line->vorp, hitters[slot].vorp, 1e-9);
+    }
+    for (const PITCHER &c : pitchers) {
+        SCOPED_TRACE(c.player->player_id);
+        EXPECT_NEAR(c.player->cur_game_pitching_line->vorp, c.vorp, 1e-9);
+        EXPECT_NEAR(c.player->cur_season_pitching_line->vorp, c.vorp, 1e-9);
+    }
+}

@@ -275,11 +275,8 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 
 // Saved and loaded again on the 1st of every month, the random source left
 // where the day put it, the year is the stored one: nothing the game plays
-// by is lost or changed by a save and a load. Off: a load works out the
-// league rating scales and the players' values afresh, which the plain
-// year does only weekly in spring training and the season (a save does it
-// too, so the year saved each month parts from the plain one the same way).
-TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
+// by is lost or changed by a save and a load.
+TEST_F(YearTest, TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";

@@ -117,6 +117,7 @@ protected:
     TotalModifierAdjustment()
     {
         league = add_league();
+        league->historical_league = 1;
         league->historical_year = 1950;
         league->season_year = 1950;
         add_sub_league(league, "American", "AL", {"East"});
@@ -170,6 +171,33 @@ TEST_F(TotalModifierAdjustment, SeasonFormMovesEachModifierByRealOverSimulated)
     EXPECT_DOUBLE_EQ(league->engine_mod_rp_stamina, 1.0);
     EXPECT_DOUBLE_EQ(league->position_range_modifiers[6], 1.0);
     EXPECT_EQ(league->historical_year, 1950);
+}
+
+// A fictional league holds its season against its own totals, whatever
+// the era files hold for its year: the batting rules move, the rules of
+// the files' other figures stay out.
+TEST_F(TotalModifierAdjustment, SeasonFormOfAFictionalLeagueAimsAtItsOwnTotals)
+{
+    league->historical_league = 0;
+    league->league_totals_ab = 5000;
+    league->league_totals_h = 1300;
+    league->league_totals_d = 260;
+    league->league_totals_t = 30;
+    league->league_totals_hr = 150;
+    league->league_totals_k = 1000;
+    league->league_totals_bb = 450;
+    league->league_totals_hp = 50;
+    league->league_totals_pa = 5500;
+    adjust_total_modifiers(league);
+    EXPECT_NEAR(league->league_totals_mod_h, (1150.0 / 3850) / (1080.0 / 4080), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_d, (260.0 / 1300) / (240.0 / 1200), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, (1000.0 / 5000) / (800.0 / 5000), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, (450.0 / 5500) / (400.0 / 5440), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_hr, (150.0 / 4000) / (120.0 / 4200), 1e-9);
+    for (double LEAGUE::*kept : {&LEAGUE::league_errors_modifier, &LEAGUE::engine_mod_outfield_assists,
+                                 &LEAGUE::engine_mod_sac_bunts, &LEAGUE::engine_mod_sb_attempts})
+        EXPECT_DOUBLE_EQ(league->*kept, 1.0);
+    EXPECT_DOUBLE_EQ(league->position_error_modifiers[6], 1.0);
 }
 
 TEST_F(TotalModifierAdjustment, SeasonFormGuardsAndClamps)
@@ -244,6 +272,7 @@ TEST_F(TotalModifierAdjustment, SeasonFormYearsAndParents)
     LEAGUE *minors = add_league();
     LEAGUE *parent = league;
     parent->allow_ghost_players = 1;
+    minors->historical_league = 1;
     minors->historical_year = 1950;
     minors->parent_league_id = parent->league_id;
     minors->league_batting_stats[0] = simulated_batting();

@@ -146,6 +146,10 @@ TEST(NumberText, StringValueTexts)
     EXPECT_STREQ(double_to_string(-0.25, 3).c_str(), "-0.250");
     EXPECT_STREQ(double_to_string(0.5, 1).c_str(), "0.5");
     EXPECT_STREQ(double_to_string(0, 0).c_str(), "0");
+    EXPECT_STREQ(double_to_string(-0.04, 1).c_str(), "0.0");
+    EXPECT_STREQ(double_to_string(-0.0004, 3).c_str(), ".000");
+    EXPECT_STREQ(double_to_string(-0.4, 0).c_str(), "0");
+    EXPECT_STREQ(double_to_string(-0.05, 2).c_str(), "-0.05");
     EXPECT_EQ(double_to_string(1e300, 13).length(), 301 + 1 + 13);
 
     struct CASE { int32_t value; const char *want; };

@@ -568,6 +568,10 @@ void POSTING::post_values()
                     line->vorp = 0.3 * (line->sb - 2 * line->cs) + 4131 * gained * line->pa / x;
                     if (!std::isfinite(line->vorp))
                         line->vorp = 0;
+                    // The season line took the game's counts during play; its
+                    // value comes only now, once the game is over.
+                    if (BASIC_BATTING_STATS *season = player->cur_season_batting_line)
+                        season->vorp += line->vorp;
                 }
             }
             if (BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
@@ -575,6 +579,8 @@ void POSTING::post_values()
                 const double era = innings > 0 ? 9.0 * line->er / innings : 0;
                 const double factor = park ? (park->avg + 2 + park->hr) * 0.25 : 1.0;
                 line->vorp = innings / 9 * (league_pitching.era + 1 - era / (factor > 0 ? factor : 1.0));
+                if (BASIC_PITCHING_STATS *season = player->cur_season_pitching_line)
+                    season->vorp += line->vorp;
             }
         }
     }

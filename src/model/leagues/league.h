@@ -675,8 +675,10 @@ public:
     // ---- Average ratings and value tables (league_averages.cpp). Rebuilds
     // the value lists, the four per-group tables, the average true ratings
     // and the average age from the league's best players by role, up to a
-    // quota per group scaled by its number of teams.
+    // quota per group scaled by its number of teams; passes until they
+    // settle, the values read again between them.
     void compute_average_ratings();
+    void compute_average_ratings_once();   // one pass of it
     void clear_value_lists();   // deletes the entries of both value lists
     // Per value group, the rounded average stats_value (run time).
     int16_t stats_value_table[LEAGUE_VALUE_TABLE_SIZE] = {};

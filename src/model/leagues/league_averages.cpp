@@ -228,7 +228,49 @@ void LEAGUE::clear_value_lists()
     league_potential_values.clear_elements();
 }
 
+namespace {
+
+// What one pass writes that the players' values read again: the value
+// tables (a hitter's and a pitcher's worth by his group's average) and the
+// rating averages (a pitcher's starter grade, the engine's average player).
+std::vector<double> league_scales(const LEAGUE &league)
+{
+    std::vector<double> scales;
+    for (int group = 0; group < LEAGUE_VALUE_TABLE_SIZE; ++group)
+        for (double value : {double(league.value_grade_table[group]), double(league.stats_value_table[group]),
+                             double(league.potential_grade_table[group]), double(league.value_table_b[group])})
+            scales.push_back(value);
+    for (int position = 0; position < LEAGUE_FIELDING_POSITIONS; ++position)
+        scales.push_back(league.avg_rating_fielding[position]);
+    for (double value :
+         {double(league.avg_rating_contact), double(league.avg_rating_gap), double(league.avg_rating_power),
+          double(league.avg_rating_eye), double(league.avg_rating_strikeouts), double(league.avg_rating_stuff),
+          double(league.avg_rating_movement), double(league.avg_rating_control), double(league.avg_rating_babip),
+          league.avg_rating_age, league.league_average_a, league.league_average_b})
+        scales.push_back(value);
+    return scales;
+}
+
+}   // namespace
+
+// The values read the tables a pass writes from them, so one pass leaves
+// tables that the values it changes would change again: the passes run
+// until a pass writes what it read, and the league's scales are then the
+// same however often they are worked out on the same players (a save, a
+// load and the weekly step meet on them). A value moves the tables only
+// through rounded averages, which settle within a few passes.
 void LEAGUE::compute_average_ratings()
+{
+    constexpr int MOST_PASSES = 12;
+    for (int pass = 0; pass < MOST_PASSES; ++pass) {
+        const std::vector<double> before = league_scales(*this);
+        compute_average_ratings_once();
+        if (league_scales(*this) == before)
+            return;
+    }
+}
+
+void LEAGUE::compute_average_ratings_once()
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_average_ratings");
     avg_rating_age = 0;

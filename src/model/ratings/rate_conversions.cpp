@@ -71,7 +71,7 @@ double strikeouts_of(int avoidance)
         strikeouts = round_to_int((100 - avoidance) / 0.8) + 100;
     else
         strikeouts = (200 - avoidance) * 0.8 + 20;
-    return std::max(strikeouts, 10.0);
+    return std::max(strikeouts, FEWEST_BATTER_STRIKEOUTS);
 }
 
 int strikeout_avoidance(double strikeouts)

@@ -7,6 +7,13 @@
 
 class PLAYER;
 
+// The fewest strikeouts per 550 at-bats a batter's rating gives, however
+// high his avoidance (about 4 % of his plate appearances against an
+// average pitcher, the rate of the hardest qualified hitters to strike out
+// in real seasons, a season's luck taking the best of them near 3 %). The
+// scale ran on to 10 from an avoidance of 194 up, seasons of 1.5 %.
+constexpr double FEWEST_BATTER_STRIKEOUTS = 25;
+
 // Fills every field for an at-bat volume (below 1 taken as 1). A babip byte
 // of 0 is first filled in from contact. Triples come from a fixed tenth of
 // the extra-base hits, else the player's triples ratio, else his speed.

@@ -34,18 +34,41 @@ constexpr RECORD_FILE_KIND RETIRED_FILE = {"retired.dat", RECORD_KIND::PLAYER, "
                                            true};
 constexpr RECORD_FILE_KIND FACES_FILE = {"faces.dat", RECORD_KIND::PERSON_FACE, "load_faces", "Loading faces", true};
 
-// What a load works out again after reading the players: the league scales
-// from the values read, every player's values from those scales, the
-// scales again. The passes do not settle in one go, so a league that plays
-// on after its save goes through them too, or it parts from the same league
-// saved and loaded (other averages, so other projected lines and lineups).
+// The league scales (rating averages and value tables) are saved with the
+// leagues as the league played by them, and a load and a save keep them:
+// worked out afresh on another day than the weekly step's, they would come
+// out otherwise (the players have aged and played since), and a league
+// saved and loaded would part from the league that played on. Only a world
+// with a league whose scales were never worked out has them worked out
+// here, before and after its players' values.
+bool league_scales_missing(const WORLD *world)
+{
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < world->leagues.count(); ++i)
+        if (const LEAGUE *league = world->leagues.get(i);
+            league && !league->league_inactive && league->avg_rating_overall == 0)
+            return true;
+    return false;
+}
+
+void work_out_missing_league_scales(WORLD *world, bool missing)
+{
+    if (missing)
+        recalc_league_rating_scales(world);
+}
+
+// What a load works out again after reading the players: every player's
+// values from the league scales, so that a league that plays on after its
+// save holds the values the same league saved and loaded holds.
 void work_out_values_as_a_load_does(OWNED_PTRARRAY<PLAYER> &players_by_id, WORLD *world)
 {
-    recalc_league_rating_scales(world);
+    const bool missing = league_scales_missing(world);
+    work_out_missing_league_scales(world, missing);
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot)
         if (PLAYER *player = players_by_id.get(slot); player && !player->deleted)
             player->compute_values();
-    recalc_league_rating_scales(world);
+    work_out_missing_league_scales(world, missing);
 }
 
 // Faces of versions below this one had their pictures under other names.
@@ -134,7 +157,8 @@ bool DATABASE::load_players()
         return false;
     fill_player_id_gaps();
     rebuild_active_players();
-    recalc_league_rating_scales(world.get());
+    const bool scales_missing = league_scales_missing(world.get());
+    work_out_missing_league_scales(world.get(), scales_missing);
     const bool league_loaded = app_state.database != nullptr;
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
@@ -146,7 +170,7 @@ bool DATABASE::load_players()
         if (player->facial_type == 0 && league_loaded)
             player->facial_type = pick_random_ethnicity(-1, player->nation_id);
     }
-    recalc_league_rating_scales(world.get());
+    work_out_missing_league_scales(world.get(), scales_missing);
     return true;
 }
 
@@ -183,8 +207,8 @@ void DATABASE::fill_player_id_gaps()
 // (a pitcher's stuff from his pitches, which play may have changed since),
 // from the season lines in the order a read leaves them,
 // the best position a read starts without dropped, the values of the
-// players' file computed, the league scales worked out from them, then the
-// values of every player and the scales again. The stats parts
+// players' file computed, then the values of every player from the league
+// scales as they stand (worked out only where a league has none). The stats parts
 // are kept (a read keeps them); one never worked out is worked out now, so
 // that the file holds it. The file then holds what a load of it gives: a
 // league saved, loaded and saved again writes the same bytes, and a league
@@ -203,7 +227,8 @@ void DATABASE::compute_player_values_as_loaded()
     }
     for (PLAYER *player : players_save_list)
         player->compute_values();
-    recalc_league_rating_scales(world.get());
+    const bool scales_missing = league_scales_missing(world.get());
+    work_out_missing_league_scales(world.get(), scales_missing);
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
         if (!player || player->deleted)
@@ -212,7 +237,7 @@ void DATABASE::compute_player_values_as_loaded()
         if (player->expectation == 0)
             player->compute_role_expectation();
     }
-    recalc_league_rating_scales(world.get());
+    work_out_missing_league_scales(world.get(), scales_missing);
 }
 
 bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)

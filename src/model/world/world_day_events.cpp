@@ -247,10 +247,10 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
     // A new league plays to its own totals from its first game: before its
     // first season its engine is calibrated to them by test seasons of that
     // season, its rosters as they open it (a historical league calibrates to
-    // its era instead; a league whose engine keeps to its totals by itself
-    // needs no modifiers).
-    if (!league->historical_league && top_level && !league->auto_control_engine_totals
-        && league->histories.count() == 0)
+    // its era instead). A minor league whose engine keeps to its totals by
+    // itself is calibrated too: its hits and extra-base hits still follow
+    // the modifiers.
+    if (!league->historical_league && league->histories.count() == 0)
         setup_season_link.calibrate_total_modifiers(league, true);
     // The season foretold once, on its first day, where predictions are
     // automatic.
@@ -259,12 +259,26 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
     league->rebuild_history_lists();
 }
 
+// The season just played is held against the league's own totals and the
+// modifiers scaled by the difference, so that the engine follows its
+// players as they change over the years (the test seasons before the
+// first season fit it only to the rosters of then). A league whose engine
+// keeps to its totals by itself, and a historical one, which follows its
+// era instead, are left alone.
+void refit_total_modifiers(LEAGUE *league)
+{
+    if (league->historical_league || league->parent_league_id != 0 || league->auto_control_engine_totals)
+        return;
+    setup_season_link.adjust_total_modifiers(league);
+}
+
 void begin_offseason(WORLD &world, LEAGUE *league)
 {
     league->league_state = LEAGUE_STATE_OFFSEASON;
     league->trading_deadline = 0;
     league->winter_meetings = 0;
     league->write_league_dev_log();
+    refit_total_modifiers(league);
     league->run_offseason_pass();
     league->update_agency_scouting();
     setup_season_link.run_league_evolution(league);

@@ -22,8 +22,10 @@ constexpr int LAST_GAMES = 10;
 constexpr double PERCENTAGE_WEIGHT = 180.0;
 constexpr int BIG_MOVE = 3;
 
-// Wins less losses of each team's last ten played regular-season games of
-// its league, newest first from the end of the schedule; a tie is a loss.
+// Wins less losses of each team's last ten played regular-season games
+// recorded under its league (as the standings page counts them: a game of
+// another league against one of its teams is not one), newest first from
+// the end of the schedule; a tie is a loss.
 // One walk back serves every team: the season's unplayed games lie at the
 // schedule's end, and a walk per team passed them all again.
 std::vector<int> last_ten_balances(const WORLD &world, const LEAGUE &league, const PTRARRAY &teams)
@@ -37,18 +39,14 @@ std::vector<int> last_ten_balances(const WORLD &world, const LEAGUE &league, con
     size_t open = count;
     for (int32_t i = world.schedule.count() - 1; i >= 0 && open > 0; --i) {
         const SCHEDULED_GAME *game = world.schedule.get(i);
-        if (!game || !game->played || game->deleted || game->game_type != GT_REGULAR)
+        if (!game || !game->played || game->deleted || game->game_type != GT_REGULAR
+            || game->league_id != league.league_id)
             continue;
-        int belongs = -1;   // asked once, when a team of the game still counts
         for (size_t t = 0; t < count; ++t) {
             if (counted[t] >= LAST_GAMES)
                 continue;
             const bool home = game->home_team == ids[t];
             if (!home && game->away_team != ids[t])
-                continue;
-            if (belongs < 0)
-                belongs = world.game_belongs_to_league(*game, league.league_id) ? 1 : 0;
-            if (!belongs)
                 continue;
             const int scored = home ? game->runs1 : game->runs0;
             const int allowed = home ? game->runs0 : game->runs1;

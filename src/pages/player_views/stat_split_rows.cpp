@@ -162,7 +162,9 @@ void add_fielding_stat_rows(const char *label, WM_GRID *grid, uint16_t &row, uin
     cells.integer(line.dp);
     cells.decimals(line.pct, 3);
     cells.decimals(line.range, 2);
-    cells.number(number_text_ring.format(line.zr > 0 ? "+%.1f" : "%.1f", line.zr));
+    // A rating that rounds to zero reads "0.0", with neither sign.
+    const std::string zone = double_to_string(line.zr, 1).c_str();
+    cells.number(line.zr > 0 && zone != "0.0" ? "+" + zone : zone);
     cells.decimals(line.eff, 3);
     if (line.position == 2) {
         cells.integer(line.pb);

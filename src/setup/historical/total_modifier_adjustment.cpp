@@ -298,9 +298,16 @@ bool calibrate_from_test_season(LEAGUE *league, const REAL_SEASON &real)
 
 void adjust_total_modifiers(LEAGUE *league)
 {
+    // A fictional league has no era to hold its season against: its own
+    // totals are its real season, and only the batting rules apply.
+    const bool own_totals = !league->historical_league;
     REAL_SEASON real;
-    if (!read_real_season(*league, false, &real))
+    if (!read_real_season(*league, own_totals, &real))
         return;
+    if (own_totals) {
+        real.has_era_files = false;
+        real.has_fielding_year = false;
+    }
     const BATTING_STATS &season_batting = league->league_batting_stats[0];
     if (season_batting.ab == 0 || real.ab == 0)
         return;

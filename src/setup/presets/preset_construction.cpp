@@ -83,6 +83,10 @@ LEAGUE *create_league_preset(DATABASE *database, const LEAGUE_PRESET &preset)
         league->stats_detail = 1;
         league->parent_league_id = preset.parent_league_id;
         clear_rules_block(league);
+        // As a new world's minor leagues: the engine keeps a minor league of
+        // a fictional parent to its level's totals.
+        const LEAGUE *parent = world.get_league(preset.parent_league_id);
+        league->auto_control_engine_totals = (!parent || !parent->historical_league) && league->fed_league_id == 0;
     }
     league->league_id = preset.league_id;
     league->career_record_book.league_id = preset.league_id;

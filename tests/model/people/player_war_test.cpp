@@ -128,6 +128,31 @@ TEST_F(PlayerWar, ParkWithoutFactorsCountsAsNeutral)
     EXPECT_NEAR(pitcher.calc_pitching_war(SEASON - 1, LEAGUE_ID, 0, 0, -1), expected_pitching_war(line, 4.8), 1e-9);
 }
 
+// Seasons worked by hand at the run level 4.8 of a past year without
+// history: an ace, a league-average starter and a good closer.
+TEST_F(PlayerWar, HandWorkedSeasonsGiveTheirWins)
+{
+    struct SEASON_CASE {
+        const char *name;
+        uint8_t games, starts;
+        int16_t innings, k, bb;
+        uint8_t hra, hp;
+        double war;
+    };
+    for (const SEASON_CASE &c : {SEASON_CASE{"ace", 30, 30, 210, 230, 45, 18, 5, 7.1186306780776825},
+                                 SEASON_CASE{"average starter", 32, 32, 180, 150, 60, 22, 6, 2.783693045563549},
+                                 SEASON_CASE{"closer", 70, 0, 70, 85, 22, 5, 2, 1.6447331006850203}}) {
+        SCOPED_TRACE(c.name);
+        PLAYER &pitcher = add_player(EAST_TEAM, 1);
+        BASIC_PITCHING_STATS &line = add_pitching(pitcher, SEASON - 1, c.games, c.starts, c.innings);
+        line.k = c.k;
+        line.bb = c.bb;
+        line.hra = c.hra;
+        line.hp = c.hp;
+        EXPECT_NEAR(pitcher.calc_pitching_war(SEASON - 1, LEAGUE_ID, 0, 0, -1), c.war, 1e-9);
+    }
+}
+
 TEST_F(PlayerWar, BatterWarAddsZoneRatingToVorp)
 {
     PLAYER &batter = add_player(EAST_TEAM, 6);

@@ -90,8 +90,8 @@ TEST(RateConversions, BattingEdgeCases)
                  EXPECT_NEAR(rates.average, 450 * rates.babip / 550, RATE_CONVERSIONS_CLOSE);
              }
          }},
-        {"strikeout avoidance 20, 100 and 200 give 200, 100 and 20 strikeouts, and back", [](const PLAYER &p) {
-             for (const auto &[avoidance, strikeouts] : {std::pair{20, 200}, std::pair{100, 100}, std::pair{200, 20}}) {
+        {"strikeout avoidance 20, 100 and 175 give 200, 100 and 40 strikeouts, and back", [](const PLAYER &p) {
+             for (const auto &[avoidance, strikeouts] : {std::pair{20, 200}, std::pair{100, 100}, std::pair{175, 40}}) {
                  SCOPED_TRACE(avoidance);
                  BATTING_RATING_SET set = batting_set(100, 70, 100, avoidance, 5, 100, 100);
                  BATTING_RATES rates;
@@ -102,11 +102,16 @@ TEST(RateConversions, BattingEdgeCases)
                  EXPECT_EQ(back.strikeouts, avoidance);
              }
          }},
-        {"avoidance far above 200 still strikes out 10 times", [](const PLAYER &p) {
-             BATTING_RATING_SET set = batting_set(100, 70, 100, 250, 5, 100, 100);
-             BATTING_RATES rates;
-             convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
-             EXPECT_NEAR(rates.strikeouts, 10, RATE_CONVERSIONS_CLOSE);
+        {"avoidance from 194 up strikes out 25 times, and 25 comes back as 194", [](const PLAYER &p) {
+             for (int avoidance : {194, 200, 225, 250}) {
+                 BATTING_RATING_SET set = batting_set(100, 70, 100, avoidance, 5, 100, 100);
+                 BATTING_RATES rates;
+                 convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
+                 EXPECT_NEAR(rates.strikeouts, 25, RATE_CONVERSIONS_CLOSE) << avoidance;
+                 BATTING_RATING_SET back;
+                 convert_batting_rates_to_ratings(&rates, &back);
+                 EXPECT_EQ(back.strikeouts, 194) << avoidance;
+             }
          }},
         {"a volume of 0 at-bats is one at-bat", [](const PLAYER &p) {
              BATTING_RATING_SET set = batting_set(100, 70, 100, 100, 5, 100, 100);
@@ -209,7 +214,7 @@ TEST(RateConversions, BattingRoundTripOverAGrid)
                                 convert_batting_ratings_to_rates(player, &rates, &set, 550, false);
                                 BATTING_RATING_SET back;
                                 convert_batting_rates_to_ratings(&rates, &back);
-                                const bool avoidance_clamped = rates.strikeouts <= 10;
+                                const bool avoidance_clamped = rates.strikeouts <= FEWEST_BATTER_STRIKEOUTS;
                                 if (std::abs(back.gap - gap) > 1 || std::abs(back.eye - eye) > 1 ||
                                     (!avoidance_clamped && std::abs(back.strikeouts - avoidance) > 1) ||
                                     std::abs(back.hp - hp) > 1 || std::abs(back.babip - babip) > 1 ||

@@ -263,10 +263,10 @@ TEST_F(WorldDayEvents, TheDraftPoolIsFilledForEveryLeagueThatRunsItsDraft)
 
 // A new league plays to its own totals: on its first opening day its engine
 // is calibrated to them (the test-season form aiming at the league's own
-// totals), and never again once a season is archived. Historical leagues,
-// minor leagues and those whose engine keeps to the totals by itself are
-// left out.
-TEST_F(WorldDayEvents, ANewTopLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningDay)
+// totals), and never again once a season is archived. Minor leagues and
+// those whose engine keeps to the totals by itself are calibrated too (their
+// hits follow the modifiers); historical leagues are left out.
+TEST_F(WorldDayEvents, ANewLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningDay)
 {
     setup_season_link.calibrate_total_modifiers = [](LEAGUE *calibrated, bool use_league_totals) {
         EXPECT_TRUE(use_league_totals);
@@ -282,7 +282,7 @@ TEST_F(WorldDayEvents, ANewTopLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningD
         add_event(LE_OPENING_DAY, 0, other);
     add_event(LE_OPENING_DAY);
     world->start_events_of_day();
-    EXPECT_EQ(world_day_events_record.calibrated, std::vector<const LEAGUE *>{league});
+    EXPECT_EQ(world_day_events_record.calibrated, (std::vector<const LEAGUE *>{controlled, minor, league}));
     EXPECT_EQ(league->league_state, LEAGUE_STATE_REGULAR_SEASON);
 
     world_day_events_record.calibrated.clear();
@@ -291,6 +291,27 @@ TEST_F(WorldDayEvents, ANewTopLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningD
     add_event(LE_OPENING_DAY);
     world->start_events_of_day();
     EXPECT_TRUE(world_day_events_record.calibrated.empty());
+}
+
+// Every offseason a fictional top league's modifiers are fitted again to
+// its own totals from the season it played; a historical league, a minor
+// league and one whose engine keeps to its totals by itself are not.
+TEST_F(WorldDayEvents, TheOffseasonRefitsAFictionalTopLeagueToItsOwnTotals)
+{
+    setup_season_link.adjust_total_modifiers = [](LEAGUE *adjusted) {
+        world_day_events_record.calibrated.push_back(adjusted);
+    };
+    LEAGUE *historical = add_league();
+    historical->historical_league = 1;
+    LEAGUE *controlled = add_league();
+    controlled->auto_control_engine_totals = 1;
+    LEAGUE *minor = add_league();
+    minor->parent_league_id = league->league_id;
+    for (LEAGUE *other : {historical, controlled, minor})
+        add_event(LE_OFFSEASON, 0, other);
+    add_event(LE_OFFSEASON);
+    world->start_events_of_day();
+    EXPECT_EQ(world_day_events_record.calibrated, std::vector<const LEAGUE *>{league});
 }
 
 TEST_F(WorldDayEvents, OpeningDayForetellsTheSeasonOfEachTopLeagueWhilePredictionsAreAutomatic)

@@ -62,7 +62,9 @@ TEST_F(PowerRankingsTest, PointsCountTheStreakThePercentageAndTheLastTenGames)
     add_game(rival->team_id, TOP_TEAM, 3, 3);   // a tie is a loss
     for (int i = 0; i < 5; ++i)
         add_game(rival->team_id, TOP_TEAM, 4, 1);
-    // None of these counts: not played, deleted, spring training.
+    // None of these counts: not played, deleted, spring training, recorded
+    // under another league (as the standings page leaves it out).
+    add_game(TOP_TEAM, rival->team_id, 6, 0).league_id = LEAGUE_ID + 1;
     add_game(TOP_TEAM, rival->team_id, 6, 0).played = 0;
     add_game(TOP_TEAM, rival->team_id, 6, 0).deleted = 1;
     add_game(TOP_TEAM, rival->team_id, 6, 0).game_type = 2;

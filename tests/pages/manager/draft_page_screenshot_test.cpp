@@ -112,11 +112,10 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
                                                          true, false);
             made->draft_bonus_demand = 150000 + 25000 * (i % 7);
             // Names beyond ASCII, as the shipped name lists hold them: the
-            // draft log's page carries them in UTF-8.
-            if (i % 2 == 0) {
-                made->set_first_name(&database, "Andr\xE9s");
-                made->set_last_name(&database, "N\xFA\xF1" "ez");
-            }
+            // draft log's page carries them in UTF-8. Every prospect has it,
+            // so that the first picks show it whoever the teams value most.
+            made->set_first_name(&database, "Andr\xE9s");
+            made->set_last_name(&database, "N\xFA\xF1" "ez");
             database.add_player(std::move(made));
         }
         draft.make_player_pool();

@@ -153,6 +153,17 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
         }
         draft.make_player_pool();
         draft.make_draft_order();
+        // The manager's team picks second in every round, whatever the
+        // season played made of the order: the rules view shows it in
+        // round 1's first half, not on the clock.
+        if (const DRAFT_PICK *second = draft.find_pick(1, 2)) {
+            const int32_t swapped = second->team_id;
+            for (int32_t i = 0; i < draft.picks.count(); ++i)
+                if (DRAFT_PICK *pick = draft.picks.get(i); pick && pick->team_id == fixture.team->team_id)
+                    pick->team_id = swapped;
+                else if (pick && pick->team_id == swapped)
+                    pick->team_id = fixture.team->team_id;
+        }
         // Two compensation picks make a supplemental round.
         draft.supplemental_picks.add(std::make_unique<DRAFT_SUPPLEMENTAL_PICK>(
             DRAFT_SUPPLEMENTAL_PICK{fixture.team->team_id, 2}));

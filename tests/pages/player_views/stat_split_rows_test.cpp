@@ -115,6 +115,13 @@ TEST_F(StatSplitRowsTest, FieldingRowsOfACatcherAShortstopAndALabel)
     EXPECT_EQ(total[2], "Total");
     EXPECT_EQ(total[13], "-1.3");
     EXPECT_EQ(row, 3);
+
+    // A rating that rounds to zero has neither sign.
+    for (double near_zero : {-0.04, 0.04}) {
+        shortstop.zr = near_zero;
+        add_fielding_stat_rows(nullptr, grid.get(), row, column, shortstop);
+        EXPECT_EQ(cells(row - 1)[13], "0.0") << near_zero;
+    }
 }
 
 TEST_F(StatSplitRowsTest, BattingRowsLabelTheSplitAndRoundTheirRates)
@@ -219,7 +226,7 @@ TEST_F(StatSplitRowsTest, PitchingRowsOfEveryKind)
     EXPECT_EQ(second[9], "15") << "pitches per game truncated";
     EXPECT_EQ(second[10], "2.50");
     EXPECT_EQ(second[17], "3.3");
-    EXPECT_EQ(second[18], "-0.0");
+    EXPECT_EQ(second[18], "0.0") << "a WAR that rounds to zero has no sign";
     EXPECT_EQ(row, 4);
     EXPECT_EQ(column, 0);
 }

@@ -91,8 +91,10 @@ bool SCHEDULE_GENERATOR2::generate()
             return true;
         }
     }
+    resting_series.clear();
     for (int32_t s = 0; s < league->sub_league_count(); ++s)
         schedule_sub_league(s);
+    pair_resting_teams();
     log(" - SUCCESSFULLY generated a schedule");
     return true;
 }
@@ -345,6 +347,9 @@ void SCHEDULE_GENERATOR2::write_games()
                 block_days = std::max<int32_t>(block_days, series_length->get(p, block));
         for (int16_t p = 0; p < team_count; ++p) {
             const int16_t opponent = series->get(p, block);
+            if (opponent < 0 && block_days > 0)
+                resting_series.push_back({block, team_table->get(COLUMN_TEAM_ID, p),
+                                          team_entries[static_cast<size_t>(p)].sub_league_id, day, block_days});
             if (opponent < 0 || !series_home->get(p, block))
                 continue;
             CALENDAR_DATE game_day = day;
@@ -472,4 +477,49 @@ void SCHEDULE_GENERATOR2::free_arrays()
     series_length.reset();
     series_home.reset();
     open_games.clear();
+}
+
+// Sub leagues of an odd team count rest one team each block, which would
+// leave it a series short of the league's season: the resting teams of two
+// sub leagues meet each other in that block instead. Every block of every
+// sub league falls on the same days (one set of series lengths, one
+// calendar), so the series fits where both rested. The side with fewer home
+// games so far is at home.
+void SCHEDULE_GENERATOR2::pair_resting_teams()
+{
+    std::map<int32_t, int32_t> home_balance;   // team id: home less away games
+    for (int32_t i = 0; i < world->schedule.count(); ++i)
+        if (const SCHEDULED_GAME *game = world->schedule.get(i); is_open_game(game)) {
+            ++home_balance[game->home_team];
+            --home_balance[game->away_team];
+        }
+    std::stable_sort(resting_series.begin(), resting_series.end(),
+                     [](const RESTING_SERIES &a, const RESTING_SERIES &b) { return a.block < b.block; });
+    std::vector<bool> paired(resting_series.size(), false);
+    for (size_t i = 0; i < resting_series.size(); ++i) {
+        if (paired[i])
+            continue;
+        const RESTING_SERIES &first = resting_series[i];
+        for (size_t j = i + 1; j < resting_series.size() && resting_series[j].block == first.block; ++j) {
+            const RESTING_SERIES &second = resting_series[j];
+            if (paired[j] || second.sub_league == first.sub_league)
+                continue;
+            paired[i] = paired[j] = true;
+            const int32_t length = std::min(first.length, second.length);
+            const bool first_home = home_balance[first.team_id] < home_balance[second.team_id]
+                                    || (home_balance[first.team_id] == home_balance[second.team_id]
+                                        && first.block % 2 == 0);
+            const int32_t home = first_home ? first.team_id : second.team_id;
+            const int32_t away = first_home ? second.team_id : first.team_id;
+            CALENDAR_DATE game_day = first.first_day;
+            for (int32_t g = 0; g < length; ++g) {
+                add_game(home, away, game_day);
+                game_day.add_days(1);
+            }
+            home_balance[home] += length;
+            home_balance[away] -= length;
+            break;
+        }
+    }
+    resting_series.clear();
 }

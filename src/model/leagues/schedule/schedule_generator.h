@@ -68,6 +68,7 @@ private:
     void balance_games();
     void exchange_same_day_games();
     void free_arrays();
+    void pair_resting_teams();
 
     int32_t home_games(int position) const;
     void move_home_game(int32_t to_position, int32_t from_position);
@@ -87,6 +88,16 @@ private:
     std::unique_ptr<ARRAY_2D_SHORT> series_length;
     std::unique_ptr<ARRAY_2D_CBOOL> series_home;
     std::vector<TEAM_ENTRY> team_entries;
+    // A block in which a team of a sub league with an odd team count rests:
+    // another sub league's resting team of the same block meets it there.
+    struct RESTING_SERIES {
+        int32_t block = 0;
+        int32_t team_id = 0;
+        int32_t sub_league = 0;
+        CALENDAR_DATE first_day;
+        int32_t length = 0;
+    };
+    std::vector<RESTING_SERIES> resting_series;
     // The league's open games of the generator's type, by slot in the
     // world's list, gathered once the sub league's games are written.
     std::vector<int32_t> open_games;

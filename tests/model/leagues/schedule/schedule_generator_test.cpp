@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -325,3 +326,45 @@ TEST_F(ScheduleGenerator, RebuildIsRefusedOnceAGameIsPlayed)
 }
 
 } // namespace
+
+// Two sub leagues of fifteen each rest one team a block; the two resting
+// teams meet, so every team plays the whole season, one game a day, its
+// home games within a series of half.
+TEST_F(ScheduleGenerator, RestingTeamsOfOddSubLeaguesMeetEachOther)
+{
+    for (const int32_t season : {162, 156, 150}) {
+        SCOPED_TRACE(season);
+        database.world->schedule.clear_elements();
+        league->sub_leagues.clear_elements();
+        database.teams.clear_elements();
+        add_sub_leagues({15, 15});
+        ASSERT_TRUE(generate(season, 3));
+        std::map<int32_t, int> played;
+        std::map<int32_t, int> at_home;
+        std::set<std::tuple<int32_t, int, int, int>> team_days;
+        int between_sub_leagues = 0;
+        for (const SCHEDULED_GAME *game : games()) {
+            ++played[game->home_team];
+            ++played[game->away_team];
+            ++at_home[game->home_team];
+            between_sub_leagues += (game->home_team <= 15) != (game->away_team <= 15);
+            for (int32_t team_id : {game->home_team, game->away_team})
+                EXPECT_TRUE(team_days.insert({team_id, game->year, game->month, game->day}).second)
+                    << "team " << team_id << " twice on " << int(game->month) << "/" << int(game->day);
+        }
+        EXPECT_EQ(between_sub_leagues, season / 3 * 3);   // one series of the two resting teams a block
+        for (int32_t team_id = 1; team_id <= 30; ++team_id) {
+            SCOPED_TRACE(team_id);
+            EXPECT_EQ(played[team_id], season);
+            EXPECT_LE(std::abs(at_home[team_id] - season / 2), 3);
+        }
+    }
+    // A lone odd sub league has nobody to meet: its resting team rests.
+    database.world->schedule.clear_elements();
+    league->sub_leagues.clear_elements();
+    database.teams.clear_elements();
+    add_sub_leagues({15, 14});
+    ASSERT_TRUE(generate(162, 3));
+    for (const SCHEDULED_GAME *game : games())
+        EXPECT_EQ(game->home_team <= 15, game->away_team <= 15);
+}
