@@ -20,11 +20,13 @@
 #include "model/people/player.h"
 #include "model/ratings/scouting_report.h"
 #include "model/teams/team_file.h"
+#include "model/teams/team_file_kept_fields.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/message.h"
+#include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
 // The file is read whole into memory first and both passes run over those
@@ -83,7 +85,8 @@ void write_text_lines(const VOND_STRING &text, int32_t file_type, int32_t owner_
 
 class TEAM_FILE_IMPORT {
 public:
-    TEAM_FILE_IMPORT(TEAM &team, DATABASE &database, MESSAGE &bytes) : team(team), database(database), bytes(bytes)
+    TEAM_FILE_IMPORT(TEAM &team, DATABASE &database, MESSAGE &bytes, std::vector<std::string> *kept_changes)
+        : team(team), database(database), bytes(bytes), kept_changes(kept_changes)
     {
         team.get_organization_roster();
         for (int32_t i = 0; i < team.players.count(); ++i) {
@@ -268,7 +271,9 @@ private:
                 continue;
             }
             const int32_t kept_claim = player->claimed_team_id;
+            const PLAYER_KEPT_FIELDS kept(*player);
             const bool read = player->get_from_team_file(&bytes);
+            kept.put_back(*player, kept_changes);
             settle_waivers(player, kept_claim);
             if (!read)
                 return TEAM_FILE_BAD_PLAYER_APPLY;
@@ -316,8 +321,12 @@ private:
                 if (!stays_in_organization(scratch, *coach))
                     return TEAM_FILE_FOREIGN_COACH;
                 ++records;
-            } else if (!coach->read_team_file_block(&bytes)) {
-                return TEAM_FILE_BAD_COACH_APPLY;
+            } else {
+                const COACH_KEPT_FIELDS kept(*coach);
+                const bool read = coach->read_team_file_block(&bytes);
+                kept.put_back(*coach, kept_changes);
+                if (!read)
+                    return TEAM_FILE_BAD_COACH_APPLY;
             }
         }
         return 0;
@@ -494,6 +503,7 @@ private:
     TEAM &team;
     DATABASE &database;
     MESSAGE &bytes;
+    std::vector<std::string> *kept_changes;
     PASS pass = PASS::CHECK;
     int32_t records = 0;
     std::vector<int32_t> player_snapshot;
@@ -578,12 +588,13 @@ void write_todays_texts(TEAM &team, const DATABASE &database)
 
 } // namespace
 
-int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes)
+int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes, std::vector<std::string> *kept_changes)
 {
     DATABASE *database = app_state.database;
     if (!database)
         return TEAM_FILE_UNREADABLE;
-    TEAM_FILE_IMPORT import(team, *database, bytes);
+    std::vector<std::string> changes;
+    TEAM_FILE_IMPORT import(team, *database, bytes, &changes);
     int16_t code = import.run(PASS::CHECK);
     if (code != 0)
         return code;
@@ -597,15 +608,19 @@ int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes)
     database->bulk_operation = was_bulk;
     if (code == 0)
         write_todays_texts(team, *database);
+    for (const std::string &change : changes)
+        add_to_log_file("team_file", (std::string(team.name.c_str()) + " team file: " + change).c_str(), true);
+    if (kept_changes)
+        *kept_changes = std::move(changes);
     return code;
 }
 
-int16_t TEAM::import_team_file()
+int16_t TEAM::import_team_file(std::vector<std::string> *kept_changes)
 {
     const DATABASE *database = app_state.database;
     const FOLDER *folder = database ? database->import_export_folder.get() : nullptr;
     MESSAGE bytes;
     if (!folder || !file_import_read_whole_file(*folder, get_team_file_name().c_str(), &bytes))
         return TEAM_FILE_UNREADABLE;
-    return import_team_file_bytes(*this, bytes);
+    return import_team_file_bytes(*this, bytes, kept_changes);
 }

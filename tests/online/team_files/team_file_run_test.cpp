@@ -20,12 +20,15 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/ftp_settings.h"
 #include "model/world/world.h"
 #include "online/server/online_league_interface.h"
 #include "platform/data_file.h"
+#include "support/buffered_txt_lines.h"
 #include "support/file_contents.h"
 #include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
@@ -250,6 +253,13 @@ protected:
         app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 0);
     }
     std::string served(const std::string &name) const { return server.root + "/" + area + "/" + name; }
+    // Team 1's file as the league stands now, on the server alone.
+    void serve_export()
+    {
+        ASSERT_TRUE(team->export_team_file());
+        write_file_text(served("team_1.kvrn"), file_text(league.import_export_folder->native_path("team_1.kvrn")));
+        fs::remove(league.import_export_folder->native_path("team_1.kvrn"));
+    }
     // A whole run, unattended; the row of team 1.
     const TEAM_FILE_ROW &run_once(FTP_TEAM_FILE_RUN *run)
     {
@@ -341,6 +351,43 @@ TEST_F(TeamFileFtpRunTest, AFailedImportLeavesTheServerCopyAndTheStatusFile)
     EXPECT_FALSE(refused.start_download());
     EXPECT_EQ(refused.error_code, -101);
     EXPECT_STREQ(refused.get_last_error().c_str(), "Connect error");
+}
+
+// The manager's copy edited before its export, sent over FTP: his lineup
+// comes through; his player's contract and rehab days and his coach's
+// salary stay the league's, each change named.
+TEST_F(TeamFileFtpRunTest, AManagersFileTakesOnlyHisDecisionsAndNamesWhatItKept)
+{
+    PLAYER *player = league.get_player(team->roster.read()[0]);
+    COACH *coach = league.get_coach(team->manager);
+    ASSERT_TRUE(player && coach);
+    const uint8_t held_years = player->contract.years;
+    const int16_t held_rehab = player->rehab_days;
+    const int32_t held_salary = coach->contract_salary;
+    const int32_t held_leadoff = team->lineups[0][0].player_id;
+    const int32_t chosen_leadoff = team->roster.read()[3];
+    player->contract.years = 9;
+    player->rehab_days = 77;
+    coach->contract_salary = 9999999;
+    team->lineups[0][0].player_id = chosen_leadoff;
+    serve_export();
+    player->contract.years = held_years;
+    player->rehab_days = held_rehab;
+    coach->contract_salary = held_salary;
+    team->lineups[0][0].player_id = held_leadoff;
+
+    FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+    const TEAM_FILE_ROW &row = run_once(&run);
+    ASSERT_EQ(row.import_result, 0) << run.get_last_error().c_str();
+    EXPECT_EQ(team->lineups[0][0].player_id, chosen_leadoff);
+    EXPECT_EQ(player->contract.years, held_years);
+    EXPECT_EQ(player->rehab_days, held_rehab);
+    EXPECT_EQ(coach->contract_salary, held_salary);
+    const std::string changes = ::testing::PrintToString(row.kept_changes);
+    EXPECT_EQ(row.kept_changes.size(), 3u) << changes;
+    for (const char *named : {"contract years 9 in the file", "rehab days 77 in the file",
+                              "contract salary 9999999 in the file"})
+        EXPECT_NE(changes.find(named), std::string::npos) << changes;
 }
 
 // The process-wide interface logged in to the fake league server.
