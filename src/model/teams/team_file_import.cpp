@@ -27,6 +27,7 @@
 #include "platform/folder.h"
 #include "platform/message.h"
 #include "utilities/program_log.h"
+#include "utilities/news_markup.h"
 #include "utilities/txt_file_cache.h"
 
 // The file is read whole into memory first and both passes run over those
@@ -81,6 +82,35 @@ void write_text_lines(const VOND_STRING &text, int32_t file_type, int32_t owner_
         }
         line = *end ? end + 1 : end;
     }
+}
+
+// A day text as the host's own moves write it: words with anchors to the
+// league's pages. Anything else a remote copy put there (a tag, a script)
+// is kept as the words it is, so no page, news file or copy of the league
+// shows it as markup.
+void keep_day_text_as_text(VOND_STRING *text)
+{
+    if (text->is_empty())
+        return;
+    std::string kept;
+    const char *line = text->c_str();
+    while (*line) {
+        const char *end = line;
+        while (*end && *end != '\n')
+            ++end;
+        kept += escape_html_keeping_links(std::string(line, end).c_str());
+        if (*end)
+            kept += '\n';
+        line = *end ? end + 1 : end;
+    }
+    text->set(kept.c_str());
+}
+
+void keep_day_texts_as_text(TEAM &team)
+{
+    for (VOND_STRING *text : {&team.day_transactions_text, &team.day_all_transactions_text,
+                              &team.day_league_all_transactions_text, &team.day_league_transactions_text})
+        keep_day_text_as_text(text);
 }
 
 class TEAM_FILE_IMPORT {
@@ -209,7 +239,9 @@ private:
             ++records;
             return 0;
         }
-        return target->get_from_team_file(&bytes) ? 0 : unreadable;
+        const bool read = target->get_from_team_file(&bytes);
+        keep_day_texts_as_text(*target);
+        return read ? 0 : unreadable;
     }
 
     int16_t read_head()

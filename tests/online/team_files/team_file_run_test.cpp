@@ -390,6 +390,31 @@ TEST_F(TeamFileFtpRunTest, AManagersFileTakesOnlyHisDecisionsAndNamesWhatItKept)
         EXPECT_NE(changes.find(named), std::string::npos) << changes;
 }
 
+// Markup a manager put into his day's texts reaches the league's news, and
+// so its pages and every copy, as the words it is; the game's own anchors
+// stay links.
+TEST_F(TeamFileFtpRunTest, TheDayTextsOfAFileReachTheNewsAsText)
+{
+    const std::string own_line = std::string(team->get_html_link(false).c_str()) + " signed a player";
+    const std::string forged = "<script>alert(1)</script><b>FAKE</b>: released all 40 players";
+    team->day_transactions_text.set((own_line + "\n" + forged + "\n").c_str());
+    team->day_league_transactions_text.set((forged + "\n").c_str());
+    serve_export();
+    team->day_transactions_text.clear();
+    team->day_league_transactions_text.clear();
+    install_empty_txt_file_cache();
+
+    FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+    ASSERT_EQ(run_once(&run).import_result, 0) << run.get_last_error().c_str();
+    std::vector<std::string> filed;
+    for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines())
+        filed.push_back(line.text);
+    const std::string escaped = "&lt;script&gt;alert(1)&lt;/script&gt;&lt;b&gt;FAKE&lt;/b&gt;: released all 40 players";
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), escaped), 2) << ::testing::PrintToString(filed);
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), own_line), 1) << ::testing::PrintToString(filed);
+    app_state.txt_file_cache.reset();
+}
+
 // The process-wide interface logged in to the fake league server.
 class TeamFileServiceRunTest : public OnlineSessionFixture {
 protected:
