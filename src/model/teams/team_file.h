@@ -54,6 +54,9 @@ enum TEAM_FILE_RESULT : int16_t {
     TEAM_FILE_BAD_COACH_OFFER_APPLY = 182,
     TEAM_FILE_UNKNOWN_OFFER_COACH_APPLY = 183,
     TEAM_FILE_FOREIGN_COACH_OFFER = 184,
+    // After the record count the file names the manager who made it; only
+    // the team's own manager, or the league's commissioner, may send it.
+    TEAM_FILE_FOREIGN_SENDER = 190,
     TEAM_FILE_BAD_RECORD_COUNT = 999,
 };
 

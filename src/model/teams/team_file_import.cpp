@@ -169,6 +169,8 @@ public:
             if (!bytes.get_int32(&stored) || stored != records)
                 code = TEAM_FILE_BAD_RECORD_COUNT;
         }
+        if (code == 0 && pass == PASS::CHECK && !made_by_its_manager())
+            code = TEAM_FILE_FOREIGN_SENDER;
         return code;
     }
 
@@ -176,6 +178,17 @@ public:
 
 private:
     bool apply() const { return pass == PASS::APPLY; }
+
+    // A copy whose manager gave himself rights there still names himself:
+    // the rights that count are the host's.
+    bool made_by_its_manager()
+    {
+        int32_t maker_id = 0;
+        if (!bytes.get_int32(&maker_id) || maker_id < 1)
+            return false;
+        const HUMAN_MANAGER *maker = database.get_human_manager(maker_id);
+        return maker && (maker_id == team.human_id || maker->team_id == team.team_id || maker->is_commissioner());
+    }
 
     // A count the bytes left can hold at entry_bytes each.
     bool read_count(int32_t *count, int32_t entry_bytes)

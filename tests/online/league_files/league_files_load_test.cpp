@@ -15,11 +15,13 @@
 
 #include "../server/hostile_http_server.h"
 #include "app/app_state.h"
+#include "app/cipher_key.h"
 #include "league_files_fixture.h"
 #include "online/ftp/ftp_client.h"
 #include "online/http/http_progress.h"
 #include "support/tar_bytes.h"
 #include "model/people/human_manager.h"
+#include "model/people/manager_rights.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_transaction.h"
@@ -265,7 +267,8 @@ TEST_F(LeagueFilesLoadTest, MembersOutsideTheFileSetAreLeftOut)
     EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path), published), std::vector<std::string>{});
     EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path + "/auto-save"), before),
               std::vector<std::string>{});
-    EXPECT_EQ(file_text(gm_path + "/settings/db.cfg"), settings_before);
+    // The settings keep their own, with the mark of a downloaded copy.
+    EXPECT_EQ(file_text(gm_path + "/settings/db.cfg"), settings_before + "downloaded_league_copy\r\n\t1\r\n");
     EXPECT_EQ(file_text(gm_path + "/news/txt/leagues/league_1_news.txt"), "overnight news");
     EXPECT_NE(file_text(gm_path + "/games_in_progress.dat"), "hostile");
     EXPECT_FALSE(fs::exists(gm_path + "/league_files/version_9"));
@@ -445,6 +448,26 @@ TEST_F(LeagueFilesLoadTest, AManagerTheNewLeagueLacksLeavesNoneActiveAndAsksForT
     EXPECT_EQ(text.rfind("Success!", 0), 0u) << text;
     EXPECT_EQ(gm->active_human_manager, nullptr);
     EXPECT_TRUE(must_log_in_again);
+}
+
+// A general manager's downloaded copy holds no commissioner key: turning
+// the online mode off and on there makes nobody commissioner, while the
+// commissioner's own league still makes its manager one.
+TEST_F(LeagueFilesLoadTest, ADownloadedCopyNeverMakesItsManagerCommissioner)
+{
+    publish();
+    const std::string text = load();
+    ASSERT_TRUE(gm_is_loaded()) << text;
+    ASSERT_NE(gm->active_human_manager, nullptr);
+    EXPECT_FALSE(hand_online_commissioner_rights(*gm));
+    EXPECT_FALSE(gm->active_human_manager->is_commissioner());
+    CIPHER_KEY key;
+    EXPECT_FALSE(get_commissioner_key(gm->settings_file.get(), false, &key));
+
+    app_state.database = &league;
+    EXPECT_TRUE(hand_online_commissioner_rights(league));
+    EXPECT_TRUE(league.active_human_manager->is_commissioner());
+    app_state.database = gm.get();
 }
 
 }   // namespace

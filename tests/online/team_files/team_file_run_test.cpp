@@ -21,8 +21,10 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_file.h"
 #include "model/world/database.h"
 #include "model/world/ftp_settings.h"
 #include "model/world/world.h"
@@ -415,6 +417,32 @@ TEST_F(TeamFileFtpRunTest, TheDayTextsOfAFileReachTheNewsAsText)
     app_state.txt_file_cache.reset();
 }
 
+// A file made on a copy by a manager who does not run the team, as one who
+// gave himself commissioner rights there would make it, is refused with
+// its reason and changes nothing; the server keeps it.
+TEST_F(TeamFileFtpRunTest, AFileMadeByAnotherManagerIsRefused)
+{
+    auto other = std::make_unique<HUMAN_MANAGER>();
+    other->team_id = 2;
+    HUMAN_MANAGER *sender = other.get();
+    league.add_human_manager(std::move(other));
+    HUMAN_MANAGER *own_manager = league.active_human_manager;
+    const int32_t held_leadoff = team->lineups[0][0].player_id;
+    team->lineups[0][0].player_id = team->roster.read()[3];
+    league.active_human_manager = sender;
+    serve_export();
+    league.active_human_manager = own_manager;
+    team->lineups[0][0].player_id = held_leadoff;
+
+    FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+    const TEAM_FILE_ROW &row = run_once(&run);
+    EXPECT_EQ(row.import_result, TEAM_FILE_FOREIGN_SENDER);
+    EXPECT_STREQ(get_team_file_import_message(row.import_result).c_str(),
+                 "Team file was not made by the manager of this team");
+    EXPECT_EQ(team->lineups[0][0].player_id, held_leadoff);
+    EXPECT_TRUE(fs::exists(served("team_1.kvrn")));
+}
+
 // The process-wide interface logged in to the fake league server.
 class TeamFileServiceRunTest : public OnlineSessionFixture {
 protected:
@@ -447,6 +475,7 @@ protected:
 
 TEST_F(TeamFileServiceRunTest, TheServiceListNamesTheUploaderAndEachTeamIsAskedForItsFile)
 {
+    league.get_team(2)->human_id = league.active_human_manager->player_id;   // the file's maker runs it
     ASSERT_TRUE(league.get_team(2)->export_team_file());
     const std::string easton = file_text(league.import_export_folder->native_path("team_2.kvrn"));
     fs::remove(league.import_export_folder->native_path("team_2.kvrn"));
