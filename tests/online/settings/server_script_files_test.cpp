@@ -62,7 +62,7 @@ TEST_F(ServerScriptFilesTest, ValuesBecomeLiteralsThatNoQuoteCanBreak)
     if (!program_exists("php"))
         GTEST_SKIP() << "no php";
     SERVER_SCRIPT_VALUES values = {" league[%DB_NAME]db ", "kvrn_reports", "127.0.0.1", "3306", "reporter",
-                                   "pa'ss\\word'; echo 1; //", "www.x.org/league reports", "league/reports"};
+                                   "pa'ss\\word'; echo 1; //", "www.x.org/league reports", "league/my reports"};
     std::string error;
     ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
     for (const char *name : {"dbconfig.php", "index.php", ".htaccess"})
@@ -72,13 +72,14 @@ TEST_F(ServerScriptFilesTest, ValuesBecomeLiteralsThatNoQuoteCanBreak)
     EXPECT_FALSE(fs::exists(temp_path("htaccess")));
     EXPECT_EQ(run_program({"php", "-l", temp_path("dbconfig.php").string()}), 0);
     EXPECT_EQ(php_values("kvrn_db_name,kvrn_db_password,kvrn_reports_url,kvrn_reports_path"),
-              "league[%DB_NAME]db\npa'ss\\word'; echo 1; //\nhttp://www.x.org/league reports/\n/league/reports/\n");
+              "league[%DB_NAME]db\npa'ss\\word'; echo 1; //\nhttp://www.x.org/league reports/\n/league/my reports/\n");
     const WORLD &world = *database.world;
     EXPECT_STREQ(world.mysql_database_name.c_str(), "league[%DB_NAME]db");
     EXPECT_STREQ(world.mysql_reports_url.c_str(), "http://www.x.org/league reports/");
-    EXPECT_STREQ(world.mysql_reports_path.c_str(), "/league/reports/");
+    EXPECT_STREQ(world.mysql_reports_path.c_str(), "/league/my reports/");
     const std::string access = file_text(temp_path(".htaccess"));
-    EXPECT_NE(access.find("RewriteBase /league/reports/\n"), std::string::npos);
+    // One argument, blank and all: Apache refuses the whole folder otherwise.
+    EXPECT_NE(access.find("RewriteBase \"/league/my reports/\"\n"), std::string::npos) << access;
     EXPECT_NE(access.find("http://www.x.org/league%20reports/"), std::string::npos);
     EXPECT_EQ(file_text(temp_path("index.php")), file_text(scripts / "index.php"));
 }
@@ -138,6 +139,7 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
     if (php.running()) {
         const std::string found = php.get("/index.php?folder=leagues&report=league_100_home");
         EXPECT_EQ(found.rfind("HTTP/1.0 200", 0), 0u) << found;
+        EXPECT_NE(found.find("Content-Type: text/html; charset=utf-8"), std::string::npos) << found;
         EXPECT_NE(found.find("<p>League home</p>"), std::string::npos);
         for (const char *path : {"/index.php?folder=leagues&report=x%27%20OR%20%271%27%3D%271",
                                  "/index.php?folder=teams&report=league_100_home", "/index.php?folder=..&report=x",
@@ -163,6 +165,13 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
             "        info = tarfile.TarInfo(name); info.size = len(data); t.addfile(info, io.BytesIO(data))\n";
         write_file_text(home.path() + "/make_reports.py", script);
         ASSERT_EQ(run_program({"python3", home.path() + "/make_reports.py", folder}), 0);
+        // Opened while the archive is half here, the script keeps it.
+        const std::string whole = file_text(folder + "/reports.tar.gz");
+        write_file_text(folder + "/reports.tar.gz", whole.substr(0, whole.size() / 2));
+        const std::string early = php.get("/unpackreports.php");
+        EXPECT_NE(early.find("could not be read whole; it is kept"), std::string::npos) << early;
+        EXPECT_EQ(file_text(folder + "/reports.tar.gz"), whole.substr(0, whole.size() / 2));
+        write_file_text(folder + "/reports.tar.gz", whole);
         const std::string unpacked = php.get("/unpackreports.php");
         // The bad code and the folder name skipped; PHP drops the entry that climbs out.
         EXPECT_NE(unpacked.find("Reports stored: 2\nFiles written: 1\n"), std::string::npos) << unpacked;
