@@ -22,6 +22,7 @@
 #include "support/source_data.h"
 #include "support/sqldb_server.h"
 #include "support/test_home.h"
+#include "apache_test_server.h"
 #include "php_test_server.h"
 
 namespace fs = std::filesystem;
@@ -189,3 +190,53 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
 }
 
 }  // namespace
+
+// The status code of a whole reply, "HTTP/1.x NNN ...".
+std::string status_of(const std::string &reply)
+{
+    return reply.size() >= 12 ? reply.substr(9, 3) : "";
+}
+
+// The written folder under Apache with mod_php, at an address with a blank:
+// its .htaccess hands a report's address to index.php, which sends it as
+// UTF-8, and keeps the configuration private.
+TEST_F(ServerScriptFilesTest, UnderApacheAReportsPathWithABlankServesItsReports)
+{
+    std::string skip;
+    std::map<std::string, std::string> settings;
+    std::unique_ptr<MYSQL_DATABASE> server = open_test_server(&skip);
+    if (!server || !read_server_settings(&settings))
+        GTEST_SKIP() << skip;
+    const std::string table = "kvrn_apache_" + std::to_string(getpid());
+    ASSERT_TRUE(server->run_mysql_query(("CREATE TABLE `" + table + "` (code CHAR(1) NOT NULL, name VARCHAR(200) "
+                                         "NOT NULL, content MEDIUMTEXT NOT NULL, PRIMARY KEY (code, name))")
+                                            .c_str(),
+                                        nullptr, nullptr));
+    ASSERT_TRUE(server->run_mysql_query(("INSERT INTO `" + table + "` VALUES ('b', 'league_100_home', "
+                                         "'<p>League home</p>')")
+                                            .c_str(),
+                                        nullptr, nullptr));
+    const std::string root = home.path() + "/www";
+    fs::create_directories(root + "/my reports");
+    APACHE_TEST_SERVER apache(root, home.path());
+    const SERVER_SCRIPT_VALUES values = {settings["KVRN_MYSQL_DATABASE"], table, settings["KVRN_MYSQL_HOST"],
+                                         settings["KVRN_MYSQL_PORT"],     settings["KVRN_MYSQL_USER"],
+                                         settings["KVRN_MYSQL_PASSWORD"], apache.url("/my reports/"),
+                                         "/my reports/"};
+    std::string error;
+    ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
+    for (const char *name : {"dbconfig.php", "index.php", ".htaccess"})
+        fs::copy_file(temp_path(name), root + "/my reports/" + name);
+    if (apache.running()) {
+        const std::string found = apache.get("/my%20reports/leagues/league_100_home.html");
+        EXPECT_EQ(status_of(found), "200") << found;
+        EXPECT_NE(found.find("Content-Type: text/html; charset=utf-8"), std::string::npos) << found;
+        EXPECT_NE(found.find("<p>League home</p>"), std::string::npos) << found;
+        EXPECT_EQ(status_of(apache.get("/my%20reports/leagues/league_9_home.html")), "404");
+        EXPECT_EQ(status_of(apache.get("/my%20reports/dbconfig.php")), "403");
+    }
+    server->run_mysql_query(("DROP TABLE `" + table + "`").c_str(), nullptr, nullptr);
+    if (!apache.running())
+        GTEST_SKIP() << "no apache2 with mod_php (scripts/packages.txt)";
+}
+
