@@ -26,8 +26,8 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/message.h"
-#include "utilities/program_log.h"
 #include "utilities/news_markup.h"
+#include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
 // The file is read whole into memory first and both passes run over those
