@@ -30,5 +30,5 @@ if (!$statement->execute())
 $statement->bind_result($content);
 if (!$statement->fetch())
     kvrn_not_found();
-header('Content-Type: text/html; charset=ISO-8859-1');
+header('Content-Type: text/html; charset=utf-8');
 echo $content;

@@ -2,7 +2,10 @@
 // unpackreports.php - opened in the browser after KVRN 13 uploaded
 // "reports.tar.gz" here: the archive's batch files ("reports_N.txt", lines of
 // code TAB name TAB content) become rows of the reports table, its other
-// files are written below this folder, and the archive is deleted after.
+// files are written below this folder, and the archive is deleted once it
+// was read whole. KVRN 13 uploads it under a passing name and renames it
+// when every byte is here, so an archive that cannot be read is left for
+// the next call rather than deleted.
 require __DIR__ . '/dbconfig.php';
 
 header('Content-Type: text/plain; charset=utf-8');
@@ -75,6 +78,8 @@ try {
             continue;
         }
         $bytes = file_get_contents($entry->getPathname());
+        if ($bytes === false)
+            throw new Exception('short archive');
         if (preg_match('/^reports_[0-9]+\.txt$/', $relative)) {
             [$rows, $bad] = kvrn_store_batch($bytes, $statement);
             $stored += $rows;
@@ -90,7 +95,8 @@ try {
             ++$skipped;
     }
 } catch (Exception $error) {
-    echo "The archive could not be read.\n";
+    echo "The archive could not be read whole; it is kept for the next call.\n";
+    exit;
 }
 unlink($archive_path);
 echo "Reports stored: $stored\nFiles written: $files\nSkipped: $skipped\n";

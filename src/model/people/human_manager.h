@@ -73,6 +73,12 @@ struct RIGHTS_CONTEXT {
     const DATABASE *database = nullptr;   // where teams are looked up
 };
 RIGHTS_CONTEXT loaded_rights_context();
+// As the loaded league turns online, its local manager becomes commissioner
+// where nobody is: only under a commissioner key the league already holds,
+// or one made now in a league that is no downloaded copy. A general
+// manager's copy has no key, so switching the mode off and on gives him
+// nothing. True when the local manager holds the rights afterwards.
+bool hand_online_commissioner_rights(DATABASE &database);
 // The loaded league's world; null until the database holds one.
 const WORLD *loaded_world();
 

@@ -39,6 +39,27 @@ RIGHTS_CONTEXT loaded_rights_context()
     return context;
 }
 
+bool hand_online_commissioner_rights(DATABASE &database)
+{
+    HUMAN_MANAGER *local = database.active_human_manager;
+    if (!local)
+        return false;
+    RIGHTS_CONTEXT context;
+    context.settings = database.settings_file.get();
+    context.database = &database;
+    if (database.world)
+        context.world_id = database.world->world_id.c_str();
+    for (int32_t i = 0; i < database.human_managers.count(); ++i)
+        if (const HUMAN_MANAGER *manager = database.human_managers.get(i);
+            manager && manager->is_commissioner(context))
+            return manager == local;
+    CIPHER_KEY key;
+    const bool has_key = get_commissioner_key(context.settings, false, &key);
+    if (!has_key && is_downloaded_league_copy(context.settings))
+        return false;
+    return local->set_rights_code(true, context);
+}
+
 bool HUMAN_MANAGER::set_password(const char *text)
 {
     if (!text || !*text) {

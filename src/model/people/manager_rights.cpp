@@ -51,3 +51,15 @@ bool get_commissioner_key(CONFIG_FILE *settings, bool create, CIPHER_KEY *key)
     *key = CIPHER_KEY(text.c_str());
     return true;
 }
+
+void mark_downloaded_league_copy(CONFIG_FILE *settings)
+{
+    if (settings)
+        settings->write_int(DOWNLOADED_COPY_SETTING, 1);
+}
+
+bool is_downloaded_league_copy(CONFIG_FILE *settings)
+{
+    int32_t marked = 0;
+    return settings && settings->read_int(DOWNLOADED_COPY_SETTING, &marked) && marked != 0;
+}

@@ -32,3 +32,9 @@ int32_t draw_plain_rights_code(int32_t marking_code);
 // written. False when there is no settings file, no key, or the new key
 // could not be made or written.
 bool get_commissioner_key(CONFIG_FILE *settings, bool create, CIPHER_KEY *key);
+
+// "db.cfg" of a league copy loaded from the commissioner's published files:
+// the copy never holds his key and never makes one of its own.
+constexpr const char *DOWNLOADED_COPY_SETTING = "downloaded_league_copy";
+void mark_downloaded_league_copy(CONFIG_FILE *settings);
+bool is_downloaded_league_copy(CONFIG_FILE *settings);

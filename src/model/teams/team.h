@@ -364,7 +364,9 @@ public:
     bool export_team_file();
     // 0 when imported; any other code changed nothing when pass 1 refused
     // the file (every code but those of the apply pass).
-    int16_t import_team_file();
+    // kept_changes, when given, gets a line for each value of the file
+    // the host kept as it had it (a contract, service time, injury days).
+    int16_t import_team_file(std::vector<std::string> *kept_changes = nullptr);
     bool delete_team_file() const;
     // Renamed to its name + ".imported_" + the local date and time.
     bool mark_team_file_imported() const;

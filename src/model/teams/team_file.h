@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vond_string.h"
 
@@ -53,6 +54,9 @@ enum TEAM_FILE_RESULT : int16_t {
     TEAM_FILE_BAD_COACH_OFFER_APPLY = 182,
     TEAM_FILE_UNKNOWN_OFFER_COACH_APPLY = 183,
     TEAM_FILE_FOREIGN_COACH_OFFER = 184,
+    // After the record count the file names the manager who made it; only
+    // the team's own manager, or the league's commissioner, may send it.
+    TEAM_FILE_FOREIGN_SENDER = 190,
     TEAM_FILE_BAD_RECORD_COUNT = 999,
 };
 
@@ -61,8 +65,11 @@ enum TEAM_FILE_RESULT : int16_t {
 VOND_STRING get_team_file_import_message(int32_t code);
 
 // The import over a file's bytes already in memory (TEAM::import_team_file
-// reads the file whole, then calls this); the same codes.
-int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes);
+// reads the file whole, then calls this); the same codes. A file takes
+// only what its manager may set: the terms the league keeps (contracts,
+// service time, injury days) stay as the host has them, each one the file
+// would have changed logged and, when kept_changes is given, put there.
+int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes, std::vector<std::string> *kept_changes = nullptr);
 
 // What the callers do after an import that gave 0, by the app.cfg setting
 // "handle_team_files_after_import": 1 deletes the file, 2 renames it with

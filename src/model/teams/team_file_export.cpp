@@ -70,10 +70,18 @@ public:
     bool write()
     {
         return write_head() && write_affiliates() && write_players() && write_staff() && write_manager()
-            && write_todays_records() && write_claims_and_draft_list() && device->put_int32(records);
+            && write_todays_records() && write_claims_and_draft_list() && device->put_int32(records)
+            && device->put_int32(maker_id());
     }
 
 private:
+    // Who made the file: the manager logged in to this copy.
+    static int32_t maker_id()
+    {
+        const HUMAN_MANAGER *maker = app_state.database ? app_state.database->active_human_manager : nullptr;
+        return maker ? maker->player_id : 0;
+    }
+
     bool write_head()
     {
         records = 1;
@@ -334,6 +342,7 @@ VOND_STRING get_team_file_import_message(int32_t code)
         {TEAM_FILE_BAD_COACH_OFFER_APPLY, "Couldn't load contract offer"},
         {TEAM_FILE_UNKNOWN_OFFER_COACH_APPLY, "Couldn't find contract offer's player id in db"},
         {TEAM_FILE_FOREIGN_COACH_OFFER, "Coach offer of another organization"},
+        {TEAM_FILE_FOREIGN_SENDER, "Team file was not made by the manager of this team"},
         {TEAM_FILE_BAD_RECORD_COUNT, "Checksum does not match"},
     };
     for (const CODE_TEXT &entry : TEXTS)

@@ -20,11 +20,14 @@
 #include "model/people/player.h"
 #include "model/ratings/scouting_report.h"
 #include "model/teams/team_file.h"
+#include "model/teams/team_file_kept_fields.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/message.h"
+#include "utilities/news_markup.h"
+#include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
 // The file is read whole into memory first and both passes run over those
@@ -81,9 +84,39 @@ void write_text_lines(const VOND_STRING &text, int32_t file_type, int32_t owner_
     }
 }
 
+// A day text as the host's own moves write it: words with anchors to the
+// league's pages. Anything else a remote copy put there (a tag, a script)
+// is kept as the words it is, so no page, news file or copy of the league
+// shows it as markup.
+void keep_day_text_as_text(VOND_STRING *text)
+{
+    if (text->is_empty())
+        return;
+    std::string kept;
+    const char *line = text->c_str();
+    while (*line) {
+        const char *end = line;
+        while (*end && *end != '\n')
+            ++end;
+        kept += escape_html_keeping_links(std::string(line, end).c_str());
+        if (*end)
+            kept += '\n';
+        line = *end ? end + 1 : end;
+    }
+    text->set(kept.c_str());
+}
+
+void keep_day_texts_as_text(TEAM &team)
+{
+    for (VOND_STRING *text : {&team.day_transactions_text, &team.day_all_transactions_text,
+                              &team.day_league_all_transactions_text, &team.day_league_transactions_text})
+        keep_day_text_as_text(text);
+}
+
 class TEAM_FILE_IMPORT {
 public:
-    TEAM_FILE_IMPORT(TEAM &team, DATABASE &database, MESSAGE &bytes) : team(team), database(database), bytes(bytes)
+    TEAM_FILE_IMPORT(TEAM &team, DATABASE &database, MESSAGE &bytes, std::vector<std::string> *kept_changes)
+        : team(team), database(database), bytes(bytes), kept_changes(kept_changes)
     {
         team.get_organization_roster();
         for (int32_t i = 0; i < team.players.count(); ++i) {
@@ -136,6 +169,8 @@ public:
             if (!bytes.get_int32(&stored) || stored != records)
                 code = TEAM_FILE_BAD_RECORD_COUNT;
         }
+        if (code == 0 && pass == PASS::CHECK && !made_by_its_manager())
+            code = TEAM_FILE_FOREIGN_SENDER;
         return code;
     }
 
@@ -143,6 +178,17 @@ public:
 
 private:
     bool apply() const { return pass == PASS::APPLY; }
+
+    // A copy whose manager gave himself rights there still names himself:
+    // the rights that count are the host's.
+    bool made_by_its_manager()
+    {
+        int32_t maker_id = 0;
+        if (!bytes.get_int32(&maker_id) || maker_id < 1)
+            return false;
+        const HUMAN_MANAGER *maker = database.get_human_manager(maker_id);
+        return maker && (maker_id == team.human_id || maker->team_id == team.team_id || maker->is_commissioner());
+    }
 
     // A count the bytes left can hold at entry_bytes each.
     bool read_count(int32_t *count, int32_t entry_bytes)
@@ -206,7 +252,9 @@ private:
             ++records;
             return 0;
         }
-        return target->get_from_team_file(&bytes) ? 0 : unreadable;
+        const bool read = target->get_from_team_file(&bytes);
+        keep_day_texts_as_text(*target);
+        return read ? 0 : unreadable;
     }
 
     int16_t read_head()
@@ -268,7 +316,9 @@ private:
                 continue;
             }
             const int32_t kept_claim = player->claimed_team_id;
+            const PLAYER_KEPT_FIELDS kept(*player);
             const bool read = player->get_from_team_file(&bytes);
+            kept.put_back(*player, kept_changes);
             settle_waivers(player, kept_claim);
             if (!read)
                 return TEAM_FILE_BAD_PLAYER_APPLY;
@@ -316,8 +366,12 @@ private:
                 if (!stays_in_organization(scratch, *coach))
                     return TEAM_FILE_FOREIGN_COACH;
                 ++records;
-            } else if (!coach->read_team_file_block(&bytes)) {
-                return TEAM_FILE_BAD_COACH_APPLY;
+            } else {
+                const COACH_KEPT_FIELDS kept(*coach);
+                const bool read = coach->read_team_file_block(&bytes);
+                kept.put_back(*coach, kept_changes);
+                if (!read)
+                    return TEAM_FILE_BAD_COACH_APPLY;
             }
         }
         return 0;
@@ -494,6 +548,7 @@ private:
     TEAM &team;
     DATABASE &database;
     MESSAGE &bytes;
+    std::vector<std::string> *kept_changes;
     PASS pass = PASS::CHECK;
     int32_t records = 0;
     std::vector<int32_t> player_snapshot;
@@ -578,12 +633,13 @@ void write_todays_texts(TEAM &team, const DATABASE &database)
 
 } // namespace
 
-int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes)
+int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes, std::vector<std::string> *kept_changes)
 {
     DATABASE *database = app_state.database;
     if (!database)
         return TEAM_FILE_UNREADABLE;
-    TEAM_FILE_IMPORT import(team, *database, bytes);
+    std::vector<std::string> changes;
+    TEAM_FILE_IMPORT import(team, *database, bytes, &changes);
     int16_t code = import.run(PASS::CHECK);
     if (code != 0)
         return code;
@@ -597,15 +653,19 @@ int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes)
     database->bulk_operation = was_bulk;
     if (code == 0)
         write_todays_texts(team, *database);
+    for (const std::string &change : changes)
+        add_to_log_file("team_file", (std::string(team.name.c_str()) + " team file: " + change).c_str(), true);
+    if (kept_changes)
+        *kept_changes = std::move(changes);
     return code;
 }
 
-int16_t TEAM::import_team_file()
+int16_t TEAM::import_team_file(std::vector<std::string> *kept_changes)
 {
     const DATABASE *database = app_state.database;
     const FOLDER *folder = database ? database->import_export_folder.get() : nullptr;
     MESSAGE bytes;
     if (!folder || !file_import_read_whole_file(*folder, get_team_file_name().c_str(), &bytes))
         return TEAM_FILE_UNREADABLE;
-    return import_team_file_bytes(*this, bytes);
+    return import_team_file_bytes(*this, bytes, kept_changes);
 }

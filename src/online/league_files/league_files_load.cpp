@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/people/human_manager.h"
+#include "model/people/manager_rights.h"
 #include "model/world/account_data_files.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
@@ -189,6 +190,7 @@ VOND_STRING load_online_league_files(bool *must_log_in_again)
         is_replaced = false;
     }
     if (is_replaced) {
+        mark_downloaded_league_copy(database->settings_file.get());
         if (!is_official)
             write_online_league_file_time(settings, remote_time.c_str());
         result = ("Success! The league files have been updated. The new game date is "

@@ -47,6 +47,22 @@ void wait_on_clock(uint32_t wait_ms)
             return;   // input waits and the clock stands: no way to wait longer
 }
 
+// The archive goes up under a passing name and takes its own only once the
+// server holds all of its bytes: the unpack script, opened meanwhile, never
+// finds half of one, and an upload cut short is never reported done.
+bool put_archive_whole(FTP_CLIENT &client, const FOLDER &folder, const char *name, int64_t size)
+{
+    const std::string passing = std::string(name) + ".part";
+    int32_t served_size = -1;
+    if (!client.put(folder, name, passing.c_str()) || !client.get_remote_file_size(passing.c_str(), &served_size)
+        || served_size != size) {
+        client.remove_remote_file(passing.c_str());
+        return false;
+    }
+    client.remove_remote_file(name);   // not every server renames over a file
+    return client.rename_remote_file(passing.c_str(), name);
+}
+
 } // namespace
 
 REPORT_TRANSFER::REPORT_TRANSFER(const char *report_set_name) : set_name(report_set_name ? report_set_name : "") {}
@@ -326,7 +342,7 @@ bool REPORT_TRANSFER::upload_archive()
             text = "Error: Could not open export directory on server";
         else if (!archive_folder.file_exists(archive_name.c_str()))
             text = "Error: Archive file not found";
-        else if (!client->put(archive_folder, archive_name.c_str(), archive_name.c_str()))
+        else if (!put_archive_whole(*client, archive_folder, archive_name.c_str(), archive_size))
             text = "Error: Could not upload archive file";
         else {
             text = "Archive file has been uploaded";

@@ -143,6 +143,13 @@ void work_on(SERVER_JOB_RECORD &record, const SERVER_JOB &job)
         write_console_and_log("Starting simulation...\n");
         simulated = simulate_server_days(job.days, job.release, job.release_days);
         write_console_and_log(simulated ? "Simulation successful.\n" : "Error: simulation was not successful.\n");
+        // The league is cleared after the job whatever its auto-save says:
+        // the days it played are saved first, or the next job plays them again.
+        if (!app_state.database->save_database(false)) {
+            write_console_and_log("Error: could not save the simulated days.\n");
+            add_to_log_file(LOG_TAG, "The save of the simulated days failed.");
+            simulated = false;
+        }
     }
     if (job.rep && simulated) {
         write_console_and_log("Starting report creation...\n");

@@ -86,6 +86,30 @@ void store_values(WORLD *world, const SERVER_SCRIPT_VALUES &typed, SERVER_SCRIPT
         fields[row]->set((*stored)[size_t(row)].c_str());
 }
 
+// Control characters dropped: a line break in a value would start a
+// directive of its own in .htaccess.
+std::string without_control_characters(const std::string &text)
+{
+    std::string kept;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+            kept += c;
+    return kept;
+}
+
+// One argument of an Apache directive: quoted, so a blank stays inside it,
+// with its quotes and backslashes escaped.
+std::string apache_quoted_argument(const std::string &text)
+{
+    std::string quoted = "\"";
+    for (const char c : without_control_characters(text)) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 bool fail(std::string *error_text, const char *text)
 {
     if (error_text)
@@ -141,9 +165,9 @@ bool create_server_script_files(DATABASE *database, const SERVER_SCRIPT_VALUES &
     std::string access;
     if (!read_script_file(scripts, "htaccess.txt", &access))
         return fail(error_text, "Could not read file .htaccess");
-    std::string spaced_url = stored[ROW_REPORTS_URL];
+    std::string spaced_url = without_control_characters(stored[ROW_REPORTS_URL]);
     replace_every_token(&spaced_url, " ", "%20");
-    replace_every_token(&access, SERVER_SCRIPT_TOKENS[ROW_REPORTS_PATH], stored[ROW_REPORTS_PATH]);
+    replace_every_token(&access, SERVER_SCRIPT_TOKENS[ROW_REPORTS_PATH], apache_quoted_argument(stored[ROW_REPORTS_PATH]));
     replace_every_token(&access, SERVER_SCRIPT_TOKENS[ROW_REPORTS_URL], spaced_url);
     if (!write_private_file(temp, "htaccess", access))
         return fail(error_text, "Could not write file .htaccess");

@@ -288,7 +288,7 @@ void TEAM_FILE_RUN::set_status_text(const char *text)
 
 void TEAM_FILE_RUN::import_fetched_file(TEAM_FILE_ROW *row, const CALENDAR_DATE &file_date)
 {
-    row->import_result = row->team->import_team_file();
+    row->import_result = row->team->import_team_file(&row->kept_changes);
     if (row->import_result != 0)
         return;
     // Only now may the server's copy and the local file go or take their

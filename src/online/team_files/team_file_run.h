@@ -34,6 +34,7 @@ struct TEAM_FILE_ROW {
     VOND_STRING name;       // name, nickname and ", " league abbreviation
     int32_t download_status = TEAM_FILE_NOT_TRIED;
     int32_t import_result = -1;   // -1 not tried, else the import's code
+    std::vector<std::string> kept_changes;   // what the host kept against the file
     CALENDAR_DATE local_date;     // of the file last fetched; unset: none
     int32_t grid_row = 0;
     bool has_server_record = false;   // the service run only

@@ -195,20 +195,16 @@ void online_options_right(OPTION_GRID &grid, LEAGUE *, WORLD *world)
 
 // ---- Mode and password.
 
-// Only a world without a commissioner hands the local manager the rights:
-// a general manager switching the mode off and on gains none.
+// The rights come from the commissioner's key alone: a general manager
+// switching the mode off and on gains none.
 void online_mode_switched(const SETUP_OPTION_CONTEXT &c)
 {
     if (!c.value)
         return;
     c.world->online_league = c.value->checked ? 1 : 0;
     load_accounts_data(c.database);
-    bool is_held = false;
-    for (int32_t i = 0; i < c.database->human_managers.count(); ++i)
-        if (const HUMAN_MANAGER *manager = c.database->human_managers.get(i); manager && manager->is_commissioner())
-            is_held = true;
-    if (c.world->online_league && !is_held && c.database->active_human_manager)
-        c.database->active_human_manager->set_rights_code(true);
+    if (c.world->online_league)
+        hand_online_commissioner_rights(*c.database);
     c.page->manager->mark_all_pages_for_recreation();
 }
 

@@ -62,6 +62,7 @@ protected:
         }
         build_team_file_league(remote_database, &remote);
         build_team_file_league(host_database, &host);
+        remote_database.active_human_manager = remote.human;   // the file's maker
     }
     ~TeamFile() override
     {
@@ -181,14 +182,22 @@ TEST_F(TeamFile, AFileOfAnotherDayTeamOrOrganizationChangesNothing)
          TEAM_FILE_WRONG_TEAM},
         {"record count one high",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) {
-             team_file_put_int32_at(b, b->size() - 4, team_file_int32_at(*b, b->size() - 4) + 1);
+             team_file_put_int32_at(b, b->size() - 8, team_file_int32_at(*b, b->size() - 8) + 1);
          },
          TEAM_FILE_BAD_RECORD_COUNT},
         {"record count one low",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) {
-             team_file_put_int32_at(b, b->size() - 4, team_file_int32_at(*b, b->size() - 4) - 1);
+             team_file_put_int32_at(b, b->size() - 8, team_file_int32_at(*b, b->size() - 8) - 1);
          },
          TEAM_FILE_BAD_RECORD_COUNT},
+        {"made by another manager",
+         [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &h, size_t, size_t) {
+             team_file_put_int32_at(b, b->size() - 4, h.other_human->player_id);
+         },
+         TEAM_FILE_FOREIGN_SENDER},
+        {"made by nobody",
+         [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) { b->resize(b->size() - 4); },
+         TEAM_FILE_FOREIGN_SENDER},
         {"affiliate of no organization",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &h, size_t at, size_t) {
              team_file_put_int32_at(b, at + 4, h.rival->team_id);
@@ -355,12 +364,13 @@ TEST_F(TeamFile, AnEmptyTeamWritesItsBlockAndNineZeros)
     ASSERT_TRUE(empty->export_team_file());
     const std::vector<uint8_t> bytes = file_bytes(path(empty->get_team_file_name().c_str()));
     const size_t block = block_bytes(empty).size();
-    ASSERT_EQ(bytes.size(), HEAD_BYTES + block + 9 * 4 + 4);
+    ASSERT_EQ(bytes.size(), HEAD_BYTES + block + 9 * 4 + 4 + 4);
     EXPECT_EQ(team_file_int32_at(bytes, 0), TEAM_FILE_BUILD_NUMBER);
     EXPECT_EQ(team_file_int32_at(bytes, 13), empty->team_id);
     for (size_t i = 0; i < 9; ++i)
         EXPECT_EQ(team_file_int32_at(bytes, HEAD_BYTES + block + i * 4), 0) << "field " << i;
-    EXPECT_EQ(team_file_int32_at(bytes, bytes.size() - 4), 1);
+    EXPECT_EQ(team_file_int32_at(bytes, bytes.size() - 8), 1);
+    EXPECT_EQ(team_file_int32_at(bytes, bytes.size() - 4), remote.human->player_id);   // the maker
 }
 
 TEST_F(TeamFile, AnOfferOfTheSameTeamTakesTheNewTerms)

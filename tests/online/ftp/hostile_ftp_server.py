@@ -14,6 +14,9 @@ server misbehaves; every file it serves is 100000 bytes (SIZE says so) unless na
   trickle   sends one byte every 0.3 s
   huge      says its file holds 10 GiB and sends bytes until the client
             stops reading
+
+STOR takes what it is sent and keeps none of it, so SIZE (100000) tells
+an uploader its file did not arrive whole.
 """
 
 import socket
@@ -64,6 +67,14 @@ class HANDLER(socketserver.StreamRequestHandler):
         self.reply("226 Transfer complete")
         return True
 
+    def take_file(self):
+        data, _ = self.listener.accept()
+        self.reply("150 Ok to send data")
+        while data.recv(65536):
+            pass
+        data.close()
+        self.reply("226 Transfer complete")
+
     def handle(self):
         self.case = "ok"
         self.listener = None
@@ -105,6 +116,8 @@ class HANDLER(socketserver.StreamRequestHandler):
             elif verb == "RETR":
                 if not self.send_file():
                     return
+            elif verb == "STOR":
+                self.take_file()
             elif verb == "SYST":
                 self.reply("215 UNIX Type: L8")
             elif verb == "FEAT":

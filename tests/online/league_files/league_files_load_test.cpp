@@ -15,16 +15,24 @@
 
 #include "support/hostile_http_server.h"
 #include "app/app_state.h"
+#include "app/cipher_key.h"
 #include "league_files_fixture.h"
 #include "online/ftp/ftp_client.h"
 #include "online/http/http_progress.h"
 #include "support/tar_bytes.h"
 #include "model/people/human_manager.h"
+#include "model/people/manager_rights.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_transaction.h"
 #include "model/world/world.h"
 #include "online/league_files/league_web_space.h"
+#include "model/world/ftp_settings.h"
+#include "support/ftp_test_server.h"
+#include "support/ftp_test_account.h"
+#include "online/team_files/team_file_run.h"
+#include "online/server_mode/server_mode.h"
+#include "online/ftp/ftp_transfers.h"
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
 #include "support/loopback_client.h"
@@ -265,7 +273,8 @@ TEST_F(LeagueFilesLoadTest, MembersOutsideTheFileSetAreLeftOut)
     EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path), published), std::vector<std::string>{});
     EXPECT_EQ(saved_league::names_differing(online_dat_files(gm_path + "/auto-save"), before),
               std::vector<std::string>{});
-    EXPECT_EQ(file_text(gm_path + "/settings/db.cfg"), settings_before);
+    // The settings keep their own, with the mark of a downloaded copy.
+    EXPECT_EQ(file_text(gm_path + "/settings/db.cfg"), settings_before + "downloaded_league_copy\r\n\t1\r\n");
     EXPECT_EQ(file_text(gm_path + "/news/txt/leagues/league_1_news.txt"), "overnight news");
     EXPECT_NE(file_text(gm_path + "/games_in_progress.dat"), "hostile");
     EXPECT_FALSE(fs::exists(gm_path + "/league_files/version_9"));
@@ -445,6 +454,83 @@ TEST_F(LeagueFilesLoadTest, AManagerTheNewLeagueLacksLeavesNoneActiveAndAsksForT
     EXPECT_EQ(text.rfind("Success!", 0), 0u) << text;
     EXPECT_EQ(gm->active_human_manager, nullptr);
     EXPECT_TRUE(must_log_in_again);
+}
+
+// A general manager's downloaded copy holds no commissioner key: turning
+// the online mode off and on there makes nobody commissioner, while the
+// commissioner's own league still makes its manager one.
+TEST_F(LeagueFilesLoadTest, ADownloadedCopyNeverMakesItsManagerCommissioner)
+{
+    publish();
+    const std::string text = load();
+    ASSERT_TRUE(gm_is_loaded()) << text;
+    ASSERT_NE(gm->active_human_manager, nullptr);
+    EXPECT_FALSE(hand_online_commissioner_rights(*gm));
+    EXPECT_FALSE(gm->active_human_manager->is_commissioner());
+    CIPHER_KEY key;
+    EXPECT_FALSE(get_commissioner_key(gm->settings_file.get(), false, &key));
+
+    app_state.database = &league;
+    EXPECT_TRUE(hand_online_commissioner_rights(league));
+    EXPECT_TRUE(league.active_human_manager->is_commissioner());
+    app_state.database = gm.get();
+}
+
+// The whole round of an online league on loopback servers: the commissioner
+// publishes, the manager downloads, changes his strategy and sends his team
+// file over FTP, the commissioner fetches and imports it and plays on, then
+// publishes again, and the manager's next download still holds his change.
+TEST_F(LeagueFilesLoadTest, AManagersChangeSurvivesTheRoundOfPublishSendImportPlayAndPublish)
+{
+    FTP_TEST_SERVER ftp;
+    if (!read_ftp_test_server(&ftp))
+        GTEST_SKIP() << "no test FTP server (scripts/services start)";
+    const std::string area = make_ftp_test_area(ftp.root, "round");
+    publish();
+    std::string text = load();
+    ASSERT_EQ(text.rfind("Success!", 0), 0u) << text;
+
+    TEAM *own = gm->get_team(1);
+    ASSERT_EQ(own->human_id, gm->active_human_manager->player_id);
+    own->player_strategy[3][4] = 77;
+    ASSERT_TRUE(own->export_team_file());
+    FTP_SETTINGS &sending = gm->world->team_file_transfer;
+    point_at_test_server(&sending, ftp, area);
+    ASSERT_EQ(ftp_upload_file(sending.host.c_str(), sending.password.c_str(), *gm->import_export_folder,
+                              own->get_team_file_name().c_str(), sending.remote_path.c_str(),
+                              sending.user_name.c_str(), static_cast<uint16_t>(sending.port), sending.mode,
+                              sending.use_secure_connection),
+              0);
+
+    app_state.database = &league;
+    point_at_test_server(&league.world->team_file_transfer, ftp, area);
+    {
+        FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+        ASSERT_TRUE(run.start_download()) << run.get_last_error().c_str();
+        while (run.running)
+            run.next_file();
+        for (const auto &row : run.rows) {
+            if (row->team_id == 1) {
+                EXPECT_EQ(row->import_result, 0) << run.get_last_error().c_str();
+            }
+        }
+    }
+    EXPECT_EQ(league.get_team(1)->player_strategy[3][4], 77);
+    // The commissioner's days are played on his league as it loads from disk.
+    ASSERT_TRUE(league.save_database(false));
+    league.clear_database();
+    ASSERT_TRUE(league.load_database(true));
+    league.active_human_manager->clear_notes();   // no reminder waits for an answer
+    ASSERT_TRUE(simulate_server_days(2, false, 0));
+    publish();
+    const CALENDAR_DATE played = league.world->current_date;
+
+    point_at_served_archive();
+    text = load();
+    ASSERT_EQ(text.rfind("Success!", 0), 0u) << text;
+    EXPECT_TRUE(gm->world->current_date.same_day(played));
+    EXPECT_EQ(gm->get_team(1)->player_strategy[3][4], 77);
+    fs::remove_all(ftp.root + "/" + area);
 }
 
 }   // namespace

@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/platform_clock.h"
 #include "report_transfer_fixture.h"
+#include "support/loopback_client.h"
 #include "support/run_program.h"
 #include "support/spawned_server.h"
 
@@ -147,7 +148,33 @@ TEST_F(ReportUploadTest, ThePlainArchiveIsUploadedUnderItsName)
     EXPECT_TRUE(transfer.upload_archive());
     EXPECT_TRUE(logged("Archive file has been uploaded"));
     EXPECT_EQ(file_text(served("/reports.tar.gz")), file_text(export_path("reports.tar.gz")));
+    EXPECT_FALSE(std::filesystem::exists(served("/reports.tar.gz.part")));
     EXPECT_EQ(transfer.client, nullptr);
+    EXPECT_FALSE(transfer.open_unpack_script);
+}
+
+// A server that keeps fewer bytes than it was sent: the archive is not
+// reported uploaded, nor is the unpack script sent after it.
+TEST_F(ReportUploadTest, AnArchiveTheServerDidNotKeepWholeIsNotReportedUploaded)
+{
+    const int32_t port = free_loopback_port();
+    SPAWNED_SERVER ftp;
+    ASSERT_TRUE(ftp.start({"/usr/bin/python3", std::string(KVRN_TEST_DATA_DIR) + "/online/ftp/hostile_ftp_server.py",
+                           std::to_string(port)},
+                          port));
+    FTP_SETTINGS &account = league.world->report_upload;
+    account.host = "127.0.0.1";
+    account.user_name = "ok";
+    account.password = "x";
+    account.port = port;
+    account.mode = FTP_SETTINGS::MODE_PASSIVE;
+    add_file('a', "index.html");
+    write_list();
+    ASSERT_TRUE(transfer.create_php_archive());
+    ASSERT_TRUE(transfer.start_archive_upload(true));
+    EXPECT_TRUE(transfer.upload_archive());
+    EXPECT_TRUE(logged("Error: Could not upload archive file")) << ::testing::PrintToString(log_lines);
+    EXPECT_FALSE(logged("Archive file has been uploaded"));
     EXPECT_FALSE(transfer.open_unpack_script);
 }
 

@@ -316,6 +316,32 @@ TEST_F(ServerModeTest, APassLocksWorksAndMarksEachWaitingJobAndLeavesOtherServer
     EXPECT_STREQ(result.text(0, 1), "1");
 }
 
+// A league that never saves by itself keeps the days each job played: the
+// next job goes on from there.
+TEST_F(ServerModeTest, EachJobGoesOnFromTheDaysTheLastOnePlayedWithoutADailySave)
+{
+    league.world->auto_save = 0;
+    league.initialized = 1;
+    ASSERT_TRUE(league.save_database(false));
+    league.initialized = 0;
+    add_world(1, "Fixture", 1, 0, 2, 0, 0, home.path() + "/site");
+    start_in_process("7");
+    ASSERT_TRUE(run_server_job());
+    sql("UPDATE worlds SET sim_status=1 WHERE worldid=1");
+    ASSERT_TRUE(run_server_job());
+    const std::string console = end_in_process();
+    EXPECT_EQ(state(1), "3/0 0/0 done -") << console;
+
+    DATABASE reopened("Fixture.lg");
+    app_state.database = &reopened;
+    ASSERT_TRUE(reopened.load_database(true));
+    CALENDAR_DATE expected = start_date;
+    expected.add_days(4);
+    EXPECT_TRUE(reopened.world->current_date.same_day(expected)) << console;
+    reopened.clear_database();
+    app_state.database = &league;
+}
+
 TEST_F(ServerModeTest, ARestartTakesBackItsOwnUnfinishedJobsTheCloseFlagEndsAndAFailedQueryEnds)
 {
     add_world(1, "No Such Game", 2, 2, 0, 7, 7);   // this server died between lock and done

@@ -22,6 +22,7 @@
 #include "support/source_data.h"
 #include "support/sqldb_server.h"
 #include "support/test_home.h"
+#include "apache_test_server.h"
 #include "php_test_server.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +63,7 @@ TEST_F(ServerScriptFilesTest, ValuesBecomeLiteralsThatNoQuoteCanBreak)
     if (!program_exists("php"))
         GTEST_SKIP() << "no php";
     SERVER_SCRIPT_VALUES values = {" league[%DB_NAME]db ", "kvrn_reports", "127.0.0.1", "3306", "reporter",
-                                   "pa'ss\\word'; echo 1; //", "www.x.org/league reports", "league/reports"};
+                                   "pa'ss\\word'; echo 1; //", "www.x.org/league reports", "league/my reports"};
     std::string error;
     ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
     for (const char *name : {"dbconfig.php", "index.php", ".htaccess"})
@@ -72,13 +73,14 @@ TEST_F(ServerScriptFilesTest, ValuesBecomeLiteralsThatNoQuoteCanBreak)
     EXPECT_FALSE(fs::exists(temp_path("htaccess")));
     EXPECT_EQ(run_program({"php", "-l", temp_path("dbconfig.php").string()}), 0);
     EXPECT_EQ(php_values("kvrn_db_name,kvrn_db_password,kvrn_reports_url,kvrn_reports_path"),
-              "league[%DB_NAME]db\npa'ss\\word'; echo 1; //\nhttp://www.x.org/league reports/\n/league/reports/\n");
+              "league[%DB_NAME]db\npa'ss\\word'; echo 1; //\nhttp://www.x.org/league reports/\n/league/my reports/\n");
     const WORLD &world = *database.world;
     EXPECT_STREQ(world.mysql_database_name.c_str(), "league[%DB_NAME]db");
     EXPECT_STREQ(world.mysql_reports_url.c_str(), "http://www.x.org/league reports/");
-    EXPECT_STREQ(world.mysql_reports_path.c_str(), "/league/reports/");
+    EXPECT_STREQ(world.mysql_reports_path.c_str(), "/league/my reports/");
     const std::string access = file_text(temp_path(".htaccess"));
-    EXPECT_NE(access.find("RewriteBase /league/reports/\n"), std::string::npos);
+    // One argument, blank and all: Apache refuses the whole folder otherwise.
+    EXPECT_NE(access.find("RewriteBase \"/league/my reports/\"\n"), std::string::npos) << access;
     EXPECT_NE(access.find("http://www.x.org/league%20reports/"), std::string::npos);
     EXPECT_EQ(file_text(temp_path("index.php")), file_text(scripts / "index.php"));
 }
@@ -138,6 +140,7 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
     if (php.running()) {
         const std::string found = php.get("/index.php?folder=leagues&report=league_100_home");
         EXPECT_EQ(found.rfind("HTTP/1.0 200", 0), 0u) << found;
+        EXPECT_NE(found.find("Content-Type: text/html; charset=utf-8"), std::string::npos) << found;
         EXPECT_NE(found.find("<p>League home</p>"), std::string::npos);
         for (const char *path : {"/index.php?folder=leagues&report=x%27%20OR%20%271%27%3D%271",
                                  "/index.php?folder=teams&report=league_100_home", "/index.php?folder=..&report=x",
@@ -163,6 +166,13 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
             "        info = tarfile.TarInfo(name); info.size = len(data); t.addfile(info, io.BytesIO(data))\n";
         write_file_text(home.path() + "/make_reports.py", script);
         ASSERT_EQ(run_program({"python3", home.path() + "/make_reports.py", folder}), 0);
+        // Opened while the archive is half here, the script keeps it.
+        const std::string whole = file_text(folder + "/reports.tar.gz");
+        write_file_text(folder + "/reports.tar.gz", whole.substr(0, whole.size() / 2));
+        const std::string early = php.get("/unpackreports.php");
+        EXPECT_NE(early.find("could not be read whole; it is kept"), std::string::npos) << early;
+        EXPECT_EQ(file_text(folder + "/reports.tar.gz"), whole.substr(0, whole.size() / 2));
+        write_file_text(folder + "/reports.tar.gz", whole);
         const std::string unpacked = php.get("/unpackreports.php");
         // The bad code and the folder name skipped; PHP drops the entry that climbs out.
         EXPECT_NE(unpacked.find("Reports stored: 2\nFiles written: 1\n"), std::string::npos) << unpacked;
@@ -180,3 +190,53 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
 }
 
 }  // namespace
+
+// The status code of a whole reply, "HTTP/1.x NNN ...".
+std::string status_of(const std::string &reply)
+{
+    return reply.size() >= 12 ? reply.substr(9, 3) : "";
+}
+
+// The written folder under Apache with mod_php, at an address with a blank:
+// its .htaccess hands a report's address to index.php, which sends it as
+// UTF-8, and keeps the configuration private.
+TEST_F(ServerScriptFilesTest, UnderApacheAReportsPathWithABlankServesItsReports)
+{
+    std::string skip;
+    std::map<std::string, std::string> settings;
+    std::unique_ptr<MYSQL_DATABASE> server = open_test_server(&skip);
+    if (!server || !read_server_settings(&settings))
+        GTEST_SKIP() << skip;
+    const std::string table = "kvrn_apache_" + std::to_string(getpid());
+    ASSERT_TRUE(server->run_mysql_query(("CREATE TABLE `" + table + "` (code CHAR(1) NOT NULL, name VARCHAR(200) "
+                                         "NOT NULL, content MEDIUMTEXT NOT NULL, PRIMARY KEY (code, name))")
+                                            .c_str(),
+                                        nullptr, nullptr));
+    ASSERT_TRUE(server->run_mysql_query(("INSERT INTO `" + table + "` VALUES ('b', 'league_100_home', "
+                                         "'<p>League home</p>')")
+                                            .c_str(),
+                                        nullptr, nullptr));
+    const std::string root = home.path() + "/www";
+    fs::create_directories(root + "/my reports");
+    APACHE_TEST_SERVER apache(root, home.path());
+    const SERVER_SCRIPT_VALUES values = {settings["KVRN_MYSQL_DATABASE"], table, settings["KVRN_MYSQL_HOST"],
+                                         settings["KVRN_MYSQL_PORT"],     settings["KVRN_MYSQL_USER"],
+                                         settings["KVRN_MYSQL_PASSWORD"], apache.url("/my reports/"),
+                                         "/my reports/"};
+    std::string error;
+    ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
+    for (const char *name : {"dbconfig.php", "index.php", ".htaccess"})
+        fs::copy_file(temp_path(name), root + "/my reports/" + name);
+    if (apache.running()) {
+        const std::string found = apache.get("/my%20reports/leagues/league_100_home.html");
+        EXPECT_EQ(status_of(found), "200") << found;
+        EXPECT_NE(found.find("Content-Type: text/html; charset=utf-8"), std::string::npos) << found;
+        EXPECT_NE(found.find("<p>League home</p>"), std::string::npos) << found;
+        EXPECT_EQ(status_of(apache.get("/my%20reports/leagues/league_9_home.html")), "404");
+        EXPECT_EQ(status_of(apache.get("/my%20reports/dbconfig.php")), "403");
+    }
+    server->run_mysql_query(("DROP TABLE `" + table + "`").c_str(), nullptr, nullptr);
+    if (!apache.running())
+        GTEST_SKIP() << "no apache2 with mod_php (scripts/packages.txt)";
+}
+

@@ -20,12 +20,17 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_file.h"
 #include "model/world/database.h"
 #include "model/world/ftp_settings.h"
 #include "model/world/world.h"
 #include "online/server/online_league_interface.h"
 #include "platform/data_file.h"
+#include "support/buffered_txt_lines.h"
 #include "support/file_contents.h"
 #include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
@@ -250,6 +255,13 @@ protected:
         app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 0);
     }
     std::string served(const std::string &name) const { return server.root + "/" + area + "/" + name; }
+    // Team 1's file as the league stands now, on the server alone.
+    void serve_export()
+    {
+        ASSERT_TRUE(team->export_team_file());
+        write_file_text(served("team_1.kvrn"), file_text(league.import_export_folder->native_path("team_1.kvrn")));
+        fs::remove(league.import_export_folder->native_path("team_1.kvrn"));
+    }
     // A whole run, unattended; the row of team 1.
     const TEAM_FILE_ROW &run_once(FTP_TEAM_FILE_RUN *run)
     {
@@ -343,6 +355,94 @@ TEST_F(TeamFileFtpRunTest, AFailedImportLeavesTheServerCopyAndTheStatusFile)
     EXPECT_STREQ(refused.get_last_error().c_str(), "Connect error");
 }
 
+// The manager's copy edited before its export, sent over FTP: his lineup
+// comes through; his player's contract and rehab days and his coach's
+// salary stay the league's, each change named.
+TEST_F(TeamFileFtpRunTest, AManagersFileTakesOnlyHisDecisionsAndNamesWhatItKept)
+{
+    PLAYER *player = league.get_player(team->roster.read()[0]);
+    COACH *coach = league.get_coach(team->manager);
+    ASSERT_TRUE(player && coach);
+    const uint8_t held_years = player->contract.years;
+    const int16_t held_rehab = player->rehab_days;
+    const int32_t held_salary = coach->contract_salary;
+    const int32_t held_leadoff = team->lineups[0][0].player_id;
+    const int32_t chosen_leadoff = team->roster.read()[3];
+    player->contract.years = 9;
+    player->rehab_days = 77;
+    coach->contract_salary = 9999999;
+    team->lineups[0][0].player_id = chosen_leadoff;
+    serve_export();
+    player->contract.years = held_years;
+    player->rehab_days = held_rehab;
+    coach->contract_salary = held_salary;
+    team->lineups[0][0].player_id = held_leadoff;
+
+    FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+    const TEAM_FILE_ROW &row = run_once(&run);
+    ASSERT_EQ(row.import_result, 0) << run.get_last_error().c_str();
+    EXPECT_EQ(team->lineups[0][0].player_id, chosen_leadoff);
+    EXPECT_EQ(player->contract.years, held_years);
+    EXPECT_EQ(player->rehab_days, held_rehab);
+    EXPECT_EQ(coach->contract_salary, held_salary);
+    const std::string changes = ::testing::PrintToString(row.kept_changes);
+    EXPECT_EQ(row.kept_changes.size(), 3u) << changes;
+    for (const char *named : {"contract years 9 in the file", "rehab days 77 in the file",
+                              "contract salary 9999999 in the file"})
+        EXPECT_NE(changes.find(named), std::string::npos) << changes;
+}
+
+// Markup a manager put into his day's texts reaches the league's news, and
+// so its pages and every copy, as the words it is; the game's own anchors
+// stay links.
+TEST_F(TeamFileFtpRunTest, TheDayTextsOfAFileReachTheNewsAsText)
+{
+    const std::string own_line = std::string(team->get_html_link(false).c_str()) + " signed a player";
+    const std::string forged = "<script>alert(1)</script><b>FAKE</b>: released all 40 players";
+    team->day_transactions_text.set((own_line + "\n" + forged + "\n").c_str());
+    team->day_league_transactions_text.set((forged + "\n").c_str());
+    serve_export();
+    team->day_transactions_text.clear();
+    team->day_league_transactions_text.clear();
+    install_empty_txt_file_cache();
+
+    FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+    ASSERT_EQ(run_once(&run).import_result, 0) << run.get_last_error().c_str();
+    std::vector<std::string> filed;
+    for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines())
+        filed.push_back(line.text);
+    const std::string escaped = "&lt;script&gt;alert(1)&lt;/script&gt;&lt;b&gt;FAKE&lt;/b&gt;: released all 40 players";
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), escaped), 2) << ::testing::PrintToString(filed);
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), own_line), 1) << ::testing::PrintToString(filed);
+    app_state.txt_file_cache.reset();
+}
+
+// A file made on a copy by a manager who does not run the team, as one who
+// gave himself commissioner rights there would make it, is refused with
+// its reason and changes nothing; the server keeps it.
+TEST_F(TeamFileFtpRunTest, AFileMadeByAnotherManagerIsRefused)
+{
+    auto other = std::make_unique<HUMAN_MANAGER>();
+    other->team_id = 2;
+    HUMAN_MANAGER *sender = other.get();
+    league.add_human_manager(std::move(other));
+    HUMAN_MANAGER *own_manager = league.active_human_manager;
+    const int32_t held_leadoff = team->lineups[0][0].player_id;
+    team->lineups[0][0].player_id = team->roster.read()[3];
+    league.active_human_manager = sender;
+    serve_export();
+    league.active_human_manager = own_manager;
+    team->lineups[0][0].player_id = held_leadoff;
+
+    FTP_TEAM_FILE_RUN run(&league, TEAM_FILE_RUN_UNATTENDED);
+    const TEAM_FILE_ROW &row = run_once(&run);
+    EXPECT_EQ(row.import_result, TEAM_FILE_FOREIGN_SENDER);
+    EXPECT_STREQ(get_team_file_import_message(row.import_result).c_str(),
+                 "Team file was not made by the manager of this team");
+    EXPECT_EQ(team->lineups[0][0].player_id, held_leadoff);
+    EXPECT_TRUE(fs::exists(served("team_1.kvrn")));
+}
+
 // The process-wide interface logged in to the fake league server.
 class TeamFileServiceRunTest : public OnlineSessionFixture {
 protected:
@@ -375,6 +475,7 @@ protected:
 
 TEST_F(TeamFileServiceRunTest, TheServiceListNamesTheUploaderAndEachTeamIsAskedForItsFile)
 {
+    league.get_team(2)->human_id = league.active_human_manager->player_id;   // the file's maker runs it
     ASSERT_TRUE(league.get_team(2)->export_team_file());
     const std::string easton = file_text(league.import_export_folder->native_path("team_2.kvrn"));
     fs::remove(league.import_export_folder->native_path("team_2.kvrn"));
