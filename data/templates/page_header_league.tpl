@@ -5,5 +5,5 @@
 <h1 class="page_title" title="[%TITLE]">[%TITLE_UPPER]</h1>
 <div class="page_header_date">[%DATE]</div>
 </div>
-<nav class="page_header_nav"><a href="../leagues/league_[%LEAGUE_ID]_home.html">Home</a> <a href="../leagues/league_[%LEAGUE_ID]_standings.html">Standings</a> <a href="../leagues/league_[%LEAGUE_ID]_stats.html">Leaders</a> <a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a> <a href="../leagues/league_[%LEAGUE_ID]_teams.html">Teams</a> <a href="../leagues/league_[%LEAGUE_ID]_players.html">Players</a> <a href="../leagues/league_[%LEAGUE_ID]_news.html">News</a>[%HISTORY_LINK]</nav>
+<div class="page_header_nav"><a href="../leagues/league_[%LEAGUE_ID]_home.html">Home</a> <a href="../leagues/league_[%LEAGUE_ID]_standings.html">Standings</a> <a href="../leagues/league_[%LEAGUE_ID]_stats.html">Leaders</a> <a href="../leagues/league_[%LEAGUE_ID]_scores.html">Scores</a> <a href="../leagues/league_[%LEAGUE_ID]_teams.html">Teams</a> <a href="../leagues/league_[%LEAGUE_ID]_players.html">Players</a> <a href="../leagues/league_[%LEAGUE_ID]_news.html">News</a>[%HISTORY_LINK]</div>
 </div>
