@@ -41,9 +41,6 @@ struct KEPT {
 const KEPT KEPT_DEFAULTS[] = {
     {"LEAGUE_ALLSTAR_LINK", "create_allstar_teams",
      "the default is the league's own maker of its two teams; tests put recorders there"},
-    {"TEAM_UPKEEP_LINK", "set_scouting_budget",
-     "TEAM::set_scouting_budget is built, but putting it here changes every played year (the stored year "
-     "summaries): its install waits for the finances' owner, with those summaries made again"},
     {"AI_HISTORY_IMPORT_LINK", "get_predefined_draft_value",
      "no historical database read here carries pre-defined draft values: every player has none (0)"},
 };

@@ -1,7 +1,10 @@
 // live_game_links.cpp - the one filling of LIVE_GAME_LINK.
 #include "pages/live_game/live_game_links.h"
 
+#include <cstring>
+
 #include "app/app_state.h"
+#include "dialogs/game/help_opener.h"
 #include "engine/links/live_game.h"
 #include "pages/dialogs_live_game_link.h"
 #include "pages/live_game/game_page.h"
@@ -64,6 +67,18 @@ void step_back_pbp_counter(void *page)
         --game_page->pbp_line_index;
 }
 
+// The live game screen's help is page 29 of the manual, on the topic of
+// the view; the recap editor has its own named page.
+constexpr int32_t LIVE_GAME_HELP_PAGE = 29;
+
+void open_game_page_help(const char *help_page, int32_t topic)
+{
+    if (std::strcmp(help_page, "recaps") == 0)
+        open_help_page_by_name("recaps", nullptr);
+    else
+        open_help_topic_for_page(topic, nullptr, LIVE_GAME_HELP_PAGE);
+}
+
 }   // namespace
 
 void install_live_game_links()
@@ -79,4 +94,5 @@ void install_live_game_links()
     link.pbp_step = pbp_step;
     set_live_game_link(link);
     install_dialogs_live_game_link();
+    set_game_page_help_opener(open_game_page_help);
 }
