@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "dialogs/game/help_opener.h"
+#include "engine/game.h"
 #include "engine/links/live_game.h"
 #include "pages/dialogs_live_game_link.h"
 #include "pages/live_game/game_page.h"
@@ -26,6 +27,14 @@ void set_question_flag(void *page, bool raised)
 void rebuild_strategy_menus(void *page)
 {
     game_page_strategy_menus(static_cast<GAME_PAGE *>(page));
+}
+
+// A game made while the live screen shows one keeps its orders as that one
+// does.
+uint8_t hold_orders_setting()
+{
+    const auto *page = static_cast<const GAME_PAGE *>(shown_game_page());
+    return page && page->game ? page->game->hold_orders : 0;
 }
 
 bool pbp_step(void *page)
@@ -86,6 +95,7 @@ void install_live_game_links()
     LIVE_GAME_LINK link;
     link.control_setting = control_setting;
     link.pitcher_warmup_setting = pitcher_warmup_setting;
+    link.hold_orders_setting = hold_orders_setting;
     link.short_pbp_mode = short_pbp_mode;
     link.current_game_page = shown_game_page;
     link.set_question_flag = set_question_flag;

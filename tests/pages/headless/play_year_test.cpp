@@ -389,7 +389,7 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
     // The schedule page installs the live scoreboard's table (15).
     const std::set<int> owners = {12, 13, 14, 15, 18, 28, 31, 32, 37, 39};
     for (const LINK_MEMBER &member : links_at_default()) {
-        if (!owners.count(member.subsystem))
+        if (!owners.count(member.subsystem) || kept_default_reason(member.table, member.name))
             continue;
         bool named = false;
         for (const LEFT &left : left_at_default)

@@ -96,6 +96,10 @@ void prepare_contract_year(OFFSEASON_LEAGUE &league)
             if (!is_fielder(*player) || !player->has_batting_stats_for_year(rules.season_year, -1, rules.league_id))
                 continue;
         }
+        // The last arbitration case is a fielder when none was yet: the one
+        // with the extension offer.
+        if (arbitration == 3 && !extension_made && !is_fielder(*player))
+            continue;
         player->contract.current_year = static_cast<uint8_t>(player->contract.years - 1);
         player->contract_extension.years = 0;
         if (arbitration < 4) {
