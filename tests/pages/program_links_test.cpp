@@ -62,25 +62,6 @@ std::vector<std::string> misplaced_members()
     return misplaced;
 }
 
-// Every table as it was when made, put back when it goes: other tests of
-// the program run with the links they found.
-class TABLES_KEPT {
-public:
-    TABLES_KEPT()
-    {
-        for (const LINK_TABLE &table : link_tables())
-            kept.push_back(table.bytes());
-    }
-    ~TABLES_KEPT()
-    {
-        for (size_t t = 0; t < kept.size(); ++t)
-            link_tables()[t].set_bytes(kept[t]);
-    }
-
-private:
-    std::vector<std::vector<char>> kept;
-};
-
 std::string joined(const std::vector<std::string> &lines)
 {
     std::string text;
@@ -119,7 +100,7 @@ TEST(ProgramLinksTest, EveryTableAndHookOfTheHeadersIsInTheProgramsList)
 // is written to KVRN_INSTALLED_LINKS_TABLE when that is set.
 TEST(ProgramLinksTest, EveryLinkMemberIsInstalledButTheNamedDefaults)
 {
-    const TABLES_KEPT kept;
+    const LINK_TABLES_KEPT kept;
     const std::vector<LINK_TABLE> &tables = link_tables();
     for (const LINK_TABLE &table : tables)
         table.set_bytes(table.defaults);
@@ -164,7 +145,7 @@ TEST(ProgramLinksTest, EveryLinkMemberIsInstalledButTheNamedDefaults)
 // and only it; a kept member installed is reported too.
 TEST(ProgramLinksTest, AnyOneMemberAtItsDefaultIsFound)
 {
-    const TABLES_KEPT kept;
+    const LINK_TABLES_KEPT kept;
     install_as_main_does();
     ASSERT_EQ("", joined(misplaced_members()));
     int checked = 0;

@@ -793,6 +793,19 @@ const char *LINK_TABLE::member_name(int member) const
     return member_names[static_cast<size_t>(member)];
 }
 
+LINK_TABLES_KEPT::LINK_TABLES_KEPT()
+{
+    for (const LINK_TABLE &table : link_tables())
+        kept.push_back(table.bytes());
+}
+
+LINK_TABLES_KEPT::~LINK_TABLES_KEPT()
+{
+    const std::vector<LINK_TABLE> &tables = link_tables();
+    for (size_t t = 0; t < kept.size() && t < tables.size(); ++t)
+        tables[t].set_bytes(kept[t]);
+}
+
 std::vector<LINK_MEMBER> links_at_default()
 {
     std::vector<LINK_MEMBER> members;

@@ -42,6 +42,20 @@ const std::vector<LINK_TABLE> &link_tables();
 // owner's own function, or a documented case); null when it must be
 // installed.
 const char *kept_default_reason(const char *table, const char *member);
+// Every table and hook as it is when made, put back when it goes: a test
+// that installs the program's links leaves the others of its process
+// theirs.
+class LINK_TABLES_KEPT {
+public:
+    LINK_TABLES_KEPT();
+    ~LINK_TABLES_KEPT();
+    LINK_TABLES_KEPT(const LINK_TABLES_KEPT &) = delete;
+    LINK_TABLES_KEPT &operator=(const LINK_TABLES_KEPT &) = delete;
+
+private:
+    std::vector<std::vector<char>> kept;
+};
+
 // The members that still hold their defaults.
 std::vector<LINK_MEMBER> links_at_default();
 // The same as one line: "TABLE (subsystem): member member; ...".

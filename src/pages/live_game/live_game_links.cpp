@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "app/app_state.h"
-#include "dialogs/game/help_opener.h"
 #include "engine/game.h"
 #include "engine/links/live_game.h"
 #include "pages/dialogs_live_game_link.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/strategy_menus.h"
+#include "ui/game/ui_game_hooks.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ constexpr int32_t LIVE_GAME_HELP_PAGE = 29;
 void open_game_page_help(const char *help_page, int32_t topic)
 {
     if (std::strcmp(help_page, "recaps") == 0)
-        open_help_page_by_name("recaps", nullptr);
+        open_help_page(nullptr, 2, 0, 0, 0, "recaps");
     else
-        open_help_topic_for_page(topic, nullptr, LIVE_GAME_HELP_PAGE);
+        open_help_page(nullptr, 2, LIVE_GAME_HELP_PAGE, topic);
 }
 
 }   // namespace
