@@ -25,6 +25,7 @@
 #include "app/game_data_install.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
