@@ -104,6 +104,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     // The face pictures, stored and shown until the face system reads them.
     {"face_pictures_disabled", "0", FLAG},
     {"face_mode", "1", NUMBER, 1, 3},
+    // New persons are made female (and get female faces).
+    {"facegen_female_faces", "0", FLAG},
     // The face model's detail (3 high, 2 medium, 1 low) and the byte order
     // the face files were last read in (0 not known).
     {"face_detail_level", "3", NUMBER, 1, 3},

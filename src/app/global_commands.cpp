@@ -83,6 +83,11 @@ void reset_global_command_link()
     global_command_link = default_link();
 }
 
+GLOBAL_COMMAND_LINK default_global_command_link()
+{
+    return default_link();
+}
+
 GLOBAL_COMMAND *global_command_member(intptr_t command)
 {
     for (const COMMAND_ENTRY &entry : COMMANDS) {

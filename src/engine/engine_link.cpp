@@ -11,6 +11,8 @@
 #include "engine/game_step.h"
 #include "engine/links/finances.h"
 #include "engine/links/live_game.h"
+#include "engine/links/roster.h"
+#include "model/leagues/league.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/game_engine_link.h"
@@ -118,6 +120,33 @@ int64_t organization_staff_payroll(const TEAM *team)
     return team->get_staff_payroll();
 }
 
+// A team's merchandise sells by the size of its market, as the season's
+// projection of merchandising reckons it.
+double team_merchandise_value(const TEAM *team)
+{
+    return team->finances.market;
+}
+
+// The league's average merchandising revenue is the base every club's
+// sales are scaled by.
+double league_merchandising_base(const LEAGUE *league)
+{
+    return league->average_merchandising_revenue;
+}
+
+// Before a game the league's free agents are listed afresh, as its signing
+// pass lists them, so an emergency signing sees today's pool.
+void refresh_free_agents(LEAGUE *league)
+{
+    league->list_free_agents_for_signings();
+}
+
+// An All-Star side found empty is chosen again, without a new announcement.
+void reselect_allstar_teams(LEAGUE *league)
+{
+    league->select_allstar_teams(false);
+}
+
 }   // namespace
 
 void install_game_engine()
@@ -125,7 +154,13 @@ void install_game_engine()
     GAME_FINANCES_LINK finances = game_finances_link();
     finances.payroll = organization_payroll;
     finances.staff_payroll = organization_staff_payroll;
+    finances.merchandise_value = team_merchandise_value;
+    finances.merchandising_base = league_merchandising_base;
     set_game_finances_link(finances);
+    ENGINE_ROSTER_LINK roster = engine_roster_link();
+    roster.get_free_agents = refresh_free_agents;
+    roster.select_allstar_teams = reselect_allstar_teams;
+    set_engine_roster_link(roster);
     GAME_ENGINE_LINK link{};
     link.sim_a_game = sim_a_game;
     link.create_real_time_game = create_real_time_game;

@@ -1,5 +1,5 @@
-// game_parts.cpp - the engine's table of its Parts, with the stand-ins
-// that keep a game playable until each Part is built.
+// game_parts.cpp - the engine's table of its Parts: each entry the
+// engine's own operation.
 #include "engine/game_parts.h"
 
 #include "engine/attendance.h"

@@ -1,8 +1,6 @@
 // game_parts.h - the operations of the engine's other Parts that the game's
 // lifecycle and its step driver call, as one table. Each entry holds the
-// engine's own operation once that Part is built, and until then a
-// stand-in (game_parts.cpp) that keeps a game playable. Tests install
-// scripted entries.
+// engine's own operation (game_parts.cpp); tests install scripted entries.
 #pragma once
 
 class GAME;
@@ -61,8 +59,7 @@ struct GAME_PARTS {
     bool (*wind_blows_in)(GAME *game);
 };
 
-// The table in use, and the engine's own (stand-ins where a Part is not
-// built yet). The table in use is always the same one, filled anew by
+// The table in use, and the engine's own operations. The table in use is always the same one, filled anew by
 // set_game_parts: a step asks for it once however often its parts do.
 [[gnu::const]] const GAME_PARTS &game_parts();
 const GAME_PARTS &default_game_parts();

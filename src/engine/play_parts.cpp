@@ -1,5 +1,5 @@
 // play_parts.cpp - the table of the plays and their helpers, with the
-// stand-ins that keep a game playable until each is built.
+// engine's own play for each entry.
 #include "engine/play_parts.h"
 
 #include "engine/base_running.h"

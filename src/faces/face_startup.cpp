@@ -12,6 +12,7 @@
 #include "faces/face_system.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "faces/render/face_render.h"
+#include "model/people/person.h"
 #include "platform/backend.h"
 #include "platform/folder.h"
 #include "utilities/program_log.h"
@@ -114,6 +115,9 @@ void log_stop(const char *step)
 void start_face_system(int argument_count, char **arguments)
 {
     APP_CONFIG &config = app_state.config;
+    // The persons made from now on are women when the setting asks for
+    // female faces, whether or not the face system itself starts.
+    set_new_persons_female(config.get_int("facegen_female_faces") != 0);
     add_to_log_file(STARTUP_LOG_TAG, "loading faces & opengl...");
     face_system.reset();
     FOLDER jerseys;

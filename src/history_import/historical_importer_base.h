@@ -108,8 +108,8 @@ public:
     HISTORICAL_ROWS manager_master_rows;   // CSV importer only
     std::vector<std::string> player_ids;   // in selection order
 
-    // ---- The import steps the whole-league and player runs call. Those
-    // not built yet do nothing and succeed.
+    // ---- The import steps the whole-league and player runs call, each in
+    // its own file under league/, players/ and awards/.
     bool import_league_structure();
     void import_league_history();
     void import_players();

@@ -20,6 +20,7 @@
 #include "faces/faces_links.h"
 #include "history_import/importer_choice.h"
 #include "model/world/database.h"
+#include "model/world/database_links.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
@@ -161,6 +162,7 @@ const std::vector<PROGRAM_LINK_INSTALLER> &program_link_installers()
         PROGRAM_INSTALLER(install_browser_panel_links),
         PROGRAM_INSTALLER(install_page_history_commands),
         PROGRAM_INSTALLER(install_message_panel_links),
+        PROGRAM_INSTALLER(install_database_links),
     };
     return installers;
 }

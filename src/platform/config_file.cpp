@@ -18,7 +18,7 @@
 
 namespace {
 
-void (*write_hook)(const char *step) = nullptr;
+CONFIG_FILE_WRITE_HOOK write_hook = nullptr;
 
 void write_step(const char *step)
 {
@@ -163,9 +163,14 @@ bool replace_file(const FOLDER &folder, const std::string &name, BODY write_body
 
 }   // namespace
 
-void set_config_file_write_hook(void (*hook)(const char *step))
+void set_config_file_write_hook(CONFIG_FILE_WRITE_HOOK hook)
 {
     write_hook = hook;
+}
+
+CONFIG_FILE_WRITE_HOOK config_file_write_hook()
+{
+    return write_hook;
 }
 
 CONFIG_FILE::CONFIG_FILE(const FOLDER &folder, const char *name, bool cached) : FOLDER(folder)

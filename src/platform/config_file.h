@@ -104,4 +104,6 @@ bool write_font_id(CONFIG_FILE *file, uint8_t font_id);
 
 // Tests only: called at each step of a settings write ("created",
 // "entry", "synced", "renamed"), so a test can end the writer there.
-void set_config_file_write_hook(void (*hook)(const char *step));
+using CONFIG_FILE_WRITE_HOOK = void (*)(const char *step);
+void set_config_file_write_hook(CONFIG_FILE_WRITE_HOOK hook);
+CONFIG_FILE_WRITE_HOOK config_file_write_hook();

@@ -1,8 +1,14 @@
 // reports_links.cpp - installing the report engine's link members.
 #include "reports/reports_links.h"
 
+#include <vector>
+
 #include "engine/links/reports.h"
 #include "model/links/reports.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/score_update.h"
+#include "model/world/world.h"
 #include "reports/engine/almanac.h"
 #include "reports/engine/box_score_page.h"
 #include "reports/engine/game_log_page.h"
@@ -13,6 +19,37 @@
 #include "reports/league/preseason_prediction_page.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
+
+namespace {
+
+// The real-time page's highlights are the engine's scoring updates of the
+// day, read afresh each time the page is written.
+const std::vector<REAL_TIME_HIGHLIGHT> *scoring_plays_of_the_day()
+{
+    static std::vector<REAL_TIME_HIGHLIGHT> highlights;
+    highlights.clear();
+    const WORLD *world = get_loaded_world();
+    if (!world)
+        return &highlights;
+    for (int32_t i = 0; i < world->score_updates.count(); ++i) {
+        const SCORE_UPDATE *update = world->score_updates.get(i);
+        if (!update || update->flag == 0)
+            continue;
+        REAL_TIME_HIGHLIGHT highlight;
+        highlight.league_id = update->league_id;
+        highlight.team_ids[0] = update->first_team ? update->first_team->team_id : 0;
+        highlight.team_ids[1] = update->second_team ? update->second_team->team_id : 0;
+        highlight.runs[0] = update->first_team_runs;
+        highlight.runs[1] = update->second_team_runs;
+        highlight.scoring_side = update->scoring_side;
+        highlight.inning = update->game_type;   // the engine keeps the inning there
+        highlight.text = update->text.c_str();
+        highlights.push_back(std::move(highlight));
+    }
+    return &highlights;
+}
+
+}   // namespace
 
 void install_reports_links()
 {
@@ -51,6 +88,7 @@ void install_reports_links()
     sim_email.make_sim_emails = make_sim_emails;
     sim_email.make_team_sim_email = make_team_sim_email;
     install_sim_email_link(&sim_email);
+    set_real_time_highlight_source(scoring_plays_of_the_day);
 }
 
 void install_reports()

@@ -298,6 +298,11 @@ void set_game_time_zone_source(TIME_ZONE_SOURCE source)
     time_zone_source = source;
 }
 
+TIME_ZONE_SOURCE game_time_zone_source()
+{
+    return time_zone_source;
+}
+
 VOND_STRING &get_game_time_text(int16_t start_time, bool without_zone)
 {
     static STRING_RING<3> ring;

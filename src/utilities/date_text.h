@@ -52,6 +52,7 @@ bool parse_date_text(const char *text, CALENDAR_DATE *date);
 // is one; the league database installs the source.
 using TIME_ZONE_SOURCE = bool (*)(float *offset_hours);
 void set_game_time_zone_source(TIME_ZONE_SOURCE source);
+TIME_ZONE_SOURCE game_time_zone_source();
 
 // Strings from rings of 3 of their own.
 VOND_STRING &get_game_time_text(int16_t start_time, bool without_zone);   // 1905 -> "7:05 pm"

@@ -315,6 +315,11 @@ void set_coach_rating_scale_source(RATING_SCALE_SOURCE source)
     rating_scale_source = source;
 }
 
+RATING_SCALE_SOURCE coach_rating_scale_source()
+{
+    return rating_scale_source;
+}
+
 VOND_STRING &get_experience_level_text(int value)
 {
     static STRING_RING<3> ring;

@@ -42,6 +42,7 @@ VOND_STRING &get_rating_level_text(int value);   // read as an unsigned byte
 // installs the source, and without one ratings count as shown.
 using RATING_SCALE_SOURCE = int (*)();
 void set_coach_rating_scale_source(RATING_SCALE_SOURCE source);
+RATING_SCALE_SOURCE coach_rating_scale_source();
 VOND_STRING &get_experience_level_text(int value);
 VOND_STRING &get_patience_text(int value);
 VOND_STRING &get_spending_text(int value);

@@ -337,6 +337,11 @@ void set_message_box_presenter(MESSAGE_BOX_PRESENTER presenter)
     state().presenter = presenter;
 }
 
+MESSAGE_BOX_PRESENTER message_box_presenter()
+{
+    return state().presenter;
+}
+
 void error_msgbox(const char *message, const char *details)
 {
     if (state().is_server_mode)
@@ -374,6 +379,11 @@ void show_info_message(const char *format, ...)
 void set_msgbox_presenter(MSGBOX_PRESENTER presenter)
 {
     state().msgbox_presenter = presenter;
+}
+
+MSGBOX_PRESENTER msgbox_presenter()
+{
+    return state().msgbox_presenter;
 }
 
 int msgbox_default_answer(int kind)

@@ -100,7 +100,8 @@ void format_log_line(VOND_STRING *line, const CALENDAR_DATE &moment, const char 
 enum class MESSAGE_BOX_KIND { SYSTEM_ERROR, ERROR, INFO };
 using MESSAGE_BOX_PRESENTER = void (*)(MESSAGE_BOX_KIND kind, const char *title, const char *text,
                                        const char *details);
-void set_message_box_presenter(MESSAGE_BOX_PRESENTER presenter);   // null: the stand-in
+void set_message_box_presenter(MESSAGE_BOX_PRESENTER presenter);
+MESSAGE_BOX_PRESENTER message_box_presenter();   // null: the stand-in
 
 // The game's error box titled "Error"; then logs the message and the details
 // tagged "error_msgbox", forced. Nothing at all in server mode.
@@ -129,7 +130,8 @@ struct MSGBOX_REQUEST {
 };
 // Shows the request and returns its answer.
 using MSGBOX_PRESENTER = int (*)(const MSGBOX_REQUEST &request);
-void set_msgbox_presenter(MSGBOX_PRESENTER presenter);   // null: the stand-in
+void set_msgbox_presenter(MSGBOX_PRESENTER presenter);
+MSGBOX_PRESENTER msgbox_presenter();   // null: the stand-in
 
 // OK for kinds 0 and 1, Yes for 2 and 3: what a box answers when nobody can.
 int msgbox_default_answer(int kind);

@@ -91,6 +91,11 @@ void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider)
     folder_provider = provider;
 }
 
+const TXT_FILE_FOLDER_PROVIDER &txt_file_folder_provider()
+{
+    return folder_provider;
+}
+
 bool get_txt_file_folder(TXT_FILE_FOLDER which, FOLDER *folder)
 {
     return folder_provider.get_txt_file_folder && folder_provider.get_txt_file_folder(which, folder);

@@ -39,6 +39,7 @@ struct TXT_FILE_FOLDER_PROVIDER {
 
 // A default-constructed provider uninstalls.
 void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider);
+const TXT_FILE_FOLDER_PROVIDER &txt_file_folder_provider();
 // Points folder at the loaded league's text folder; false when there is none.
 bool get_txt_file_folder(TXT_FILE_FOLDER which, FOLDER *folder);
 

@@ -71,8 +71,8 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_roster_moves_link.hire_staff_member, moves.hire_staff_member);
     EXPECT_NE(ai_staff_link.fire_staff_member, staff.fire_staff_member);
     EXPECT_NE(team_upkeep_link.replace_owner, upkeep.replace_owner);
-    // What others own keeps its default.
-    EXPECT_EQ(engine_roster_link().acquire_players_by_need, nullptr);
+    // The engine's roster check acquires through the waiver claims.
+    EXPECT_NE(engine_roster_link().acquire_players_by_need, nullptr);
     set_engine_roster_link(ENGINE_ROSTER_LINK{});
 }
 

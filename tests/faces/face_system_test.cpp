@@ -23,6 +23,7 @@
 #include "model/links/faces.h"
 #include "model/teams/team.h"
 #include "model/people/human_manager.h"
+#include "model/people/person.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/headless/headless_backend.h"
@@ -224,6 +225,19 @@ TEST_F(FaceSystemTest, WithLoggingOnTheBoxesSayWhy)
         stop_face_system();
     }
     shutdown_program_log();
+}
+
+// "facegen_female_faces" at start-up makes the new persons women, with or
+// without the face system itself.
+TEST_F(FaceSystemTest, TheFemaleFacesSettingMakesNewPersonsFemale)
+{
+    for (const int female : {1, 0}) {
+        SCOPED_TRACE(female);
+        app_state.config.set_for_run("facegen_female_faces", female);
+        start({"kvrn13", "noface"});
+        EXPECT_EQ(new_persons_are_female(), female == 1);
+        stop_face_system();
+    }
 }
 
 TEST_F(FaceSystemTest, SettingsChooseOffTheDetailLevelAndTheStatus)

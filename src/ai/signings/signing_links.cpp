@@ -22,6 +22,13 @@ bool sign_before_game(TEAM *team)
     return sign_free_agents(team, true);
 }
 
+// The computer's acquisitions by need are its claims on the players other
+// teams have put on waivers, as in the world's second daily pass.
+void acquire_before_game(TEAM *team)
+{
+    make_waiver_claims(team);
+}
+
 void resolve_expired_dfa_players(TEAM *team)
 {
     release_expired_dfa_players(team);
@@ -55,5 +62,6 @@ void install_signing_links()
     install_ai_day_gates_link(&day_gates);
     ENGINE_ROSTER_LINK roster = engine_roster_link();
     roster.sign_free_agents = sign_before_game;
+    roster.acquire_players_by_need = acquire_before_game;
     set_engine_roster_link(roster);
 }

@@ -99,6 +99,7 @@ struct GLOBAL_COMMAND_LINK {
 // defaults back (tests).
 extern GLOBAL_COMMAND_LINK global_command_link;
 void reset_global_command_link();
+GLOBAL_COMMAND_LINK default_global_command_link();   // what the reset puts back
 
 // The member that answers a command, or null for a command outside the
 // table.

@@ -59,6 +59,11 @@ void set_auto_play_day_step(AUTO_PLAY_DAY_STEP step)
     day_step = step ? step : advance_world;
 }
 
+AUTO_PLAY_DAY_STEP auto_play_day_step()
+{
+    return day_step;
+}
+
 bool run_auto_play_day_step(WORLD *world, bool show_progress)
 {
     return day_step(world, show_progress);

@@ -21,6 +21,7 @@ constexpr int SIM_DIALOG_YEARS_AHEAD = 200;
 // puts advance_world back.
 using AUTO_PLAY_DAY_STEP = bool (*)(WORLD *world, bool show_progress);
 void set_auto_play_day_step(AUTO_PLAY_DAY_STEP step);
+AUTO_PLAY_DAY_STEP auto_play_day_step();
 // One day step through that seam; the simulation page steps its days here.
 bool run_auto_play_day_step(WORLD *world, bool show_progress);
 

@@ -58,8 +58,8 @@ const char *park_name(const TEAM *team)
 
 bool open_simulation_report_page(const char *file_name)
 {
-    // The in-game browser shows the report once its page installs the
-    // member; until then the report stays on disk.
+    // Without the browser page or the league's folder the report stays on
+    // disk.
     const DATABASE *database = app_state.database;
     if (!global_command_link.open_browser_page || !database || !database->html_folder)
         return false;

@@ -48,7 +48,8 @@ private:
     std::unique_ptr<SIMULATION_RUN> run_record;
 };
 
-// Stand-in until the browser page's GLOBAL_COMMAND_LINK::open_browser_page
-// lands on this branch's base: the report stays on disk in the league's
-// report folder and no page opens. False.
+// Shows the written report in the in-game browser through
+// GLOBAL_COMMAND_LINK::open_browser_page. False when no page opens (no
+// browser page installed, as in a bare test, or no league folder): the
+// report stays on disk in the league's report folder.
 bool open_simulation_report_page(const char *file_name);

@@ -1,8 +1,8 @@
 // finances.h - what the gate reads of the teams' and leagues' finances that
 // the contracts and finances work keeps: the payrolls, a team's
-// merchandise value and a league's merchandising base. Until that work
-// installs its answers each reads 0, so a game books no merchandising
-// revenue and no per-game expenses.
+// merchandise value (its market) and a league's merchandising base (its
+// average merchandising revenue), installed with the engine. Where one is
+// missing, as in a test's bare engine, it reads 0.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,10 @@
 // roster.h - what the engine's roster check asks of the front office and
 // of the league when a side cannot take the field: acquisitions by need,
 // free-agent signings, the roster pass, the league's free agents and a new
-// All-Star selection. The front-office AI and the league's All-Star work
-// install their entries; until then nothing is signed or acquired, the
-// roster pass is the model's (links/ai.h), and no All-Star team is chosen.
+// All-Star selection. The front-office AI installs the signings, the
+// acquisitions (its waiver claims) and the roster pass; the engine installs
+// the league's free-agent listing and All-Star selection. A null member
+// does nothing (the roster pass falls back to the model's, links/ai.h).
 #pragma once
 
 class LEAGUE;

@@ -18,7 +18,7 @@ constexpr int32_t MAX_SEED = 60000;
 constexpr int MARK_DAYS = 90;
 constexpr int32_t CAREER_ROW_MIN_GAMES = 10;   // rows of more games count as seasons
 
-PERSON_ID_LOOKUP &person_id_lookup()
+PERSON_ID_LOOKUP &installed_person_id_lookup()
 {
     static PERSON_ID_LOOKUP lookup;
     return lookup;
@@ -51,18 +51,23 @@ void remap_id_list(std::vector<int32_t> *ids, ID_KIND kind, const ID_CHANGE_TABL
 
 void set_person_id_lookup(const PERSON_ID_LOOKUP &lookup)
 {
-    person_id_lookup() = lookup;
+    installed_person_id_lookup() = lookup;
+}
+
+const PERSON_ID_LOOKUP &person_id_lookup()
+{
+    return installed_person_id_lookup();
 }
 
 bool player_id_resolves(int32_t player_id)
 {
-    const PERSON_ID_LOOKUP &lookup = person_id_lookup();
+    const PERSON_ID_LOOKUP &lookup = installed_person_id_lookup();
     return player_id > 0 && (!lookup.is_player || lookup.is_player(player_id));
 }
 
 bool coach_id_resolves(int32_t coach_id)
 {
-    const PERSON_ID_LOOKUP &lookup = person_id_lookup();
+    const PERSON_ID_LOOKUP &lookup = installed_person_id_lookup();
     return coach_id > 0 && (!lookup.is_coach || lookup.is_coach(coach_id));
 }
 

@@ -60,6 +60,7 @@ struct PERSON_ID_LOOKUP {
     bool (*is_coach)(int32_t coach_id) = nullptr;
 };
 void set_person_id_lookup(const PERSON_ID_LOOKUP &lookup);
+const PERSON_ID_LOOKUP &person_id_lookup();
 bool player_id_resolves(int32_t player_id);
 bool coach_id_resolves(int32_t coach_id);
 

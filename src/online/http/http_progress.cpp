@@ -443,6 +443,11 @@ void set_http_transfer_hooks(const HTTP_TRANSFER_HOOKS &hooks)
     transfer_hooks = hooks;
 }
 
+const HTTP_TRANSFER_HOOKS &http_transfer_hooks()
+{
+    return transfer_hooks;
+}
+
 void reset_http_transfer_hooks()
 {
     transfer_hooks = HTTP_TRANSFER_HOOKS();

@@ -118,5 +118,6 @@ struct HTTP_TRANSFER_HOOKS {
     void (*pause_ms)(int32_t milliseconds) = nullptr;
 };
 void set_http_transfer_hooks(const HTTP_TRANSFER_HOOKS &hooks);
+const HTTP_TRANSFER_HOOKS &http_transfer_hooks();
 void reset_http_transfer_hooks();   // also forgets the last callback's time
 uint64_t http_now_ms();

@@ -1,14 +1,37 @@
-// link_defaults.cpp - every link table of the program, its defaults taken
-// before anything is installed, so that what is still at its default can be
-// told after the program's installs.
+// link_defaults.cpp - every link table and hook of the program, its defaults
+// taken before anything is installed (or from its owner), so that what is
+// still at its default can be told after the program's installs; and the
+// few members whose default is what the program runs, with their reasons.
+// The test of the program's installs checks this list against the tables
+// and hooks the headers declare.
 #include "pages/headless/link_defaults.h"
 
 #include <cstddef>
 #include <cstring>
+#include <deque>
+#include <string>
 #include <type_traits>
 
 #include "ai/links/history_import.h"
 #include "ai/links/news.h"
+#include "app/app_area_hooks.h"
+#include "app/links/global_commands.h"
+#include "browser/links/browser_outside.h"
+#include "browser/widgets/browser_element_callback.h"
+#include "dialogs/game/sim_dialog.h"
+#include "dialogs/links/live_game.h"
+#include "dialogs/links/pages.h"
+#include "dialogs/links/sim_page.h"
+#include "engine/game_parts.h"
+#include "engine/links/ai.h"
+#include "engine/links/commentary.h"
+#include "engine/links/finances.h"
+#include "engine/links/live_game.h"
+#include "engine/links/news.h"
+#include "engine/links/post_game_news.h"
+#include "engine/links/reports.h"
+#include "engine/links/roster.h"
+#include "engine/play_parts.h"
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/ai_roster_upkeep.h"
@@ -28,11 +51,37 @@
 #include "model/links/setup.h"
 #include "model/links/team_pages.h"
 #include "model/links/teams.h"
+#include "model/people/human_manager.h"
 #include "model/world/game_engine_link.h"
+#include "online/http/http_progress.h"
+#include "online/links/server_mode.h"
+#include "pages/live_game/content_panels.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/player_views.h"
+#include "pages/manager/automator.h"
+#include "pages/options/picture_functions.h"
+#include "pages/world_editors/league_configuration_page.h"
+#include "panels/browser_panel/report_link_map.h"
+#include "panels/links/browser_view.h"
+#include "panels/player_list/player_list_panel.h"
+#include "platform/config_file.h"
+#include "reports/engine/real_time_page.h"
+#include "reports/engine/report_page_writers.h"
+#include "reports/engine/templates_engine.h"
+#include "reports/history/history_report.h"
 #include "reports/links/mail_sender.h"
 #include "setup/links/historical_import.h"
 #include "setup/links/test_season.h"
+#include "ui/game/game_message_boxes.h"
+#include "ui/game/top_bar_commands.h"
+#include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/skin.h"
+#include "utilities/date_text.h"
+#include "utilities/game_value_text.h"
 #include "utilities/links/game_ui.h"
+#include "utilities/program_log.h"
+#include "utilities/txt_file_cache.h"
 
 namespace {
 
@@ -48,11 +97,23 @@ struct LINK_MEMBER_NAME {
 #define NAMED(LINK, member) LINK_MEMBER_NAME{#member, offsetof(LINK, member)}
 
 // The table's bytes as members: every table holds function pointers only.
-template <typename LINK, size_t NAMES>
-LINK_TABLE entry(const char *name, int subsystem, LINK &installed, const LINK_MEMBER_NAME (&names)[NAMES])
+// UNNAMED: the members of an array, named by with_array.
+// The owner's defaults of a table whose start value is set while the
+// statics start, perhaps after this list is made: read when asked for.
+template <typename LINK, auto DEFAULTS>
+void read_owner_defaults(void *bytes)
+{
+    const LINK value = DEFAULTS();
+    std::memcpy(bytes, &value, sizeof(LINK));
+}
+
+// owner_defaults: for such a table; else its bytes now are its defaults.
+template <typename LINK, size_t UNNAMED = 0, size_t NAMES>
+LINK_TABLE entry(const char *name, int subsystem, LINK &installed, const LINK_MEMBER_NAME (&names)[NAMES],
+                 void (*owner_defaults)(void *bytes) = nullptr)
 {
     static_assert(std::is_trivially_copyable_v<LINK> && sizeof(LINK) % sizeof(MEMBER) == 0);
-    static_assert(NAMES == sizeof(LINK) / sizeof(MEMBER), "every member of the link is named below");
+    static_assert(NAMES + UNNAMED == sizeof(LINK) / sizeof(MEMBER), "every member of the link is named below");
     LINK_TABLE table;
     table.name = name;
     table.subsystem = subsystem;
@@ -60,17 +121,71 @@ LINK_TABLE entry(const char *name, int subsystem, LINK &installed, const LINK_ME
     table.member_count = static_cast<int>(sizeof(LINK) / sizeof(MEMBER));
     table.defaults.resize(sizeof(LINK));
     std::memcpy(table.defaults.data(), &installed, sizeof(LINK));
+    table.owner_defaults = owner_defaults;
     table.member_names.assign(sizeof(LINK) / sizeof(MEMBER), "");
     for (const LINK_MEMBER_NAME &member : names)
         table.member_names[member.offset / sizeof(MEMBER)] = member.name;
     return table;
 }
 
+// A table's array of members, each named "array[i]".
+LINK_TABLE with_array(LINK_TABLE table, const char *array, size_t offset, size_t count)
+{
+    static std::deque<std::string> names;
+    for (size_t i = 0; i < count; ++i) {
+        names.push_back(std::string(array) + "[" + std::to_string(i) + "]");
+        table.member_names[offset / sizeof(MEMBER) + i] = names.back().c_str();
+    }
+    return table;
+}
+
+// A hook its owner keeps: read through its getter, set through its setter.
+template <typename HOOK, HOOK (*GET)(), void (*SET)(HOOK)>
+LINK_TABLE hook_entry(const char *name, int subsystem)
+{
+    static_assert(sizeof(HOOK) == sizeof(MEMBER));
+    LINK_TABLE table;
+    table.name = name;
+    table.subsystem = subsystem;
+    table.member_count = 1;
+    table.member_names = {name};
+    table.read_hook = [](void *bytes) {
+        const HOOK hook = GET();
+        std::memcpy(bytes, &hook, sizeof hook);
+    };
+    table.write_hook = [](const void *bytes) {
+        HOOK hook;
+        std::memcpy(&hook, bytes, sizeof hook);
+        SET(hook);
+    };
+    table.defaults.resize(sizeof(HOOK));
+    table.read_hook(table.defaults.data());
+    return table;
+}
+#define HOOK(TYPE, name, getter, subsystem) hook_entry<TYPE, getter, name>(#name, subsystem)
+
+// A hook that is a program-wide variable.
+template <typename HOOK>
+LINK_TABLE variable_hook(const char *name, int subsystem, HOOK &variable)
+{
+    static_assert(sizeof(HOOK) == sizeof(MEMBER));
+    LINK_TABLE table;
+    table.name = name;
+    table.subsystem = subsystem;
+    table.installed = &variable;
+    table.member_count = 1;
+    table.member_names = {name};
+    table.defaults.resize(sizeof(HOOK));
+    std::memcpy(table.defaults.data(), &variable, sizeof(HOOK));
+    return table;
+}
+#define VARIABLE_HOOK(name, subsystem) variable_hook(#name, subsystem, name)
+
 // Made while the program's statics start, before main installs anything:
 // the tables' own constant values are their defaults.
-const std::vector<LINK_TABLE> &tables()
+std::vector<LINK_TABLE> &tables()
 {
-    static const std::vector<LINK_TABLE> all = {
+    static std::vector<LINK_TABLE> all = {
     entry<AI_HISTORY_IMPORT_LINK>("AI_HISTORY_IMPORT_LINK", 38, ai_history_import_link,
              {NAMED(AI_HISTORY_IMPORT_LINK, get_predefined_draft_value)}),
     entry<AI_NEWS_LINK>("AI_NEWS_LINK", 14, ai_news_link,
@@ -366,20 +481,301 @@ const std::vector<LINK_TABLE> &tables()
              {NAMED(GAME_UI_LINK, open_progress_bar_dialog), NAMED(GAME_UI_LINK, is_progress_bar_dialog_open),
               NAMED(GAME_UI_LINK, update_progress_bar_dialog),
               NAMED(GAME_UI_LINK, refresh_progress_bar_dialog_now)}),
+    entry<APP_HOOKS>("APP_HOOKS", 5, const_cast<APP_HOOKS &>(app_area_hooks()),
+             {NAMED(APP_HOOKS, delete_database), NAMED(APP_HOOKS, create_saved_games_list),
+              NAMED(APP_HOOKS, delete_saved_games_list), NAMED(APP_HOOKS, write_text_engine_statistics),
+              NAMED(APP_HOOKS, create_game_sound), NAMED(APP_HOOKS, delete_game_sound),
+              NAMED(APP_HOOKS, clear_report_templates), NAMED(APP_HOOKS, delete_navigation_histories),
+              NAMED(APP_HOOKS, clear_html_styles), NAMED(APP_HOOKS, create_new_game), NAMED(APP_HOOKS, league_changed),
+              NAMED(APP_HOOKS, open_start_dialog), NAMED(APP_HOOKS, create_start_page),
+              NAMED(APP_HOOKS, write_play_time), NAMED(APP_HOOKS, run_headless_job),
+              NAMED(APP_HOOKS, start_face_system), NAMED(APP_HOOKS, stop_face_system),
+              NAMED(APP_HOOKS, create_online_services), NAMED(APP_HOOKS, delete_online_services),
+              NAMED(APP_HOOKS, create_help_system), NAMED(APP_HOOKS, delete_help_system),
+              NAMED(APP_HOOKS, online_frame)}),
+    entry<AUTOMATOR_SERVICES>("AUTOMATOR_SERVICES", 16, automator_services(),
+             {NAMED(AUTOMATOR_SERVICES, save_database), NAMED(AUTOMATOR_SERVICES, make_backup),
+              NAMED(AUTOMATOR_SERVICES, retrieve_team_files), NAMED(AUTOMATOR_SERVICES, import_team_file),
+              NAMED(AUTOMATOR_SERVICES, release_dfa), NAMED(AUTOMATOR_SERVICES, advance_day),
+              NAMED(AUTOMATOR_SERVICES, make_sim_emails), NAMED(AUTOMATOR_SERVICES, upload_league_file),
+              NAMED(AUTOMATOR_SERVICES, upload_reports), NAMED(AUTOMATOR_SERVICES, upload_status_report),
+              NAMED(AUTOMATOR_SERVICES, open_url)},
+             read_owner_defaults<AUTOMATOR_SERVICES, default_automator_services>),
+    entry<BROWSER_OUTSIDE_LINK>("BROWSER_OUTSIDE_LINK", 35, const_cast<BROWSER_OUTSIDE_LINK &>(browser_outside_link()),
+             {NAMED(BROWSER_OUTSIDE_LINK, open_local_file), NAMED(BROWSER_OUTSIDE_LINK, open_web_address)}),
+    entry<BROWSER_VIEW_LINK>("BROWSER_VIEW_LINK", 35, const_cast<BROWSER_VIEW_LINK &>(browser_view_link()),
+             {NAMED(BROWSER_VIEW_LINK, create_browser), NAMED(BROWSER_VIEW_LINK, get_current_page),
+              NAMED(BROWSER_VIEW_LINK, page_grid), NAMED(BROWSER_VIEW_LINK, get_click),
+              NAMED(BROWSER_VIEW_LINK, sort_browser_table), NAMED(BROWSER_VIEW_LINK, add_page_history_entry)}),
+    entry<COMMENTARY_LINK>("COMMENTARY_LINK", 12, const_cast<COMMENTARY_LINK &>(commentary_link()),
+             {NAMED(COMMENTARY_LINK, write_game_log_event), NAMED(COMMENTARY_LINK, append_in_game_txt),
+              NAMED(COMMENTARY_LINK, comment_inning_over), NAMED(COMMENTARY_LINK, comment_game_over),
+              NAMED(COMMENTARY_LINK, comment_series_result), NAMED(COMMENTARY_LINK, update_crowd_excitement),
+              NAMED(COMMENTARY_LINK, start_crowd_loop), NAMED(COMMENTARY_LINK, stop_all_game_sounds),
+              NAMED(COMMENTARY_LINK, set_log_line_to_display), NAMED(COMMENTARY_LINK, write_commentary_line),
+              NAMED(COMMENTARY_LINK, write_game_log_values), NAMED(COMMENTARY_LINK, comment_play_event),
+              NAMED(COMMENTARY_LINK, comment_game_record), NAMED(COMMENTARY_LINK, comment_league_season_record),
+              NAMED(COMMENTARY_LINK, comment_season_record), NAMED(COMMENTARY_LINK, add_game_highlight),
+              NAMED(COMMENTARY_LINK, add_play_summary)}),
+    entry<DIALOGS_LIVE_GAME_LINK>("DIALOGS_LIVE_GAME_LINK", 15,
+          const_cast<DIALOGS_LIVE_GAME_LINK &>(dialogs_live_game_link()),
+             {NAMED(DIALOGS_LIVE_GAME_LINK, open_game_page)}),
+    entry<DIALOGS_PAGES_LINK>("DIALOGS_PAGES_LINK", 16, dialogs_pages_link,
+             {NAMED(DIALOGS_PAGES_LINK, open_manager_home_page)}),
+    entry<DIALOGS_SIM_PAGE_LINK>("DIALOGS_SIM_PAGE_LINK", 15, dialogs_sim_page_link,
+             {NAMED(DIALOGS_SIM_PAGE_LINK, open_sim_page)}),
+    entry<ENGINE_AI_LINK>("ENGINE_AI_LINK", 13, const_cast<ENGINE_AI_LINK &>(engine_ai_link()),
+             {NAMED(ENGINE_AI_LINK, remove_ghost_players)}),
+    entry<ENGINE_NEWS_LINK>("ENGINE_NEWS_LINK", 14, const_cast<ENGINE_NEWS_LINK &>(engine_news_link()),
+             {NAMED(ENGINE_NEWS_LINK, send_brawl_suspension_message),
+              NAMED(ENGINE_NEWS_LINK, send_arguing_suspension_message),
+              NAMED(ENGINE_NEWS_LINK, send_suspension_message), NAMED(ENGINE_NEWS_LINK, send_injury_report_message)}),
+    entry<ENGINE_REPORTS_LINK>("ENGINE_REPORTS_LINK", 31, const_cast<ENGINE_REPORTS_LINK &>(engine_reports_link()),
+             {NAMED(ENGINE_REPORTS_LINK, write_boxscores)}),
+    entry<ENGINE_ROSTER_LINK>("ENGINE_ROSTER_LINK", 13, const_cast<ENGINE_ROSTER_LINK &>(engine_roster_link()),
+             {NAMED(ENGINE_ROSTER_LINK, acquire_players_by_need), NAMED(ENGINE_ROSTER_LINK, sign_free_agents),
+              NAMED(ENGINE_ROSTER_LINK, manage_roster), NAMED(ENGINE_ROSTER_LINK, get_free_agents),
+              NAMED(ENGINE_ROSTER_LINK, select_allstar_teams)}),
+    entry<GAME_FINANCES_LINK>("GAME_FINANCES_LINK", 11, const_cast<GAME_FINANCES_LINK &>(game_finances_link()),
+             {NAMED(GAME_FINANCES_LINK, payroll), NAMED(GAME_FINANCES_LINK, staff_payroll),
+              NAMED(GAME_FINANCES_LINK, merchandise_value), NAMED(GAME_FINANCES_LINK, merchandising_base)}),
+    entry<GAME_PAGE_CONTENT_PANELS>("GAME_PAGE_CONTENT_PANELS", 15,
+          const_cast<GAME_PAGE_CONTENT_PANELS &>(game_page_content_panels()),
+             {NAMED(GAME_PAGE_CONTENT_PANELS, create_browser_panel),
+              NAMED(GAME_PAGE_CONTENT_PANELS, create_message_list_panel),
+              NAMED(GAME_PAGE_CONTENT_PANELS, make_game_log_page),
+              NAMED(GAME_PAGE_CONTENT_PANELS, make_player_report_page)}),
+    entry<GAME_PAGE_PLAYER_VIEWS>("GAME_PAGE_PLAYER_VIEWS", 15,
+          const_cast<GAME_PAGE_PLAYER_VIEWS &>(game_page_player_views()),
+             {NAMED(GAME_PAGE_PLAYER_VIEWS, ratings_summary), NAMED(GAME_PAGE_PLAYER_VIEWS, contract),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, scouting), NAMED(GAME_PAGE_PLAYER_VIEWS, ratings),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, batting_stats), NAMED(GAME_PAGE_PLAYER_VIEWS, career_batting_stats),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, batting_game_log), NAMED(GAME_PAGE_PLAYER_VIEWS, career_vs_teams),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, batting_streaks), NAMED(GAME_PAGE_PLAYER_VIEWS, pitching_stats),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, career_pitching_stats), NAMED(GAME_PAGE_PLAYER_VIEWS, opponents_batting),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, pitching_game_log), NAMED(GAME_PAGE_PLAYER_VIEWS, pitching_streaks),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, fielding_stats), NAMED(GAME_PAGE_PLAYER_VIEWS, history),
+              NAMED(GAME_PAGE_PLAYER_VIEWS, show_message), NAMED(GAME_PAGE_PLAYER_VIEWS, reset_filters)}),
+    entry<GAME_PARTS>("GAME_PARTS", 11, const_cast<GAME_PARTS &>(game_parts()),
+             {NAMED(GAME_PARTS, draw_weather), NAMED(GAME_PARTS, set_up_game_roster),
+              NAMED(GAME_PARTS, mark_league_leaders), NAMED(GAME_PARTS, write_replay_file),
+              NAMED(GAME_PARTS, check_game_roster), NAMED(GAME_PARTS, set_starting_pitcher),
+              NAMED(GAME_PARTS, choose_starting_pitcher), NAMED(GAME_PARTS, build_game_lineup),
+              NAMED(GAME_PARTS, check_manager_lineup), NAMED(GAME_PARTS, complete_computer_lineup),
+              NAMED(GAME_PARTS, register_starting_pitchers), NAMED(GAME_PARTS, register_starting_lineups),
+              NAMED(GAME_PARTS, compute_attendance_and_gate), NAMED(GAME_PARTS, write_box_score),
+              NAMED(GAME_PARTS, write_game_log_file), NAMED(GAME_PARTS, fielding_side_substitutions),
+              NAMED(GAME_PARTS, batting_side_substitutions), NAMED(GAME_PARTS, decide_pitching_order),
+              NAMED(GAME_PARTS, decide_alignment), NAMED(GAME_PARTS, decide_pa_outcome),
+              NAMED(GAME_PARTS, draw_batted_ball), NAMED(GAME_PARTS, choose_fielder),
+              NAMED(GAME_PARTS, set_ball_speed), NAMED(GAME_PARTS, set_fielder_range),
+              NAMED(GAME_PARTS, assign_outfield_backup), NAMED(GAME_PARTS, decide_batting_order),
+              NAMED(GAME_PARTS, introduce_players), NAMED(GAME_PARTS, introduce_players_in_log),
+              NAMED(GAME_PARTS, check_balk_and_pickoff), NAMED(GAME_PARTS, build_next_pitch),
+              NAMED(GAME_PARTS, process_play), NAMED(GAME_PARTS, check_weather), NAMED(GAME_PARTS, count_pitch),
+              NAMED(GAME_PARTS, record_replay_frame), NAMED(GAME_PARTS, credit_delayed_earned_runs),
+              NAMED(GAME_PARTS, score_runners), NAMED(GAME_PARTS, next_batter), NAMED(GAME_PARTS, change_sides),
+              NAMED(GAME_PARTS, warm_up_tick), NAMED(GAME_PARTS, compute_ball_coordinates),
+              NAMED(GAME_PARTS, post_game_result), NAMED(GAME_PARTS, post_game_statistics),
+              NAMED(GAME_PARTS, flush_play_queues), NAMED(GAME_PARTS, wind_blows_out),
+              NAMED(GAME_PARTS, wind_blows_in)},
+             read_owner_defaults<GAME_PARTS, default_game_parts>),
+    entry<GLOBAL_COMMAND_LINK>("GLOBAL_COMMAND_LINK", 16, global_command_link,
+             {NAMED(GLOBAL_COMMAND_LINK, open_team_page), NAMED(GLOBAL_COMMAND_LINK, open_player_page),
+              NAMED(GLOBAL_COMMAND_LINK, open_player_action_menu), NAMED(GLOBAL_COMMAND_LINK, open_defined_page),
+              NAMED(GLOBAL_COMMAND_LINK, pass_to_page), NAMED(GLOBAL_COMMAND_LINK, open_coach_page),
+              NAMED(GLOBAL_COMMAND_LINK, open_coach_action_menu), NAMED(GLOBAL_COMMAND_LINK, open_nation_page),
+              NAMED(GLOBAL_COMMAND_LINK, open_own_manager_page), NAMED(GLOBAL_COMMAND_LINK, open_manager_page),
+              NAMED(GLOBAL_COMMAND_LINK, open_report_in_web_browser), NAMED(GLOBAL_COMMAND_LINK, simulate_next_week),
+              NAMED(GLOBAL_COMMAND_LINK, simulate_next_month), NAMED(GLOBAL_COMMAND_LINK, simulate_next_year),
+              NAMED(GLOBAL_COMMAND_LINK, simulate_to_end_of_playoffs), NAMED(GLOBAL_COMMAND_LINK, simulate_to_event),
+              NAMED(GLOBAL_COMMAND_LINK, open_sim_dialog), NAMED(GLOBAL_COMMAND_LINK, open_help_topic),
+              NAMED(GLOBAL_COMMAND_LINK, go_back), NAMED(GLOBAL_COMMAND_LINK, go_back_one_step),
+              NAMED(GLOBAL_COMMAND_LINK, open_page_by_number), NAMED(GLOBAL_COMMAND_LINK, open_web_address),
+              NAMED(GLOBAL_COMMAND_LINK, post_to_first_network), NAMED(GLOBAL_COMMAND_LINK, post_to_second_network),
+              NAMED(GLOBAL_COMMAND_LINK, open_city_map), NAMED(GLOBAL_COMMAND_LINK, open_contract_page),
+              NAMED(GLOBAL_COMMAND_LINK, open_league_home_page), NAMED(GLOBAL_COMMAND_LINK, simulate_to_game),
+              NAMED(GLOBAL_COMMAND_LINK, start_real_time_day), NAMED(GLOBAL_COMMAND_LINK, finish_real_time_day),
+              NAMED(GLOBAL_COMMAND_LINK, open_browser_page)},
+             read_owner_defaults<GLOBAL_COMMAND_LINK, default_global_command_link>),
+    entry<HISTORICAL_TEAM_DIALOG_LINK>("HISTORICAL_TEAM_DIALOG_LINK", 29, historical_team_dialog_link,
+             {NAMED(HISTORICAL_TEAM_DIALOG_LINK, open), NAMED(HISTORICAL_TEAM_DIALOG_LINK, selected_team_id)}),
+    with_array(entry<HISTORY_CONTENT_WRITERS, HISTORY_TYPE_COUNT>(
+                   "HISTORY_CONTENT_WRITERS", 33, history_content_writers, {NAMED(HISTORY_CONTENT_WRITERS, stat_title)},
+                   read_owner_defaults<HISTORY_CONTENT_WRITERS, landed_history_content_writers>),
+               "by_type", offsetof(HISTORY_CONTENT_WRITERS, by_type), HISTORY_TYPE_COUNT),
+    entry<HTTP_TRANSFER_HOOKS>("HTTP_TRANSFER_HOOKS", 36, const_cast<HTTP_TRANSFER_HOOKS &>(http_transfer_hooks()),
+             {NAMED(HTTP_TRANSFER_HOOKS, now_ms), NAMED(HTTP_TRANSFER_HOOKS, pump_step),
+              NAMED(HTTP_TRANSFER_HOOKS, pause_ms)}),
+    entry<LIVE_GAME_LINK>("LIVE_GAME_LINK", 15, const_cast<LIVE_GAME_LINK &>(live_game_link()),
+             {NAMED(LIVE_GAME_LINK, control_setting), NAMED(LIVE_GAME_LINK, pitcher_warmup_setting),
+              NAMED(LIVE_GAME_LINK, hold_orders_setting), NAMED(LIVE_GAME_LINK, short_pbp_mode),
+              NAMED(LIVE_GAME_LINK, current_game_page), NAMED(LIVE_GAME_LINK, set_question_flag),
+              NAMED(LIVE_GAME_LINK, rebuild_strategy_menus), NAMED(LIVE_GAME_LINK, pbp_step),
+              NAMED(LIVE_GAME_LINK, step_back_pbp_counter)}),
+    entry<ONLINE_SERVER_LINK>("ONLINE_SERVER_LINK", 36, online_server_link,
+             {NAMED(ONLINE_SERVER_LINK, release_dfa)}),
+    entry<PERSON_ID_LOOKUP>("PERSON_ID_LOOKUP", 6, const_cast<PERSON_ID_LOOKUP &>(person_id_lookup()),
+             {NAMED(PERSON_ID_LOOKUP, is_player), NAMED(PERSON_ID_LOOKUP, is_coach)}),
+    entry<PICTURE_ROUTINES>("PICTURE_ROUTINES", 26, picture_routines,
+             {NAMED(PICTURE_ROUTINES, update_player_pictures), NAMED(PICTURE_ROUTINES, generate_faces),
+              NAMED(PICTURE_ROUTINES, update_coach_pictures), NAMED(PICTURE_ROUTINES, reset_coach_pictures),
+              NAMED(PICTURE_ROUTINES, update_manager_pictures), NAMED(PICTURE_ROUTINES, reset_manager_pictures),
+              NAMED(PICTURE_ROUTINES, scan_bb_card_files)}),
+    entry<PLAY_PARTS>("PLAY_PARTS", 11, const_cast<PLAY_PARTS &>(play_parts()),
+             {NAMED(PLAY_PARTS, play_outcome), NAMED(PLAY_PARTS, play_intentional_walk), NAMED(PLAY_PARTS, play_bunt),
+              NAMED(PLAY_PARTS, introduce_players), NAMED(PLAY_PARTS, play_steal),
+              NAMED(PLAY_PARTS, play_wild_pitch_or_passed_ball), NAMED(PLAY_PARTS, try_foul_pop_error),
+              NAMED(PLAY_PARTS, play_foul_ball), NAMED(PLAY_PARTS, try_relay_throw_error),
+              NAMED(PLAY_PARTS, try_outfield_error), NAMED(PLAY_PARTS, try_fielding_error),
+              NAMED(PLAY_PARTS, try_throwing_error), NAMED(PLAY_PARTS, try_catching_error),
+              NAMED(PLAY_PARTS, play_rare_play), NAMED(PLAY_PARTS, check_play_injury),
+              NAMED(PLAY_PARTS, replace_injured_player), NAMED(PLAY_PARTS, ask_manager_question),
+              NAMED(PLAY_PARTS, set_defensive_lineup), NAMED(PLAY_PARTS, fill_empty_lineup_slot),
+              NAMED(PLAY_PARTS, warm_up_bullpen), NAMED(PLAY_PARTS, attempt_steals), NAMED(PLAY_PARTS, has_substitute),
+              NAMED(PLAY_PARTS, player_must_leave)},
+             read_owner_defaults<PLAY_PARTS, default_play_parts>),
+    entry<POST_GAME_NEWS_LINK>("POST_GAME_NEWS_LINK", 14, const_cast<POST_GAME_NEWS_LINK &>(post_game_news_link()),
+             {NAMED(POST_GAME_NEWS_LINK, send), NAMED(POST_GAME_NEWS_LINK, send_league_record_message),
+              NAMED(POST_GAME_NEWS_LINK, send_league_champion_message),
+              NAMED(POST_GAME_NEWS_LINK, send_association_champion_message)}),
+    with_array(entry<REPORT_PAGE_WRITERS, REPORT_KEY_COUNT>(
+                   "REPORT_PAGE_WRITERS", 31, report_page_writers, {NAMED(REPORT_PAGE_WRITERS, history)},
+                   read_owner_defaults<REPORT_PAGE_WRITERS, landed_report_page_writers>),
+               "by_key", offsetof(REPORT_PAGE_WRITERS, by_key), REPORT_KEY_COUNT),
+    entry<TOP_BAR_LINK>("TOP_BAR_LINK", 16, const_cast<TOP_BAR_LINK &>(top_bar_link()),
+             {NAMED(TOP_BAR_LINK, date_text), NAMED(TOP_BAR_LINK, open_search),
+              NAMED(TOP_BAR_LINK, open_select_manager), NAMED(TOP_BAR_LINK, reply_to_dialog),
+              NAMED(TOP_BAR_LINK, can_step_history), NAMED(TOP_BAR_LINK, step_history)}),
+    entry<TXT_FILE_FOLDER_PROVIDER>("TXT_FILE_FOLDER_PROVIDER", 14,
+          const_cast<TXT_FILE_FOLDER_PROVIDER &>(txt_file_folder_provider()),
+             {NAMED(TXT_FILE_FOLDER_PROVIDER, get_txt_file_folder)}),
+    entry<UI_GAME_HOOKS>("UI_GAME_HOOKS", 4, const_cast<UI_GAME_HOOKS &>(ui_game_hooks()),
+             {NAMED(UI_GAME_HOOKS, real_time_simulation_step), NAMED(UI_GAME_HOOKS, open_help_page),
+              NAMED(UI_GAME_HOOKS, page_creating), NAMED(UI_GAME_HOOKS, page_created),
+              NAMED(UI_GAME_HOOKS, page_visited), NAMED(UI_GAME_HOOKS, take_help_request),
+              NAMED(UI_GAME_HOOKS, has_help_system), NAMED(UI_GAME_HOOKS, help_output_folder),
+              NAMED(UI_GAME_HOOKS, make_help_index), NAMED(UI_GAME_HOOKS, make_help_page),
+              NAMED(UI_GAME_HOOKS, make_extra_help_page), NAMED(UI_GAME_HOOKS, make_manual_page),
+              NAMED(UI_GAME_HOOKS, player_dropped), NAMED(UI_GAME_HOOKS, clear_web_image_cache),
+              NAMED(UI_GAME_HOOKS, make_online_league_settings_dialog), NAMED(UI_GAME_HOOKS, poll_online_gm_request),
+              NAMED(UI_GAME_HOOKS, send_online_world_data), NAMED(UI_GAME_HOOKS, take_sim_interrupt),
+              NAMED(UI_GAME_HOOKS, open_interrupt_page), NAMED(UI_GAME_HOOKS, load_online_league_files)}),
+    // The single hooks.
+    VARIABLE_HOOK(browser_element_callback, 35),
+    VARIABLE_HOOK(hyper_text_link_handler, 16),
+    VARIABLE_HOOK(player_list_report_writer, 16),
+    VARIABLE_HOOK(report_link_news_writer, 16),
+    VARIABLE_HOOK(skin_progress_callback, 3),
+    HOOK(AUTO_PLAY_DAY_STEP, set_auto_play_day_step, auto_play_day_step, 30),
+    HOOK(RATING_SCALE_SOURCE, set_coach_rating_scale_source, coach_rating_scale_source, 6),
+    HOOK(CONFIG_FILE_WRITE_HOOK, set_config_file_write_hook, config_file_write_hook, 1),
+    HOOK(GAME_PAGE_HELP_OPENER, set_game_page_help_opener, game_page_help_opener, 15),
+    HOOK(TIME_ZONE_SOURCE, set_game_time_zone_source, game_time_zone_source, 6),
+    HOOK(MESSAGE_BOX_FRAME_HOOK, set_message_box_frame_hook, message_box_frame_hook, 4),
+    HOOK(MESSAGE_BOX_HELP_HOOK, set_message_box_help_hook, message_box_help_hook, 4),
+    HOOK(MESSAGE_BOX_PRESENTER, set_message_box_presenter, message_box_presenter, 4),
+    HOOK(MSGBOX_PRESENTER, set_msgbox_presenter, msgbox_presenter, 4),
+    HOOK(REAL_TIME_HIGHLIGHT_SOURCE, set_real_time_highlight_source, real_time_highlight_source, 31),
+    HOOK(SPEECH_VOICE_MAKER, set_speech_voice_maker, speech_voice_maker, 15),
+    HOOK(TEMPLATE_TOKEN_OBSERVER, set_template_token_observer, template_token_observer, 31),
     };
     return all;
 }
 
 #undef NAMED
+#undef HOOK
+#undef VARIABLE_HOOK
 
 const bool taken_at_start = !tables().empty();
+
+// Members whose default is what the program runs, each with its reason.
+struct KEPT {
+    const char *table;
+    const char *member;
+    const char *reason;
+};
+// A member "*" names every member of the table.
+const char *const OWN_FUNCTIONS = "the defaults are the owner's own functions; tests put theirs there";
+const char *const TEST_SEAM = "a test's seam: while none is set the program runs its own behaviour";
+const KEPT KEPT_DEFAULTS[] = {
+    {"LEAGUE_ALLSTAR_LINK", "create_allstar_teams",
+     "the default is the league's own maker of its two teams; tests put recorders there"},
+    {"AI_HISTORY_IMPORT_LINK", "get_predefined_draft_value",
+     "no historical database read here carries pre-defined draft values: every player has none (0)"},
+    {"GAME_PARTS", "*", OWN_FUNCTIONS},
+    {"PLAY_PARTS", "*", OWN_FUNCTIONS},
+    {"AUTOMATOR_SERVICES", "*", OWN_FUNCTIONS},
+    {"PICTURE_ROUTINES", "*", OWN_FUNCTIONS},
+    {"HISTORY_CONTENT_WRITERS", "*", OWN_FUNCTIONS},
+    {"REPORT_PAGE_WRITERS", "*", OWN_FUNCTIONS},
+    {"player_list_report_writer", "*", OWN_FUNCTIONS},
+    {"report_link_news_writer", "*", OWN_FUNCTIONS},
+    {"set_auto_play_day_step", "*", "the default is the world's day step, advance_world; tests put theirs there"},
+    {"set_speech_voice_maker", "*", "null makes the real voice; tests put a silent one there"},
+    {"GLOBAL_COMMAND_LINK", "pass_to_page", "null hands the command to the current page's handle, as it must"},
+    {"GLOBAL_COMMAND_LINK", "open_web_address", "null opens the address with the shell's open_url_in_web_browser"},
+    {"HTTP_TRANSFER_HOOKS", "*", TEST_SEAM},
+    {"set_config_file_write_hook", "*", TEST_SEAM},
+    {"set_message_box_frame_hook", "*", TEST_SEAM},
+    {"set_template_token_observer", "*", "the template lint's observer; the program sets no tokens aside"},
+    {"skin_progress_callback", "*", "set for the length of one skin load, with its progress bar"},
+    {"TXT_FILE_FOLDER_PROVIDER", "*",
+     "installed when a league's folders are set up (league_folders.cpp); with no league loaded there is no folder"},
+    // The click paths: built by the page-number and hypertext work.
+    {"hyper_text_link_handler", "*", "installed by the page-number/click work"},
+    {"GLOBAL_COMMAND_LINK", "open_defined_page", "installed by the page-number/click work"},
+};
 
 }   // namespace
 
 const std::vector<LINK_TABLE> &link_tables()
 {
     (void)taken_at_start;
-    return tables();
+    std::vector<LINK_TABLE> &all = tables();
+    for (LINK_TABLE &table : all)
+        if (table.owner_defaults)
+            table.owner_defaults(table.defaults.data());
+    return all;
+}
+
+const char *kept_default_reason(const char *table, const char *member)
+{
+    for (const KEPT &kept : KEPT_DEFAULTS)
+        if (std::strcmp(kept.table, table) == 0
+            && (std::strcmp(kept.member, "*") == 0 || std::strcmp(kept.member, member) == 0))
+            return kept.reason;
+    return nullptr;
+}
+
+std::vector<char> LINK_TABLE::bytes() const
+{
+    std::vector<char> now(defaults.size());
+    if (read_hook)
+        read_hook(now.data());
+    else
+        std::memcpy(now.data(), installed, now.size());
+    return now;
+}
+
+void LINK_TABLE::set_bytes(const std::vector<char> &bytes) const
+{
+    if (bytes.size() != defaults.size())
+        return;
+    if (write_hook)
+        write_hook(bytes.data());
+    else
+        std::memcpy(const_cast<void *>(installed), bytes.data(), bytes.size());
+}
+
+void LINK_TABLE::reset_member(int member) const
+{
+    if (member < 0 || member >= member_count)
+        return;
+    std::vector<char> now = bytes();
+    const size_t at = static_cast<size_t>(member) * sizeof(MEMBER);
+    std::memcpy(now.data() + at, defaults.data() + at, sizeof(MEMBER));
+    set_bytes(now);
 }
 
 bool LINK_TABLE::is_at_default(int member) const
@@ -387,7 +783,7 @@ bool LINK_TABLE::is_at_default(int member) const
     if (member < 0 || member >= member_count)
         return false;
     const size_t at = static_cast<size_t>(member) * sizeof(MEMBER);
-    return std::memcmp(static_cast<const char *>(installed) + at, defaults.data() + at, sizeof(MEMBER)) == 0;
+    return std::memcmp(bytes().data() + at, defaults.data() + at, sizeof(MEMBER)) == 0;
 }
 
 const char *LINK_TABLE::member_name(int member) const
@@ -395,6 +791,19 @@ const char *LINK_TABLE::member_name(int member) const
     if (member < 0 || member >= static_cast<int>(member_names.size()))
         return "";
     return member_names[static_cast<size_t>(member)];
+}
+
+LINK_TABLES_KEPT::LINK_TABLES_KEPT()
+{
+    for (const LINK_TABLE &table : link_tables())
+        kept.push_back(table.bytes());
+}
+
+LINK_TABLES_KEPT::~LINK_TABLES_KEPT()
+{
+    const std::vector<LINK_TABLE> &tables = link_tables();
+    for (size_t t = 0; t < kept.size() && t < tables.size(); ++t)
+        tables[t].set_bytes(kept[t]);
 }
 
 std::vector<LINK_MEMBER> links_at_default()

@@ -112,7 +112,8 @@ int LEAGUE_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *, int32_t command, intptr_t 
         break;
     case LH_OPEN_BOX_SCORE: {
         const DATABASE *database = app_state.database;
-        // Nothing opens until the browser page is installed.
+        // The box score opens in the in-game browser; without the browser
+        // page (a bare test) or the league's box-score folder nothing opens.
         if (!global_command_link.open_browser_page || !database || !database->box_scores_folder)
             return PMC_NOTHING;
         const std::string file_name = "game_box_" + std::to_string(value) + ".html";

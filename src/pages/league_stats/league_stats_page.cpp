@@ -204,7 +204,7 @@ bool LEAGUE_STATS_PAGE::create_page(PAGE_MANAGER *)
     case LEAGUE_STATS_TAB_TEAM_FIELDING: create_team_fielding_view(); break;
     case LEAGUE_STATS_TAB_TEAM_FINANCES: create_team_finances_view(); break;
     case LEAGUE_STATS_TAB_ACCURACY: create_accuracy_view(); break;
-    default: break;   // the other views are not built yet
+    default: break;   // a tab id of no view (an old page link): the frame alone
     }
     return true;
 }

@@ -62,9 +62,19 @@ void set_speech_voice_maker(SPEECH_VOICE_MAKER maker)
     voice_maker = maker;
 }
 
+SPEECH_VOICE_MAKER speech_voice_maker()
+{
+    return voice_maker;
+}
+
 void set_game_page_help_opener(GAME_PAGE_HELP_OPENER opener)
 {
     help_opener = opener;
+}
+
+GAME_PAGE_HELP_OPENER game_page_help_opener()
+{
+    return help_opener;
 }
 
 GAME_PAGE::GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player)

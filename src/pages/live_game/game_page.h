@@ -115,11 +115,13 @@ struct SPEECH_VOICE {
 using SPEECH_VOICE_MAKER = std::unique_ptr<SPEECH_VOICE> (*)();
 std::unique_ptr<SPEECH_VOICE> create_game_page_voice();
 void set_speech_voice_maker(SPEECH_VOICE_MAKER maker);   // null: the real one
+SPEECH_VOICE_MAKER speech_voice_maker();
 
 // The help the page's F1 opens: the page name ("recaps" or "live_game") and
 // the topic (the view). Installed by the help; without it F1 does nothing.
 using GAME_PAGE_HELP_OPENER = void (*)(const char *help_page, int32_t topic);
 void set_game_page_help_opener(GAME_PAGE_HELP_OPENER opener);
+GAME_PAGE_HELP_OPENER game_page_help_opener();
 
 class GAME_PAGE : public WM_PAGE_BASE, public APP_FRAMEWORK, public PLAYER_DROP_TARGET {
 public:

@@ -1,11 +1,15 @@
 // live_game_links.cpp - the one filling of LIVE_GAME_LINK.
 #include "pages/live_game/live_game_links.h"
 
+#include <cstring>
+
 #include "app/app_state.h"
+#include "engine/game.h"
 #include "engine/links/live_game.h"
 #include "pages/dialogs_live_game_link.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/strategy_menus.h"
+#include "ui/game/ui_game_hooks.h"
 
 namespace {
 
@@ -23,6 +27,14 @@ void set_question_flag(void *page, bool raised)
 void rebuild_strategy_menus(void *page)
 {
     game_page_strategy_menus(static_cast<GAME_PAGE *>(page));
+}
+
+// A game made while the live screen shows one keeps its orders as that one
+// does.
+uint8_t hold_orders_setting()
+{
+    const auto *page = static_cast<const GAME_PAGE *>(shown_game_page());
+    return page && page->game ? page->game->hold_orders : 0;
 }
 
 bool pbp_step(void *page)
@@ -64,6 +76,18 @@ void step_back_pbp_counter(void *page)
         --game_page->pbp_line_index;
 }
 
+// The live game screen's help is page 29 of the manual, on the topic of
+// the view; the recap editor has its own named page.
+constexpr int32_t LIVE_GAME_HELP_PAGE = 29;
+
+void open_game_page_help(const char *help_page, int32_t topic)
+{
+    if (std::strcmp(help_page, "recaps") == 0)
+        open_help_page(nullptr, 2, 0, 0, 0, "recaps");
+    else
+        open_help_page(nullptr, 2, LIVE_GAME_HELP_PAGE, topic);
+}
+
 }   // namespace
 
 void install_live_game_links()
@@ -71,6 +95,7 @@ void install_live_game_links()
     LIVE_GAME_LINK link;
     link.control_setting = control_setting;
     link.pitcher_warmup_setting = pitcher_warmup_setting;
+    link.hold_orders_setting = hold_orders_setting;
     link.short_pbp_mode = short_pbp_mode;
     link.current_game_page = shown_game_page;
     link.set_question_flag = set_question_flag;
@@ -79,4 +104,5 @@ void install_live_game_links()
     link.pbp_step = pbp_step;
     set_live_game_link(link);
     install_dialogs_live_game_link();
+    set_game_page_help_opener(open_game_page_help);
 }

@@ -49,9 +49,15 @@ const int16_t SEASON_WIDTHS[] = {-60, 5, 4, 1, 1, 1, 2, 2, 4, 2};
 const int16_t TRANSACTION_WIDTHS[] = {10, -18, 22, 18, 20, 20, 25};
 const int16_t HISTORY_ONE_COLUMN[] = {1};
 
-HUMAN_MANAGER *history_user()
+// The manager the page names, else the one using the game.
+HUMAN_MANAGER *history_user(int32_t user_id)
 {
-    return app_state.database ? app_state.database->active_human_manager : nullptr;
+    DATABASE *database = app_state.database;
+    if (!database)
+        return nullptr;
+    if (HUMAN_MANAGER *named = user_id > 0 ? database->get_human_manager(user_id) : nullptr)
+        return named;
+    return database->active_human_manager;
 }
 
 const char *history_tab_caption(int32_t tab)
@@ -137,7 +143,7 @@ bool MANAGER_HISTORY_PAGE::write_to_page_link(DATA_DEVICE *device) const
 bool MANAGER_HISTORY_PAGE::equal_values(const WM_PAGE_BASE *other)
 {
     const auto *shown = dynamic_cast<const MANAGER_HISTORY_PAGE *>(other);
-    return shown && shown->tab_item_id == tab_item_id;
+    return shown && shown->tab_item_id == tab_item_id && shown->user_id == user_id;
 }
 
 bool MANAGER_HISTORY_PAGE::create_page(PAGE_MANAGER *)
@@ -151,7 +157,7 @@ bool MANAGER_HISTORY_PAGE::create_page(PAGE_MANAGER *)
     if (!frame)
         fatal_exit_with_message("MANAGER_HISTORY_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
-    HUMAN_MANAGER *user = history_user();
+    HUMAN_MANAGER *user = history_user(user_id);
     if (!user)
         return true;
     const int32_t shown_tab = tab_item_id == MANAGER_HISTORY_TAB_SEASONS ? MANAGER_HISTORY_TAB_SEASONS
@@ -304,6 +310,7 @@ int MANAGER_HISTORY_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t, intptr_t ex
     auto *page = new (std::nothrow) MANAGER_HISTORY_PAGE(manager, tab);
     if (!page)
         fatal_exit_with_message("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
+    page->user_id = user_id;   // the other tab of the same manager
     page->install_content_page(1);
     return PMC_INSTALL_PAGES;
 }
@@ -318,7 +325,7 @@ WM_PAGE_BASE *make_manager_history_page(PAGE_MANAGER *manager, PAGE_LINK &link)
     return new MANAGER_HISTORY_PAGE(manager, link);
 }
 
-int open_manager_history_page(int32_t tab)
+int open_manager_history_page(int32_t tab, int32_t manager_id)
 {
     PAGE_MANAGER *manager = wm_toolkit.page_manager;
     if (!manager)
@@ -326,6 +333,7 @@ int open_manager_history_page(int32_t tab)
     auto *page = new (std::nothrow) MANAGER_HISTORY_PAGE(manager, tab);
     if (!page)
         fatal_exit_with_message("MANAGER_HISTORY_PAGE - unable to create the page");
+    page->user_id = manager_id;
     page->install_content_page(1);
     return PMC_INSTALL_PAGES;
 }

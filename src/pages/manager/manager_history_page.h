@@ -1,4 +1,4 @@
-// manager_history_page.h - MANAGER_HISTORY_PAGE: the human manager's career,
+// manager_history_page.h - MANAGER_HISTORY_PAGE: a human manager's career,
 // season by season with totals, and his transactions, newest first, one
 // tab each.
 #pragma once
@@ -50,4 +50,5 @@ private:
 };
 
 WM_PAGE_BASE *make_manager_history_page(PAGE_MANAGER *manager, PAGE_LINK &link);
-int open_manager_history_page(int32_t tab);
+// manager_id names the manager shown; -1 the one using the game.
+int open_manager_history_page(int32_t tab, int32_t manager_id = -1);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "app/links/global_commands.h"
 #include "dialogs/links/pages.h"
 #include "model/links/faces.h"
 #include "model/people/human_manager.h"
@@ -276,4 +277,10 @@ void install_manager_pages()
     install_online_server_link(&server_link);
     static constexpr DIALOGS_PAGES_LINK link = {open_home_page_of_set_up_game};
     install_dialogs_pages_link(&link);
+    // A manager's name in an article: the user's own opens his home page,
+    // another's his career.
+    global_command_link.open_own_manager_page = [](WM_SCREEN_OBJECT *, intptr_t) { return open_manager_home_page(0); };
+    global_command_link.open_manager_page = [](WM_SCREEN_OBJECT *, intptr_t manager_id) {
+        return open_manager_history_page(MANAGER_HISTORY_TAB_SEASONS, static_cast<int32_t>(manager_id));
+    };
 }

@@ -202,12 +202,25 @@ int PLAYER_CONTRACT_PAGE::submit(bool ask, bool meet_demand)
 {
     PLAYER *player = contract_player(player_id);
     TEAM *team = contract_user_team();
-    // A click left from an earlier build, or a manager who lost his team.
-    if (!player || !team || !editor_built || !edited_offer)
+    // A click left from an earlier build, or a manager who lost his team;
+    // "Meet Demand" acts on an unsubmitted offer whether or not the editor
+    // was built.
+    if (!player || !team || !edited_offer || (!editor_built && !meet_demand))
         return PMC_NOTHING;
     if (meet_demand) {
-        CONTRACT_OFFER terms = demand;
-        terms.prepare(offer_kind, team->team_id, player_id, false);
+        CONTRACT_OFFER terms;
+        if (editor_built) {
+            terms.copy_from(demand);
+            terms.prepare(offer_kind, team->team_id, player_id, false);
+        } else if (player->get_salary_grade_for_team(team->team_id, false) == 2) {
+            // A player of the minimum grade gets a minor league contract.
+            terms.prepare(offer_kind, team->team_id, player_id, true);
+            terms.is_major = 0;
+        } else if (offer_kind == CONTRACT_OFFER::KIND_EXTENSION) {
+            player->get_extension_demand(team->team_id, &terms);
+        } else {
+            player->get_contract_asking_demand(team->team_id, &terms);
+        }
         const int32_t offer_id = edited_offer->offer_id;
         edited_offer->copy_from(terms);
         edited_offer->offer_id = offer_id;

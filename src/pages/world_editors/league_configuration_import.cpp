@@ -3,8 +3,12 @@
 // database folder, the team-mode import dialog, and the importer's run.
 #include "pages/world_editors/league_configuration_page.h"
 
+#include <new>
+#include <string>
+
 #include "app/app_state.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/import_historical_dialog.h"
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -17,6 +21,49 @@
 
 DIALOG_BASE *league_configuration_file_chooser = nullptr;
 HISTORICAL_TEAM_DIALOG_LINK historical_team_dialog_link;
+
+namespace {
+
+// The team-mode import dialog while it is open.
+DIALOG_BASE *league_configuration_import_dialog = nullptr;
+
+// The dialog's buttons call with their id as the second word; the page that
+// opened it takes it as its command.
+int forward_import_button(WM_SCREEN_OBJECT *source, intptr_t, intptr_t id)
+{
+    return page_owner_callback(source, id, 0);
+}
+
+bool open_historical_team_dialog(WM_PAGE_BASE *page, int32_t import_command, int32_t cancel_command)
+{
+    if (!page || !app_state.database)
+        return false;
+    auto *dialog = new (std::nothrow)
+        IMPORT_HISTORICAL_DIALOG(app_state.database, IMPORT_KIND_TEAM, "Historical Team Import Options",
+                                 "Import Team", import_command, "Cancel", cancel_command, 0, forward_import_button);
+    if (!dialog)
+        return false;
+    dialog->remember_in(&league_configuration_import_dialog);
+    page->open_dialog(dialog, false);
+    dialog->show(true);
+    return true;
+}
+
+const char *selected_historical_team_id()
+{
+    static std::string key;
+    const auto *dialog = dynamic_cast<const IMPORT_HISTORICAL_DIALOG *>(league_configuration_import_dialog);
+    key = dialog ? dialog->chosen_team_key() : "";
+    return key.empty() ? nullptr : key.c_str();
+}
+
+}  // namespace
+
+void install_league_configuration_import()
+{
+    historical_team_dialog_link.open = open_historical_team_dialog;
+    historical_team_dialog_link.selected_team_id = selected_historical_team_id;
+}
 
 int LEAGUE_CONFIGURATION_PAGE::start_team_import(int32_t sub_league_index, int32_t division_index)
 {

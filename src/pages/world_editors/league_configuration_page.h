@@ -97,15 +97,16 @@ private:
 // The file chooser of the historical team import while it is open.
 extern DIALOG_BASE *league_configuration_file_chooser;
 
-// The import dialog in its team mode, which lists the teams of the chosen
-// historical database: made by the league setup dialogs, whose dialog
-// installs these. open shows it over the page with its "Import Team" and
-// "Cancel" commands (false when it cannot); selected_team_id is the chosen
-// team's historical id, null while none is chosen.
+// The import dialog in its team mode (IMPORT_HISTORICAL_DIALOG), which
+// lists the teams of the chosen historical database. open shows it over the
+// page with its "Import Team" and "Cancel" commands (false when it cannot);
+// selected_team_id is the chosen team's historical id, null while none is
+// chosen. install_league_configuration_import puts the dialog's in place.
 struct HISTORICAL_TEAM_DIALOG_LINK {
     bool (*open)(WM_PAGE_BASE *page, int32_t import_command, int32_t cancel_command) = nullptr;
     const char *(*selected_team_id)() = nullptr;
 };
 extern HISTORICAL_TEAM_DIALOG_LINK historical_team_dialog_link;
+void install_league_configuration_import();
 
 WM_PAGE_BASE *make_league_configuration_page(PAGE_MANAGER *manager, PAGE_LINK &link);

@@ -13,6 +13,7 @@
 #include "pages/interrupt_pages.h"
 #include "pages/page_factory.h"
 #include "pages/world_editors/league_configuration_page.h"
+#include "pages/world_editors/league_configuration_page.h"
 #include "pages/world_editors/nation_page.h"
 #include "pages/world_editors/park_page.h"
 #include "pages/world_editors/schedule_editor_page.h"
@@ -90,4 +91,5 @@ void install_world_editor_commands()
 {
     global_command_link.open_nation_page = open_nation_page;
     global_command_link.open_city_map = open_city_map;
+    install_league_configuration_import();
 }

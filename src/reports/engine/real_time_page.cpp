@@ -540,6 +540,11 @@ void set_real_time_highlight_source(REAL_TIME_HIGHLIGHT_SOURCE source)
     highlight_source = source;
 }
 
+REAL_TIME_HIGHLIGHT_SOURCE real_time_highlight_source()
+{
+    return highlight_source;
+}
+
 const std::string &real_time_page_name()
 {
     return stored_page_name();

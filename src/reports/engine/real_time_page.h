@@ -29,6 +29,7 @@ struct REAL_TIME_HIGHLIGHT {
 // none; null puts it back.
 using REAL_TIME_HIGHLIGHT_SOURCE = const std::vector<REAL_TIME_HIGHLIGHT> *(*)();
 void set_real_time_highlight_source(REAL_TIME_HIGHLIGHT_SOURCE source);
+REAL_TIME_HIGHLIGHT_SOURCE real_time_highlight_source();
 
 // The page's name: "real_time_sim_YYYY-MM-DD.html" of the world's date
 // with dated set, else "index.html"; emptied when a page fails.

@@ -208,6 +208,11 @@ void set_template_token_observer(TEMPLATE_TOKEN_OBSERVER observer)
     token_observer = observer;
 }
 
+TEMPLATE_TOKEN_OBSERVER template_token_observer()
+{
+    return token_observer;
+}
+
 TEMPLATES_ENGINE::TEMPLATES_ENGINE()
     : work_buffer(new char[TEMPLATE_WORK_BUFFER_STEP]), work_capacity(TEMPLATE_WORK_BUFFER_STEP)
 {

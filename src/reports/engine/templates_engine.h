@@ -232,3 +232,4 @@ bool close_template_target_file(std::unique_ptr<DATA_FILE> &file);
 using TEMPLATE_TOKEN_OBSERVER = void (*)(const TEMPLATES_ENGINE &engine, const char *name,
                                          bool image_base);
 void set_template_token_observer(TEMPLATE_TOKEN_OBSERVER observer);
+TEMPLATE_TOKEN_OBSERVER template_token_observer();

@@ -247,6 +247,11 @@ void set_message_box_help_hook(MESSAGE_BOX_HELP_HOOK hook)
     box_state().help_hook = hook;
 }
 
+MESSAGE_BOX_HELP_HOOK message_box_help_hook()
+{
+    return box_state().help_hook;
+}
+
 void set_message_boxes_shown_headless(bool shown)
 {
     box_state().is_shown_headless = shown;
@@ -255,4 +260,9 @@ void set_message_boxes_shown_headless(bool shown)
 void set_message_box_frame_hook(MESSAGE_BOX_FRAME_HOOK hook)
 {
     box_state().frame_hook = hook;
+}
+
+MESSAGE_BOX_FRAME_HOOK message_box_frame_hook()
+{
+    return box_state().frame_hook;
 }

@@ -22,6 +22,7 @@ void install_game_message_boxes();
 // in-game help installs one, Help does nothing. The box stays open.
 using MESSAGE_BOX_HELP_HOOK = void (*)(const char *identifier);
 void set_message_box_help_hook(MESSAGE_BOX_HELP_HOOK hook);
+MESSAGE_BOX_HELP_HOOK message_box_help_hook();
 
 // Tests: the real dialog headless too, driven by the input queue; the frame
 // hook runs before each frame of an open box, so a test can feed its input
@@ -33,6 +34,7 @@ void set_message_boxes_shown_headless(bool shown);
 bool can_show_game_dialog();
 using MESSAGE_BOX_FRAME_HOOK = void (*)(MESSAGE_BOX *box);
 void set_message_box_frame_hook(MESSAGE_BOX_FRAME_HOOK hook);
+MESSAGE_BOX_FRAME_HOOK message_box_frame_hook();
 
 // The dialog's buttons of a msgbox kind, left to right, each calling back
 // with the user data and its answer as the extra; returns the count (at

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -24,6 +26,7 @@
 #include "app/game_data_install.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -264,6 +267,93 @@ TEST_F(PlayYearTest, ACutPlayersFileIsRestoredAndTheYearPlayedOnFromTheSave)
     EXPECT_TRUE(opened_date("Cut").same_day(saved));
 }
 
+namespace {
+
+// What one home game books as merchandising for a team of the market and
+// fan loyalty, at the popularity given (1..100).
+int32_t merchandising_per_game(const LEAGUE &league, int market, int loyalty, int popularity)
+{
+    double v = ((market - 5) / 50.0 + 1) * (loyalty / 10.0) * 2.5 + 4;
+    v *= popularity / 100.0 * 0.07 + 0.03;
+    v *= 2.5 * league.average_merchandising_revenue;
+    const int games = league.rules_schedule_games_per_team;
+    const double rounded = std::round(v);
+    return static_cast<int32_t>(games > 0 ? std::round(2.0 * rounded / games) : rounded);
+}
+
+// A team's season so far as the day's check sees it.
+struct MERCHANDISING_SEEN {
+    int loyalty_low = 1000;
+    int loyalty_high = -1000;
+    bool booked = false;
+    bool rolled_over = false;   // the books started a new season
+};
+
+}  // namespace
+
+// Each home game of the season books merchandising by the team's market, its
+// fans and the league's base: every day of the year each top team's revenue
+// lies between what its home games give at the lowest and the highest
+// popularity; once the season is played no team is left in debt.
+TEST_F(PlayYearTest, EveryHomeGameBooksMerchandisingForTheTeamsMarket)
+{
+    std::map<int32_t, MERCHANDISING_SEEN> seen;
+    int checked_days = 0;
+    const auto check_day = [&] {
+        const DATABASE *database = app_state.database;
+        const LEAGUE *league = database ? first_top_league(*database) : nullptr;
+        // The books roll over when the season ends; the records stay.
+        if (!league || !league->rules_financials
+            || (league->league_state != LEAGUE_STATE_REGULAR_SEASON && league->league_state != LEAGUE_STATE_PLAYOFFS))
+            return;
+        PTRARRAY teams;
+        league->get_teams(&teams, true);
+        for (int32_t i = 0; i < teams.count(); ++i) {
+            const TEAM *team = teams.get_as<TEAM>(i);
+            MERCHANDISING_SEEN &mine = seen[team->team_id];
+            const TEAM_FINANCES &money = team->finances;
+            mine.loyalty_low = std::min<int>(mine.loyalty_low, money.fan_loyalty);
+            mine.loyalty_high = std::max<int>(mine.loyalty_high, money.fan_loyalty);
+            TEAM_SEASON_RECORD home;
+            team->compute_split_record(&home, GT_REGULAR, 1, 0, nullptr);
+            if (home.g == 0) {
+                mine.rolled_over = mine.rolled_over || mine.booked;
+                continue;
+            }
+            ++checked_days;
+            mine.booked = mine.booked || money.merchandising_revenue > 0;
+            const int64_t low = int64_t{home.g} * merchandising_per_game(*league, money.market, mine.loyalty_low, 1);
+            const int64_t high =
+                int64_t{home.g} * merchandising_per_game(*league, money.market, mine.loyalty_high, 100);
+            EXPECT_GE(money.merchandising_revenue, low) << team->get_name(false).c_str() << " after " << home.g << " home games";
+            EXPECT_LE(money.merchandising_revenue, high) << team->get_name(false).c_str() << " after " << home.g << " home games";
+        }
+    };
+    const CAPTURED played = run({"preset=small", "seed=5", "games=30", "days=300", "website=0"}, nullptr, check_day);
+    ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
+    EXPECT_GT(checked_days, 0);
+    ASSERT_FALSE(seen.empty());
+    for (const auto &[team_id, mine] : seen)
+        EXPECT_TRUE(mine.booked) << "team " << team_id << " booked no merchandising";
+
+    DATABASE opened("Year 5.lg");
+    app_state.database = &opened;
+    ASSERT_TRUE(opened.load_database(true));
+    const LEAGUE *league = first_top_league(opened);
+    ASSERT_NE(nullptr, league);
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        const TEAM *team = teams.get_as<TEAM>(i);
+        SCOPED_TRACE(team->get_name(false).c_str());
+        EXPECT_GT(team->last_finances.merchandising_revenue + team->finances.merchandising_revenue, 0);
+        // The season's revenues cover what the budget let the team spend.
+        EXPECT_GE(team->finances.cash, 0) << "last season's cash " << team->last_finances.cash;
+    }
+    opened.initialized = 0;
+    app_state.database = nullptr;
+}
+
 // Every member of the tables that the AI, the news, the new league
 // generation, the report engine, the game engine and the face system install
 // is installed,
@@ -301,7 +391,7 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
     // The schedule page installs the live scoreboard's table (15).
     const std::set<int> owners = {12, 13, 14, 15, 18, 28, 31, 32, 37, 39};
     for (const LINK_MEMBER &member : links_at_default()) {
-        if (!owners.count(member.subsystem))
+        if (!owners.count(member.subsystem) || kept_default_reason(member.table, member.name))
             continue;
         bool named = false;
         for (const LEFT &left : left_at_default)

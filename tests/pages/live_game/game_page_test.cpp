@@ -19,9 +19,12 @@
 #include "model/world/park.h"
 #include "pages/live_game/content_panels.h"
 #include "pages/live_game/game_page_widgets.h"
+#include "pages/headless/link_defaults.h"
+#include "pages/program_links.h"
 #include "platform/folder.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/text_box_base.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -290,6 +293,39 @@ TEST_F(GamePageTest, TheBoxScoreOffersTheRecapOnlyAfterTheEnd)
     ASSERT_NE(headline, nullptr);
     EXPECT_EQ(text->get_maximum_length(), 10000);
     EXPECT_EQ(headline->maximum_length, 50);
+}
+
+// With the program's installs F1 reaches the help: the live game screen's
+// page (29) on the view's topic, and the recap editor's named page.
+TEST_F(GamePageTest, F1OpensTheLiveGameHelpThroughTheProgramsInstalls)
+{
+    struct ASKED {
+        int32_t mode, topic, sub_topic;
+        std::string name;
+    };
+    static std::vector<ASKED> asked;
+    asked.clear();
+    const LINK_TABLES_KEPT kept;   // the fixture's links, put back afterwards
+    const SPEECH_VOICE_MAKER voice = speech_voice_maker();
+    install_all_links();
+    set_speech_voice_maker(voice);   // the fixture's silent voice
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t mode, int32_t topic, int32_t sub_topic, int32_t,
+                              const char *name, uint8_t) { asked.push_back({mode, topic, sub_topic, name ? name : ""}); };
+    install_ui_game_hooks(hooks);
+    show_page(GAME_VIEW_GAME_LOG, 0, true);
+    auto *headless = static_cast<HEADLESS_BACKEND *>(platform_backend());
+    headless->inject_key(VK_F1);
+    frames();
+    show_page(GAME_VIEW_BOX_SCORE, 0, true, [](GAME *g) { g->game_over = 1; });
+    page()->recap_editing = 1;
+    headless->inject_key(VK_F1);
+    frames();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].mode, 2);
+    EXPECT_EQ(asked[0].topic, 29);
+    EXPECT_EQ(asked[0].sub_topic, GAME_VIEW_GAME_LOG);
+    EXPECT_EQ(asked[1].name, "recaps");
 }
 
 TEST_F(GamePageTest, F1AsksForTheRecapHelpWhileTheEditorIsOpen)

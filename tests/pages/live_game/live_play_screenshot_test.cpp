@@ -18,6 +18,7 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/game_replay.h"
 #include "engine/game_step.h"
 #include "engine/play_processing.h"
 #include "engine/links/commentary.h"

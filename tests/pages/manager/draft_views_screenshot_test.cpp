@@ -422,7 +422,9 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
           {"PANEL_BUTTON_SMALL", "Meet Demand"}}},
         {"rules_manager",
          {{"GRID_TITLE_LEFT", "Draft Order in Round 1"},
-          {"GRID_ENTRY_BUTTON_BOLD_RED", "Boston Red Sox"},
+          // The user's team in the order, in the style of the column its pick
+          // falls in (the season's records place it).
+          {"", "Boston Red Sox"},
           {"PANEL_BUTTON", "CONTINUE DRAFT"}}},
         {"inaugural_rules",
          {{"GRID_ENTRY_LEFT", "Inaugural Draft"},

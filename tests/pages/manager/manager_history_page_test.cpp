@@ -12,7 +12,12 @@
 #include "model/leagues/league_trans.h"
 #include "model/people/player.h"
 #include "model/teams/team_history.h"
+#include "app/app_framework.h"
+#include "model/world/world.h"
+#include "pages/headless/link_defaults.h"
 #include "pages/page_factory.h"
+#include "pages/program_links.h"
+#include "panels/widgets/article_panel.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
@@ -168,6 +173,37 @@ TEST_F(ManagerHistoryPageTest, TransactionsNewestFirstADeletedPlayerLeavingHisCe
     EXPECT_NE(cell(grid, 2, 2).find("[SP "), std::string::npos) << page->page_title;
     EXPECT_EQ(cell(grid, 3, 2), "Trade");
     EXPECT_EQ(cell(grid, 6, 2), "for cash");
+}
+
+// With the program's installs a manager's name in an article opens his
+// page: another manager's career, or for the user his own home page.
+TEST_F(ManagerHistoryPageTest, AManagersNameInAnArticleOpensHisPage)
+{
+    const LINK_TABLES_KEPT kept;
+    install_all_links();
+    HUMAN_MANAGER *other = add_manager(false);
+    other->set_first_name(database.get(), "Bob");
+    other->set_last_name(database.get(), "Rival");
+    database->active_human_manager = user;
+    world().current_manager_id = user->player_id;
+    // The word's button, as the article panel makes it for the tag.
+    for (HUMAN_MANAGER *named : {other, user}) {
+        WM_BUTTON word(0, nullptr, 0, 0, 10, 10, nullptr, "name");
+        set_hyper_text_button_callback_info(TAGGED_LINK{"manager", named->player_id}, &word);
+        SCOPED_TRACE(named->get_full_name().c_str());
+        EXPECT_EQ(APP_FRAMEWORK::global_handle_callback(&word, word.user_data, word.extra), PMC_INSTALL_PAGES);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        WM_PAGE_BASE *page = static_cast<WM_PAGE_BASE *>(manager->get_area_page(AREA_CONTENT));
+        ASSERT_NE(page, nullptr);
+        if (named == other) {
+            ASSERT_NE(shown(), nullptr);
+            EXPECT_EQ(shown()->user_id, other->player_id);
+            EXPECT_EQ(shown()->page_title, "Bob Rival - Manager History");
+        } else {
+            EXPECT_EQ(page->page_id, MANAGER_HOME_PAGE_ID);
+        }
+    }
 }
 
 TEST_F(ManagerHistoryPageTest, ATabClickBuildsANewPageTheLinkKeepsTheTab)

@@ -185,9 +185,15 @@ TEST(PlayerRecordViewsScreenshot, ChildShowsTheRecordViews)
         ASSERT_TRUE(league.made) << league.error;
         DATABASE &database = *league.database;
         const int32_t human_team = league.team->team_id;
-        PLAYER *batter = first_record_player(database, [&](const PLAYER &p) {
-            return p.team_id == human_team && p.position == 6 && p.game_batting_lines.count() > 2;
-        });
+        // A shortstop with a few games, else any fielder: who plays depends on
+        // the season's roster moves.
+        const auto regular = [&](const PLAYER &p, bool shortstop) {
+            return p.team_id == human_team && (shortstop ? p.position == 6 : p.position >= 2 && p.position <= 9)
+                   && p.game_batting_lines.count() > 2;
+        };
+        PLAYER *batter = first_record_player(database, [&](const PLAYER &p) { return regular(p, true); });
+        if (!batter)
+            batter = first_record_player(database, [&](const PLAYER &p) { return regular(p, false); });
         PLAYER *starter = first_record_player(database, [&](const PLAYER &p) {
             return p.team_id == human_team && p.position == 1 && p.role == 11 && p.game_pitching_lines.count() > 1;
         });

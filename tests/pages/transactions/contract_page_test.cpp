@@ -567,6 +567,37 @@ TEST_F(ContractPageTest, ASoundOfferIsSubmittedAndAnAskedOneAnswered)
     }
 }
 
+// "Meet Demand" where the editor was not built this time (the page rebuilt
+// without it, the unsubmitted offer kept): the player's asking demand is
+// offered and he answers it.
+TEST_F(ContractPageTest, MeetDemandWithoutTheEditorOffersHisAskingDemand)
+{
+    HUMAN_MANAGER *user = add_manager(true);
+    TEAM *team = database->get_team(1);
+    user->team_id = team->team_id;
+    PLAYER *player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+    player->free_agent = 1;
+    open_contract_page(player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+    PLAYER_CONTRACT_PAGE *page = install_pending();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->editor_built) << page->answer_text;
+    ASSERT_NE(2, player->get_salary_grade_for_team(team->team_id, false));
+    CONTRACT_OFFER asked;
+    player->get_contract_asking_demand(team->team_id, &asked);
+    CONTRACT_OFFER *offer = page->edited_offer;
+    offer->salary[0] = 1;   // the user's own terms, not what he asks
+    page->editor_built = 0;
+    clear_boxes();
+    page->handle_page(nullptr, CC_MEET_DEMAND, 0);
+    EXPECT_EQ(last_box(), "");
+    EXPECT_TRUE(offer->submitted);
+    EXPECT_EQ(offer->kind, CONTRACT_OFFER::KIND_NEW);
+    EXPECT_EQ(offer->years, asked.years);
+    EXPECT_EQ(offer->salary[0], asked.salary[0]);
+    EXPECT_TRUE(offer->answered);
+    EXPECT_EQ(page->edited_offer, nullptr);
+}
+
 // A minor-league contract with the major-league option steps its salary if
 // promoted as the years' rows step theirs.
 TEST_F(ContractPageTest, TheSalaryIfPromotedHasItsSixStepButtons)

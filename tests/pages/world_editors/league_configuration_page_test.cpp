@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/import_historical_dialog.h"
 #include "pages/page_factory.h"
 #include "pages/program_links.h"
 #include "pages/world_editors/world_editor_pages.h"
@@ -21,6 +23,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
+#include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/text_edit.h"
 
 namespace {
@@ -316,23 +319,38 @@ TEST_F(LeagueConfigurationTest, HistoricalTeamImportGoesThroughTheDialogAndTheLi
     historical_team_dialog_link = HISTORICAL_TEAM_DIALOG_LINK();
 }
 
+// With the program's installs: the chooser confirmed in the historical
+// database's folder opens the team-mode import dialog listing the season's
+// teams, and the team chosen there is imported into the division.
 TEST_F(LeagueConfigurationTest, InstalledImporterBringsTheHistoricalTeam)
 {
-    static const char *selected = "NYA";
-    HISTORICAL_TEAM_DIALOG_LINK dialog;
-    dialog.open = [](WM_PAGE_BASE *, int32_t, int32_t) { return true; };
-    dialog.selected_team_id = [] { return selected; };
-    historical_team_dialog_link = dialog;
     install_all_links();
+    // The history import's own test database.
+    const std::string folder = home.path() + "/historical";
+    std::filesystem::copy(KVRN_TEST_DATA_DIR "/history_import/data/fixture", folder);
+    app_state.database->historical_season = 1927;
     LEAGUE_CONFIGURATION_PAGE *page = show();
     page->handle(nullptr, LCP_IMPORT_TEAM + 1, 2);
     frames();
+    auto *chooser = dynamic_cast<SELECT_FILE_DIALOG *>(league_configuration_file_chooser);
+    ASSERT_NE(nullptr, chooser);
+    ASSERT_TRUE(chooser->current_folder.set_from_existing_path(folder.c_str()));
     page->handle(nullptr, LCP_FILE_CHOOSER_CONFIRM, 0);
-    // The history import's own test database, as the chooser would name it.
-    const std::string folder = home.path() + "/historical";
-    std::filesystem::copy(KVRN_TEST_DATA_DIR "/history_import/data/fixture", folder);
-    app_state.database->historical_folder = folder;
-    app_state.database->historical_season = 1927;
+    frames();
+    auto *dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG *>(
+        wm_toolkit.dialog_stack.empty() ? nullptr : wm_toolkit.dialog_stack.back());
+    ASSERT_NE(nullptr, dialog) << "no import dialog opened";
+    EXPECT_EQ(IMPORT_KIND_TEAM, dialog->kind);
+    int32_t yankees = -1;
+    for (size_t i = 0; i < dialog->teams.size(); ++i)
+        if (dialog->teams[i].key == "NYA")
+            yankees = static_cast<int32_t>(i);
+    ASSERT_NE(-1, yankees) << "the 1927 teams are not listed";
+    clear_boxes();
+    EXPECT_EQ(page->handle(nullptr, LCP_IMPORT_DIALOG_IMPORT, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(last_box(), "Select a team please!") << "none is chosen yet";
+
+    dialog->chosen_team = yankees;
     const int32_t current_league = app_state.current_league_id;
     app_state.current_league_id = 3;
     const int32_t teams = alpha().count_teams(-1);
@@ -343,7 +361,6 @@ TEST_F(LeagueConfigurationTest, InstalledImporterBringsTheHistoricalTeam)
     EXPECT_EQ(alpha().structure_changed, 1);
     app_state.current_league_id = current_league;
     install_setup_historical_import_link(nullptr);
-    historical_team_dialog_link = HISTORICAL_TEAM_DIALOG_LINK();
 }
 
 TEST_F(LeagueConfigurationTest, PageLinkRoundTripsAndAFailedReadStillMakesThePage)
