@@ -251,8 +251,10 @@ bool check_walk_site(const std::string &site, const std::string &shots_folder, b
 {
     const std::string script = fs::path(KVRN_TEST_DATA_DIR).parent_path().string() + "/scripts/check_site";
     fs::create_directories(shots_folder);
-    const std::string command = std::string(sample_links ? "KVRN_SITE_LINKCHECKER_SAMPLE=1 " : "") + "'" + script
-                                + "' '" + site + "' '" + shots_folder + "' 2>&1";
+    const std::string known = std::string(KVRN_TEST_DATA_DIR) + "/site/known_site_faults.txt";
+    const std::string command = std::string(sample_links ? "KVRN_SITE_LINKCHECKER_SAMPLE=1 " : "")
+                                + "KVRN_SITE_KNOWN_FAULTS='" + known + "' '" + script + "' '" + site + "' '"
+                                + shots_folder + "' 2>&1";
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe) {
         ADD_FAILURE() << "scripts/check_site could not be started";

@@ -41,7 +41,9 @@ template <typename T> void add_once(std::vector<T *> *list, T *entry)
         list->push_back(entry);
 }
 
-// Persons whose league or last league is one of the leagues.
+// Persons whose league is one of the leagues, or whose last league is one
+// when they are in none now. One who moved on to a league the run does not
+// report gets no page here: no page of these leagues links him any more.
 template <typename T>
 std::vector<T *> persons_of_leagues(const OWNED_PTRARRAY<T> &table, const std::vector<const LEAGUE *> &leagues)
 {
@@ -50,7 +52,8 @@ std::vector<T *> persons_of_leagues(const OWNED_PTRARRAY<T> &table, const std::v
         for (int32_t i = 0; i < table.count(); ++i) {
             T *person = table.get(i);
             if (person && !person->deleted
-                && (person->league_id == league->league_id || person->last_league_id == league->league_id))
+                && (person->league_id == league->league_id
+                    || (person->league_id == 0 && person->last_league_id == league->league_id)))
                 add_once(&list, person);
         }
     return list;
