@@ -54,6 +54,8 @@ namespace {
 constexpr const char *NOTICE_LINE = "Korvenfield Baseball is original work of its developers";
 constexpr const char *LOAD_FAILED_TEXT =
     "The loading of the database failed. It is either corrupt or a save-game from an old version.";
+constexpr int SLOW_GAME_BOX_SECONDS = 5;
+constexpr const char *NO_GAME_TO_CONTINUE = "No game has been saved yet: start a new one or load one";
 constexpr const char *USAGE_QUESTION_TEXT =
     "KVRN 13 can now track how you play the game, i.e. which screens you visit most frequently. "
     "This will help us improve the functionality and interface in future versions and it will not "
@@ -160,11 +162,13 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 68, w - 23, 99, "WELCOME TO KORVENFIELD BASEBALL!");
     for (const auto &[box_top, box_bottom] : {std::pair{108, 166}, {174, 280}, {290, 350}, {400, 458}})
         add_text(panel, "ENTRY_SCREEN_BOX", 14, box_top, w - 31, box_bottom, "");
-    std::string continue_tip;
-    if (app_state.database != nullptr && !app_state.database->saved_game_name.is_empty())
-        continue_tip = std::string("Continue ") + app_state.database->saved_game_name.c_str();
+    // Without a league there is nothing to go on with: the button says so.
+    const bool has_league = app_state.database != nullptr && !app_state.database->saved_game_name.is_empty();
+    const std::string continue_tip =
+        has_league ? std::string("Continue ") + app_state.database->saved_game_name.c_str() : NO_GAME_TO_CONTINUE;
     continue_button = add_button(panel, EC_CONTINUE, "ENTRY_SCREEN_CONTINUE_BUTTON", 22, 116, 337, 158,
-                                 "Continue", continue_tip.empty() ? nullptr : continue_tip.c_str());
+                                 "Continue", continue_tip.c_str());
+    continue_button->set_enabled(has_league);
     add_button(panel, EC_LOAD, "ENTRY_SCREEN_LOAD_BUTTON", 346, 116, 661, 158, "Load Game");
     add_button(panel, EC_MAJORS, "ENTRY_SCREEN_MLB_BUTTON", 22, 182, 337, 224, "Major League Quick Start");
     add_button(panel, EC_HISTORICAL, "ENTRY_SCREEN_HISTORICAL_BUTTON", 346, 182, 661, 224, "Historical League");
@@ -351,8 +355,8 @@ int ENTRY_PAGE::monitor()
     }
     if (pending_message == 1) {
         pending_message = 0;
-        const DIALOG_BUTTON_SPEC specs[] = {{"OK", EC_CLOSE_BOX, 0, DIALOG_BUTTON_POSITIVE}};
-        ask("Your game will be slow!", debug_flags_text.c_str(), specs, 1);
+        msgbox("Your game will be slow!", debug_flags_text.c_str(), MSGBOX_OK, nullptr, nullptr,
+               SLOW_GAME_BOX_SECONDS);
         return PMC_NOTHING;
     }
     if (app_state.show_debug_dialog) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/app_area_hooks.h"
@@ -21,6 +22,8 @@
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/saved_games.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/start/credits_page.h"
 #include "pages/start/game_usage.h"
@@ -137,6 +140,57 @@ TEST_F(EntryPageGameTest, ContinueOpensTheStartingPageElseTheManagersHomePage)
         frames();
         expect_in_game(c.shown_page);
     }
+}
+
+// A save, a quit and a new start: the program's league at start-up is the
+// one played last, and Continue goes on with it on its manager's home page.
+// Before any game was saved Continue is greyed and its tooltip says why.
+TEST_F(EntryPageGameTest, ContinueAfterASaveAQuitAndARestartGoesOnWithTheLastPlayedGame)
+{
+    create_saved_games_list();   // the program's, from its start on
+    EXPECT_EQ(make_start_up_database(""), nullptr) << "no game played yet";
+    {
+        auto *entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        if (!entry) {
+            back_to_start_screen();
+            entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->continue_button->is_enabled());
+        EXPECT_NE(std::string(entry->continue_button->get_tooltip()->get_text()), "");
+    }
+    make_saved_game();
+    const std::string folder = app_state.database->folder_name.c_str();
+    ASSERT_TRUE(app_state.database->save_database(true));
+    install_all_links();
+    ASSERT_NE(app_area_hooks().make_start_up_database, nullptr) << "installed with the program's links";
+    // The quit: the league and the list go; the new start makes them again.
+    APP_FRAMEWORK::delete_database();
+    app_area_hooks().delete_saved_games_list();
+    app_area_hooks().create_saved_games_list();
+    APP_FRAMEWORK::set_database(app_area_hooks().make_start_up_database(""));
+    ASSERT_NE(app_state.database, nullptr);
+    EXPECT_EQ(app_state.database->folder_name.c_str(), folder);
+    EXPECT_EQ(app_state.database->world, nullptr) << "unloaded until Continue";
+    // A league named on the command line whose folder is gone is passed over.
+    std::unique_ptr<DATABASE> named(app_area_hooks().make_start_up_database("Gone.lg"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->folder_name.c_str(), folder);
+
+    back_to_start_screen();
+    auto *entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->continue_button->is_enabled());
+    EXPECT_EQ(std::string(entry->continue_button->get_tooltip()->get_text()),
+              "Continue " + folder.substr(0, folder.size() - 3));
+    click(entry->continue_button);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(top_box_text(), "");
+    expect_in_game(MANAGER_HOME_PAGE_ID);
+    EXPECT_NE(app_state.database->world, nullptr);
+    reset_app_area_hooks();
+    destroy_saved_games_list();
 }
 
 TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSetsUpTheManager)
