@@ -387,7 +387,26 @@ TEST_F(DraftPageTest, TheEndOfDraftQuestionComesOnceAndOnlyAfterAnInauguralDraft
         close_top_dialog();
         frames(3);
         EXPECT_TRUE(top_box_text().empty()) << top_box_text();
+        // The pages after it (the log after Auto-Draft, another tab) do not
+        // ask again, nor does a second page shown while the box is open.
+        if (c.asked) {
+            show(DRAFT_TAB_BOARD);
+            frames(3);
+            EXPECT_TRUE(top_box_text().empty()) << "asked again: " << top_box_text();
+        }
     }
+    world().league_events.clear_elements();
+    world().add_league_event(world().current_date, 1, league->league_id, "Draft")->event_over = 1;
+    clear_boxes();
+    show(DRAFT_TAB_LOG);
+    show(DRAFT_TAB_BOARD);
+    frames(3);
+    int questions = 0;
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog);
+            box && std::string(box->message_label()->get_text()).rfind(question, 0) == 0)
+            ++questions;
+    EXPECT_EQ(questions, 1);
 }
 
 TEST(DraftBudgetsByPopulation, TheAverageCityGetsTheBudgetWithinHalfAndOneAndAHalf)
