@@ -204,7 +204,9 @@ int WM_TEXT_EDIT::changed()
 bool WM_TEXT_EDIT::character_step(int *code)
 {
     const bool is_password = (edit_flags & EDIT_PASSWORD) != 0;
-    for (uint8_t character = get_key_from_buffer(); character; character = get_key_from_buffer()) {
+    bool with_ctrl = false;
+    for (uint8_t character = get_key_from_buffer(&with_ctrl); character;
+         character = get_key_from_buffer(&with_ctrl)) {
         if (cursor < 0)
             cursor = length;
         if (character == '\n' || character == '\r') {
@@ -213,9 +215,9 @@ bool WM_TEXT_EDIT::character_step(int *code)
             enter_pressed = false;
             return true;
         }
-        const bool ctrl = ctrl_held();
+        // Ctrl as the key's event had it: a quick Ctrl+A is up again by now.
         const uint8_t lower = static_cast<uint8_t>(character | 0x20);
-        if (ctrl && lower >= 'a' && lower <= 'z') {
+        if (with_ctrl && lower >= 'a' && lower <= 'z') {
             if (lower == 'c') {
                 copy_selection();
             } else if (lower == 'a') {
