@@ -44,6 +44,7 @@
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
@@ -237,6 +238,7 @@ void ENTRY_PAGE::ask_majors_name()
                                          MAJORS_NAME_LENGTH, 0,
                                          {"Cancel", EC_CANCEL_NAME, 0, DIALOG_BUTTON_NEGATIVE},
                                          {"OK", EC_MAJORS_NAME_OK, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
+    use_name_filter(dialog->text_field());   // the name becomes the league's folder
     dialog->remember_in(&open_name_dialog);
     open_dialog(dialog, false);
     dialog->show(true);
@@ -257,7 +259,7 @@ int ENTRY_PAGE::start_majors_quickstart()
     count_usage_event(3, 9);
     switch (start_quickstart_game(quickstarts, MAJORS_QUICKSTART_ENTRY, name)) {
     case QUICKSTART_START::LOADED: break;
-    case QUICKSTART_START::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); return PMC_NOTHING;
+    case QUICKSTART_START::BAD_NAME: show_error(GAME_NAME_REFUSED_TEXT, NAME_HELP); return PMC_NOTHING;
     case QUICKSTART_START::EXISTS: show_error("This game name already exists!", 0); return PMC_NOTHING;
     case QUICKSTART_START::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); return PMC_NOTHING;
     case QUICKSTART_START::NOT_COPIED:
@@ -601,6 +603,7 @@ void ENTRY_PAGE::ask_import_name()
                                          IMPORT_NAME_LENGTH, 0,
                                          {"Import Now", EC_IMPORT_NOW, 0, DIALOG_BUTTON_POSITIVE},
                                          {"Cancel", EC_IMPORT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, page_owner_callback);
+    use_name_filter(dialog->text_field());
     dialog->remember_in(&open_import_name);
     open_dialog(dialog, false);
     dialog->show(true);
@@ -613,7 +616,7 @@ int ENTRY_PAGE::import_league()
     manager->close_auto_close_dialogs();
     switch (import_previous_version_league(import_source_folder(), name.c_str())) {
     case PREVIOUS_IMPORT::DONE: return enter_game_after_dialog(manager);
-    case PREVIOUS_IMPORT::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); break;
+    case PREVIOUS_IMPORT::BAD_NAME: show_error(GAME_NAME_REFUSED_TEXT, NAME_HELP); break;
     case PREVIOUS_IMPORT::EXISTS: show_error("This game name already exists!", NAME_HELP); break;
     case PREVIOUS_IMPORT::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); break;
     case PREVIOUS_IMPORT::NOT_SAVED: break;   // its box is up

@@ -26,8 +26,8 @@ struct TOOLTIP_HANDOVER {
 TOOLTIP_HANDOVER tooltip_handover;
 constexpr uint64_t TOOLTIP_HANDOVER_MS = 500;
 
-// Where a shown tooltip becomes a child so that it is drawn above the page:
-// the root of the button's area, or the top dialog for a button in a dialog.
+}  // namespace
+
 WM_SCREEN_OBJECT *tooltip_host_for(const WM_SCREEN_OBJECT *button)
 {
     if (button->input_level < NO_INPUT_LEVEL) {
@@ -41,8 +41,6 @@ WM_SCREEN_OBJECT *tooltip_host_for(const WM_SCREEN_OBJECT *button)
         return nullptr;
     return manager->areas[button->input_level].root.get();
 }
-
-}  // namespace
 
 int WM_BUTTON::monitor()
 {

@@ -44,8 +44,10 @@ int WM_TEXT_EDIT::monitor()
     if (enabled && visible && !is_focused() && new_press && contains_point(mouse_x, mouse_y)
         && can_focus())
         take_focus();
-    if (!enabled || !visible || !is_focused())
+    if (!enabled || !visible || !is_focused()) {
+        hide_refusal();
         return WM_SCREEN_OBJECT::monitor();
+    }
     wm_toolkit.focus_seen = true;
 
     const bool blink = (wm_toolkit.blink_bits & cursor_blink_mask) != 0;
@@ -261,8 +263,12 @@ bool WM_TEXT_EDIT::character_step(int *code)
             *code = changed();
             continue;
         }
-        if (!accepts(character))
+        if (!accepts(character)) {
+            if (refusal && is_typable(character))
+                show_refusal(refusal(character));
             continue;
+        }
+        hide_refusal();
         if (!has_selection() && length >= maximum_length)
             continue;
         delete_selection();

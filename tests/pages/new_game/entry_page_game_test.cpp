@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -218,8 +219,8 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
         std::string box;
     } refused[] = {
         {used, "Error! | This game name already exists!"},
-        {"../x", "Error! | This game name cannot be used!"},
-        {"a/b", "Error! | This game name cannot be used!"},
+        {"../x", std::string("Error! | ") + GAME_NAME_REFUSED_TEXT},
+        {"a/b", std::string("Error! | ") + GAME_NAME_REFUSED_TEXT},
     };
     DATABASE *running = app_state.database;
     for (const auto &c : refused) {
@@ -234,11 +235,25 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
     FOLDER probe = saved_games;
     EXPECT_FALSE(probe.enter_subfolder("x.lg", false));
 
-    // A new name, blanks trimmed: the league is copied and loaded, and the
-    // player's manager is set up before the game opens.
-    type_name("  Fresh  ");
+    // A new name with letters beyond ASCII, typed, blanks trimmed: a path
+    // separator is refused as it is typed, saying why; the league is copied
+    // into its UTF-8 folder and loaded, and the player's manager is set up
+    // before the game opens.
+    click(shown_with(start, "Major League Quick Start"));
+    auto *name_dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog());
+    ASSERT_NE(name_dialog, nullptr);
+    type_text("  Liga/");
+    ASSERT_NE(name_dialog->text_field()->shown_refusal(), nullptr) << "the slash refused, saying why";
+    EXPECT_NE(std::string(name_dialog->text_field()->shown_refusal()).find("\"/\""), std::string::npos);
+    type_text(" \xF1" "and\xFA  ");
+    EXPECT_EQ(name_dialog->text_field()->shown_refusal(), nullptr) << "gone with the next letter taken";
+    EXPECT_STREQ(name_dialog->get_text(), "  Liga \xF1" "and\xFA  ");
+    click(shown_with(name_dialog, "OK"));
     ASSERT_NE(app_state.database, nullptr);
-    EXPECT_STREQ(app_state.database->folder_name.c_str(), "Fresh.lg");
+    EXPECT_STREQ(app_state.database->folder_name.c_str(), "Liga \xF1" "and\xFA.lg");
+    EXPECT_TRUE(std::filesystem::is_directory(saved_games.native_path() + "/Liga \u00F1and\u00FA.lg"))
+        << "the folder's name is UTF-8 on disk";
+    EXPECT_NE(app_state.database->world, nullptr);
     auto *managers = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
     ASSERT_NE(managers, nullptr);
     EXPECT_STREQ(managers->get_title(), "Set Up Your Manager");
