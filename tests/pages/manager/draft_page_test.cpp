@@ -671,7 +671,12 @@ TEST_F(DraftPageTest, TheSetUpAfterTheDraftSettlesWaiversAndOpensTheHomePage)
     elsewhere->league_id = 5;
     elsewhere->is_on_waivers = 1;
     elsewhere->days_on_waivers_left = 5;
+    // The draft's end asks first; its OK sends the set-up, and the box goes
+    // with the draft page it asked over.
+    world().add_league_event(world().current_date, 1, league->league_id, "Draft")->event_over = 1;
+    clear_boxes();
     DRAFT_PAGE *page = show(DRAFT_TAB_LOG);
+    ASSERT_EQ(top_box_text().rfind("The Draft is over!", 0), 0u) << top_box_text();
     EXPECT_EQ(page->handle_page(nullptr, DPC_SET_UP_TEAMS, 0), PMC_CROSS_FADE);
     EXPECT_EQ(waived->days_on_waivers_left, 0);
     EXPECT_EQ(waived->days_on_waivers, 2);
@@ -681,6 +686,7 @@ TEST_F(DraftPageTest, TheSetUpAfterTheDraftSettlesWaiversAndOpensTheHomePage)
     manager->install_area_pages(AREA_CONTENT);
     frames();
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(top_box_text(), "") << "the answered question stays over the home page";
 }
 
 TEST_F(DraftPageTest, TeamInfoShowsTheDraftedPlayersDemandsAgainstTheBudgetRoom)
