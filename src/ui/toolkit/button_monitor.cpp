@@ -301,10 +301,16 @@ void WM_BUTTON::tooltip_step(bool left, bool is_hover, int px, int py)
     }
 }
 
-// Bottom-left corner at the pointer, kept on the screen.
+// Bottom-left corner at the pointer, kept on the screen. Without room
+// above the pointer (a button of the top bar) it goes below the button,
+// clear of the pointer, so that it never covers the button itself.
 void WM_BUTTON::place_tooltip(int px, int py)
 {
-    show_tooltip_at(px, py - tooltip->height);
+    constexpr int POINTER_HEIGHT = 20;
+    int top = py - tooltip->height;
+    if (top < 0)
+        top = std::max(y + height + 1, py + POINTER_HEIGHT);
+    show_tooltip_at(px, top);
     tooltip_x = static_cast<int16_t>(px);
     tooltip_y = static_cast<int16_t>(py);
 }

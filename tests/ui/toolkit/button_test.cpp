@@ -159,6 +159,22 @@ TEST_F(ButtonTest, TooltipNearTheRightEdgeEndsAtTheEdge)
     EXPECT_EQ(tooltip->x + tooltip->width, SCREEN_WIDTH);
 }
 
+// The top bar's Back arrow: no room above the pointer, so the tooltip goes
+// below the button instead of over it.
+TEST_F(ButtonTest, ATooltipWithoutRoomAboveGoesBelowTheButton)
+{
+    auto *button = new WM_BUTTON(0, record_click, 200, 2, 230, 22, &style, "<", "Back");
+    root->add_child(button, false);
+    move_to(210, 12);
+    monitor();
+    headless->advance_clock(3000);
+    monitor();
+    WM_SCRIPT *tooltip = button->get_tooltip();
+    ASSERT_TRUE(tooltip->visible);
+    EXPECT_GT(tooltip->y, button->y + button->height - 1) << "over the button";
+    EXPECT_GT(tooltip->y, 12) << "under the pointer";
+}
+
 TEST_F(ButtonTest, DisabledButtonIgnoresPresses)
 {
     WM_BUTTON *button = add_button(BUTTON_ON_PRESS | BUTTON_ON_RELEASE);
