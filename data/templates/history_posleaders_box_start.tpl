@@ -1,1 +1,1 @@
-<table class="leaders_box" title="[%Category]"><tr><th colspan="3">[%CATEGORY_UPPER]</th></tr>
+<table class="leaders_box" title="[%Category]" width="100%"><tr><th colspan="3">[%CATEGORY_UPPER]</th></tr>
