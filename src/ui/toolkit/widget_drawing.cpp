@@ -198,14 +198,6 @@ uint32_t caption_text_flags(uint32_t f, bool enabled_look)
     return flags;
 }
 
-namespace {
-
-// A line wider than the inner box may use the gaps up to this far from the
-// widget's edges.
-constexpr int CAPTION_EDGE = 1;
-
-}  // namespace
-
 CAPTION_FIT caption_fit(const CAPTION_LAYOUT &c)
 {
     CAPTION_FIT fit;
@@ -213,7 +205,7 @@ CAPTION_FIT caption_fit(const CAPTION_LAYOUT &c)
     if (!c.text || !*c.text || (c.flags & LABEL_WRAP) || has_icon)
         return fit;
     fit.needed = widget_text_width(c.font, c.text);
-    fit.room = c.right - c.left + 1 - 2 * CAPTION_EDGE;
+    fit.room = c.right - c.left + 1;   // the gaps too: a run of a page is as wide as its text
     return fit;
 }
 
@@ -315,8 +307,8 @@ void draw_caption(const CAPTION_LAYOUT &c)
     int clip_left = inner_left, clip_right = inner_right;
     const bool has_icon = c.icon && c.icon->height > 0 && c.icon->width > 0;
     if (!(c.flags & LABEL_WRAP) && !has_icon && text_w > inner_right - inner_left + 1) {
-        clip_left = c.left + CAPTION_EDGE;
-        clip_right = c.right - CAPTION_EDGE;
+        clip_left = c.left;
+        clip_right = c.right;
         if (c.flags & LABEL_LEFT)
             text_x = std::max(clip_left, std::min(inner_left, clip_right + 1 - text_w));
         else if (c.flags & LABEL_RIGHT)

@@ -90,8 +90,9 @@ struct CAPTION_LAYOUT {
 // that fit, so no letter is cut by the box's edge.
 void draw_caption(const CAPTION_LAYOUT &layout);
 // The pixels a one-line caption's text needs and the room its box gives it
-// (a right-aligned caption may use its left gap); needed 0 for no text, a
-// wrapped caption or one with an icon, which lay themselves out.
+// (the whole box: a text wider than the inner box uses the gaps); needed 0
+// for no text, a wrapped caption or one with an icon, which lay themselves
+// out.
 struct CAPTION_FIT {
     int needed = 0;
     int room = 0;

@@ -54,9 +54,9 @@ TEST_F(ScriptTest, ACaptionWiderThanItsBoxEndsInDotsAfterWholeLetters)
     const char *title = "STARTING ROTATION";
     WM_SCRIPT fits(&style, 10, 10, 9, 9, title);   // sized to its text
     EXPECT_FALSE(caption_fit(fits.caption_layout()).is_cut());
-    // The text may use the gaps up to a pixel from the box's edges.
+    // The text may use the gaps, up to the box's edges.
     const int room = widget_text_width(fits.drawn_font(), "STARTING ROTATI");
-    WM_SCRIPT narrow(&style, 10, 10, 10 + room + 2 - 1, 30, title);
+    WM_SCRIPT narrow(&style, 10, 10, 10 + room - 1, 30, title);
     const CAPTION_FIT fit = caption_fit(narrow.caption_layout());
     ASSERT_TRUE(fit.is_cut());
     EXPECT_EQ(fit.room, room);
