@@ -159,6 +159,8 @@ WM_BUTTON::~WM_BUTTON()
     delete_tooltip();
     if (wm_toolkit.captured_object == this)
         wm_toolkit.captured_object = nullptr;
+    if (wm_toolkit.dragged_object == this)
+        wm_toolkit.dragged_object = nullptr;
 }
 
 void WM_BUTTON::init_attributes(int left, int top, int right, int bottom,

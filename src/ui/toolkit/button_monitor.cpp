@@ -219,6 +219,7 @@ int WM_BUTTON::drag_step(bool left, bool new_press, bool is_hover, int px, int p
         dragging = true;
         drag_moved = false;
         pressed_inside = false;   // a drag is no click
+        wm_toolkit.dragged_object = this;
         hide_tooltip();
         if (drag_event_mask & DRAG_STARTED)
             code = drag_handler(this, nullptr, px, py, DRAG_STARTED, drag_value, drag_data);
@@ -239,6 +240,10 @@ int WM_BUTTON::drag_step(bool left, bool new_press, bool is_hover, int px, int p
         drag_last_x = drag_last_y = -1;
         if (!was_dragging)
             return code;
+        if (wm_toolkit.dragged_object == this) {
+            invalidate(this);   // the picture at the pointer goes
+            wm_toolkit.dragged_object = nullptr;
+        }
         move_to(drag_home_x, drag_home_y);
         redraw();
         int event = DRAG_DROPPED_IN_PLACE;
