@@ -288,6 +288,40 @@ TEST_F(GameLoopTest, LinesFollowTheDelayPerCharacterAndTheFirstShowsAtOnce)
     EXPECT_EQ(shown->pbp_line_delay, 1200);
 }
 
+// The webcast's field shows the count after the pitch the lines told of,
+// not the one before it: its red dots are the strikes once the play ends.
+TEST_F(GameLoopTest, TheWebcastFieldShowsTheCountOfThePlayJustShown)
+{
+    app_state.local_user.pbp_delay_per_character = 0;
+    app_state.local_user.pbp_delay_ms = 10;
+    GAME_PAGE *shown = playing(computer_sides, GAME_VIEW_WEBCAST);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->small_field_box, nullptr);
+    const auto strike_dots = [&] {
+        const WM_SCREEN_OBJECT *label = nullptr;
+        for (LLIST_NODE *node = shown->small_field_box->child_list().first; node; node = node->next) {
+            auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            if (script_text(child) == "Strikes")
+                label = child;
+        }
+        int dots = 0;
+        for (LLIST_NODE *node = shown->small_field_box->child_list().first; label && node; node = node->next) {
+            auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            dots += dynamic_cast<WM_IMAGE *>(child) && child->y == label->y ? 1 : 0;
+        }
+        return dots;
+    };
+    EXPECT_EQ(strike_dots(), shown->game->strikes);
+    shown->game->strikes = 2;   // the pitch the line tells of
+    add_line(shown->game.get(), "he just gets a piece of it, foul...");
+    for (int i = 0; i < 10 && !shown->waiting_to_continue; ++i) {
+        headless()->advance_clock(50);
+        game_page_pbp_step(shown, true);
+    }
+    ASSERT_TRUE(shown->waiting_to_continue);
+    EXPECT_EQ(strike_dots(), 2);
+}
+
 TEST_F(GameLoopTest, TheBoxFollowsTheNewestLineUntilTheUserScrollsUp)
 {
     app_state.local_user.pbp_delay_per_character = 0;
