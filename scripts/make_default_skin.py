@@ -90,7 +90,9 @@ CONSTANTS.update(coach_filter_constants())
 # The margin round a profile box's picture.
 CONSTANTS['PROFILE_PANEL_PICTURE_IMAGE_BORDER_SIZE'] = 4
 
-SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
+# Liberation Sans: Arial's widths, which the pages' boxes were laid out for
+# (DejaVu Sans is wider and cut their texts). SIL OFL 1.1, LICENSE-Liberation.txt.
+SANS, BOLD = 'LiberationSans-Regular', 'LiberationSans-Bold'
 
 # name: settings. Colours by role; every style gets the skin's font.
 STYLES = {
@@ -1567,7 +1569,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 34), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 35), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

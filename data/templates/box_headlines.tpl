@@ -1,4 +1,4 @@
-<table class="side_box headlines_box" title="[%TITLE]">
+<table class="side_box headlines_box" title="[%TITLE]" width="100%">
 <tr><th colspan="2" class="side_box_title">[%TITLE_UPPER]</th></tr>
 [%NEWS]
 </table>

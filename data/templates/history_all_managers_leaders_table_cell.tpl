@@ -1,1 +1,1 @@
-<td class="history_leader_cell">[%BOX]</td>
+<td class="history_leader_cell" width="25%">[%BOX]</td>

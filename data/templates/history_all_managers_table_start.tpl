@@ -1,2 +1,2 @@
 <div class="history_table_title" title="[%TITLE]">[%TITLE_UPPER]<br><span title="[%SUBTITLE]">[%SUBTITLE_UPPER]</span></div>
-<table class="history_table history_managers" id="league_[%LEAGUE_ID]_managers">
+<table class="history_table history_managers" id="league_[%LEAGUE_ID]_managers" width="100%">

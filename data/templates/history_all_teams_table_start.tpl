@@ -1,1 +1,1 @@
-<table class="history_table history_all_teams">
+<table class="history_table history_all_teams" width="100%">

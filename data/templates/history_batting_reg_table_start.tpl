@@ -1,2 +1,2 @@
 <div class="history_table_title">BATTING REGISTER</div>
-<table class="history_table history_register">
+<table class="history_table history_register" width="100%">

@@ -1,2 +1,2 @@
 <div class="history_table_title">FIELDING REGISTER</div>
-<table class="history_table history_register history_fielding_register">
+<table class="history_table history_register history_fielding_register" width="100%">

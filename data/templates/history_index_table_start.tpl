@@ -1,1 +1,1 @@
-<table class="history_table history_index">
+<table class="history_table history_index" width="100%">

@@ -1,2 +1,2 @@
 <div class="history_table_title">PITCHING REGISTER</div>
-<table class="history_table history_register">
+<table class="history_table history_register" width="100%">

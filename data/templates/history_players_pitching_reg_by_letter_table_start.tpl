@@ -1,2 +1,2 @@
 <div class="history_table_title" title="[%TITLE]">[%TITLE_UPPER]<br><span title="[%SUBTITLE]">[%SUBTITLE_UPPER]</span></div>
-<table class="history_table history_register">
+<table class="history_table history_register" width="100%">

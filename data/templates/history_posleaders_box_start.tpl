@@ -1,1 +1,1 @@
-<table class="leaders_box" title="[%Category]"><caption class="leaders_box_title">[%CATEGORY_UPPER]</caption>
+<table class="leaders_box" title="[%Category]" width="100%"><caption class="leaders_box_title">[%CATEGORY_UPPER]</caption>

@@ -1,1 +1,1 @@
-<table class="history_table history_register history_drafted">
+<table class="history_table history_register history_drafted" width="100%">

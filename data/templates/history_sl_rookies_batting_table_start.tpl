@@ -1,1 +1,1 @@
-<table class="history_table history_register">
+<table class="history_table history_register" width="100%">

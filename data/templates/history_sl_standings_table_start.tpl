@@ -1,2 +1,2 @@
 <div class="history_table_title">STANDINGS</div>
-<table class="history_table history_sl_standings">
+<table class="history_table history_sl_standings" width="100%">

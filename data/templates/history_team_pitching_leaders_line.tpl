@@ -1,1 +1,1 @@
-<tr><td class="history_team_leaders_box">[%Box1]</td><td class="history_team_leaders_box">[%Box2]</td></tr>
+<tr><td class="history_team_leaders_box" width="50%">[%Box1]</td><td class="history_team_leaders_box" width="50%">[%Box2]</td></tr>

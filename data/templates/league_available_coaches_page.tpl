@@ -9,7 +9,7 @@
 [%PAGE_HEADER_LEAGUE]
 <div class="report_body" title="[%LEAGUE_NAME]">
 <h2 class="report_title">[%TITLE]</h2>
-<table class="player_list">
+<table class="player_list" width="100%">
 <tr class="player_list_heading"><td class="player_list_name">Coach</td><td class="player_list_name">Job</td><td>Age</td><td>Experience</td></tr>
 [%LINES]
 </table>

@@ -1,2 +1,2 @@
-<table class="positional_strength" id="team_[%TEAM_ID]" title="[%TEAM_NAME] - [%TITLE]">
+<table class="positional_strength" id="team_[%TEAM_ID]" title="[%TEAM_NAME] - [%TITLE]" width="100%">
 <tr><th colspan="6" class="positional_strength_title" style="border-top: 6px solid [%TEAM_BG_COLOR]; border-bottom: 3px solid [%TEAM_FG_COLOR];"><img src="[%TEAM_LOGO_40]" width="40" height="40" alt=""> <a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME_UPPER]</a> <span class="positional_strength_date">[%DATE]</span></th></tr>

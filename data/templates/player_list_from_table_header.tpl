@@ -10,5 +10,5 @@
 <div class="report_body">
 <h2 class="list_title">[%TITLE]</h2>
 <p class="report_note">[%FILTER]</p>
-<table class="player_list">
+<table class="player_list" width="100%">
 <tr>

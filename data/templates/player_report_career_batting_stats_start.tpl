@@ -1,3 +1,3 @@
-<table class="player_report_table player_report_career sortable">
+<table class="player_report_table player_report_career sortable" width="100%">
 <tr class="hsx"><th colspan="26" class="player_report_title">[%Title]</th></tr>
 <tr class="player_report_heading"><th class="hsn">Year</th><th class="hsc">Team</th><th class="hsc">League</th><th class="hsn">Age</th><th class="hsn">G</th><th class="hsn">AB</th><th class="hsn">H</th><th class="hsn">2B</th><th class="hsn">3B</th><th class="hsn">HR</th><th class="hsn">RBI</th><th class="hsn">R</th><th class="hsn">BB</th><th class="hsn">K</th><th class="hsn">SH</th><th class="hsn">SF</th><th class="hsn">HP</th><th class="hsn">SB</th><th class="hsn">CS</th><th class="hsn">AVG</th><th class="hsn">OBP</th><th class="hsn">SLG</th><th class="hsn">OPS</th><th class="hsn">OPS+</th><th class="hsn">VORP</th><th class="hsn">WAR</th></tr>

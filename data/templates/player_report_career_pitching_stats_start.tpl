@@ -1,3 +1,3 @@
-<table class="player_report_table player_report_career sortable">
+<table class="player_report_table player_report_career sortable" width="100%">
 <tr class="hsx"><th colspan="24" class="player_report_title">[%Title]</th></tr>
 <tr class="player_report_heading"><th class="hsn">Year</th><th class="hsc">Team</th><th class="hsc">League</th><th class="hsn">Age</th><th class="hsn">G</th><th class="hsn">GS</th><th class="hsn">W</th><th class="hsn">L</th><th class="hsn">SV</th><th class="hsn">ERA</th><th class="hsn">IP</th><th class="hsn">HA</th><th class="hsn">R</th><th class="hsn">ER</th><th class="hsn">HR</th><th class="hsn">BB</th><th class="hsn">K</th><th class="hsn">CG</th><th class="hsn">SHO</th><th class="hsn">WHIP</th><th class="hsn">BABIP</th><th class="hsn">ERA+</th><th class="hsn">VORP</th><th class="hsn">WAR</th></tr>

@@ -1,2 +1,2 @@
-<table class="player_report_table player_report_history">
+<table class="player_report_table player_report_history" width="100%">
 <tr><th colspan="2" class="player_report_title">PLAYER HISTORY</th></tr>

@@ -1,1 +1,1 @@
-<tr class="rts_row"><td class="rts_cell">[%BOX1]</td><td class="rts_cell">[%BOX2]</td></tr>
+<tr class="rts_row"><td class="rts_cell" width="50%">[%BOX1]</td><td class="rts_cell" width="50%">[%BOX2]</td></tr>

@@ -9,4 +9,4 @@
 <div class="rts_page" id="top">
 <div class="page_header"><div class="page_header_text"><h1 class="page_title">[%TITLE]</h1></div></div>
 <div class="report_body">
-<table class="rts_games">
+<table class="rts_games" width="100%">

@@ -1,1 +1,1 @@
-<tr><td class="ruv_league_logo"><a href="leagues/league_[%LEAGUE_ID]_home.html"><img src="[%LEAGUE_LOGO]" width="50" height="50" alt=""></a></td><td class="ruv_league_name"><a href="leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_NAME]</a></td></tr>
+<tr><td class="ruv_league_logo" width="60"><a href="leagues/league_[%LEAGUE_ID]_home.html"><img src="[%LEAGUE_LOGO]" width="50" height="50" alt=""></a></td><td class="ruv_league_name"><a href="leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_NAME]</a></td></tr>

@@ -8,7 +8,7 @@
 <div class="ruv_home_page" id="top">
 [%PAGE_HEADER_RUV]
 <div class="report_body">
-<table class="ruv_leagues">
+<table class="ruv_leagues" width="100%">
 [%LEAGUES_LIST]
 </table>
 </div>

@@ -1,2 +1,2 @@
 <h3 class="roster_block_title" title="[%TITLE]">[%TITLE_UPPER]</h3>
-<table class="player_list">
+<table class="player_list" width="100%">

@@ -18,6 +18,10 @@ struct APP_HOOKS {
     // area owns.
     void (*create_saved_games_list)() = nullptr;
     void (*delete_saved_games_list)() = nullptr;
+    // The league the program starts with, unloaded: the one named on the
+    // command line, else the last played; null for none. The world area
+    // installs it.
+    DATABASE *(*make_start_up_database)(const char *named_folder) = nullptr;
     // Writes the text engine's statistics file at shutdown, when logging is
     // on; installed with the engine's statistics.
     void (*write_text_engine_statistics)(TEXT_ENGINE *engine) = nullptr;

@@ -254,6 +254,9 @@ void APP_FRAMEWORK::logo_displaying()
         else if (word.find(".kvrnlg") != std::string::npos)
             app_state.league_archive = word;
     }
+    // Continue goes on with this league; one named on the command line comes first.
+    if (app_state.database == nullptr && app_area_hooks().make_start_up_database)
+        set_database(app_area_hooks().make_start_up_database(app_state.league_to_open.c_str()));
     // The pages area's start screen, the program's one start page.
     if (app_area_hooks().create_start_page)
         app_area_hooks().create_start_page(app_state.page_manager.get());

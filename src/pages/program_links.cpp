@@ -100,6 +100,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.delete_database = delete_league_database;
     hooks.create_saved_games_list = create_saved_games_list;
     hooks.delete_saved_games_list = destroy_saved_games_list;
+    hooks.make_start_up_database = make_start_up_database;
     hooks.write_text_engine_statistics = write_text_engine_statistics;
     hooks.create_game_sound = create_game_sound;
     hooks.delete_game_sound = delete_game_sound;

@@ -25,9 +25,9 @@ bool is_letter_key(int key_code)
     return key_code >= 'A' && key_code <= 'Z';
 }
 
-void add_typed_character(int character)
+void add_typed_character(int character, bool with_ctrl = false)
 {
-    add_key_to_buffer(character == '\r' ? '\n' : character);
+    add_key_to_buffer(character == '\r' ? '\n' : character, with_ctrl);
 }
 
 void dispatch_text(const INPUT_EVENT &event)
@@ -71,7 +71,7 @@ void dispatch_input_event(const INPUT_EVENT &event)
     case INPUT_EVENT_KIND::KEY_DOWN:
         record_key_down(event.key_code);
         if (const int character = character_of_key(event))
-            add_typed_character(character);
+            add_typed_character(character, event.ctrl && is_letter_key(event.key_code));
         break;
     case INPUT_EVENT_KIND::TEXT:
         dispatch_text(event);

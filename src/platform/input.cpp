@@ -34,6 +34,7 @@ namespace {
 // nobody holds it are lost on purpose.
 bool key_buffer_alive = false;
 uint8_t key_buffer[KEY_BUFFER_SIZE];
+bool key_buffer_ctrl[KEY_BUFFER_SIZE];   // each character's key was pressed with Ctrl
 int16_t mouse_button_count = -1;
 // A first press is never a double click, however soon after start it comes.
 bool has_left_press = false;
@@ -81,7 +82,7 @@ void record_key_down(int32_t key_code)
     last_key = key_code;
 }
 
-void add_key_to_buffer(int32_t character)
+void add_key_to_buffer(int32_t character, bool with_ctrl)
 {
     last_key_time = get_time_seconds();
     if (character > 255)
@@ -90,14 +91,24 @@ void add_key_to_buffer(int32_t character)
     if (!key_buffer_alive || code == 0 || key_buffer_last_index >= KEY_BUFFER_SIZE - 1)
         return;
     key_buffer[++key_buffer_last_index] = code;
+    key_buffer_ctrl[key_buffer_last_index] = with_ctrl;
 }
 
 uint8_t get_key_from_buffer()
 {
+    bool with_ctrl = false;
+    return get_key_from_buffer(&with_ctrl);
+}
+
+uint8_t get_key_from_buffer(bool *with_ctrl)
+{
+    *with_ctrl = false;
     if (!key_buffer_alive || key_buffer_last_index < 0)
         return 0;
     const uint8_t oldest = key_buffer[0];
+    *with_ctrl = key_buffer_ctrl[0];
     std::memmove(key_buffer, key_buffer + 1, static_cast<size_t>(key_buffer_last_index));
+    std::memmove(key_buffer_ctrl, key_buffer_ctrl + 1, static_cast<size_t>(key_buffer_last_index) * sizeof(bool));
     --key_buffer_last_index;
     return oldest;
 }

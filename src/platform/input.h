@@ -94,9 +94,14 @@ void acquire_key_buffer();
 void release_key_buffer();
 bool key_buffer_exists();
 void record_key_down(int32_t key_code);
-void add_key_to_buffer(int32_t character);
+// with_ctrl: the character came from a key pressed with Ctrl (Ctrl+A as
+// 'a'), as the key's own event said; Ctrl may be up again by the time the
+// buffer is read.
+void add_key_to_buffer(int32_t character, bool with_ctrl = false);
 // The oldest typed character, removed; 0 when none is waiting.
 uint8_t get_key_from_buffer();
+// The same, and whether its key was pressed with Ctrl.
+uint8_t get_key_from_buffer(bool *with_ctrl);
 bool is_key_pressed(int32_t key_code);
 int16_t get_mouse_button_count();
 // Button 1 left, 2 right, 3 middle, 4 and 5 the extra buttons; the mask

@@ -84,6 +84,18 @@ TEST_F(PreGame, TheActiveRosterIsCheckedAgainstTheGamesLimit)
                       "AWY has an illegal number of players on the active roster! (" + std::to_string(c.players) + ")");
         }
     }
+    // A human manager's team: the box names where he mends it.
+    request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
+    team(AWAY_TEAM).human_team = 1;
+    league->rules_active_roster_limit = 25;
+    set_active_count(team(AWAY_TEAM), 8);
+    GAME &g = make(&add_game(GT_REGULAR, 6, 16));
+    EXPECT_FALSE(check_game_roster(&g, 0));
+    const std::string message = get_sim_interrupt().message.c_str();
+    EXPECT_EQ(message.rfind("AWY has an illegal number of players on the active roster! (8)", 0), 0u) << message;
+    EXPECT_NE(message.find("team transaction screen"), std::string::npos) << message;
+    EXPECT_NE(message.find("on its Action menu"), std::string::npos) << message;
+    team(AWAY_TEAM).human_team = 0;
 }
 
 TEST_F(PreGame, ASecondFailureKeepsTheFirstMessage)

@@ -13,7 +13,8 @@
 // the picture it is for (one word, so one report carries the trees of
 // several pictures), the style set it was made with ("-" for none) and its
 // label, caption or edit text. The parent reads them with SCREENSHOT_CHECK
-// (screenshot_report.h).
+// (screenshot_report.h). A label or button whose caption is wider than its
+// box adds a "cut" line (below).
 #pragma once
 
 #include <sstream>
@@ -41,6 +42,17 @@ inline std::string shown_text(const WM_SCREEN_OBJECT &object)
     return "";
 }
 
+// How a label's or button's one-line caption fits its box; needed 0 for
+// other objects.
+inline CAPTION_FIT shown_caption_fit(const WM_SCREEN_OBJECT &object)
+{
+    if (const auto *label = dynamic_cast<const WM_SCRIPT *>(&object))
+        return caption_fit(label->caption_layout());
+    if (const auto *button = dynamic_cast<const WM_BUTTON *>(&object))
+        return caption_fit(button->caption_layout());
+    return CAPTION_FIT{};
+}
+
 // The shown objects under root (root too), depth first, for the picture
 // named shot, ending in a new line; empty when root is null or hidden.
 inline std::string screen_tree_lines(const std::string &shot, const WM_SCREEN_OBJECT *root)
@@ -52,8 +64,18 @@ inline std::string screen_tree_lines(const std::string &shot, const WM_SCREEN_OB
     for (char &c : text)
         if (c == '\n' || c == '\r')
             c = ' ';   // one line a widget
-    lines << "widget " << shot << " " << (root->skin_name.empty() ? "-" : root->skin_name) << " " << root->x << " " << root->y
+    const std::string skin = root->skin_name.empty() ? "-" : root->skin_name;
+    lines << "widget " << shot << " " << skin << " " << root->x << " " << root->y
           << " " << root->width << " " << root->height << " " << text << "\n";
+    // A caption wider than its room: "cut <shot> <skin> <x> <y> <width>
+    // <height> <room> <needed> <text>" (drawn ending in "..."), for the
+    // parent's list of cut texts.
+    // Blank texts and boxes too small to show anything (a collapsed column)
+    // are no text to read.
+    const bool has_letters = text.find_first_not_of(' ') != std::string::npos;
+    if (const CAPTION_FIT fit = shown_caption_fit(*root); has_letters && fit.room > 0 && fit.is_cut())
+        lines << "cut " << shot << " " << skin << " " << root->x << " " << root->y << " " << root->width << " "
+              << root->height << " " << fit.room << " " << fit.needed << " " << text << "\n";
     for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
         lines << screen_tree_lines(shot, static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
     if (const auto *grid = dynamic_cast<const WM_GRID *>(root))

@@ -274,7 +274,8 @@ public:
     SCREENSHOT_CHECK(std::vector<uint32_t> pixels, int screen_pixels_wide, int left, int top, int window_width,
                      int window_height, const std::string &report_lines, const std::string &shot)
         : screen(std::move(pixels)), screen_width(screen_pixels_wide), window_left(left), window_top(top),
-          width(window_width), height(window_height), widgets(shown_widgets(report_lines, shot))
+          width(window_width), height(window_height), widgets(shown_widgets(report_lines, shot)),
+          cut_lines(cut_text_lines(report_lines, shot))
     {
     }
 
@@ -289,9 +290,10 @@ public:
         const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = std::string(test ? test->test_suite_name() : "screenshot") + "."
                                  + (test ? test->name() : "window") + "." + label + ".png";
-        return save_window_png(screen, screen_width, window_left, window_top, width, height, name)
-                   ? std::string(KVRN_TEST_BINARY_DIR) + "/" + name
-                   : "";
+        if (!save_window_png(screen, screen_width, window_left, window_top, width, height, name))
+            return "";
+        list_cut_texts(name.substr(0, name.size() - 4));
+        return std::string(KVRN_TEST_BINARY_DIR) + "/" + name;
     }
 
     // Success when the tree shows a widget of the skin name (any with "")
@@ -355,7 +357,47 @@ private:
                + std::to_string(r.height);
     }
 
+    // The picture's texts wider than their boxes, and those ending in
+    // "..." by design, added to the list of every saved picture
+    // (cut_texts.txt beside the pictures, read by scripts/list_cut_texts):
+    // "shot <picture> <width>x<height>", then its "cut <picture> <skin>
+    // <room> <needed> <text>" and "dots <picture> <skin> <text>" lines.
+    void list_cut_texts(const std::string &picture) const
+    {
+        std::ostringstream block;
+        block << "shot " << picture << " " << width << "x" << height << "\n";
+        for (const std::string &cut : cut_lines)
+            block << "cut " << picture << " " << cut << "\n";
+        for (const SHOWN_WIDGET &widget : widgets)
+            if (widget.text.size() > 3 && widget.text.compare(widget.text.size() - 3, 3, "...") == 0)
+                block << "dots " << picture << " " << widget.skin_name << " " << widget.text << "\n";
+        // One write: pictures of tests running side by side keep their lines together.
+        std::ofstream(std::string(KVRN_TEST_BINARY_DIR) + "/cut_texts.txt", std::ios::app) << block.str()
+                                                                                          << std::flush;
+    }
+    // "<skin> <room> <needed> <text>" of each "cut <shot> ..." line.
+    static std::vector<std::string> cut_text_lines(const std::string &lines, const std::string &shot)
+    {
+        std::vector<std::string> cuts;
+        std::istringstream in(lines);
+        const std::string head = "cut " + shot + " ";
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(head, 0) != 0)
+                continue;
+            std::istringstream fields(line.substr(head.size()));
+            std::string skin, text;
+            int x = 0, y = 0, w = 0, h = 0, room = 0, needed = 0;
+            fields >> skin >> x >> y >> w >> h >> room >> needed;
+            fields.get();
+            std::getline(fields, text);
+            if (fields || !text.empty())
+                cuts.push_back(skin + " " + std::to_string(room) + " " + std::to_string(needed) + " " + text);
+        }
+        return cuts;
+    }
+
     std::vector<uint32_t> screen;
     int screen_width, window_left, window_top, width, height;
     std::vector<SHOWN_WIDGET> widgets;
+    std::vector<std::string> cut_lines;
 };

@@ -31,6 +31,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "utilities/game_value_text.h"
 #include "walk_driver.h"
+#include "walk_screens_steps.h"
 
 namespace {
 
@@ -1791,15 +1792,16 @@ bool free_agent_demands(WALK_DRIVER *walk, int width)
 void run_walk_part(WALK_DRIVER *walk, const std::string &part)
 {
     if (part == "first") {
-        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk)
-            && save_and_quit(walk);
+        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && draft_end_asked_once(walk)
+            && manager_home(walk) && save_and_quit(walk);
     } else if (part == "second") {
         load_game(walk, SECOND_START) && schedule_page(walk) && play_to_opening_day(walk)
             && lineup_changed(walk, walk->window_width()) && save_and_quit(walk, "opening_day_");
     } else if (part == "third") {
         const int width = walk->window_width();
-        load_game(walk, THIRD_START) && lineup_held(walk, width) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
-            && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && player_page(walk, width)
+        continue_the_saved_league(walk, THIRD_START.start) && lineup_held(walk, width) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
+            && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && box_score_summaries_apart(walk)
+            && player_page(walk, width)
             && league_home(walk) && sign_free_agent(walk, width) && free_agent_demands(walk, width);
     }
 }

@@ -78,6 +78,7 @@ private:
     // A span for text the open element does not hold itself, left open
     // until the next tag.
     void open_implicit_span(HTML_ELEMENT_NODE *open, const char *text);
+    void add_line_break();
     bool rule_matches(const HTML_STYLE &rule, const char *element_class) const;
     bool context_open(const std::string &context_class) const;
     void apply_matching_rules(HTML_ELEMENT_NODE *element, const HTML_STYLE_RULES &rules,

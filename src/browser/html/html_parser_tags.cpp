@@ -180,6 +180,21 @@ void HTML_PARSER::open_implicit_span(HTML_ELEMENT_NODE *open, const char *text)
     element->apply_weight_and_size(bold_state);
 }
 
+// A break after a block's child stands between its children, in a span of
+// its own: the block's own text is laid out before them all
+// ("<b>BASERUNNING</b><br><b>SB:</b>").
+void HTML_PARSER::add_line_break()
+{
+    HTML_ELEMENT_NODE *open = innermost_open();
+    if (!in_comment && !ignore_mode && open && (open->type == T::DIV || open->type == T::IGNORE)
+        && !open->children.empty() && has_room_below(open)) {
+        space_before_inline = nullptr;
+        open_implicit_span(open, "\n");
+        return;
+    }
+    add_text(false, "\n");
+}
+
 void HTML_PARSER::start_tag(const std::string &tag_name, const HTML_ATTRIBUTES &attributes)
 {
     if (ignore_mode)
@@ -197,7 +212,7 @@ void HTML_PARSER::start_tag(const std::string &tag_name, const HTML_ATTRIBUTES &
         }
     }
     if (known == T::BR) {
-        add_text(false, "\n");
+        add_line_break();
         return;
     }
     if (known && makes_no_element(*known))

@@ -542,7 +542,7 @@ int LOAD_GAME_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog,
             {"Cancel", data, LOAD_GAME_CLOSE_BOX, DIALOG_BUTTON_NEGATIVE}, handle_callback);
         if (!rename)
             fatal_exit_with_message("LOAD_GAME_DIALOG::handle_callback - unable to create enter text dialog");
-        rename->text_field()->filter = text_edit_name_filter;
+        use_name_filter(rename->text_field());
         rename->remember_in(&self->prompt);
         add_dialog_to_screen(rename, self, false);
         rename->show(true);

@@ -154,7 +154,7 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     name_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                  LOAD_QUICKSTART_NAME_LENGTH, game_name.c_str(), LOAD_QUICKSTART_NAME);
     name_edit->notify_on_change = true;
-    name_edit->filter = text_edit_name_filter;   // the name becomes a folder
+    use_name_filter(name_edit);   // the name becomes a folder
     if (!bottom_grid->set_cell(1, 0, name_edit)) {
         delete name_edit;
         name_edit = nullptr;
@@ -204,7 +204,7 @@ bool LOAD_QUICKSTART_DIALOG::create_game()
         return false;
     switch (start_quickstart_game(quickstarts, entry_names[size_t(selected)], game_name)) {
     case QUICKSTART_START::LOADED: break;
-    case QUICKSTART_START::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); return false;
+    case QUICKSTART_START::BAD_NAME: show_error(GAME_NAME_REFUSED_TEXT, NAME_HELP); return false;
     case QUICKSTART_START::EXISTS: show_error("This game name already exists!", NAME_HELP); return false;
     case QUICKSTART_START::NO_FOLDER: show_error("Could not create league folder!", FOLDER_HELP); return false;
     case QUICKSTART_START::NOT_COPIED:

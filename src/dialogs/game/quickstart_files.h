@@ -30,6 +30,12 @@ QUICKSTART_WRITE write_quickstart_game(DATABASE *league, const FOLDER &quickstar
 bool pack_folder_into_archive(const FOLDER &folder, const FOLDER &target, const char *archive_name,
                               const char *left_out = nullptr);
 
+// The box of a refused game name, saying why: the name becomes the
+// league's folder.
+constexpr const char *GAME_NAME_REFUSED_TEXT =
+    "This game name cannot be used! A game's name becomes its folder's: it cannot be empty or only dots, nor hold "
+    "\"/\", \"\\\" or control characters.";
+
 enum class QUICKSTART_START {
     LOADED,       // the new league is the current one, its managers cleared
     BAD_NAME,     // not a plain league folder name

@@ -131,7 +131,7 @@ bool RESTORE_DIALOG::setup()
                                    std::max(1, holder->width - 2), RESTORE_TARGET_LENGTH,
                                    target_name.c_str(), RESTORE_TARGET_FIELD);
     target_edit->notify_on_change = true;
-    target_edit->filter = text_edit_name_filter;
+    use_name_filter(target_edit);
     add(target_edit);
     return true;
 }

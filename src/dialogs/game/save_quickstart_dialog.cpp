@@ -69,7 +69,7 @@ bool SAVE_QUICKSTART_DIALOG::setup()
     name_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                  SAVE_QUICKSTART_NAME_LENGTH, name.c_str(), SAVE_QUICKSTART_NAME);
     name_edit->notify_on_change = true;
-    name_edit->filter = text_edit_name_filter;   // the name becomes a folder
+    use_name_filter(name_edit);   // the name becomes a folder
     if (!grid->set_cell(1, 1, name_edit)) {
         delete name_edit;
         name_edit = nullptr;

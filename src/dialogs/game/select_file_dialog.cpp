@@ -336,7 +336,7 @@ void SELECT_FILE_DIALOG::create_bottom_row(int control_height, const char *defau
                                      std::max(1, holder->width - left), SELECT_FILE_NAME_LENGTH,
                                      default_file_name ? default_file_name : "");
         name_edit->notify_on_change = true;
-        name_edit->filter = text_edit_name_filter;
+        use_name_filter(name_edit);
         holder->add_child(name_edit, true);
     } else {
         info_script = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, top, holder->width - 1,
@@ -708,7 +708,7 @@ int SELECT_FILE_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialo
         self->open_text_prompt("New Folder", nullptr, "Folder Name", "", SELECT_FILE_NAME_LENGTH,
                                "Create", SELECT_FILE_CREATE, SELECT_FILE_CREATE_CANCEL);
         if (auto *text_dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(self->prompt))
-            text_dialog->text_field()->filter = text_edit_name_filter;
+            use_name_filter(text_dialog->text_field());
         return PMC_NOTHING;
     }
     if (source == self->toolbar[TOOLBAR_FILTER]) {

@@ -52,7 +52,11 @@ void acquire_by_need(TEAM *team)
         links().acquire_players_by_need(team);
 }
 
-bool fail(const TEAM *team, const char *reason, int size, bool parenthesised_size)
+constexpr const char *ACTIVE_ROSTER_MENDED_TEXT =
+    "\n\nPlease go to the team transaction screen and move players to or from the active roster, or choose "
+    "\"Ask AI to set up complete Team, Lineups etc.\" on its Action menu.";
+
+bool fail(const TEAM *team, const char *reason, int size, bool parenthesised_size, const char *mend = nullptr)
 {
     VOND_STRING text(team->get_name(false).c_str());
     text.append(reason);
@@ -61,6 +65,8 @@ bool fail(const TEAM *team, const char *reason, int size, bool parenthesised_siz
         text.append_int(size);
         text.append(")");
     }
+    if (mend)
+        text.append(mend);
     request_sim_interrupt(true, text, SIM_INTERRUPT_NO_PAGE, 0);
     return false;
 }
@@ -426,8 +432,10 @@ bool check_roster_as_made(GAME *game, int side)
         manage(team);
         size = roster_size(team);
     }
+    // The manager's own roster: the box says where he mends it.
     if (size < 9 || (limit > 19 && size > limit))
-        return fail(team, " has an illegal number of players on the active roster! ", size, true);
+        return fail(team, " has an illegal number of players on the active roster! ", size, true,
+                    team->human_team || (parent && parent->human_team) ? ACTIVE_ROSTER_MENDED_TEXT : nullptr);
 
     bool has_pitcher = false;
     for (int32_t i = 0; i < team->game_players.count(); ++i)

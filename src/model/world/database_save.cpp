@@ -357,6 +357,7 @@ bool save_saved_game_file(const DATABASE &database)
     SAVED_GAME_FILE *entry = find_or_add_saved_game(list, database.saved_game_name.c_str());
     if (!entry || !database.league_folder || !database.world)
         return false;
+    mark_last_played_saved_game(list, entry);
     entry->game_name.assign(database.saved_game_name);
     entry->game_date = database.world->current_date;
     entry->folder_path.set(database.league_folder->path());

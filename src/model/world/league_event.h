@@ -15,7 +15,7 @@ class SQLDB_TABLE_OBJECT;
 // apart from the others.
 //
 // Stored form: event_id, league_id, type, start_date, name, event_over,
-// deleted, needs_human_action; gender stays in memory.
+// deleted, needs_human_action; gender and end_question_asked stay in memory.
 class LEAGUE_EVENT : public DATA_DEVICE_CLIENT {
 public:
     // 0 ids, no date, type 0, every flag 0, an empty name, gender 0.
@@ -38,4 +38,7 @@ public:
     int32_t gender = 0;
     uint8_t needs_human_action = 0;   // the day waits for the human on its date
     int32_t event_id = 0;        // 1-based slot in the world's list
+    // In memory only: a draft's end was put to the manager, by whichever
+    // draft page showed first, so the pages after it do not ask again.
+    uint8_t end_question_asked = 0;
 };

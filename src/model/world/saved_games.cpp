@@ -238,3 +238,39 @@ int32_t count_favorite_saved_games(const SAVED_GAMES_LIST &list)
             ++count;
     return count;
 }
+
+void mark_last_played_saved_game(SAVED_GAMES_LIST *list, const SAVED_GAME_FILE *played)
+{
+    for (int32_t i = 0; i < list->count(); ++i)
+        if (SAVED_GAME_FILE *entry = list->get(i); entry && !entry->missing) {
+            entry->entry_flag = entry == played ? 1 : 0;
+            if (entry == played)
+                entry->entry_date.set_to_now();
+        }
+}
+
+SAVED_GAME_FILE *last_played_saved_game(const SAVED_GAMES_LIST &list)
+{
+    for (int32_t i = 0; i < list.count(); ++i)
+        if (SAVED_GAME_FILE *entry = list.get(i); entry && !entry->missing && entry->entry_flag)
+            return entry;
+    return nullptr;
+}
+
+DATABASE *make_start_up_database(const char *named_folder)
+{
+    FOLDER saved_games;
+    if (!saved_games.set_path("$SAVEDGAMES", false))
+        return nullptr;
+    if (named_folder && *named_folder && holds_league(saved_games, named_folder))
+        return new DATABASE(named_folder);
+    SAVED_GAMES_LIST *list = get_saved_games_list();
+    if (!list)
+        return nullptr;
+    load_saved_games_list(list, saved_games);
+    const SAVED_GAME_FILE *entry = last_played_saved_game(*list);
+    if (!entry)
+        return nullptr;
+    const std::string folder_name = entry_folder_name(*entry);
+    return holds_league(saved_games, folder_name.c_str()) ? new DATABASE(folder_name.c_str()) : nullptr;
+}

@@ -76,3 +76,14 @@ SAVED_GAME_FILE *find_or_add_saved_game(SAVED_GAMES_LIST *list, const char *name
 SAVED_GAME_FILE *find_by_slot(const SAVED_GAMES_LIST &list, int32_t slot);
 int32_t count_saved_games(const SAVED_GAMES_LIST &list);
 int32_t count_favorite_saved_games(const SAVED_GAMES_LIST &list);
+
+// The game last saved or loaded carries the entry flag, the others none:
+// the one the start screen's Continue goes on with.
+void mark_last_played_saved_game(SAVED_GAMES_LIST *list, const SAVED_GAME_FILE *played);
+SAVED_GAME_FILE *last_played_saved_game(const SAVED_GAMES_LIST &list);   // null when none
+
+class DATABASE;
+// The program's league at start-up, unloaded: the one named on the command
+// line when its folder holds a league, else the last played one of the
+// saved-games list; null when there is none.
+DATABASE *make_start_up_database(const char *named_folder);

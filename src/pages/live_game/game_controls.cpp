@@ -110,6 +110,20 @@ int caption_button_width(const char *style_name, const char *caption)
     return caption_width(style_name, caption);
 }
 
+int add_pbp_background(WM_SCREEN_OBJECT *box, int left, int top, int right, int bottom)
+{
+    constexpr int ANNOUNCER_WIDTH = 240, ANNOUNCER_HEIGHT = 160;   // the skin's announcer picture
+    add_label(box, "WHITE_BACKGROUND", left, top, right, bottom, "", ALIGN_AS_STYLE);
+    const int height = std::min(ANNOUNCER_HEIGHT, bottom - top + 1);
+    const int width = ANNOUNCER_WIDTH * height / ANNOUNCER_HEIGHT;
+    if (app_state.local_user.hide_announcer_picture || right - left + 1 < 2 * width)
+        return right;
+    add_label(box, "PBP_BACKGROUND", right - width + 1, bottom - height + 1, right, bottom, "", ALIGN_AS_STYLE);
+    add_label(box, "PBP_BACKGROUND_OVERLAY", right - width + 1, bottom - height + 1, right, bottom, "",
+              ALIGN_AS_STYLE);
+    return right - width - 4;
+}
+
 WM_SCRIPT *add_label(WM_SCREEN_OBJECT *parent, const char *style_name, int left, int top,
                      int right, int bottom, const char *text, LABEL_ALIGN align)
 {
@@ -335,17 +349,14 @@ void GAME_PAGE::create_game_controls()
                               user.big_pbp_box ? 0 : field_height, content_width - 1,
                               content_height - 1);
     const int box_width = pbp_panel->width, box_height = pbp_panel->height;
-    add_label(pbp_panel, user.hide_announcer_picture ? "WHITE_BACKGROUND" : "PBP_BACKGROUND", 2,
-              21, box_width - 3, box_height - 3, "", ALIGN_AS_STYLE);
-    add_label(pbp_panel, "PBP_BACKGROUND_OVERLAY", 2, 21, box_width - 3, box_height - 3, "",
-              ALIGN_AS_STYLE);
+    const int lines_right = add_pbp_background(pbp_panel, 2, 21, box_width - 3, box_height - 3);
     add_label(pbp_panel, "BOX_STATS_TITLE", 4, 0, box_width - 1, 18, "Play-by-Play");
     int line_height = user.pbp_font_size + 15;
     if ((get_screen_width(0) > 1024 && get_screen_height(0) > 800) || user.big_pbp_box)
         line_height += 2;
     pbp_style.font_x_sz = pbp_style.font_y_sz = static_cast<int16_t>(line_height);
     const int16_t one_column[] = {1};
-    pbp_grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID_BLANK"), 4, 24, box_width - 3, box_height - 4, 1,
+    pbp_grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID_BLANK"), 4, 24, lines_right, box_height - 4, 1,
                                        one_column,
                                        std::max(1, (box_height - 32) / (line_height + 1)),
                                        skin_style_set("HTML_SCROLLBAR"))

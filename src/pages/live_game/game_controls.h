@@ -26,6 +26,11 @@ constexpr int32_t GAME_COMMAND_POSITION_SLOT = 100;   // extra word: + the lineu
 enum LABEL_ALIGN { ALIGN_AS_STYLE, ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT };
 WM_SCRIPT *add_label(WM_SCREEN_OBJECT *parent, const char *style_name, int left, int top,
                      int right, int bottom, const char *text, LABEL_ALIGN align = ALIGN_LEFT);
+// The play-by-play box's background over the inclusive rectangle of box:
+// white, with the announcer (when shown and the box is wide enough) at its
+// right end at his picture's proportions. Returns the right edge the lines
+// may reach, left of him, so that no line is drawn over his picture.
+int add_pbp_background(WM_SCREEN_OBJECT *box, int left, int top, int right, int bottom);
 // The height of one line of the style's text, and a button's width that
 // fits a caption.
 int text_line_height(const char *style_name);

@@ -109,7 +109,7 @@ void GAME_PAGE::forget_widgets()
     for (WM_BUTTON *&button : quick_play_buttons)
         button = nullptr;
     pbp_grid = nullptr;
-    pbp_panel = pitch_sequence_panel = nullptr;
+    pbp_panel = pitch_sequence_panel = small_field_box = nullptr;
     ball_marker = nullptr;
     for (int i = 0; i < MARKERS; ++i)
         marker_pictures[i] = marker_texts[i] = nullptr;

@@ -215,6 +215,9 @@ public:
     // The webcast view's pitch panel at pitch_sequence_rect, refilled in
     // place when it exists (views/pitch_sequence_panel.cpp).
     void create_pitch_sequence_panel();
+    // The webcast's defence field with the count, filled again after each
+    // play (small_field_view.cpp).
+    void refresh_small_field();
 
     // ---- the live loop (game_page_loop.cpp, game_page_pbp.cpp)
     // Steps the game from the current phase until the plate appearance is
@@ -308,6 +311,7 @@ public:
     WM_GRID *pbp_grid = nullptr;
     WM_SCREEN_OBJECT *pbp_panel = nullptr;
     WM_SCREEN_OBJECT *pitch_sequence_panel = nullptr;
+    WM_SCREEN_OBJECT *small_field_box = nullptr;
     WM_SCRIPT *ball_marker = nullptr;
     WM_SCREEN_OBJECT *marker_pictures[MARKERS] = {};
     WM_SCREEN_OBJECT *marker_texts[MARKERS] = {};

@@ -274,7 +274,8 @@ void GAME_PAGE::create_box_score_view()
     } else {
         frame->add_holder_button(make_panel_button("Write Recap", GAME_COMMAND_RECAP_EDIT));
     }
-    frame->add_holder_button(make_panel_button("LEAVE GAME", GAME_COMMAND_LEAVE));
+    // The game is left by the bottom bar's LEAVE GAME, as from every view
+    // of a finished game: a second one here would offer the same twice.
 }
 
 void GAME_PAGE::create_recap_editor(int top, int content_height)

@@ -95,8 +95,10 @@ void finish_play(GAME_PAGE &page)
         page.continue_button->show(true);
     // The score after the play shows with its last line.
     page.refresh_scoreboard();
-    if (page.view_id == GAME_VIEW_WEBCAST)
+    if (page.view_id == GAME_VIEW_WEBCAST) {
         page.create_pitch_sequence_panel();
+        page.refresh_small_field();   // the count and the pitcher's pitches after the play
+    }
     else if (page.view_id == GAME_VIEW_BROADCAST)
         page.create_field_view(true);
     page.waiting_to_continue = 1;

@@ -174,9 +174,24 @@ void GAME_PAGE::create_small_field_view()
                       small_field_upper(std::string(fielding ? fielding->get_name(true).c_str() : "")
                                         + " Defense"),
                       LABEL_LEFT);
-    auto *inner = new WM_SCRIPT(get_style_set(nullptr, "WHITE_TRANSPARENT_BACKGROUND"), pw + 359, 22,
-                                hw - 3, ph - 6, "");
-    holder->add_child(inner, true);
+    small_field_box = new WM_SCRIPT(get_style_set(nullptr, "WHITE_TRANSPARENT_BACKGROUND"), pw + 359, 22,
+                                    hw - 3, ph - 6, "");
+    holder->add_child(small_field_box, true);
+    refresh_small_field();
+
+    build_webcast_player_boxes(*this, holder, pw, ph);
+}
+
+// The defence box's field: the fielders, the runners, the pitcher and
+// batter with their pictures and the count, made again after every play so
+// that the count and the pitcher's pitches are the play's.
+void GAME_PAGE::refresh_small_field()
+{
+    WM_SCREEN_OBJECT *inner = small_field_box;
+    if (!inner || !game)
+        return;
+    remove_all_children(inner, false, true);
+    const GAME &g = *game;
     const int dw = inner->width, dh = inner->height;
     const int field_x = (dw - SMALL_FIELD_WIDTH) / 2, field_y = (dh - SMALL_FIELD_HEIGHT) / 2;
     static int32_t field_image = -1, green = -1, red = -1, blue = -1;
@@ -249,6 +264,5 @@ void GAME_PAGE::create_small_field_view()
         small_field_label(field, "VERDANA_BLACK_BOLD_SMALL", spot.x - 60, spot.y + 11, spot.x + 60,
                           spot.y + 23, small_field_fielder_line(g, *fielder, position), 0);
     }
-
-    build_webcast_player_boxes(*this, holder, pw, ph);
+    inner->show(false);
 }

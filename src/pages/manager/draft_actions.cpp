@@ -231,6 +231,10 @@ int DRAFT_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t co
 // settled at once between the passes, so the next pass can place them.
 int DRAFT_PAGE::set_up_teams_after_draft()
 {
+    // The end-of-draft question that asked goes with the draft page: the
+    // home page that follows would keep it open, asking again.
+    if (auto *question = dynamic_cast<WM_DIALOG *>(get_top_visible_dialog()))
+        question->close(1);
     set_up_rosters_after_draft(get_draft_scope(*draft));
     manager->close_auto_close_dialogs();
     manager->mark_all_pages_for_recreation();

@@ -242,20 +242,24 @@ void DRAFT_PAGE::add_message_row(const char *text, const char *background, const
     }
 }
 
-// Today's events of the type for the league: some, and every one over.
-static bool draft_events_over_today(const WORLD &world, int32_t league_id, int32_t type)
+// Today's events of the type for the league: some, every one over, and the
+// end not yet asked about (asked_now marks it asked).
+static bool draft_events_over_today(const WORLD &world, int32_t league_id, int32_t type, bool asked_now = false)
 {
-    bool found = false;
+    bool found = false, asked = false;
     for (int32_t i = 0; i < world.league_events.count(); ++i) {
-        const LEAGUE_EVENT *event = world.league_events.get(i);
+        LEAGUE_EVENT *event = world.league_events.get(i);
         if (!event || event->deleted || event->type != type || !event->start_date.same_day(world.current_date)
             || (league_id != 0 && event->league_id != league_id))
             continue;
         if (!event->event_over)
             return false;
         found = true;
+        asked = asked || event->end_question_asked;
+        if (asked_now)
+            event->end_question_asked = 1;
     }
-    return found;
+    return found && !asked;
 }
 
 bool DRAFT_PAGE::end_of_draft_question_due() const
@@ -278,11 +282,15 @@ int DRAFT_PAGE::monitor()
         if (team && team->count_affiliates() > 0)
             text += " (If not, you can find the drafted players in the designated for assignment area or in the minor "
                     "leagues of your team.)";
+        // Marked before the box opens: the box's frames run monitors again.
+        board_flag = 1;
+        const WORLD &world = *app_state.database->world;
+        for (const int32_t type : {EVENT_INAUGURAL_DRAFT, EVENT_EXPANSION_DRAFT})
+            draft_events_over_today(world, league_id, type, true);
         VOND_STRING title, body;
         title.set("Question");
         body.set(text.c_str());
         show_ok_cancel_box(this, DPC_SET_UP_TEAMS, title, body, -1, PAGE_BOX_CANCEL);
-        board_flag = 1;
     }
     return PAGE_BASE::monitor();
 }

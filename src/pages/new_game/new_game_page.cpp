@@ -173,7 +173,7 @@ void NEW_GAME_PAGE::build_create_game_view(WM_SCREEN_OBJECT *content)
     name_edit = new WM_TEXT_EDIT(self, handle_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
                                  NEW_GAME_NAME_LENGTH, database ? database->saved_game_name.c_str() : "",
                                  NEW_GAME_GAME_NAME_ID);
-    name_edit->filter = text_edit_name_filter;
+    use_name_filter(name_edit);
     name_edit->notify_on_change = true;
     names->set_cell(1, 0, name_edit);
     names->set_cell_text(0, 1, upper("Enter Starting Year:").c_str(), skin_style_set("GRID_ENTRY_LEFT"));

@@ -44,6 +44,7 @@
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
@@ -54,6 +55,8 @@ namespace {
 constexpr const char *NOTICE_LINE = "Korvenfield Baseball is original work of its developers";
 constexpr const char *LOAD_FAILED_TEXT =
     "The loading of the database failed. It is either corrupt or a save-game from an old version.";
+constexpr int SLOW_GAME_BOX_SECONDS = 5;
+constexpr const char *NO_GAME_TO_CONTINUE = "No game has been saved yet: start a new one or load one";
 constexpr const char *USAGE_QUESTION_TEXT =
     "KVRN 13 can now track how you play the game, i.e. which screens you visit most frequently. "
     "This will help us improve the functionality and interface in future versions and it will not "
@@ -160,11 +163,13 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 68, w - 23, 99, "WELCOME TO KORVENFIELD BASEBALL!");
     for (const auto &[box_top, box_bottom] : {std::pair{108, 166}, {174, 280}, {290, 350}, {400, 458}})
         add_text(panel, "ENTRY_SCREEN_BOX", 14, box_top, w - 31, box_bottom, "");
-    std::string continue_tip;
-    if (app_state.database != nullptr && !app_state.database->saved_game_name.is_empty())
-        continue_tip = std::string("Continue ") + app_state.database->saved_game_name.c_str();
+    // Without a league there is nothing to go on with: the button says so.
+    const bool has_league = app_state.database != nullptr && !app_state.database->saved_game_name.is_empty();
+    const std::string continue_tip =
+        has_league ? std::string("Continue ") + app_state.database->saved_game_name.c_str() : NO_GAME_TO_CONTINUE;
     continue_button = add_button(panel, EC_CONTINUE, "ENTRY_SCREEN_CONTINUE_BUTTON", 22, 116, 337, 158,
-                                 "Continue", continue_tip.empty() ? nullptr : continue_tip.c_str());
+                                 "Continue", continue_tip.c_str());
+    continue_button->set_enabled(has_league);
     add_button(panel, EC_LOAD, "ENTRY_SCREEN_LOAD_BUTTON", 346, 116, 661, 158, "Load Game");
     add_button(panel, EC_MAJORS, "ENTRY_SCREEN_MLB_BUTTON", 22, 182, 337, 224, "Major League Quick Start");
     add_button(panel, EC_HISTORICAL, "ENTRY_SCREEN_HISTORICAL_BUTTON", 346, 182, 661, 224, "Historical League");
@@ -233,6 +238,7 @@ void ENTRY_PAGE::ask_majors_name()
                                          MAJORS_NAME_LENGTH, 0,
                                          {"Cancel", EC_CANCEL_NAME, 0, DIALOG_BUTTON_NEGATIVE},
                                          {"OK", EC_MAJORS_NAME_OK, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
+    use_name_filter(dialog->text_field());   // the name becomes the league's folder
     dialog->remember_in(&open_name_dialog);
     open_dialog(dialog, false);
     dialog->show(true);
@@ -253,7 +259,7 @@ int ENTRY_PAGE::start_majors_quickstart()
     count_usage_event(3, 9);
     switch (start_quickstart_game(quickstarts, MAJORS_QUICKSTART_ENTRY, name)) {
     case QUICKSTART_START::LOADED: break;
-    case QUICKSTART_START::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); return PMC_NOTHING;
+    case QUICKSTART_START::BAD_NAME: show_error(GAME_NAME_REFUSED_TEXT, NAME_HELP); return PMC_NOTHING;
     case QUICKSTART_START::EXISTS: show_error("This game name already exists!", 0); return PMC_NOTHING;
     case QUICKSTART_START::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); return PMC_NOTHING;
     case QUICKSTART_START::NOT_COPIED:
@@ -351,8 +357,8 @@ int ENTRY_PAGE::monitor()
     }
     if (pending_message == 1) {
         pending_message = 0;
-        const DIALOG_BUTTON_SPEC specs[] = {{"OK", EC_CLOSE_BOX, 0, DIALOG_BUTTON_POSITIVE}};
-        ask("Your game will be slow!", debug_flags_text.c_str(), specs, 1);
+        msgbox("Your game will be slow!", debug_flags_text.c_str(), MSGBOX_OK, nullptr, nullptr,
+               SLOW_GAME_BOX_SECONDS);
         return PMC_NOTHING;
     }
     if (app_state.show_debug_dialog) {
@@ -597,6 +603,7 @@ void ENTRY_PAGE::ask_import_name()
                                          IMPORT_NAME_LENGTH, 0,
                                          {"Import Now", EC_IMPORT_NOW, 0, DIALOG_BUTTON_POSITIVE},
                                          {"Cancel", EC_IMPORT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, page_owner_callback);
+    use_name_filter(dialog->text_field());
     dialog->remember_in(&open_import_name);
     open_dialog(dialog, false);
     dialog->show(true);
@@ -609,7 +616,7 @@ int ENTRY_PAGE::import_league()
     manager->close_auto_close_dialogs();
     switch (import_previous_version_league(import_source_folder(), name.c_str())) {
     case PREVIOUS_IMPORT::DONE: return enter_game_after_dialog(manager);
-    case PREVIOUS_IMPORT::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); break;
+    case PREVIOUS_IMPORT::BAD_NAME: show_error(GAME_NAME_REFUSED_TEXT, NAME_HELP); break;
     case PREVIOUS_IMPORT::EXISTS: show_error("This game name already exists!", NAME_HELP); break;
     case PREVIOUS_IMPORT::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); break;
     case PREVIOUS_IMPORT::NOT_SAVED: break;   // its box is up

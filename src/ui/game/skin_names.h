@@ -249,7 +249,7 @@ inline constexpr const char *SKIN_IMAGE_NAMES[] = {
 
 // Fonts the style sets name, those generated logos are lettered in, and the
 // browser's two page fonts.
-inline constexpr const char *SKIN_FONT_NAMES[] = {"DejaVuSans", "DejaVuSans-Bold", "amaze", "ball",
+inline constexpr const char *SKIN_FONT_NAMES[] = {"LiberationSans-Regular", "LiberationSans-Bold", "amaze", "ball",
                                                   "gothic",     "college",         "bold",  "vera",
                                                   "verabd"};
 

@@ -159,6 +159,8 @@ WM_BUTTON::~WM_BUTTON()
     delete_tooltip();
     if (wm_toolkit.captured_object == this)
         wm_toolkit.captured_object = nullptr;
+    if (wm_toolkit.dragged_object == this)
+        wm_toolkit.dragged_object = nullptr;
 }
 
 void WM_BUTTON::init_attributes(int left, int top, int right, int bottom,
@@ -491,17 +493,23 @@ void WM_BUTTON::draw()
         if (button_flags & arrow.flag)
             draw_arrow(y, x, right, bottom, text, arrow.direction, -1, -1);
 
+    CAPTION_LAYOUT layout = caption_layout();
+    layout.colour = text;
+    draw_caption(layout);
+}
+
+CAPTION_LAYOUT WM_BUTTON::caption_layout() const
+{
     CAPTION_LAYOUT layout;
     // Pressed buttons show their caption one pixel down and right.
     const int offset = down && !has_state_images() ? 1 : 0;
-    set_caption_box(layout, *this, x + offset, y + offset, right + offset, bottom + offset);
+    set_caption_box(layout, *this, x + offset, y + offset, x + width - 1 + offset, y + height - 1 + offset);
     layout.flags = caption_flags(button_flags);
     layout.enabled_look = true;
     layout.icon = &icon;
     const char *flash = flashing_caption.get_text();
     layout.text = flashing && flash && *flash ? flash : get_caption();
-    layout.colour = text;
     layout.outline = outline_colour;
     layout.font = drawn_font();
-    draw_caption(layout);
+    return layout;
 }

@@ -99,6 +99,8 @@ public:
     const char *get_caption() const { return caption ? caption.get() : ""; }
     void set_tooltip(const char *text);
     WM_SCRIPT *get_tooltip() const { return tooltip; }
+    // The caption as draw lays it out (its colour aside).
+    CAPTION_LAYOUT caption_layout() const;
     virtual void set_enabled(bool enabled);
     bool is_enabled() const { return enabled; }
     void set_draw_flags(uint32_t new_flags);

@@ -26,8 +26,8 @@ struct TOOLTIP_HANDOVER {
 TOOLTIP_HANDOVER tooltip_handover;
 constexpr uint64_t TOOLTIP_HANDOVER_MS = 500;
 
-// Where a shown tooltip becomes a child so that it is drawn above the page:
-// the root of the button's area, or the top dialog for a button in a dialog.
+}  // namespace
+
 WM_SCREEN_OBJECT *tooltip_host_for(const WM_SCREEN_OBJECT *button)
 {
     if (button->input_level < NO_INPUT_LEVEL) {
@@ -41,8 +41,6 @@ WM_SCREEN_OBJECT *tooltip_host_for(const WM_SCREEN_OBJECT *button)
         return nullptr;
     return manager->areas[button->input_level].root.get();
 }
-
-}  // namespace
 
 int WM_BUTTON::monitor()
 {
@@ -221,6 +219,7 @@ int WM_BUTTON::drag_step(bool left, bool new_press, bool is_hover, int px, int p
         dragging = true;
         drag_moved = false;
         pressed_inside = false;   // a drag is no click
+        wm_toolkit.dragged_object = this;
         hide_tooltip();
         if (drag_event_mask & DRAG_STARTED)
             code = drag_handler(this, nullptr, px, py, DRAG_STARTED, drag_value, drag_data);
@@ -241,6 +240,10 @@ int WM_BUTTON::drag_step(bool left, bool new_press, bool is_hover, int px, int p
         drag_last_x = drag_last_y = -1;
         if (!was_dragging)
             return code;
+        if (wm_toolkit.dragged_object == this) {
+            invalidate(this);   // the picture at the pointer goes
+            wm_toolkit.dragged_object = nullptr;
+        }
         move_to(drag_home_x, drag_home_y);
         redraw();
         int event = DRAG_DROPPED_IN_PLACE;
@@ -303,10 +306,16 @@ void WM_BUTTON::tooltip_step(bool left, bool is_hover, int px, int py)
     }
 }
 
-// Bottom-left corner at the pointer, kept on the screen.
+// Bottom-left corner at the pointer, kept on the screen. Without room
+// above the pointer (a button of the top bar) it goes below the button,
+// clear of the pointer, so that it never covers the button itself.
 void WM_BUTTON::place_tooltip(int px, int py)
 {
-    show_tooltip_at(px, py - tooltip->height);
+    constexpr int POINTER_HEIGHT = 20;
+    int top = py - tooltip->height;
+    if (top < 0)
+        top = std::max(y + height + 1, py + POINTER_HEIGHT);
+    show_tooltip_at(px, top);
     tooltip_x = static_cast<int16_t>(px);
     tooltip_y = static_cast<int16_t>(py);
 }

@@ -70,6 +70,8 @@ void render_entry(PAGE_MANAGER *manager, const DIRTY_RECT &rect, WM_SCREEN_OBJEC
         manager->areas[0].root->render_dialog_stack();
     if (extra && extra->input_level == NO_INPUT_LEVEL)
         extra->render();
+    if (WM_SCREEN_OBJECT *dragged = wm_toolkit.dragged_object)
+        dragged->render();
     image->reset_clip_rect();
 }
 

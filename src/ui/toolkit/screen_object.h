@@ -55,6 +55,9 @@ struct WM_TOOLKIT_STATE {
     PAGE_MANAGER *page_manager = nullptr;
     WM_SCREEN_OBJECT *captured_object = nullptr;
     WM_SCREEN_OBJECT *focused_object = nullptr;
+    // The button being dragged: drawn again over areas and dialogs, so the
+    // dragged player follows the pointer over whatever lies under it.
+    WM_SCREEN_OBJECT *dragged_object = nullptr;
     bool focus_seen = false;
     std::vector<WM_SCREEN_OBJECT *> dialog_stack;   // last is the top
     bool dialog_pass = true;

@@ -180,8 +180,13 @@ void WM_SCRIPT::draw()
         }
     }
 
+    draw_caption(caption_layout());
+}
+
+CAPTION_LAYOUT WM_SCRIPT::caption_layout() const
+{
     CAPTION_LAYOUT caption;
-    set_caption_box(caption, *this, left, top, right, bottom);
+    set_caption_box(caption, *this, x, y, x + width - 1, y + height - 1);
     caption.flags = label_flags;
     caption.enabled_look = enabled_look;
     caption.icon = &icon;
@@ -189,7 +194,7 @@ void WM_SCRIPT::draw()
     caption.colour = flashing && colour_is_set(flashing_text_colour) ? flashing_text_colour : text_colour;
     caption.outline = outline_colour;
     caption.font = drawn_font();
-    draw_caption(caption);
+    return caption;
 }
 
 void copy_image_to_script(const IMAGE *image, WM_SCRIPT *label)

@@ -40,6 +40,8 @@ public:
 
     void set_flashing_text(const char *text);
     void load_state_images(const WM_STYLE_SET *style);
+    // The caption as draw lays it out.
+    CAPTION_LAYOUT caption_layout() const;
     // The label's font as drawn.
     WIDGET_FONT drawn_font() const { return resolve_widget_font(font_id, font_x_size, font_y_size); }
 

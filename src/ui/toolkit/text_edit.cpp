@@ -10,9 +10,11 @@
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/text_encoding.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/tooltip_label.h"
 #include "ui/toolkit/widget_images.h"
 
 namespace {
@@ -69,6 +71,47 @@ WM_TEXT_EDIT::WM_TEXT_EDIT(intptr_t data, WM_CALLBACK callback, const WM_STYLE_S
 WM_TEXT_EDIT::~WM_TEXT_EDIT()
 {
     release_key_buffer();
+    if (auto *note = static_cast<TOOLTIP_LABEL *>(refusal_note)) {
+        note->forget_owner();
+        if (note->host)
+            note->host->remove_child(note, true, false);
+        else
+            delete note;
+    }
+}
+
+const char *WM_TEXT_EDIT::shown_refusal() const
+{
+    return refusal_note && refusal_note->visible ? refusal_note->get_text() : nullptr;
+}
+
+void WM_TEXT_EDIT::show_refusal(const char *reason)
+{
+    if (!refusal_note)
+        refusal_note = new TOOLTIP_LABEL(reason, &refusal_note);
+    else if (std::strcmp(refusal_note->get_text(), reason) != 0)
+        refusal_note->set_text(reason, true);
+    auto *note = static_cast<TOOLTIP_LABEL *>(refusal_note);
+    if (!note->host) {
+        note->host = tooltip_host_for(this);
+        if (!note->host)
+            return;
+        note->host->add_child(note, false);
+    }
+    const IMAGE *screen = widget_target_image();
+    const int left = std::clamp(static_cast<int>(x), 0, std::max(0, screen->width - note->width));
+    int top = y + height + 2;
+    if (top + note->height > screen->height)
+        top = y - note->height - 2;
+    note->move_to(left, std::max(top, 0));
+    if (!note->visible)
+        note->show(false);
+}
+
+void WM_TEXT_EDIT::hide_refusal()
+{
+    if (refusal_note && refusal_note->visible)
+        refusal_note->hide(false, false);
 }
 
 void WM_TEXT_EDIT::init_attributes(int left, int top, int field_width)
@@ -220,9 +263,24 @@ void WM_TEXT_EDIT::draw()
 
 bool text_edit_name_filter(uint8_t character)
 {
-    if (std::isalnum(character) && character < 128)
-        return true;
-    return character != 0 && std::strchr(" !#$%()+-.:;=@[]_{}~", character) != nullptr;
+    // A folder's name is UTF-8 on disk, so every letter of the code page has
+    // its form; the undefined bytes stand for control characters.
+    const uint32_t code_point = unicode_from_cp1252(character);
+    return code_point >= 32 && code_point != 127 && !(code_point >= 0x80 && code_point < 0xA0) && character != '/'
+           && character != '\\';
+}
+
+const char *text_edit_name_refusal(uint8_t character)
+{
+    if (character == '/' || character == '\\')
+        return "A name cannot hold \"/\" or \"\\\": they would name another folder.";
+    return "A name cannot hold control characters.";
+}
+
+void use_name_filter(WM_TEXT_EDIT *edit)
+{
+    edit->filter = text_edit_name_filter;
+    edit->refusal = text_edit_name_refusal;
 }
 
 int measure_edit_text(const WM_STYLE_SET *style, const IMAGE *screen, const char *text)

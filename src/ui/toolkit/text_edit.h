@@ -14,6 +14,8 @@
 #include "ui/toolkit/widget_drawing.h"
 
 using TEXT_EDIT_FILTER = bool (*)(uint8_t character);
+// Why the filter refuses a character, in the user's words.
+using TEXT_EDIT_REFUSAL = const char *(*)(uint8_t character);
 
 // Edit flags.
 constexpr uint16_t EDIT_INDENTED_FRAME = 0x1, EDIT_RAISED_FRAME = 0x2, EDIT_PASSWORD = 0x4,
@@ -56,6 +58,10 @@ public:
     bool read_only = false;
     bool enabled = true;
     TEXT_EDIT_FILTER filter = nullptr;
+    // With it, a typed character the filter refuses shows its reason under
+    // the field until the next one it takes or the focus goes.
+    TEXT_EDIT_REFUSAL refusal = nullptr;
+    const char *shown_refusal() const;   // null while none shows
     uint32_t text_colour = 0, background_colour = 0, cursor_colour = 0, selection_colour = 0;
     bool keyboard_dialog_open = false;
     bool notify_on_change = false;
@@ -84,12 +90,20 @@ private:
     void insert_characters(const char *characters);
     void copy_selection();
     int changed();
+    void show_refusal(const char *reason);
+    void hide_refusal();
 
+    WM_SCRIPT *refusal_note = nullptr;   // a tooltip label its host owns once shown
     bool last_left = false;
     bool last_blink = false;
 };
 
-// Letters, digits and " !#$%()+-.:;=@[]_{}~": names that become file names.
+// Names that become folder and file names: every printable character but
+// the path separators "/" and "\".
 bool text_edit_name_filter(uint8_t character);
+// Why the name filter refuses the character, in the user's words.
+const char *text_edit_name_refusal(uint8_t character);
+// The field takes names: the filter, and its reasons shown while typing.
+void use_name_filter(WM_TEXT_EDIT *edit);
 int measure_edit_text(const WM_STYLE_SET *style, const IMAGE *screen, const char *text);
 int measure_edit_width(const WM_STYLE_SET *style, const char *text);

@@ -44,8 +44,10 @@ int WM_TEXT_EDIT::monitor()
     if (enabled && visible && !is_focused() && new_press && contains_point(mouse_x, mouse_y)
         && can_focus())
         take_focus();
-    if (!enabled || !visible || !is_focused())
+    if (!enabled || !visible || !is_focused()) {
+        hide_refusal();
         return WM_SCREEN_OBJECT::monitor();
+    }
     wm_toolkit.focus_seen = true;
 
     const bool blink = (wm_toolkit.blink_bits & cursor_blink_mask) != 0;
@@ -204,7 +206,9 @@ int WM_TEXT_EDIT::changed()
 bool WM_TEXT_EDIT::character_step(int *code)
 {
     const bool is_password = (edit_flags & EDIT_PASSWORD) != 0;
-    for (uint8_t character = get_key_from_buffer(); character; character = get_key_from_buffer()) {
+    bool with_ctrl = false;
+    for (uint8_t character = get_key_from_buffer(&with_ctrl); character;
+         character = get_key_from_buffer(&with_ctrl)) {
         if (cursor < 0)
             cursor = length;
         if (character == '\n' || character == '\r') {
@@ -213,9 +217,9 @@ bool WM_TEXT_EDIT::character_step(int *code)
             enter_pressed = false;
             return true;
         }
-        const bool ctrl = ctrl_held();
+        // Ctrl as the key's event had it: a quick Ctrl+A is up again by now.
         const uint8_t lower = static_cast<uint8_t>(character | 0x20);
-        if (ctrl && lower >= 'a' && lower <= 'z') {
+        if (with_ctrl && lower >= 'a' && lower <= 'z') {
             if (lower == 'c') {
                 copy_selection();
             } else if (lower == 'a') {
@@ -259,8 +263,12 @@ bool WM_TEXT_EDIT::character_step(int *code)
             *code = changed();
             continue;
         }
-        if (!accepts(character))
+        if (!accepts(character)) {
+            if (refusal && is_typable(character))
+                show_refusal(refusal(character));
             continue;
+        }
+        hide_refusal();
         if (!has_selection() && length >= maximum_length)
             continue;
         delete_selection();

@@ -5,6 +5,10 @@
 
 #include "ui/toolkit/script.h"
 
+// Where a shown tooltip becomes a child so that it is drawn above the page:
+// the root of the widget's area, or the top dialog for a widget in a dialog.
+WM_SCREEN_OBJECT *tooltip_host_for(const WM_SCREEN_OBJECT *widget);
+
 class TOOLTIP_LABEL : public WM_SCRIPT {
 public:
     TOOLTIP_LABEL(const char *text, WM_SCRIPT **owner_slot);

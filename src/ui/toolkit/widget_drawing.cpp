@@ -3,10 +3,12 @@
 #include "ui/toolkit/widget_drawing.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/text_encoding.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/style_set.h"
@@ -196,11 +198,49 @@ uint32_t caption_text_flags(uint32_t f, bool enabled_look)
     return flags;
 }
 
+CAPTION_FIT caption_fit(const CAPTION_LAYOUT &c)
+{
+    CAPTION_FIT fit;
+    const bool has_icon = c.icon && c.icon->height > 0 && c.icon->width > 0;
+    if (!c.text || !*c.text || (c.flags & LABEL_WRAP) || has_icon)
+        return fit;
+    fit.needed = widget_text_width(c.font, c.text);
+    fit.room = c.right - c.left + 1;   // the gaps too: a run of a page is as wide as its text
+    return fit;
+}
+
+std::string fitted_caption_text(const WIDGET_FONT &font, const char *text, int room)
+{
+    const std::string whole = text ? text : "";
+    if (whole.find(RUN_MARK) != std::string::npos || widget_text_width(font, whole.c_str()) <= room)
+        return whole;
+    // Widths grow with the letters kept: the longest prefix that fits with
+    // the dots, found by halving.
+    size_t low = 0, high = whole.size();
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        const std::string tried = whole.substr(0, middle) + "...";
+        if (widget_text_width(font, tried.c_str()) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    std::string kept = whole.substr(0, low);
+    while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();   // "Tampa..." rather than "Tampa ..."
+    return kept + "...";
+}
+
 void draw_caption(const CAPTION_LAYOUT &c)
 {
     IMAGE *image = widget_target_image();
     CLIP_SAVER saver(image);
+    std::string fitted;
     const char *text = c.text ? c.text : "";
+    if (const CAPTION_FIT fit = caption_fit(c); fit.is_cut()) {
+        fitted = fitted_caption_text(c.font, text, fit.room);
+        text = fitted.c_str();
+    }
     const int inner_left = c.left + c.left_gap, inner_right = c.right - c.right_gap;
     const int inner_top = c.top + c.top_gap, inner_bottom = c.bottom - c.bottom_gap;
     const int text_w = widget_text_width(c.font, text);
@@ -260,13 +300,23 @@ void draw_caption(const CAPTION_LAYOUT &c)
         return;
     // The gaps place the line; a glyph's ascender or descender may reach into
     // the top and bottom gaps (a line box is no taller than the font), so only
-    // the sides are held to the inner box.
-    // A right-aligned line wider than the inner box (a career's four-digit
-    // total in a narrow column) may reach into the left gap, so its first
-    // digit is not cut; its right edge stays with the column's.
-    const bool overflows_left = (c.flags & LABEL_RIGHT) && !(c.flags & LABEL_WRAP) && text_x < inner_left;
-    image->narrow_clip_rect(to16(overflows_left ? c.left : inner_left), to16(c.top), to16(inner_right),
-                            to16(c.bottom));
+    // the sides are held to the inner box. A line wider than the inner box
+    // (a career's four-digit total in a narrow column, a long name) uses the
+    // gaps too, keeping its alignment as far as it can; wider still it was
+    // cut to whole letters and "..." above.
+    int clip_left = inner_left, clip_right = inner_right;
+    const bool has_icon = c.icon && c.icon->height > 0 && c.icon->width > 0;
+    if (!(c.flags & LABEL_WRAP) && !has_icon && text_w > inner_right - inner_left + 1) {
+        clip_left = c.left;
+        clip_right = c.right;
+        if (c.flags & LABEL_LEFT)
+            text_x = std::max(clip_left, std::min(inner_left, clip_right + 1 - text_w));
+        else if (c.flags & LABEL_RIGHT)
+            text_x = std::max(clip_left, inner_right + 1 - text_w);
+        else
+            text_x = clip_left + (clip_right - clip_left + 1 - text_w) / 2;
+    }
+    image->narrow_clip_rect(to16(clip_left), to16(c.top), to16(clip_right), to16(c.bottom));
     if (image->clip_is_empty())
         return;
     const uint32_t flags = caption_text_flags(c.flags, c.enabled_look);

@@ -4,6 +4,8 @@
 // padding).
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 class IMAGE;
@@ -84,7 +86,23 @@ struct CAPTION_LAYOUT {
     WIDGET_FONT font;
 };
 // Draws into the target image; the clip rectangle is restored afterwards.
+// A one-line caption wider than its room ends in "..." after the letters
+// that fit, so no letter is cut by the box's edge.
 void draw_caption(const CAPTION_LAYOUT &layout);
+// The pixels a one-line caption's text needs and the room its box gives it
+// (the whole box: a text wider than the inner box uses the gaps); needed 0
+// for no text, a wrapped caption or one with an icon, which lay themselves
+// out.
+struct CAPTION_FIT {
+    int needed = 0;
+    int room = 0;
+    bool is_cut() const { return needed > room; }
+};
+CAPTION_FIT caption_fit(const CAPTION_LAYOUT &layout);
+// The text cut after as many whole letters as fit in room with "..." after
+// them (just "..." when none fits); the text itself when it fits or holds
+// the renderer's escape runs.
+std::string fitted_caption_text(const WIDGET_FONT &font, const char *text, int room);
 // The renderer flags (alignment and effects) a caption is drawn with.
 uint32_t caption_text_flags(uint32_t label_flags, bool enabled_look);
 

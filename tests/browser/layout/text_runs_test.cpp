@@ -106,6 +106,24 @@ TEST_F(TextRunsTest, ABlocksTextAfterItsChildrenStaysBetweenThemInOneLine)
     EXPECT_GE(link->page_x, badge->page_x + badge->width + text_width(" ") - 1) << "a blank before the link";
 }
 
+// The box score's summaries: a title and each caption bold, a break after
+// each line, inside the box's div after its links.
+TEST_F(TextRunsTest, ABreakAfterAClosedChildOfABlockEndsThatChildsLine)
+{
+    lay_out("<div><a href=\"x.html\">Smith</a> 2<br><b>BASERUNNING</b><br><b>SB:</b> Jones 2<br>"
+            "<b>FIELDING</b><br><b>Errors:</b> none<br></div>");
+    const FIXED_SIZE_WM_SCRIPT *title = run("BASERUNNING"), *caption = run("SB:"), *fielding = run("FIELDING"),
+                               *errors = run("Errors:");
+    ASSERT_TRUE(title && caption && fielding && errors) << testing::PrintToString(run_texts());
+    const std::vector<HTML_ELEMENT_NODE *> links = elements(HTML_NODE_TYPE::A);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_GT(title->page_y, links[0]->link_widgets[0]->page_y);
+    EXPECT_GT(caption->page_y, title->page_y);
+    EXPECT_EQ(caption->page_x, title->page_x) << "each at its line's start";
+    EXPECT_GT(fielding->page_y, caption->page_y);
+    EXPECT_GT(errors->page_y, fielding->page_y);
+}
+
 TEST_F(TextRunsTest, ASpansChildrenAreNotLaidOut)
 {
     HTML_ELEMENT_NODE *img = nullptr;

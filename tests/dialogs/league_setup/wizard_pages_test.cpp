@@ -232,12 +232,14 @@ TEST_F(WizardPagesTest, ManagerPageMakesTheManagerAndNamesTheGame)
     EXPECT_EQ(1800, new_game()->world->start_year);
     EXPECT_EQ(1800, new_game()->world->current_date.year);
 
-    // The game name takes only the characters of a file name.
+    // The game name takes what a folder's name can hold: no path separator.
     auto *name = dynamic_cast<WM_TEXT_EDIT *>(wizard->find_control(WIZARD_GAME_NAME));
     ASSERT_NE(name, nullptr);
     ASSERT_NE(name->filter, nullptr);
     EXPECT_FALSE(name->filter('/'));
-    EXPECT_FALSE(name->filter(','));
+    EXPECT_FALSE(name->filter('\\'));
+    EXPECT_TRUE(name->filter(','));
+    EXPECT_TRUE(name->filter(0xF1));   // n with a tilde
     EXPECT_TRUE(name->filter('K'));
     type(wizard, WIZARD_GAME_NAME, "Korven Run");
     EXPECT_STREQ("Korven Run.lg", new_game()->folder_name.c_str());

@@ -291,11 +291,10 @@ TEST(ManagerPagesScreenshot, PagesAsTheUserSeesThem)
 TEST(ManagerPagesScreenshot, PagesAtTheSmallerSize)
 {
     std::vector<SHOWS> must_show = manager_pages_must_show();
-    // The history's title is too long for the top bar here: it ends in dots
-    // before the date instead of being cut off mid-letter.
+    // The history's title fits the top bar before the date here too, whole.
     for (SHOWS &page : must_show)
         if (std::string(page.shot) == "history")
-            page.widgets.push_back({"", "Human Manager - Manager..."});
+            page.widgets.push_back({"title", "Human Manager - Manager History"});
     check_league_pages(MANAGER_PAGES_SHOT_TITLE, "ManagerPagesScreenshot.ChildShowsTheManagerPages", 1024, 768,
                        MANAGER_PAGES_STAGES, must_show, {});
 }

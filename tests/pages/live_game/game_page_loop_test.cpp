@@ -288,6 +288,82 @@ TEST_F(GameLoopTest, LinesFollowTheDelayPerCharacterAndTheFirstShowsAtOnce)
     EXPECT_EQ(shown->pbp_line_delay, 1200);
 }
 
+// The webcast's field shows the count after the pitch the lines told of,
+// not the one before it: its red dots are the strikes once the play ends.
+TEST_F(GameLoopTest, TheWebcastFieldShowsTheCountOfThePlayJustShown)
+{
+    app_state.local_user.pbp_delay_per_character = 0;
+    app_state.local_user.pbp_delay_ms = 10;
+    GAME_PAGE *shown = playing(computer_sides, GAME_VIEW_WEBCAST);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->small_field_box, nullptr);
+    const auto strike_dots = [&] {
+        const WM_SCREEN_OBJECT *label = nullptr;
+        for (LLIST_NODE *node = shown->small_field_box->child_list().first; node; node = node->next) {
+            auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            if (script_text(child) == "Strikes")
+                label = child;
+        }
+        int dots = 0;
+        for (LLIST_NODE *node = shown->small_field_box->child_list().first; label && node; node = node->next) {
+            auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            dots += dynamic_cast<WM_IMAGE *>(child) && child->y == label->y ? 1 : 0;
+        }
+        return dots;
+    };
+    EXPECT_EQ(strike_dots(), shown->game->strikes);
+    shown->game->strikes = 2;   // the pitch the line tells of
+    add_line(shown->game.get(), "he just gets a piece of it, foul...");
+    for (int i = 0; i < 10 && !shown->waiting_to_continue; ++i) {
+        headless()->advance_clock(50);
+        game_page_pbp_step(shown, true);
+    }
+    ASSERT_TRUE(shown->waiting_to_continue);
+    EXPECT_EQ(strike_dots(), 2);
+}
+
+// The announcer sits beside the play-by-play's lines, not under them; a
+// box too narrow for both, or the picture switched off, gives the lines
+// the whole width.
+TEST_F(GameLoopTest, ThePlayByPlayLinesEndLeftOfTheAnnouncer)
+{
+    const auto children = [](const WM_SCREEN_OBJECT &box) {
+        std::vector<const WM_SCREEN_OBJECT *> list;
+        for (LLIST_NODE *node = box.child_list().first; node; node = node->next)
+            list.push_back(static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        return list;
+    };
+    const struct {
+        int width;
+        bool hidden;
+        bool pictured;
+    } cases[] = {{660, false, true}, {300, false, false}, {660, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.hidden ? " hidden" : ""));
+        app_state.local_user.hide_announcer_picture = c.hidden ? 1 : 0;
+        WM_SCRIPT box(nullptr, 0, 0, c.width - 1, 199, "");
+        const int lines_right = add_pbp_background(&box, 2, 21, c.width - 3, 196);
+        const std::vector<const WM_SCREEN_OBJECT *> made = children(box);
+        ASSERT_FALSE(made.empty());
+        if (!c.pictured) {
+            EXPECT_EQ(lines_right, c.width - 3);
+            EXPECT_EQ(made.size(), 1u) << "the white background alone";
+            continue;
+        }
+        ASSERT_EQ(made.size(), 3u);
+        const WM_SCREEN_OBJECT *announcer = made[1];
+        EXPECT_EQ(announcer->x + announcer->width - 1, c.width - 3) << "at the box's right end";
+        EXPECT_LT(lines_right, announcer->x);
+        EXPECT_GE(lines_right - 2, c.width / 2 - 10) << "room left for the lines";
+    }
+    app_state.local_user.hide_announcer_picture = 0;
+    // On the webcast the lines stop short of him.
+    GAME_PAGE *shown = playing(computer_sides, GAME_VIEW_WEBCAST);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->pbp_grid && shown->pbp_panel);
+    EXPECT_LT(shown->pbp_grid->x + shown->pbp_grid->width, shown->pbp_panel->x + shown->pbp_panel->width - 200);
+}
+
 TEST_F(GameLoopTest, TheBoxFollowsTheNewestLineUntilTheUserScrollsUp)
 {
     app_state.local_user.pbp_delay_per_character = 0;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -424,12 +426,23 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
         {"PANEL_BUTTON", "START GAME"},
         {"PANEL_BUTTON", "CANCEL GAME"},
         {"", "Pause after each play"},
-        {"VERDANA_WHITE_BIG_BOLD", "GAME OPTIONS"},
-        {"VERDANA_WHITE_BIG_BOLD", "AWY CLUB LINEUP & STARTING PITCHER"},
-        {"VERDANA_WHITE_BIG_BOLD", "HOM CLUB LINEUP & STARTING PITCHER"},
+        {"VERDANA_BLACK_BIG_BOLD", "GAME OPTIONS"},
+        {"VERDANA_BLACK_BIG_BOLD", "AWY CLUB LINEUP & STARTING PITCHER"},
+        {"VERDANA_BLACK_BIG_BOLD", "HOM CLUB LINEUP & STARTING PITCHER"},
     };
     for (const auto &[skin_name, text] : before_start_shows)
         EXPECT_TRUE(before_start.shows(skin_name, text));
+    // The section titles read on the setup screen's light panels: dark
+    // letters, none of the white that vanished into the cream.
+    for (const SHOWN_WIDGET &widget : before_start.tree()) {
+        if (widget.skin_name != "VERDANA_BLACK_BIG_BOLD")
+            continue;
+        int white = 0;
+        for (int py = widget.rect.y; py < widget.rect.y + widget.rect.height; ++py)
+            for (int px = widget.rect.x; px < std::min(widget.rect.x + widget.rect.width, WINDOW_WIDTH); ++px)
+                white += before_start.at(px, py) == 0xFFFFFFFFu ? 1 : 0;
+        EXPECT_EQ(white, 0) << widget.text;
+    }
     // Before the start the frame fills the window: no bottom bar.
     const RECT pregame = rect_of(lines, "pregame");
     EXPECT_EQ(pregame.width, WINDOW_WIDTH);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "game_page_fixture.h"
+#include "support/screen_tree_report.h"
 #include <algorithm>
 
 #include "model/leagues/league.h"
@@ -278,7 +280,15 @@ TEST_F(GamePageTest, TheBoxScoreOffersTheRecapOnlyAfterTheEnd)
 
     show_page(GAME_VIEW_BOX_SCORE, 0, true, [](GAME *g) { g->game_over = 1; });
     EXPECT_TRUE(holds_caption("WRITE RECAP"));
-    EXPECT_TRUE(holds_caption("LEAVE GAME"));
+    // One way out of the finished game: the bottom bar's.
+    const auto leave_buttons = [this] {
+        std::istringstream lines(screen_tree_lines("page", manager->areas[AREA_LIVE_GAME].root.get()));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(" LEAVE GAME") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(leave_buttons(), 1);
     EXPECT_EQ(page()->recap_text_box, nullptr);
 
     manager->make_current(AREA_LIVE_GAME);
@@ -286,7 +296,7 @@ TEST_F(GamePageTest, TheBoxScoreOffersTheRecapOnlyAfterTheEnd)
     page()->mark_area_changed();
     frames();
     EXPECT_TRUE(holds_caption("FINISH RECAP"));
-    EXPECT_TRUE(holds_caption("LEAVE GAME"));
+    EXPECT_EQ(leave_buttons(), 1);
     auto *text = dynamic_cast<TEXT_BOX_BASE *>(page()->recap_text_box);
     auto *headline = dynamic_cast<WM_TEXT_EDIT *>(page()->recap_headline_edit);
     ASSERT_NE(text, nullptr);

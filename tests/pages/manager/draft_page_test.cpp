@@ -387,7 +387,26 @@ TEST_F(DraftPageTest, TheEndOfDraftQuestionComesOnceAndOnlyAfterAnInauguralDraft
         close_top_dialog();
         frames(3);
         EXPECT_TRUE(top_box_text().empty()) << top_box_text();
+        // The pages after it (the log after Auto-Draft, another tab) do not
+        // ask again, nor does a second page shown while the box is open.
+        if (c.asked) {
+            show(DRAFT_TAB_BOARD);
+            frames(3);
+            EXPECT_TRUE(top_box_text().empty()) << "asked again: " << top_box_text();
+        }
     }
+    world().league_events.clear_elements();
+    world().add_league_event(world().current_date, 1, league->league_id, "Draft")->event_over = 1;
+    clear_boxes();
+    show(DRAFT_TAB_LOG);
+    show(DRAFT_TAB_BOARD);
+    frames(3);
+    int questions = 0;
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog);
+            box && std::string(box->message_label()->get_text()).rfind(question, 0) == 0)
+            ++questions;
+    EXPECT_EQ(questions, 1);
 }
 
 TEST(DraftBudgetsByPopulation, TheAverageCityGetsTheBudgetWithinHalfAndOneAndAHalf)
@@ -652,7 +671,12 @@ TEST_F(DraftPageTest, TheSetUpAfterTheDraftSettlesWaiversAndOpensTheHomePage)
     elsewhere->league_id = 5;
     elsewhere->is_on_waivers = 1;
     elsewhere->days_on_waivers_left = 5;
+    // The draft's end asks first; its OK sends the set-up, and the box goes
+    // with the draft page it asked over.
+    world().add_league_event(world().current_date, 1, league->league_id, "Draft")->event_over = 1;
+    clear_boxes();
     DRAFT_PAGE *page = show(DRAFT_TAB_LOG);
+    ASSERT_EQ(top_box_text().rfind("The Draft is over!", 0), 0u) << top_box_text();
     EXPECT_EQ(page->handle_page(nullptr, DPC_SET_UP_TEAMS, 0), PMC_CROSS_FADE);
     EXPECT_EQ(waived->days_on_waivers_left, 0);
     EXPECT_EQ(waived->days_on_waivers, 2);
@@ -662,6 +686,7 @@ TEST_F(DraftPageTest, TheSetUpAfterTheDraftSettlesWaiversAndOpensTheHomePage)
     manager->install_area_pages(AREA_CONTENT);
     frames();
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(top_box_text(), "") << "the answered question stays over the home page";
 }
 
 TEST_F(DraftPageTest, TeamInfoShowsTheDraftedPlayersDemandsAgainstTheBudgetRoom)

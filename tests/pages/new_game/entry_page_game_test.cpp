@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/app_area_hooks.h"
@@ -21,6 +23,8 @@
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/saved_games.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/start/credits_page.h"
 #include "pages/start/game_usage.h"
@@ -139,6 +143,57 @@ TEST_F(EntryPageGameTest, ContinueOpensTheStartingPageElseTheManagersHomePage)
     }
 }
 
+// A save, a quit and a new start: the program's league at start-up is the
+// one played last, and Continue goes on with it on its manager's home page.
+// Before any game was saved Continue is greyed and its tooltip says why.
+TEST_F(EntryPageGameTest, ContinueAfterASaveAQuitAndARestartGoesOnWithTheLastPlayedGame)
+{
+    create_saved_games_list();   // the program's, from its start on
+    EXPECT_EQ(make_start_up_database(""), nullptr) << "no game played yet";
+    {
+        auto *entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        if (!entry) {
+            back_to_start_screen();
+            entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->continue_button->is_enabled());
+        EXPECT_NE(std::string(entry->continue_button->get_tooltip()->get_text()), "");
+    }
+    make_saved_game();
+    const std::string folder = app_state.database->folder_name.c_str();
+    ASSERT_TRUE(app_state.database->save_database(true));
+    install_all_links();
+    ASSERT_NE(app_area_hooks().make_start_up_database, nullptr) << "installed with the program's links";
+    // The quit: the league and the list go; the new start makes them again.
+    APP_FRAMEWORK::delete_database();
+    app_area_hooks().delete_saved_games_list();
+    app_area_hooks().create_saved_games_list();
+    APP_FRAMEWORK::set_database(app_area_hooks().make_start_up_database(""));
+    ASSERT_NE(app_state.database, nullptr);
+    EXPECT_EQ(app_state.database->folder_name.c_str(), folder);
+    EXPECT_EQ(app_state.database->world, nullptr) << "unloaded until Continue";
+    // A league named on the command line whose folder is gone is passed over.
+    std::unique_ptr<DATABASE> named(app_area_hooks().make_start_up_database("Gone.lg"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->folder_name.c_str(), folder);
+
+    back_to_start_screen();
+    auto *entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->continue_button->is_enabled());
+    EXPECT_EQ(std::string(entry->continue_button->get_tooltip()->get_text()),
+              "Continue " + folder.substr(0, folder.size() - 3));
+    click(entry->continue_button);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(top_box_text(), "");
+    expect_in_game(MANAGER_HOME_PAGE_ID);
+    EXPECT_NE(app_state.database->world, nullptr);
+    reset_app_area_hooks();
+    destroy_saved_games_list();
+}
+
 TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSetsUpTheManager)
 {
     make_saved_game();
@@ -164,8 +219,8 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
         std::string box;
     } refused[] = {
         {used, "Error! | This game name already exists!"},
-        {"../x", "Error! | This game name cannot be used!"},
-        {"a/b", "Error! | This game name cannot be used!"},
+        {"../x", std::string("Error! | ") + GAME_NAME_REFUSED_TEXT},
+        {"a/b", std::string("Error! | ") + GAME_NAME_REFUSED_TEXT},
     };
     DATABASE *running = app_state.database;
     for (const auto &c : refused) {
@@ -180,11 +235,25 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
     FOLDER probe = saved_games;
     EXPECT_FALSE(probe.enter_subfolder("x.lg", false));
 
-    // A new name, blanks trimmed: the league is copied and loaded, and the
-    // player's manager is set up before the game opens.
-    type_name("  Fresh  ");
+    // A new name with letters beyond ASCII, typed, blanks trimmed: a path
+    // separator is refused as it is typed, saying why; the league is copied
+    // into its UTF-8 folder and loaded, and the player's manager is set up
+    // before the game opens.
+    click(shown_with(start, "Major League Quick Start"));
+    auto *name_dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog());
+    ASSERT_NE(name_dialog, nullptr);
+    type_text("  Liga/");
+    ASSERT_NE(name_dialog->text_field()->shown_refusal(), nullptr) << "the slash refused, saying why";
+    EXPECT_NE(std::string(name_dialog->text_field()->shown_refusal()).find("\"/\""), std::string::npos);
+    type_text(" \xF1" "and\xFA  ");
+    EXPECT_EQ(name_dialog->text_field()->shown_refusal(), nullptr) << "gone with the next letter taken";
+    EXPECT_STREQ(name_dialog->get_text(), "  Liga \xF1" "and\xFA  ");
+    click(shown_with(name_dialog, "OK"));
     ASSERT_NE(app_state.database, nullptr);
-    EXPECT_STREQ(app_state.database->folder_name.c_str(), "Fresh.lg");
+    EXPECT_STREQ(app_state.database->folder_name.c_str(), "Liga \xF1" "and\xFA.lg");
+    EXPECT_TRUE(std::filesystem::is_directory(saved_games.native_path() + "/Liga \u00F1and\u00FA.lg"))
+        << "the folder's name is UTF-8 on disk";
+    EXPECT_NE(app_state.database->world, nullptr);
     auto *managers = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
     ASSERT_NE(managers, nullptr);
     EXPECT_STREQ(managers->get_title(), "Set Up Your Manager");

@@ -16,6 +16,7 @@
 #include "ui/toolkit/check_box.h"
 #include "support/test_home.h"
 #include "support/widget_fixture.h"
+#include "ui/game/game_message_boxes.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
 #include "ui/game/ui_game_hooks.h"
@@ -59,9 +60,15 @@ protected:
     }
     // The title of the box or dialog the frame opened ("" for none) and a
     // box's text, the dialog closed.
-    static std::string frame_title(ENTRY_PAGE &page)
+    std::string frame_title(ENTRY_PAGE &page)
     {
+        const size_t boxes_before = headless->message_boxes().size();
         EXPECT_EQ(page.monitor(), PMC_NOTHING);
+        // A modal box has come and gone within the frame.
+        if (headless->message_boxes().size() > boxes_before) {
+            const MESSAGE_BOX_REQUEST &box = headless->message_boxes().back();
+            return box.title_utf8 + " | " + box.text_utf8;
+        }
         auto *dialog = wm_toolkit.dialog_stack.empty() ? nullptr
                                                        : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
         std::string title = dialog ? dialog->get_title() : "";
@@ -82,7 +89,9 @@ TEST_F(EntryPageTest, StartUpWorkComesOneItemAFrameInOrderAndOnce)
         std::vector<std::string> frames;
         bool with_news_and_debug_dialog = false;
     };
-    const std::string slow = "Your game will be slow! | Trace mode is enabled\n";
+    // The toolkit's modal box that closes by itself.
+    set_msgbox_presenter(present_game_msgbox);
+    const std::string slow = "Your game will be slow! (closes after 5 sec.) | Trace mode is enabled\n";
     const std::string usage = "Would you like to help?";
     const CASE cases[] = {
         {"the debug dialog, a patch and the news", 2, "",
@@ -125,6 +134,7 @@ TEST_F(EntryPageTest, StartUpWorkComesOneItemAFrameInOrderAndOnce)
         EXPECT_TRUE(app_state.config.is_on("asked_for_usage_tracking_confirmation"));
         EXPECT_FALSE(app_state.show_debug_dialog);
     }
+    set_msgbox_presenter(nullptr);
 }
 
 TEST_F(EntryPageTest, TheNewsShowsOnlyWithATitleAndATextAndItsBoxStopsItForGood)

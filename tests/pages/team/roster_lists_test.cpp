@@ -431,6 +431,25 @@ TEST_F(RosterListsTest, AFarmPlayerOffTheFortyManIsCalledUpByADrop)
     }
 }
 
+// The same call-up refused: the 40-man roster is full, or the active one
+// is. The drop says so rather than nothing.
+TEST_F(RosterListsTest, ARefusedCallUpSaysWhy)
+{
+    add_manager(false)->team_id = top->team_id;
+    league->rules_active_roster_limit = 25;
+    for (int i = 0; i < 40; ++i)
+        add_player(top, "Member", i < 25, true);
+    PLAYER *prospect = add_player(farm, "Waiting", true, false);
+    for (const int target : {0, 1}) {
+        SCOPED_TRACE(target);
+        roster_boxes().texts.clear();
+        TEAM_PAGE *page = show(top->team_id, 5);
+        drop(page, prospect, SMALL_LIST_FIRST_AFFILIATE, target);
+        EXPECT_FALSE(top->is_on_40_man_roster(prospect->player_id));
+        EXPECT_FALSE(roster_boxes().texts.empty()) << "the refused drop said nothing";
+    }
+}
+
 TEST_F(RosterListsTest, AReleaseAsksFirstAndDropsNeedControlAndNoRealTimeGame)
 {
     PLAYER *player = add_player(top, "Leaving", true, true);

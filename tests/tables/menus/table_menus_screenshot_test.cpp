@@ -314,9 +314,10 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     EXPECT_EQ(lines.find("item4 "), std::string::npos);
     EXPECT_GT(count(menu_shot, customize, is_dark), 20);
     EXPECT_GT(count(menu_shot, built_in, is_dark), 20);
-    EXPECT_GT(count(menu_shot, save, is_disabled), 10);
+    // Pixels of the grey itself: the stems a font draws at full coverage.
+    EXPECT_GT(count(menu_shot, save, is_disabled), 5);
     EXPECT_EQ(count(menu_shot, save, is_dark), 0);
-    EXPECT_GT(count(menu_shot, edit, is_disabled), 10);
+    EXPECT_GT(count(menu_shot, edit, is_disabled), 5);
 
     // The dialog in its large size, centred, four columns of boxes.
     const RECT dialog = rect_of(lines, "dialog");

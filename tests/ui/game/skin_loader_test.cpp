@@ -126,7 +126,7 @@ TEST_F(SkinLoaderTest, DefaultSkinCompilesWithEveryNameThePagesUse)
     for (const auto &style : current_skin->style_sets)
         EXPECT_NE(style->font_id, 255) << "font of " << style->name;
     EXPECT_TRUE(get_style_set(nullptr, "button")->frame_set(FRAME_SET_NORMAL));
-    EXPECT_EQ(get_screen_image()->font, get_skin_font_id("DejaVuSans"));
+    EXPECT_EQ(get_screen_image()->font, get_skin_font_id("LiberationSans-Regular"));
     EXPECT_EQ(get_screen_image()->font_height, 17);
     // Widgets look for their state images in the skin's own images folder.
     EXPECT_EQ(std::string(widget_image_folder()),
@@ -175,7 +175,7 @@ TEST_F(SkinLoaderTest, SecondStartReadsTheSameSkinAndDrawsInItsFonts)
 
     const WM_STYLE_SET *title = get_style_set(nullptr, "title");
     ASSERT_TRUE(font_loaded(title->font_id));
-    EXPECT_STREQ(font_display_name(title->font_id), "DejaVuSans-Bold");
+    EXPECT_STREQ(font_display_name(title->font_id), "LiberationSans-Bold");
     const std::vector<uint32_t> read_text = pixels_of(render("title"));
     EXPECT_EQ(read_text, compiled_text);
     EXPECT_NE(std::count(read_text.begin(), read_text.end(), 0xFFFFFFFFu),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/widget_fixture.h"
+#include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 
@@ -159,6 +160,22 @@ TEST_F(ButtonTest, TooltipNearTheRightEdgeEndsAtTheEdge)
     EXPECT_EQ(tooltip->x + tooltip->width, SCREEN_WIDTH);
 }
 
+// The top bar's Back arrow: no room above the pointer, so the tooltip goes
+// below the button instead of over it.
+TEST_F(ButtonTest, ATooltipWithoutRoomAboveGoesBelowTheButton)
+{
+    auto *button = new WM_BUTTON(0, record_click, 200, 2, 230, 22, &style, "<", "Back");
+    root->add_child(button, false);
+    move_to(210, 12);
+    monitor();
+    headless->advance_clock(3000);
+    monitor();
+    WM_SCRIPT *tooltip = button->get_tooltip();
+    ASSERT_TRUE(tooltip->visible);
+    EXPECT_GT(tooltip->y, button->y + button->height - 1) << "over the button";
+    EXPECT_GT(tooltip->y, 12) << "under the pointer";
+}
+
 TEST_F(ButtonTest, DisabledButtonIgnoresPresses)
 {
     WM_BUTTON *button = add_button(BUTTON_ON_PRESS | BUTTON_ON_RELEASE);
@@ -245,6 +262,30 @@ TEST_F(ButtonTest, DraggedOntoATargetFiresTheDragEvents)
     monitor();
     ASSERT_EQ(drops.size(), 2u);
     EXPECT_EQ(drops[1].event, DRAG_DROPPED_OVER_ITSELF);
+}
+
+// A player's row dragged out of its list over the page next to it: the
+// row's picture follows the pointer over the objects drawn after it, and
+// goes with the drop.
+TEST_F(ButtonTest, ADraggedButtonIsDrawnOverWhatLiesUnderThePointer)
+{
+    WM_BUTTON *button = add_button(BUTTON_ON_RELEASE);
+    button->drag_handler = record_drag;
+    auto *later = new TEST_BOX(150, 100, 120, 80, 0xFF00FF00);   // drawn after the button
+    root->add_child(later, false);
+    const auto screen_at = [](int px, int py) { return *wm_toolkit.target_image->pixel_address(px, py) | 0xFF000000u; };
+    press_at(30, 30);
+    monitor();
+    move_to(200, 140);
+    monitor();
+    ASSERT_TRUE(button->is_dragging());
+    render_dirty_rects(manager);
+    EXPECT_EQ(screen_at(button->x + 2, button->y + 2), 0xFF406080u) << "the box drew over the dragged button";
+    release_left();
+    monitor();
+    render_dirty_rects(manager);
+    EXPECT_EQ(screen_at(195, 135), 0xFF00FF00u) << "the picture stays after the drop";
+    EXPECT_EQ(wm_toolkit.dragged_object, nullptr);
 }
 
 TEST_F(ButtonTest, SetCaptionWithGrowWidensToTheText)

@@ -47,6 +47,35 @@ TEST_F(ScriptTest, EmptyRectangleSizesToTheTextAndGaps)
     EXPECT_STREQ(empty.get_text(), "");
 }
 
+// "STARTING ROTATION" in a box that holds "STARTING ROTATI": the label
+// reports the cut, and the text it draws ends in "..." after whole letters.
+TEST_F(ScriptTest, ACaptionWiderThanItsBoxEndsInDotsAfterWholeLetters)
+{
+    const char *title = "STARTING ROTATION";
+    WM_SCRIPT fits(&style, 10, 10, 9, 9, title);   // sized to its text
+    EXPECT_FALSE(caption_fit(fits.caption_layout()).is_cut());
+    // The text may use the gaps, up to the box's edges.
+    const int room = widget_text_width(fits.drawn_font(), "STARTING ROTATI");
+    WM_SCRIPT narrow(&style, 10, 10, 10 + room - 1, 30, title);
+    const CAPTION_FIT fit = caption_fit(narrow.caption_layout());
+    ASSERT_TRUE(fit.is_cut());
+    EXPECT_EQ(fit.room, room);
+    WM_SCRIPT into_the_gaps(&style, 10, 10, 10 + fits.width - 3 - 1, 30, title);   // less than its gaps
+    EXPECT_FALSE(caption_fit(into_the_gaps.caption_layout()).is_cut());
+    const std::string drawn = fitted_caption_text(narrow.drawn_font(), title, fit.room);
+    ASSERT_GE(drawn.size(), 4u);
+    EXPECT_EQ(drawn.substr(drawn.size() - 3), "...");
+    const std::string kept = drawn.substr(0, drawn.size() - 3);
+    EXPECT_EQ(std::string(title).rfind(kept, 0), 0u) << drawn;
+    EXPECT_LE(widget_text_width(narrow.drawn_font(), drawn.c_str()), room);
+    const std::string one_more = std::string(title).substr(0, kept.size() + 1) + "...";
+    EXPECT_GT(widget_text_width(narrow.drawn_font(), one_more.c_str()), room) << "as many letters as fit";
+    // A blank before the dots goes; a text that fits is kept whole.
+    const int tampa_room = widget_text_width(narrow.drawn_font(), "Tampa B...");
+    EXPECT_EQ(fitted_caption_text(narrow.drawn_font(), "Tampa Bay Rays", tampa_room - 1), "Tampa...");
+    EXPECT_EQ(fitted_caption_text(narrow.drawn_font(), title, 1000), title);
+}
+
 TEST_F(ScriptTest, GrowWidensButNeverNarrows)
 {
     WM_SCRIPT label(&style, 0, 0, 99, 19, "");

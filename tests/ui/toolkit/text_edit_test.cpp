@@ -143,13 +143,35 @@ TEST_F(TextEditTest, ClipboardKeysCopyCutAndUndo)
     EXPECT_EQ(edit->selection_start, 0);
 }
 
+// Ctrl pressed and let go with the letter between two frames: the key's
+// event says Ctrl, the keyboard no longer does by the time the field reads
+// the letter.
+TEST_F(TextEditTest, AQuickCtrlAReleasedBeforeTheFrameSelectsAll)
+{
+    WM_TEXT_EDIT *edit = add_edit(40, "Boston");
+    edit->cursor = 6;
+    headless->inject_key('A', true);
+    pump();
+    monitor();
+    EXPECT_STREQ(edit->get_text(), "Boston") << "no 'a' typed";
+    EXPECT_EQ(edit->selection_start, 0);
+    EXPECT_EQ(edit->selection_end, 6);
+    type("x");
+    monitor();
+    EXPECT_STREQ(edit->get_text(), "x") << "the selection typed over";
+}
+
 TEST_F(TextEditTest, NameFilterRefusesPathCharacters)
 {
     WM_TEXT_EDIT *edit = add_edit(40, "");
     edit->filter = text_edit_name_filter;
-    type("a/b?_c");
-    monitor();
-    EXPECT_STREQ(edit->get_text(), "ab_c");
+    // Letters of the code page pass (they are UTF-8 on disk), path
+    // separators and control characters do not.
+    for (const char *piece : {"Liga \xF1" "and\xFA", "/\\?_c\x81"}) {   // the key buffer holds ten
+        type(piece);
+        monitor();
+    }
+    EXPECT_STREQ(edit->get_text(), "Liga \xF1" "and\xFA?_c");
 }
 
 TEST_F(TextEditTest, PasswordShowsStarsIgnoresMovesAndNeverCopies)

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FF101010
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	16
 font_y_sz

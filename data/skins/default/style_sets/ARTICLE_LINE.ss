@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFB4BAC2
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	12
 font_y_sz

@@ -8,7 +8,7 @@ bg_colour
 mouse_over_colour
 	#FF994444
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	11
 font_y_sz

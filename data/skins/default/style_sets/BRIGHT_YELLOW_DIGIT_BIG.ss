@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFFFF26A
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	14
 font_y_sz

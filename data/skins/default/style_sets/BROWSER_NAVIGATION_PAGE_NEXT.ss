@@ -12,7 +12,7 @@ active_colour
 active_text_colour
 	#FFFFFFFF
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	12
 font_y_sz

@@ -12,7 +12,7 @@ mouse_over_text_colour
 disabled_text_colour
 	#FFB4BAC2
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

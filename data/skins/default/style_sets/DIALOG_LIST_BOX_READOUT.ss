@@ -12,7 +12,7 @@ disabled_colour
 disabled_text_colour
 	#FF5B6470
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

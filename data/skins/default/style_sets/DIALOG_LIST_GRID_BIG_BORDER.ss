@@ -10,7 +10,7 @@ highlight_colour
 highlight_text_colour
 	#FF22262B
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

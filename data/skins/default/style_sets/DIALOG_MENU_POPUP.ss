@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFFFFFFF
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

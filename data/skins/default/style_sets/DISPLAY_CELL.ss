@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FF000000
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	14
 font_y_sz

@@ -16,7 +16,7 @@ disabled_colour
 disabled_text_colour
 	#FF5B6470
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	15
 font_y_sz

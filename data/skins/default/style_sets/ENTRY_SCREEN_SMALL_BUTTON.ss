@@ -10,7 +10,7 @@ disabled_text_colour
 underline_colour
 	#FFFFFFFF
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	12
 font_y_sz

@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFDDE0E4
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	3
 font_y_sz

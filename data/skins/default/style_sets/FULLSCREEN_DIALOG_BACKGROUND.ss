@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFF6F4EF
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	14
 font_y_sz

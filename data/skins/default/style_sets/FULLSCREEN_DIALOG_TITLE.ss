@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FF24577E
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	16
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFFFFFFF
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	12
 font_y_sz

@@ -6,7 +6,7 @@ fg_colour
 mouse_over_text_colour
 	#FFB0302A
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	12
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FF22262B
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	13
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FF22262B
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	11
 font_y_sz

@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFF0F1F3
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

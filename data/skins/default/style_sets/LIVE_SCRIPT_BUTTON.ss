@@ -12,7 +12,7 @@ active_colour
 active_text_colour
 	#FF0C141E
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	11
 font_y_sz

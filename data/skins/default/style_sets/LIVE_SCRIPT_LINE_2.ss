@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FF02060A
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	8
 font_y_sz

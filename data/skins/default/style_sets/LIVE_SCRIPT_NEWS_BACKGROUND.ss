@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FF2A2212
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	12
 font_y_sz

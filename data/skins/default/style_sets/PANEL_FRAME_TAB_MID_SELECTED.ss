@@ -8,7 +8,7 @@ bg_colour
 mouse_over_colour
 	#FF24577E
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	12
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FF2E7D3A
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	12
 font_y_sz

@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFF2C94C
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	12
 font_y_sz

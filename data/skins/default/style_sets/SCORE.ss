@@ -6,7 +6,7 @@ fg_colour
 highlight_text_colour
 	#FFF2C94C
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	11
 font_y_sz

@@ -6,7 +6,7 @@ fg_colour
 highlight_text_colour
 	#FFFFFFFF
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	11
 font_y_sz

@@ -14,7 +14,7 @@ active_text_colour
 disabled_text_colour
 	#FFB4BAC2
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	14
 font_y_sz

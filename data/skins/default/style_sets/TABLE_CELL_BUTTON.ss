@@ -6,7 +6,7 @@ fg_colour
 mouse_over_text_colour
 	#FF24577E
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

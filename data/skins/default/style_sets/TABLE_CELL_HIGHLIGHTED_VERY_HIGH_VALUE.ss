@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FFDCE8F2
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	13
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFC87020
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	13
 font_y_sz

@@ -8,7 +8,7 @@ bg_colour
 mouse_over_colour
 	#FFDCE8F2
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	13
 font_y_sz

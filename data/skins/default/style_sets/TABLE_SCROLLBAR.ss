@@ -8,7 +8,7 @@ bg_colour
 active_colour
 	#FF2F6F9F
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	12
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFB0242E
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	9
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFFFFFFF
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	10
 font_y_sz

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFF2C94C
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	15
 font_y_sz

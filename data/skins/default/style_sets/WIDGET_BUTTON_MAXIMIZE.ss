@@ -6,7 +6,7 @@ fg_colour
 disabled_text_colour
 	#FF5B6470
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	11
 font_y_sz

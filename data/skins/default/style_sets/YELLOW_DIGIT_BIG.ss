@@ -4,7 +4,7 @@ name
 fg_colour
 	#FFD8A82C
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	14
 font_y_sz

@@ -6,7 +6,7 @@ fg_colour
 bg_colour
 	#FF2F6F9F
 font_name
-	DejaVuSans-Bold
+	LiberationSans-Bold
 font_x_sz
 	15
 font_y_sz

@@ -8,7 +8,7 @@ mouse_over_text_colour
 underline_colour
 	#FF2F6F9F
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	14
 font_y_sz

@@ -8,7 +8,7 @@ mouse_over_colour
 mouse_over_text_colour
 	#FF22262B
 font_name
-	DejaVuSans
+	LiberationSans-Regular
 font_x_sz
 	14
 font_y_sz

@@ -168,7 +168,7 @@ bool WIZARD_DIALOG::build_manager_page()
                      top);
     add_row_edit("Enter Game Name", &top, WIZARD_GAME_NAME, database->saved_game_name.c_str(), GAME_NAME_LENGTH);
     if (auto *field = dynamic_cast<WM_TEXT_EDIT *>(find_control(WIZARD_GAME_NAME)))
-        field->filter = text_edit_name_filter;
+        use_name_filter(field);
     add_row_edit("Enter Starting Year", &top, WIZARD_START_YEAR, std::to_string(world.start_year).c_str(),
                  YEAR_LENGTH);
     return true;

@@ -53,14 +53,11 @@ void build_pbp_box(GAME_PAGE &page, int x, int y)
         page.pbp_style.font_x_sz = page.pbp_style.font_y_sz = static_cast<int16_t>(line);
         add_label(box, "WIDGET_TITLE", 5, 1, 4, 20, "Live Play-by-Play");
     }
-    add_label(box, user.hide_announcer_picture ? "WHITE_BACKGROUND" : "PBP_BACKGROUND", 1, 20,
-              box_width - 3, box_height - 3, "", ALIGN_AS_STYLE);
-    add_label(box, "PBP_BACKGROUND_OVERLAY", 1, 20, box_width - 3, box_height - 3, "",
-              ALIGN_AS_STYLE);
+    const int lines_right = std::min(box_width - 2, add_pbp_background(box, 1, 20, box_width - 3, box_height - 3));
     const int line_height = std::max<int>(1, page.pbp_style.font_y_sz);
     const int16_t one_column[] = {1};
     page.pbp_grid = WM_GRID::WM_GRID_simple(get_style_set(nullptr, "GRID_BLANK"), 8, 24,
-                                            box_width - 2, box_height - 8, 1, one_column,
+                                            lines_right, box_height - 8, 1, one_column,
                                             std::max(1, (box_height - 32) / (line_height + 1)),
                                             get_style_set(nullptr, "HTML_SCROLLBAR"))
                         .release();

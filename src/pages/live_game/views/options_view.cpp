@@ -442,7 +442,7 @@ void GAME_PAGE::create_options_view(int with_team_stats)
     const int panel_width = (width - 6) / 4 + 50;
     auto *panel = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, panel_width, height - 1, "");
     content->add_child(panel, true);
-    auto *title = new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BIG_BOLD"), 4, 1, panel_width, OPTIONS_TITLE_BOTTOM,
+    auto *title = new WM_SCRIPT(skin_style_set(SETUP_TITLE_STYLE), 4, 1, panel_width, OPTIONS_TITLE_BOTTOM,
                                 upper_cased_latin1("Game Options").c_str());
     title->label_flags = (title->label_flags & ~LABEL_RIGHT) | LABEL_LEFT;
     panel->add_child(title, true);

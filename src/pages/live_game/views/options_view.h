@@ -9,6 +9,10 @@ class GAME_PAGE;
 class TEAM;
 class WM_SCREEN_OBJECT;
 
+// The section titles of the setup screen ("GAME OPTIONS", each side's
+// lineup): dark on its light panels.
+constexpr const char *SETUP_TITLE_STYLE = "VERDANA_BLACK_BIG_BOLD";
+
 // The panel's command ids; the per-side lists carry the side (0 away,
 // 1 home) as their extra word.
 enum GAME_OPTION_COMMAND : int32_t {

@@ -75,7 +75,7 @@ WM_SCREEN_OBJECT *make_box(WM_SCREEN_OBJECT *content, TEAM &team, int left, int 
     content->add_child(box, true);
     if (IMAGE *logo = team.get_logo_image(150, 150); logo && logo->has_pixels())
         box->add_child(new WM_IMAGE(0, nullptr, box->width - 29, 0, logo, LOGO, LOGO), true);
-    auto *label = new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BIG_BOLD"), 4, 1, box->width - 1, TITLE_BOTTOM,
+    auto *label = new WM_SCRIPT(skin_style_set(SETUP_TITLE_STYLE), 4, 1, box->width - 1, TITLE_BOTTOM,
                                 title.c_str());
     label->label_flags = (label->label_flags & ~LABEL_RIGHT) | LABEL_LEFT;
     box->add_child(label, true);
