@@ -106,8 +106,13 @@ TEST(LineupTabsScreenshot, ChildShowsTheLineupTabs)
         ASSERT_NE(rival, nullptr);
         // The staff shows a spot starter with his share of starts.
         PITCHING_STAFF &staff = league.team->pitching_staff;
+        // Whichever reliever the season left the team, so the stage does not
+        // rest on one season's roster.
         if (staff.spot_starters[0].player_id == 0) {
-            staff.spot_starters[0].player_id = staff.mopup_relievers[0];
+            for (const int32_t reliever : {staff.mopup_relievers[0], staff.mopup_relievers[1], staff.middle_relievers[0],
+                                           staff.middle_relievers[1], staff.setup_relievers[0]})
+                if (staff.spot_starters[0].player_id == 0)
+                    staff.spot_starters[0].player_id = reliever;
             staff.spot_starters[0].start_percentage = 25;
         }
         PAGE_MANAGER manager;
