@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 int32_t free_loopback_port()
 {
@@ -113,4 +115,13 @@ std::string reply_header(const std::string &reply, const std::string &name)
         return std::string();
     const size_t start = at + name.size() + 4;
     return head.substr(start, head.find("\r\n", start) - start);
+}
+
+std::string loopback_get(int32_t port, const std::string &path)
+{
+    LOOPBACK_CLIENT client(port);
+    if (!client.is_connected()
+        || !client.send_text("GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"))
+        return "";
+    return client.read_reply([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, 6000);
 }

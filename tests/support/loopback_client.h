@@ -30,6 +30,10 @@ private:
     int socket_cell = -1;
 };
 
+// The whole reply of a web server on the port to a plain GET of the path;
+// "" when it does not answer.
+std::string loopback_get(int32_t port, const std::string &path);
+
 // The body of a reply (after the blank line), and one header's value.
 std::string reply_body(const std::string &reply);
 std::string reply_header(const std::string &reply, const std::string &name);

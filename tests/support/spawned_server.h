@@ -37,7 +37,8 @@ public:
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const bool is_started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+        // A bare name ("php") is looked up in PATH; a path is taken as it is.
+        const bool is_started = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&quiet);
         if (!is_started) {
             pid = -1;

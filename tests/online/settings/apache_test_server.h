@@ -4,20 +4,12 @@
 // its PHP module is missing (scripts/packages.txt names them).
 #pragma once
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "support/loopback_client.h"
-#include "support/wait_until.h"
+#include "support/spawned_server.h"
 
 class APACHE_TEST_SERVER {
 public:
@@ -38,46 +30,17 @@ public:
                               << "DocumentRoot \"" << document_root << "\"\n<Directory \"" << document_root
                               << "\">\n    AllowOverride All\n    Require all granted\n</Directory>\n"
                               << "<FilesMatch \"\\.php$\">\n    SetHandler application/x-httpd-php\n</FilesMatch>\n";
-        std::vector<std::string> arguments = {PROGRAM, "-X", "-f", config};
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, PROGRAM, &actions, nullptr, argv.data(), environ) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        is_running = pid > 0 && wait_until([this] { return LOOPBACK_CLIENT(port).is_connected(); }, EVENT_LIMIT);
+        is_running = server.start({PROGRAM, "-X", "-f", config}, port);
     }
-    ~APACHE_TEST_SERVER()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-    }
-    APACHE_TEST_SERVER(const APACHE_TEST_SERVER &) = delete;
-    APACHE_TEST_SERVER &operator=(const APACHE_TEST_SERVER &) = delete;
 
     bool running() const { return is_running; }
     std::string url(const std::string &path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
     // The whole reply to a GET of the path.
-    std::string get(const std::string &path) const
-    {
-        LOOPBACK_CLIENT client(port);
-        if (!client.is_connected()
-            || !client.send_text("GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"))
-            return "";
-        return client.read_reply([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, 6000);
-    }
+    std::string get(const std::string &path) const { return loopback_get(port, path); }
 
 private:
     static constexpr const char *PROGRAM = "/usr/sbin/apache2";
     int32_t port;
-    pid_t pid = -1;
+    SPAWNED_SERVER server;
     bool is_running = false;
 };
