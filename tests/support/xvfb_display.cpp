@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/test_services.h"
+
 extern char **environ;
 
 namespace {
@@ -70,6 +72,19 @@ std::string read_text_file(const std::string &path)
 }
 
 bool XVFB_DISPLAY::start(int width, int height, const std::string &font_path)
+{
+    const bool started = start_server(width, height, font_path);
+    // The window tests skip where the X tools are missing; under CI they were
+    // installed by scripts/test, so a missing one is a fault, never a pass.
+    if (!started && test_services_required())
+        [] {
+            FAIL() << "Xvfb did not start (or /usr/bin/Xvfb, ImageMagick's import or xwininfo is missing): "
+                      "under CI a window test fails instead of skipping";
+        }();
+    return started;
+}
+
+bool XVFB_DISPLAY::start_server(int width, int height, const std::string &font_path)
 {
     if (!is_executable("/usr/bin/Xvfb") || !is_executable("/usr/bin/import")
         || !is_executable("/usr/bin/xwininfo"))

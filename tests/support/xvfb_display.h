@@ -16,7 +16,8 @@ public:
     XVFB_DISPLAY(const XVFB_DISPLAY &) = delete;
     XVFB_DISPLAY &operator=(const XVFB_DISPLAY &) = delete;
 
-    // False when Xvfb or the tools are missing or the server does not start.
+    // False when Xvfb or the tools are missing or the server does not start;
+    // under CI (test_services_required) that also fails the running test.
     // The server's fonts are its built-in ones unless a font path is given:
     // the machine's X font folders (where fonts-urw-base35 puts scalable
     // Type 1 fonts) would make the test server differ from machine to
@@ -37,6 +38,8 @@ public:
     bool window_origin(const std::string &title, int *left, int *top) const;
 
 private:
+    bool start_server(int width, int height, const std::string &font_path);
+
     std::string display;
     pid_t server = -1;
     int screen_width = 0, screen_height = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
@@ -81,6 +82,14 @@ int seconds_left(uint64_t deadline_ms)
     return now >= deadline_ms ? 0 : static_cast<int>((deadline_ms - now + 999) / 1000);
 }
 
+constexpr int UNANSWERED_FRAMES = 50;
+
+bool nobody_left_to_answer()
+{
+    const auto *headless = dynamic_cast<const HEADLESS_BACKEND *>(platform_backend());
+    return headless != nullptr && headless->pending_event_count() == 0;
+}
+
 // One box frame; the box's buttons answer through modal.
 void run_box_frame(MESSAGE_BOX *box)
 {
@@ -118,6 +127,7 @@ int run_modal_box(const MSGBOX_REQUEST &request)
     message_wait_ms = std::max(message_wait_ms, MODAL_FRAME_MS);
     const uint64_t deadline_ms = get_tick_count_ms() + static_cast<uint64_t>(std::max(seconds, 0)) * 1000;
     int shown_seconds = seconds;
+    int idle_frames = 0;
     while (modal.answer < 0) {
         pump_messages();
         if (quit_request != QUIT_REQUEST::NONE || platform_quit) {
@@ -138,6 +148,12 @@ int run_modal_box(const MSGBOX_REQUEST &request)
         if (box_state().frame_hook)
             box_state().frame_hook(box.get());
         run_box_frame(box.get());
+        // Headless, only the input queue or a frame hook answers: once the
+        // queue has stayed spent for some frames (a click's press and release
+        // take a few), a box that does not close by itself waits forever.
+        idle_frames = nobody_left_to_answer() ? idle_frames + 1 : 0;
+        if (modal.answer < 0 && seconds < 0 && !box_state().frame_hook && idle_frames > UNANSWERED_FRAMES)
+            end_if_box_would_wait(request.title, request.text, request.detail);
     }
     message_wait_ms = saved_wait_ms;
     remove_dialog_from_screen(owner, box.get(), false);

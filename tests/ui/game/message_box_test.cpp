@@ -329,3 +329,22 @@ TEST_F(MessageBoxDialogTest, BoxFromAPageNeverReentersItAndLeavesTheQuitPending)
 }
 
 }  // namespace
+
+// Headless with no frame hook, the input queue answers: a key queued before
+// the box presses its button, and a box whose queue is spent ends a test run
+// with its text instead of waiting through the test's whole time limit.
+TEST_F(MessageBoxDialogTest, WithoutAHookTheQueueAnswersOrTheTestEndsAtOnce)
+{
+    set_message_box_frame_hook(nullptr);
+    headless->inject_key(VK_RETURN);
+    EXPECT_EQ(ask("Question", "Go on?", MSGBOX_YES_NO), MSGBOX_ANSWER_YES);
+    EXPECT_EQ(ask("Closing", "Closes by itself", MSGBOX_YES_NO, 2), MSGBOX_ANSWER_YES);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("KVRN_TEST_BOXES_FAIL", "1", 1);
+            ask("Planted", "Nobody is left to answer", MSGBOX_OK_CANCEL);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(TEST_BOX_EXIT_STATUS), "Nobody is left to answer");
+}
