@@ -2,6 +2,7 @@
 // files.
 #include "app/page_link_files.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "app/replaced_file.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/message.h"
+#include "platform/text_encoding.h"
 #include "ui/toolkit/page_ids.h"
 #include "utilities/program_log.h"
 
@@ -90,6 +93,46 @@ bool write_page_links(DATA_DEVICE *device, const std::vector<PAGE_LINK> &links)
         ok = device->put_int32(link.page_id) && link.title.put_to_data_device(device)
              && link.put_to_data_device(device);
     }
+    return ok;
+}
+
+std::string page_link_to_text(const PAGE_LINK &stored)
+{
+    PAGE_LINK link(stored);   // the stream calls take non-const records
+    MESSAGE bytes;
+    if (!(bytes.put_int32(link.page_id) && link.title.put_to_data_device(&bytes)
+          && link.put_to_data_device(&bytes)))
+        return {};
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(static_cast<size_t>(bytes.size()) * 2);
+    for (int32_t i = 0; i < bytes.size(); i++) {
+        text.push_back(DIGITS[bytes.bytes()[i] >> 4]);
+        text.push_back(DIGITS[bytes.bytes()[i] & 15]);
+    }
+    return text;
+}
+
+bool page_link_from_text(const char *text, PAGE_LINK *link)
+{
+    *link = PAGE_LINK();
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length == 0 || length % 2 != 0 || length / 2 > static_cast<size_t>(INT32_MAX))
+        return false;
+    std::vector<uint8_t> data(length / 2);
+    for (size_t i = 0; i < data.size(); i++) {
+        const int high = hex_digit_value(text[2 * i]);
+        const int low = hex_digit_value(text[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        data[i] = static_cast<uint8_t>(high << 4 | low);
+    }
+    MESSAGE bytes(data.data(), static_cast<int32_t>(data.size()));
+    const bool ok = bytes.get_int32(&link->page_id) && link->title.get_from_data_device(&bytes)
+                    && link->get_from_data_device(&bytes) && bytes.remaining() == 0;
+    if (!ok)
+        *link = PAGE_LINK();
+    link->rewind();
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/toolkit/page_link.h"
@@ -37,6 +38,16 @@ bool same_page_link(const PAGE_LINK &a, const PAGE_LINK &b);
 // list, which leaves *links empty.
 bool read_page_links(DATA_DEVICE *device, std::vector<PAGE_LINK> *links, int32_t max_links = -1);
 bool write_page_links(DATA_DEVICE *device, const std::vector<PAGE_LINK> &links);
+
+// A link's text form, the page definition a link button or an in-text link
+// carries: one link as a list stores it (page id, title, state; values
+// unswapped), written as two upper-case hexadecimal digits per byte.
+std::string page_link_to_text(const PAGE_LINK &link);
+// Reads that form (digits of either case) into *link, positioned at its
+// state's start. False, with *link emptied, for an odd digit count, a
+// byte that is not a digit, a length the text cannot hold or bytes left
+// over.
+bool page_link_from_text(const char *text, PAGE_LINK *link);
 
 // The current league's "settings" folder; false without a current league.
 // create makes the folders when missing.

@@ -7,62 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "history_import/historical_table.h"
 #include "model/world/database.h"
 #include "model/world/sim_interrupt.h"
 #include "platform/folder.h"
-#include "platform/text_file.h"
 #include "setup/historical/historical_folder.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/program_log.h"
 
 namespace {
-
-// The historical files' lines are read into buffers of this size; a longer
-// line goes on as the next line.
-constexpr int HISTORICAL_LINE_SIZE = 2048;
-
-// A raw line whose fields are found on demand, quotes dropped, with the
-// split's rule that a comma inside double quotes is part of its field.
-class RAW_CSV_LINE : public ROW_FIELDS {
-public:
-    void reset(const char *line)
-    {
-        text = line;
-        protect_quoted_commas(&text);
-        starts.clear();
-        starts.push_back(0);
-        for (size_t i = 0; i < text.size(); ++i)
-            if (text[i] == ',')
-                starts.push_back(i + 1);
-        fields.assign(starts.size(), std::string());
-        filled.assign(starts.size(), false);
-    }
-
-    int field_count() const override { return static_cast<int>(starts.size()); }
-
-    const char *field(int n) const override
-    {
-        if (n < 0 || n >= field_count())
-            return "";
-        if (!filled[n]) {
-            const size_t end = n + 1 < field_count() ? starts[n + 1] - 1 : text.size();
-            std::string &value = fields[n];
-            for (size_t i = starts[n]; i < end; ++i)
-                if (text[i] != '"')
-                    value += text[i];
-            filled[n] = true;
-        }
-        return fields[n].c_str();
-    }
-
-    const std::string &quoted_text() const { return text; }
-
-private:
-    std::string text;
-    std::vector<size_t> starts;
-    mutable std::vector<std::string> fields;
-    mutable std::vector<bool> filled;
-};
 
 class CSV_KEEPER : public HISTORICAL_IMPORTER_BASE::ROW_KEEPER {
 public:
@@ -105,58 +58,34 @@ HISTORICAL_IMPORTER::~HISTORICAL_IMPORTER() = default;
 bool HISTORICAL_IMPORTER::scan_rows(int kind, const ROW_VISITOR &visit)
 {
     FOLDER folder;
-    TEXT_FILE file;
     const char *name = historical_file_name(kind);
-    if (!point_at_historical_folder(database->historical_folder.c_str(), &folder)
-        || !file.open(folder, TEXT_FILE_READ, false, name)) {
-        if (!is_own_historical_file(kind))
-            return false;
-        // The public data set has none of the program's own files.
-        add_to_log_file(importer_name(), (std::string("No ") + name + " in the historical database; read as empty").c_str());
+    // A damaged table stops the run before its rows reach the league.
+    std::string fault;
+    const HISTORICAL_TABLE_READ read = !point_at_historical_folder(database->historical_folder.c_str(), &folder)
+                                           ? HISTORICAL_TABLE_READ::MISSING
+                                           : read_historical_table(
+        folder, name, kind,
+        [&](int32_t line_number, const RAW_CSV_LINE &line) {
+            if (line_number > 1) {
+                CSV_KEEPER keeper(line, owned_rows);
+                visit(line, keeper);
+            }
+            return true;
+        },
+        &fault);
+    switch (read) {
+    case HISTORICAL_TABLE_READ::READ:
+    case HISTORICAL_TABLE_READ::STOPPED:
         return true;
+    case HISTORICAL_TABLE_READ::DAMAGED:
+        return refuse_table(fault);
+    case HISTORICAL_TABLE_READ::MISSING:
+        break;
     }
-    std::vector<char> buffer(HISTORICAL_LINE_SIZE);
-    RAW_CSV_LINE line;
-    // A damaged table stops the run before its rows reach the league: no
-    // header, columns other than those read, a line longer than the buffer
-    // (its rest would read as a row of its own), or a last row of fewer
-    // fields than the header names: a file cut inside it. (A short row
-    // inside the file is whole: its missing columns read as empty.)
-    auto refuse = [&](int32_t line_number, const std::string &what) {
-        file.close();
-        return refuse_table(name, line_number, what);
-    };
-    int32_t line_number = 0;
-    int header_fields = 0;
-    int last_fields = 0;
-    while (file.read_line(buffer.data(), HISTORICAL_LINE_SIZE)) {
-        ++line_number;
-        if (file.line_was_cut())
-            return refuse(line_number, "the line is longer than " + std::to_string(HISTORICAL_LINE_SIZE - 1)
-                                           + " characters");
-        line.reset(buffer.data());
-        if (line_number == 1) {
-            const std::string fault = historical_header_fault(kind, line);
-            if (!fault.empty())
-                return refuse(1, fault);
-            header_fields = line.field_count();
-            last_fields = header_fields;
-            continue;
-        }
-        const bool is_empty_line = line.field_count() == 1 && !*line.field(0);
-        last_fields = is_empty_line ? header_fields : line.field_count();
-        CSV_KEEPER keeper(line, owned_rows);
-        visit(line, keeper);
-    }
-    const bool read_whole = !file.has_read_error();
-    file.close();
-    if (!read_whole)
-        return refuse_table(name, line_number + 1, "the file could not be read to its end");
-    if (line_number == 0)
-        return refuse_table(name, 1, "the file is empty");
-    if (last_fields < header_fields)
-        return refuse_table(name, line_number, std::to_string(last_fields) + " fields where the header names "
-                                                   + std::to_string(header_fields) + ": the file ends inside the row");
+    if (!is_own_historical_file(kind))
+        return false;
+    // The public data set has none of the program's own files.
+    add_to_log_file(importer_name(), (std::string("No ") + name + " in the historical database; read as empty").c_str());
     return true;
 }
 

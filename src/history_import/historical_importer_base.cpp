@@ -111,9 +111,9 @@ HISTORICAL_IMPORTER_BASE::SELECTION_STEP HISTORICAL_IMPORTER_BASE::check_step(st
     return step;
 }
 
-bool HISTORICAL_IMPORTER_BASE::refuse_table(const char *file_name, int32_t line_number, const std::string &what)
+bool HISTORICAL_IMPORTER_BASE::refuse_table(const std::string &fault)
 {
-    damaged_table = std::string(file_name) + " line " + std::to_string(line_number) + ": " + what;
+    damaged_table = fault;
     add_to_log_file(importer_name(), damaged_table.c_str());
     error_msgbox(("The historical database cannot be imported: " + damaged_table).c_str());
     return false;

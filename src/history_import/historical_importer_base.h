@@ -201,7 +201,7 @@ protected:
     virtual bool scan_rows(int kind, const ROW_VISITOR &visit) = 0;
     // A damaged table: "<file> line <n>: <what>" into table_error, shown
     // and logged; false.
-    bool refuse_table(const char *file_name, int32_t line_number, const std::string &what);
+    bool refuse_table(const std::string &fault);
 
     using ROW_TEST = std::function<bool(const ROW_FIELDS &row)>;
     // One file of a selection: the rows passing keep go into list (and

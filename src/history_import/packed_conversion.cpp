@@ -12,17 +12,16 @@
 #include <vector>
 
 #include "history_import/historical_row.h"
+#include "history_import/historical_table.h"
 #include "model/world/database.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
-#include "platform/text_file.h"
 #include "setup/historical/db_entry.h"
 #include "setup/historical/historical_folder.h"
 #include "utilities/program_log.h"
 
 namespace {
 
-constexpr int CSV_LINE_SIZE = 2048;
 constexpr const char *END_OF_FIELDS_MARK = "\xA7";
 constexpr size_t MESSAGE_PATH_LIMIT = 2047;
 
@@ -77,15 +76,6 @@ std::string leading_fields(const std::string &text)
     return packed;
 }
 
-// A CSV line with its quoted commas turned into "/" (the quotes stay for
-// the field reader).
-std::string protected_line(const char *line)
-{
-    std::string text = line;
-    protect_quoted_commas(&text);
-    return text;
-}
-
 // What one conversion reads and keeps. text_of gives the packed text of a
 // line (with its suffix), or false to leave the line out.
 struct CONVERSION {
@@ -115,23 +105,34 @@ struct PACKED_WRITER {
 bool convert_file(const FOLDER &folder, const CONVERSION &conversion, int kind, const char *csv_name,
                   PACKED_WRITER *writer)
 {
-    TEXT_FILE csv;
-    if (!csv.open(folder, TEXT_FILE_READ, false, csv_name)) {
-        if (!is_own_historical_file(kind) || std::strcmp(csv_name, historical_file_name(kind)) != 0)
-            return false;
-        add_to_log_file(conversion.name, (std::string("No ") + csv_name + " to convert; none of its lines written").c_str());
+    // The database's own tables are checked as the import checks them; the
+    // transactions and lineups files have no layout of theirs here.
+    const bool is_database_table = std::strcmp(csv_name, historical_file_name(kind)) == 0;
+    std::string fault;
+    const HISTORICAL_TABLE_READ read = read_historical_table(
+        folder, csv_name, is_database_table ? kind : -1,
+        [&](int32_t, const RAW_CSV_LINE &line) {
+            const std::string text_line = line.quoted_text() + conversion.suffix;
+            std::string text;
+            return !conversion.text_of(kind, text_line, &text) || writer->write_line(kind, text);
+        },
+        &fault);
+    switch (read) {
+    case HISTORICAL_TABLE_READ::READ:
         return true;
+    case HISTORICAL_TABLE_READ::STOPPED:
+        return false;
+    case HISTORICAL_TABLE_READ::DAMAGED:
+        add_to_log_file(conversion.name, fault.c_str());
+        error_msgbox(("The historical database cannot be converted: " + fault).c_str());
+        return false;
+    case HISTORICAL_TABLE_READ::MISSING:
+        break;
     }
-    std::vector<char> buffer(CSV_LINE_SIZE);
-    bool is_written = true;
-    while (is_written && csv.read_line(buffer.data(), CSV_LINE_SIZE)) {
-        const std::string line = protected_line(buffer.data()) + conversion.suffix;
-        std::string text;
-        if (conversion.text_of(kind, line, &text))
-            is_written = writer->write_line(kind, text);
-    }
-    csv.close();
-    return is_written;
+    if (!is_own_historical_file(kind) || !is_database_table)
+        return false;
+    add_to_log_file(conversion.name, (std::string("No ") + csv_name + " to convert; none of its lines written").c_str());
+    return true;
 }
 
 bool run_conversion(const DATABASE &database, const CONVERSION &conversion)

@@ -36,6 +36,7 @@
 #include "pages/manager/manager_home_page.h"
 #include "pages/online_league_files_hook.h"
 #include "pages/page_factory.h"
+#include "pages/defined_page_command.h"
 #include "pages/page_history_navigation.h"
 #include "pages/player_drop.h"
 #include "pages/player/player_page.h"
@@ -162,6 +163,7 @@ const std::vector<PROGRAM_LINK_INSTALLER> &program_link_installers()
         PROGRAM_INSTALLER(install_transactions_pages),
         PROGRAM_INSTALLER(install_browser_panel_links),
         PROGRAM_INSTALLER(install_page_history_commands),
+        PROGRAM_INSTALLER(install_defined_page_command),
         PROGRAM_INSTALLER(install_message_panel_links),
         PROGRAM_INSTALLER(install_database_links),
     };

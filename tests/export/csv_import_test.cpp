@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exchange_fixture.h"
+#include "model/ratings/split_ratios.h"
 #include "support/run_program.h"
 
 namespace {
@@ -140,6 +141,10 @@ TEST_F(CsvImportTest, RowRulesAndTableGrowth)
                 row[118] = "120";
                 row[120] = "110";
                 break;
+            case 11:   // power 80 against left-handers, 120 against right-handers
+                row[27] = "80";
+                row[33] = "120";
+                break;
             case 19:   // a left-handed pitcher, no split
                 row[19] = "2";
                 row[118] = "100";
@@ -184,6 +189,12 @@ TEST_F(CsvImportTest, RowRulesAndTableGrowth)
     const PLAYER *lefty = league.get_player(19);
     EXPECT_EQ(lefty->true_pitching_ratings.vsl.stuff, 100);
     EXPECT_EQ(lefty->true_pitching_ratings.vsr.stuff, 100);
+    // The development factors are those of the row's ratings and the
+    // overall is rebuilt from the splits.
+    const PLAYER *split = league.get_player(11);
+    EXPECT_DOUBLE_EQ(split->rating_factors[SPLIT_RATIO_POWER], 1.5);
+    EXPECT_GT(split->true_batting_ratings.overall.power, split->true_batting_ratings.vsl.power);
+    EXPECT_LT(split->true_batting_ratings.overall.power, split->true_batting_ratings.vsr.power);
 
     // Five beyond the end: four deleted placeholders, then the row's player.
     ASSERT_EQ(league.players_by_id.count(), 65);

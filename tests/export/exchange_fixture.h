@@ -54,6 +54,25 @@ inline std::string join_fields(const ROW &fields)
     return line;
 }
 
+// The fixture's players made as the game keeps every player: ratings
+// within 1 to 255, rebuilt from the development factors they give, which
+// an import that rebuilds them again leaves as they are.
+inline void rebuild_fixture_ratings(DATABASE &database)
+{
+    for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id) {
+        PLAYER *player = database.get_player(id);
+        BATTING_RATINGS &batting = player->true_batting_ratings;
+        const uint8_t spread = static_cast<uint8_t>(id % 20);
+        batting.vsl = {.contact = uint8_t(90 + spread), .gap = 110, .eye = uint8_t(95 + spread), .strikeouts = 95,
+                       .hp = 5, .babip = 100, .power = int16_t(100 + spread)};
+        batting.vsr = batting.vsl;
+        batting.vsr.power = int16_t(batting.vsr.power + 10);
+        batting.talent = batting.vsr;
+        player->store_rating_factors(false);
+        player->compute_ratings_from_potential();
+    }
+}
+
 }  // namespace exchange_fixture
 
 class ExchangeFixture : public LeagueFixture {
@@ -67,6 +86,7 @@ protected:
             for (int32_t i = 0; i < player->pitching_lines.count(); ++i)
                 player->pitching_lines.get(i)->split_id = 1;
         }
+        exchange_fixture::rebuild_fixture_ratings(league);
     }
     std::string exchange(const char *name) const { return path("import_export") + "/" + name; }
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange_fixture.h"
+#include "model/ratings/split_ratios.h"
 #include "export/export_links.h"
 #include "model/links/export.h"
 #include "support/file_contents.h"
@@ -26,6 +27,7 @@ constexpr const char *ROSTER_FILE = "rosters.txt";
 
 class RosterFilesTest : public SavedLeagueFixture {
 protected:
+    RosterFilesTest() { rebuild_fixture_ratings(league); }
     LEAGUE *fixture_league() { return league.world->leagues.get(0); }
     std::string roster_path() const { return league.import_export_folder->native_path(ROSTER_FILE); }
 
@@ -147,6 +149,10 @@ TEST_F(RosterFilesTest, HandEditsFollowTheColumnRules)
         case 7:
             row[2] = "3";
             break;
+        case 11:   // power 80 against left-handers, 120 against right-handers
+            row[27] = "80";
+            row[33] = "120";
+            break;
         default:
             break;
         }
@@ -166,6 +172,15 @@ TEST_F(RosterFilesTest, HandEditsFollowTheColumnRules)
     EXPECT_EQ(league.get_player(6)->organization_id, 0);
     EXPECT_EQ(league.get_player(7)->team_id, 3);
     EXPECT_EQ(league.get_player(7)->organization_id, 3);
+    // The development factors are those of the row's ratings, the overall
+    // is rebuilt from the splits, and the potentials' second copy follows.
+    const PLAYER *split = league.get_player(11);
+    EXPECT_DOUBLE_EQ(split->rating_factors[SPLIT_RATIO_POWER], 1.5);
+    const BATTING_RATINGS &batting = split->true_batting_ratings;
+    EXPECT_GT(batting.overall.power, batting.vsl.power);
+    EXPECT_LT(batting.overall.power, batting.vsr.power);
+    EXPECT_EQ(split->second_batting_talent, batting.talent);
+    EXPECT_EQ(split->second_pitching_talent, split->true_pitching_ratings.talent);
 }
 
 TEST_F(RosterFilesTest, ADeletedLeagueDeletesThePlayersItsFileNames)

@@ -3,7 +3,9 @@
 // the rest replaces it, and the selections and the league import run. A
 // refused table names itself and its line, a selection keeps no more rows
 // than its files have lines, and an import that fails leaves the league
-// without a new league, team or player.
+// without a new league, team or player. The packed-file converter reads the
+// same tables through the same checks: it refuses a table the import
+// refused, and a conversion that stops leaves no packed file nor a part.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "history_import/historical_importer.h"
 #include "history_import/historical_row.h"
+#include "history_import/packed_conversion.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -112,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     database.historical_import_players = 1;
     database.historical_complete_history = data[0] & 0x20 ? 1 : 0;
     database.historical_neutralized_stats = data[0] & 0x40 ? 1 : 0;
+    bool refused_table = false;
     {
         HISTORICAL_IMPORTER importer(&database);
         if (importer.load_all_rows()) {
@@ -121,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    && importer.table_error().find(" line ") == std::string::npos) {
             std::abort();   // a refusal names its line
         }
+        refused_table = !importer.table_error().empty();
         importer.load_team_rows("NYA");
     }
     const int32_t leagues = database.world->leagues.count();
@@ -131,6 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         && (database.world->leagues.count() != leagues || database.teams.count() != teams
             || database.players_by_id.count() != players))
         std::abort();   // a damaged table was met after the league changed
+    const bool converted = convert_db(database);
+    if ((converted && refused_table) || folder.file_exists("historical_database.odb.part")
+        || (!converted && folder.file_exists("historical_database.odb")))
+        std::abort();
+    folder.delete_file("historical_database.odb");
     for (int kind = 0; kind < HISTORICAL_KIND_COUNT; ++kind)
         folder.delete_file(historical_file_name(kind));
     return 0;

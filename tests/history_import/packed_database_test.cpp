@@ -28,14 +28,24 @@ int record_box(const MSGBOX_REQUEST &request)
     return MSGBOX_ANSWER_OK;
 }
 
+void record_error_box(MESSAGE_BOX_KIND, const char *title, const char *text, const char *)
+{
+    shown_boxes.push_back(std::string(title) + "\n" + text);
+}
+
 class HistoricalPackedDatabase : public HistoricalDatabaseFixture {
 protected:
     HistoricalPackedDatabase()
     {
         shown_boxes.clear();
         set_msgbox_presenter(record_box);
+        set_message_box_presenter(record_error_box);
     }
-    ~HistoricalPackedDatabase() override { set_msgbox_presenter(nullptr); }
+    ~HistoricalPackedDatabase() override
+    {
+        set_msgbox_presenter(nullptr);
+        set_message_box_presenter(nullptr);
+    }
 
     std::string file_bytes(const std::string &name) const
     {
@@ -253,6 +263,46 @@ TEST_F(HistoricalPackedDatabase, AnInterruptedConversionLeavesTheLastGoodFile)
     write_file("historical_database.odb", "an earlier good copy");
     EXPECT_FALSE(convert_db(loaded));
     EXPECT_EQ(file_bytes("historical_database.odb"), "an earlier good copy");
+}
+
+// A damaged table stops the conversion with the table, the line and what
+// is wrong, as the import would refuse it; the last good file stays.
+TEST_F(HistoricalPackedDatabase, ADamagedTableStopsTheConversionWithItsLine)
+{
+    const std::string master = file_bytes("Master.csv");
+    const std::string pitching = file_bytes("Pitching.csv");
+    std::string pitching_wrong = pitching;
+    pitching_wrong.replace(pitching_wrong.find(",W,L,"), 5, ",L,W,");
+    const std::string teams = file_bytes("Teams.csv");
+    const struct {
+        const char *file;
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {"Master.csv", master.substr(master.find('\n') + 1),
+         "Master.csv line 1: the file does not begin with its header line of column names"},
+        {"Pitching.csv", pitching_wrong, "Pitching.csv line 1: column 6 is \"L\" where the import reads W"},
+        {"Teams.csv", teams.substr(0, teams.find('\n') + 1) + std::string(2100, 'x') + "\n",
+         "Teams.csv line 2: the line is longer than 2047 characters"},
+        {"Master.csv", "", "Master.csv line 1: the file is empty"},
+        {"Teams.csv", teams.substr(0, teams.find('\n') + 1) + "1927,AL,NYA\n",
+         "Teams.csv line 2: 3 fields where the header names 48: the file ends inside the row"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        write_file("historical_database.odb", "an earlier good copy");
+        write_file(c.file, c.text);
+        shown_boxes.clear();
+        EXPECT_FALSE(convert_db(loaded));
+        ASSERT_EQ(shown_boxes.size(), 1u);
+        EXPECT_EQ(shown_boxes[0], "Error\nThe historical database cannot be converted: " + c.fault);
+        EXPECT_EQ(file_bytes("historical_database.odb"), "an earlier good copy");
+        EXPECT_FALSE(std::filesystem::exists(file_path("historical_database.odb.part")));
+        write_file("Master.csv", master);
+        write_file("Pitching.csv", pitching);
+        write_file("Teams.csv", teams);
+    }
+    EXPECT_TRUE(convert_db(loaded));
 }
 
 TEST_F(HistoricalPackedDatabase, TheFourConversionsReportTheirCounts)

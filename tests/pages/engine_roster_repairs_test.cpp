@@ -1,11 +1,13 @@
 // engine_roster_repairs_test.cpp - the engine's roster repairs before a game
 // with the program's own installs: an empty All-Star side is chosen and the
-// game played next time, and a computer team without a pitcher claims one
-// off waivers.
+// game played next time, a computer team without a pitcher or over the
+// reserve limit claims one off waivers, and a short side signs from the
+// free agents as they are at the game.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
@@ -101,6 +103,39 @@ TEST_F(RosterRepairs, AComputerTeamWithoutAPitcherClaimsOneOffWaiversBeforeTheGa
     drop_active(0, PITCHERS);
     check(game, 0);
     EXPECT_EQ(AWAY_TEAM, pitcher.claimed_team_id);
+}
+
+// Over the reserve limit the computer acquires by need before it manages
+// the roster: the claim stands after the roster work.
+TEST_F(RosterRepairs, AComputerTeamOverTheReserveLimitClaimsBeforeTheGame)
+{
+    PLAYER &pitcher = waived_home_pitcher();
+    league->rules_reserve_roster_limit = 2;
+    drop_active(20, 24);   // four players off the active roster, on the reserve
+    ASSERT_GT(team(AWAY_TEAM).count_reserve_roster(), 2);
+    check(game, 0);
+    EXPECT_EQ(AWAY_TEAM, pitcher.claimed_team_id);
+}
+
+// The side short of pitchers signs from the free agents as they are at the
+// game: pitchers released after the league last listed them are among them.
+TEST_F(RosterRepairs, AShortSideSignsFromTheFreeAgentsAsTheyAreAtTheGame)
+{
+    league->list_free_agents_for_signings();
+    const int32_t listed = league->free_agent_pool.count();
+    std::vector<PLAYER *> released;
+    for (int slot = 0; slot < PITCHERS - 2; ++slot) {
+        PLAYER *pitcher = database.get_player(team(AWAY_TEAM).active_roster[slot]);
+        team(AWAY_TEAM).release_from_organization(pitcher, false);
+        ASSERT_TRUE(pitcher->free_agent);
+        released.push_back(pitcher);
+    }
+    ASSERT_EQ(listed, league->free_agent_pool.count()) << "the league's list is of before the releases";
+    check(game, 0);
+    int signed_back = 0;
+    for (const PLAYER *pitcher : released)
+        signed_back += pitcher->team_id == AWAY_TEAM ? 1 : 0;
+    EXPECT_GT(signed_back, 0);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Team" on the league structure editor opens the file chooser, its
 // "Confirm" the team list of the historical database's season, "Import
 // Team" brings the chosen team into the division; a manager's name in a
-// league news article opens his page. Skipped where Xvfb or the X tools are
+// league news article opens his page; a link carrying a page definition
+// opens that page. Skipped where Xvfb or the X tools are
 // missing.
 #include <unistd.h>
 
@@ -17,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
+#include "app/links/global_commands.h"
+#include "app/page_link_files.h"
 #include "app/paths_files.h"
 #include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/import_historical_dialog.h"
@@ -44,7 +48,10 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/screen_object.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +60,8 @@ namespace {
 
 const char *const LINKS_SHOT_TITLE = "KVRN 13 program links test";
 const std::vector<std::string> LINKS_SHOT_STAGES = {"structure", "chooser", "team_list", "imported",
-                                                    "structure_after", "article", "manager_page"};
+                                                    "structure_after", "article", "manager_page",
+                                                    "defined_link", "defined_page"};
 
 std::string links_shot_path;
 
@@ -204,6 +212,21 @@ TEST(ProgramLinksScreenshot, ChildImportsATeamAndFollowsAManagersName)
         ASSERT_TRUE(opened);
         links_shot_line("manager_title " + dynamic_cast<MANAGER_HISTORY_PAGE *>(area_page(&manager, AREA_CONTENT))->page_title);
         stage("manager_page", nullptr, nullptr);
+
+        // A link that carries a page definition: the credits page's link.
+        PAGE_LINK credits;
+        credits.page_id = GAME_CREDITS_PAGE_ID;
+        credits.put_int32(user->player_id);
+        const std::string definition = page_link_to_text(credits);
+        content = manager.areas[AREA_CONTENT].root.get();
+        auto *link = new WM_BUTTON(COMMAND_OPEN_DEFINED_PAGE, APP_FRAMEWORK::global_handle_callback, 40, 300, 239,
+                                   319, get_style_set(nullptr, "ARTICLE_BUTTON"), "The game's credits", nullptr,
+                                   reinterpret_cast<intptr_t>(definition.c_str()));
+        content->add_child(link, true);
+        frames(10);
+        stage("defined_link", nullptr, link);
+        ASSERT_TRUE(frames_until([&] { return manager.get_area_page_id(AREA_CONTENT) == GAME_CREDITS_PAGE_ID; }));
+        stage("defined_page", nullptr, nullptr);
     }
     links_shot_line("end");
     free_current_skin();
@@ -247,7 +270,9 @@ TEST(ProgramLinksScreenshot, AsTheUserClicksThem)
                         {"imported", {{"", "The historical team import succeeded!"}}},
                         {"structure_after", {{"DIALOG_TEXT_EDIT", "Yankees 1927"}, {"DIALOG_TEXT_EDIT", "NYA"}}},
                         {"article", {{"ARTICLE_HEADLINE", "promise"}, {"ARTICLE_BUTTON", "Bob"}, {"ARTICLE_BUTTON", "Rival"}}},
-                        {"manager_page", {{"PANEL_FRAME_TAB_SELECTED", "Manager History"}}}});
+                        {"manager_page", {{"PANEL_FRAME_TAB_SELECTED", "Manager History"}}},
+                        {"defined_link", {{"ARTICLE_BUTTON", "The game's credits"}}},
+                        {"defined_page", {{"PANEL_FRAME_TITLE", " CREDITS"}}}});
     // The page is the rival's: its title names him.
     EXPECT_NE(shots.lines().find("manager_title Bob Rival - Manager History"), std::string::npos) << shots.lines();
     EXPECT_NE(shots.lines().find("teams_added 1"), std::string::npos) << shots.lines();

@@ -285,6 +285,7 @@ void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
     else if (use_expected)
         read_expected_batting(row, player, factors);
 
+    rebuild_ratings_from_factors(player);
     if (player->age > 27) {
         player->true_batting_ratings.talent = player->true_batting_ratings.overall;
         pitching.pitches_talent = pitching.pitches;

@@ -9,6 +9,7 @@
 #include "model/people/player.h"
 #include "model/ratings/platoon_generation.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/pitch_repertoire.h"
 #include "model/ratings/split_ratios.h"
 #include "model/teams/team.h"
 #include "model/world/city.h"
@@ -300,6 +301,23 @@ void read_expected_batting(const CSV_FIELD_LIST &row, PLAYER *player, const LEVE
     rates.strikeouts /= factors.strikeouts;
     convert_batting_rates_to_ratings(&rates, &batting.overall);
     player->split_overall_ratings();
+}
+
+void rebuild_ratings_from_factors(PLAYER *player)
+{
+    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
+    const bool has_pitches = compute_stuff_from_pitches(*player, pitching.pitches, false) > 1;
+    const bool has_talent_pitches = compute_stuff_from_pitches(*player, pitching.pitches_talent, false) > 1;
+    const PITCHING_RATINGS given = pitching;
+    player->store_rating_factors(false);
+    player->compute_ratings_from_potential();
+    if (!has_pitches) {
+        pitching.overall.stuff = given.overall.stuff;
+        pitching.vsl.stuff = given.vsl.stuff;
+        pitching.vsr.stuff = given.vsr.stuff;
+    }
+    if (!has_talent_pitches)
+        pitching.talent.stuff = given.talent.stuff;
 }
 
 void move_lines_of_missing_leagues(PLAYER *player, const DATABASE &database, int32_t league_id)

@@ -58,6 +58,11 @@ void read_expected_pitching(const CSV_FIELD_LIST &row, PLAYER *player, bool use_
                             const LEVEL_ADJUSTMENT &factors);
 // Columns 83 to 90 for a batter: his ratings from the expected line.
 void read_expected_batting(const CSV_FIELD_LIST &row, PLAYER *player, const LEVEL_ADJUSTMENT &factors);
+// After a row's current ratings: the development factors stored and the
+// ratings rebuilt from them. A pitcher whose row and record give no pitch
+// grades (no repertoire that makes any stuff) keeps the stuff and the split
+// of stuff the row gave, as each repertoire's stuff would be 1.
+void rebuild_ratings_from_factors(PLAYER *player);
 // Season lines whose league no longer exists move to the league.
 void move_lines_of_missing_leagues(PLAYER *player, const DATABASE &database, int32_t league_id);
 // Out of his organization, if he has one, telling no one.

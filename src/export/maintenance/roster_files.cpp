@@ -208,8 +208,11 @@ void import_roster_row(DATABASE *database, const LEAGUE &league, const CSV_FIELD
         if (use_expected)
             read_expected_batting(row, player, as_rated);
     }
+    rebuild_ratings_from_factors(player);
     player->show_true_ratings();
     player->compute_values();
+    player->second_batting_talent = player->true_batting_ratings.talent;
+    player->second_pitching_talent = player->true_pitching_ratings.talent;
     move_lines_of_missing_leagues(player, *database, league.league_id);
 }
 

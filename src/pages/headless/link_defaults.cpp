@@ -725,7 +725,6 @@ const KEPT KEPT_DEFAULTS[] = {
      "installed when a league's folders are set up (league_folders.cpp); with no league loaded there is no folder"},
     // The click paths: built by the page-number and hypertext work.
     {"hyper_text_link_handler", "*", "installed by the page-number/click work"},
-    {"GLOBAL_COMMAND_LINK", "open_defined_page", "installed by the page-number/click work"},
 };
 
 }   // namespace
