@@ -16,7 +16,7 @@
 // column of the totals. year_bench --check reads a hand-made two-team file
 // and two bad ones and prints what it made of them. year_bench --season
 // [seeds...] plays only the major league's regular season and prints its
-// time; under callgrind (--collect-atstart=no) only that season is
+// time and the peak memory; under callgrind (--collect-atstart=no) only that season is
 // counted. A report, not a gate: it exits 0 once it has run.
 #include <sched.h>
 #include <sys/resource.h>
@@ -74,11 +74,28 @@
 
 namespace {
 
-constexpr double YEAR_TARGET_S = 20;
+constexpr double YEAR_TARGET_S = 10;
 constexpr double REGULAR_SEASON_TARGET_S = 2;
 constexpr double SAVE_LOAD_TARGET_S = 1;
 constexpr double ALLOCATIONS_PER_GAME_TARGET = 200;
 constexpr double BREAKDOWN_TOLERANCE = 0.02;
+// Peak resident memory: of the whole run, which the standard year leads,
+// and of a run of the major league alone (--season).
+constexpr double YEAR_PEAK_TARGET_MB = 250;
+constexpr double MAJOR_PEAK_TARGET_MB = 150;
+
+double peak_resident_mb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void print_peak_row(double target_mb)
+{
+    const double peak = peak_resident_mb();
+    std::printf("%-36s%10.1f%10.1f%s\n", "peak resident memory (MB)", peak, target_mb, peak > target_mb ? " OVER" : "");
+}
 
 double seconds_of(int64_t nanoseconds)
 {
@@ -775,6 +792,7 @@ int main(int argc, char **argv)
         for (const RUN &run : runs)
             seasons.push_back(run.season_s);
         print_seed_row("major league, regular season (s)", seasons, "%10.2f", REGULAR_SEASON_TARGET_S);
+        print_peak_row(MAJOR_PEAK_TARGET_MB);
         return 0;
     }
     for (const uint32_t seed : seeds) {
@@ -811,9 +829,7 @@ int main(int argc, char **argv)
     print_seed_row("games played (year)", games, "%10.0f");
     print_seed_row("trades (year)", trades, "%10.0f");
     print_seed_row("retirements (year)", retirements, "%10.0f");
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-36s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);
+    print_peak_row(YEAR_PEAK_TARGET_MB);
 
     print_stamp_table(seeds, runs);
     print_part_table(seeds, runs);

@@ -89,12 +89,14 @@ void install_faces_links()
     faces_coach_link.copy_person_picture = [](const PLAYER *player, COACH *coach) {
         copy_person_face(const_cast<PLAYER *>(player), coach);
     };
+    // The new colours' cap and jersey are made when a face first wears
+    // them: painted now, a league's every team would keep about 1 MB from
+    // its creation on.
     rebuild_team_uniform_texture = [](TEAM *team) {
         if (!team || !face_system)
             return;
         team->free_uniform_image();
-        make_cap_overlay(face_system.get(), team, nullptr);
-        load_team_jersey_texture(team);
+        find_team_uniform_files(team);
     };
     get_random_jersey_style = [] { return static_cast<int>(random_jersey_style_id()); };
     get_first_jersey_style = [] { return static_cast<int>(first_jersey_style_id()); };

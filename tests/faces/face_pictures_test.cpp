@@ -756,6 +756,51 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
     }
 }
 
+// A team's uniform pictures (about 1 MB each) stay only while its faces are
+// drawn: new colours let them go without painting, only the last four
+// teams drawn keep theirs, and a team drawn again gets the same cap back.
+TEST_F(FacePicturesTest, OnlyTheTeamsLastDrawnKeepTheirUniforms)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    for (const char *name : {"Greenway", "Goldfield", "Greyton", "Whitby"})
+        database.add_team(std::make_unique<TEAM>(name, name, "Owls"));
+    std::vector<PLAYER *> players;
+    for (int team_id = 1; team_id <= 6; ++team_id)
+        players.push_back(add_player(28, 1, team_id, 0, "Kept"));
+    std::vector<uint32_t> first_cap;
+    for (PLAYER *player : players) {
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = player}).empty());
+        if (first_cap.empty())
+            first_cap = database.get_team(1)->uniform_picture->mask_pixels;
+    }
+    for (int team_id = 1; team_id <= 6; ++team_id) {
+        SCOPED_TRACE(team_id);
+        const TEAM_FACE_PICTURE *kept = database.get_team(team_id)->uniform_picture.get();
+        EXPECT_EQ(kept && !kept->mask_pixels.empty(), team_id > 2);
+    }
+    ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = players[0]}).empty());
+    ASSERT_TRUE(database.get_team(1)->uniform_picture);
+    EXPECT_TRUE(database.get_team(1)->uniform_picture->mask_pixels == first_cap);
+    EXPECT_FALSE(database.get_team(3)->uniform_picture);   // the oldest of the four before
+
+    // New colours: the kept pictures go, nothing is painted, and a shared
+    // cap file the league lacks is copied into it as before.
+    const auto kept_rebuild = rebuild_team_uniform_texture;
+    install_faces_links();
+    TEAM *team = database.get_team(1);
+    VOND_STRING cap_name;
+    team->make_caps_file_name(&cap_name, false);
+    fs::create_directories(custom + "/ballcaps");
+    IMAGE cap(8, 8);
+    ASSERT_TRUE(cap.save_png_file(FOLDER::FOLDER_from_path("$MYCUSTDATA/ballcaps", true), cap_name.c_str()));
+    rebuild_team_uniform_texture(team);
+    rebuild_team_uniform_texture = kept_rebuild;
+    EXPECT_FALSE(team->uniform_picture);
+    EXPECT_TRUE(database.ballcaps_folder->file_exists(cap_name.c_str()));
+}
+
 // A face drawn again takes its overlaid texture as it is only while its
 // face, hair colour, hair style and beard stay: each picture's face texture
 // is the generated one with that picture's hair and beard laid over it.

@@ -748,6 +748,24 @@ bool load_team_jersey_texture(TEAM *team)
     return true;
 }
 
+void find_team_uniform_files(const TEAM *team)
+{
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    VOND_STRING name, short_name;
+    if (database->ballcaps_folder) {
+        team->make_caps_file_name(&name, false);
+        team->make_caps_file_name(&short_name, true);
+        find_uniform_file(*database->ballcaps_folder, "ballcaps", name, short_name);
+    }
+    if (database->jerseys_folder) {
+        team->make_jerseys_file_name(&name, false);
+        team->make_jerseys_file_name(&short_name, true);
+        find_uniform_file(*database->jerseys_folder, "jerseys", name, short_name);
+    }
+}
+
 bool get_team_cap_texture(const TEAM *team, FG_IMAGE *texture)
 {
     return team->uniform_picture && team_texture(team->uniform_picture->mask_pixels, texture);

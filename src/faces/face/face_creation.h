@@ -45,6 +45,9 @@ bool draw_cap_logo(TEAM *team, IMAGE *cap);
 bool draw_jersey_logo(TEAM *team, IMAGE *jersey);
 // The team's jersey texture from its file in the league's jerseys folder.
 bool load_team_jersey_texture(TEAM *team);
+// The team's cap and jersey files copied into the league's folders from
+// the shared ones where the league lacks them, nothing painted or kept.
+void find_team_uniform_files(const TEAM *team);
 bool make_body_texture(FACE_SYSTEM *faces);
 bool make_jacket_texture(TEAM *team, FACE_SYSTEM *faces);
 

@@ -28,6 +28,7 @@ namespace {
 constexpr const char *PHOTO_LOG_TAG = "Error";
 constexpr const char *TIMER = "make_photo";
 constexpr int16_t LOGO_SIDE = 150;
+constexpr size_t KEPT_UNIFORM_TEAMS = 4;
 
 int32_t expression_from_loyalty(int loyalty)
 {
@@ -152,10 +153,25 @@ void set_face_team(FACE_SYSTEM *faces, int32_t team_id)
     faces->team = nullptr;
     faces->team_logo = nullptr;
     DATABASE *database = app_state.database;
-    if (database && team_id >= 1 && team_id <= static_cast<int32_t>(database->teams.count()))
-        faces->team = database->get_team(team_id);
-    if (faces->team)
-        faces->team_logo = faces->team->get_logo_image(LOGO_SIDE, LOGO_SIDE);
+    const auto team_of = [database](int32_t id) {
+        return database && id >= 1 && id <= static_cast<int32_t>(database->teams.count()) ? database->get_team(id)
+                                                                                          : nullptr;
+    };
+    faces->team = team_of(team_id);
+    if (!faces->team)
+        return;
+    faces->team_logo = faces->team->get_logo_image(LOGO_SIDE, LOGO_SIDE);
+    // A batch draws a team's players one after another: the last few teams
+    // keep their uniforms, an older one's are let go (an id from another
+    // league's table only loses a picture that is made again).
+    std::vector<int32_t> &kept = faces->uniform_teams;
+    std::erase(kept, team_id);
+    kept.push_back(team_id);
+    if (kept.size() > KEPT_UNIFORM_TEAMS) {
+        if (TEAM *oldest = team_of(kept.front()))
+            oldest->free_uniform_image();
+        kept.erase(kept.begin());
+    }
 }
 
 const IMAGE *pick_random_background(const FACE_SYSTEM *faces)

@@ -155,7 +155,8 @@ class TEAM;
 
 // ---- A team's uniform in the face pictures: the first style of the jersey
 // style list (-1 while the list is empty), and the uniform texture the 3D
-// faces wear, drawn again after the team's colours change. Until the face
+// faces wear, let go after the team's colours change and drawn again when a
+// face next wears it. Until the face
 // system installs them there is no style and no texture.
 inline int (*get_first_jersey_style)() = [] { return -1; };
 inline void (*rebuild_team_uniform_texture)(TEAM *team) = [](TEAM *) {};
