@@ -366,8 +366,8 @@ private:
     {
         std::ostringstream block;
         block << "shot " << picture << " " << width << "x" << height << "\n";
-        for (const std::string &cut : cut_lines)
-            block << "cut " << picture << " " << cut << "\n";
+        for (const std::string &cut : cut_lines)   // "<kind> <rest>"
+            block << cut.substr(0, 4) << picture << " " << cut.substr(4) << "\n";
         for (const SHOWN_WIDGET &widget : widgets)
             if (widget.text.size() > 3 && widget.text.compare(widget.text.size() - 3, 3, "...") == 0)
                 block << "dots " << picture << " " << widget.skin_name << " " << widget.text << "\n";
@@ -375,23 +375,25 @@ private:
         std::ofstream(std::string(KVRN_TEST_BINARY_DIR) + "/cut_texts.txt", std::ios::app) << block.str()
                                                                                           << std::flush;
     }
-    // "<skin> <room> <needed> <text>" of each "cut <shot> ..." line.
+    // "<kind> <skin> <room> <needed> <text>" of each "cut <shot> ..." and
+    // "tip <shot> ..." line.
     static std::vector<std::string> cut_text_lines(const std::string &lines, const std::string &shot)
     {
         std::vector<std::string> cuts;
         std::istringstream in(lines);
-        const std::string head = "cut " + shot + " ";
+        const std::string tail = shot + " ";
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind(head, 0) != 0)
+            const std::string kind = line.substr(0, 4);
+            if ((kind != "cut " && kind != "tip ") || line.compare(4, tail.size(), tail) != 0)
                 continue;
-            std::istringstream fields(line.substr(head.size()));
+            std::istringstream fields(line.substr(4 + tail.size()));
             std::string skin, text;
             int x = 0, y = 0, w = 0, h = 0, room = 0, needed = 0;
             fields >> skin >> x >> y >> w >> h >> room >> needed;
             fields.get();
             std::getline(fields, text);
             if (fields || !text.empty())
-                cuts.push_back(skin + " " + std::to_string(room) + " " + std::to_string(needed) + " " + text);
+                cuts.push_back(kind + skin + " " + std::to_string(room) + " " + std::to_string(needed) + " " + text);
         }
         return cuts;
     }

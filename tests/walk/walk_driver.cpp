@@ -274,7 +274,7 @@ namespace {
 
 // The row being dragged, found among the live objects (a rebuilt page has
 // deleted the ones seen before); null when none is.
-const WM_BUTTON *dragged_row()
+const WM_BUTTON *find_dragged_row()
 {
     std::vector<WM_SCREEN_OBJECT *> objects;
     if (PAGE_MANAGER *manager = app_state.page_manager.get())
@@ -290,7 +290,12 @@ const WM_BUTTON *dragged_row()
 
 } // namespace
 
-std::string WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
+const WM_BUTTON *WALK_DRIVER::dragged_row() const
+{
+    return find_dragged_row();
+}
+
+std::string WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y, const std::function<void()> &held)
 {
     // A frame's monitor may come late to the events (a page busy, a loaded
     // machine): each part waits until the program shows it took it, so the
@@ -309,7 +314,7 @@ std::string WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
     // press seen late is taken where the pointer is then).
     int nudges = 0;
     const bool picked_up = frames_until([&] {
-        if (dragged_row())
+        if (find_dragged_row())
             return true;
         if (!backend->has_queued()) {
             INPUT_EVENT nudge;
@@ -326,12 +331,14 @@ std::string WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
     for (int step = 1; picked_up && step <= STEPS; ++step)
         move_to(from_x + (to_x - from_x) * step / STEPS, from_y + (to_y - from_y) * step / STEPS);
     frames(3);
+    if (picked_up && held)
+        held();
     button_event.kind = INPUT_EVENT_KIND::BUTTON_UP;
     button_event.x = to_x;
     button_event.y = to_y;
     backend->queue(button_event);
     frames_until([&] { return !backend->has_queued(); });
-    const bool dropped = frames_until([&] { return dragged_row() == nullptr; }, PART_LIMIT);
+    const bool dropped = frames_until([&] { return find_dragged_row() == nullptr; }, PART_LIMIT);
     frames(3);
     if (!picked_up)
         return "the press picked up no row";
@@ -353,7 +360,8 @@ std::string object_at(int x, int y)
 } // namespace
 
 bool WALK_DRIVER::drag_until(const std::string &what, const std::function<bool(DRAG_ENDS *)> &ends,
-                             const std::function<bool()> &done, int tries, std::chrono::milliseconds wait)
+                             const std::function<bool()> &done, int tries, std::chrono::milliseconds wait,
+                             const std::function<void()> &held)
 {
     for (int attempt = 1; attempt <= tries && !done(); ++attempt) {
         // Settled: the same points three frames running (a page rebuilt
@@ -375,7 +383,7 @@ bool WALK_DRIVER::drag_until(const std::string &what, const std::function<bool(D
         const int stray_before = backend->stray_pointer_events;
         const std::string from = object_at(shown.from_x, shown.from_y), to = object_at(shown.to_x, shown.to_y);
         const auto started = std::chrono::steady_clock::now();
-        const std::string missed = drag(shown.from_x, shown.from_y, shown.to_x, shown.to_y);
+        const std::string missed = drag(shown.from_x, shown.from_y, shown.to_x, shown.to_y, held);
         const bool took = frames_until(done, wait);
         const auto taken_ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
@@ -538,6 +546,15 @@ int modal_boxes = 0;
 const MESSAGE_BOX *modal_box = nullptr;
 int modal_frames = 0;
 
+// The texts an object and those inside it show, " | " between them.
+void box_texts(const WM_SCREEN_OBJECT &object, std::string *texts)
+{
+    if (const std::string text = shown_text(object); !text.empty())
+        *texts += (texts->empty() ? "" : " | ") + text;
+    for (LLIST_NODE *node = object.child_list().first; node; node = node->next)
+        box_texts(*static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), texts);
+}
+
 void answer_modal_box(MESSAGE_BOX *box)
 {
     if (!modal_walk)
@@ -551,6 +568,10 @@ void answer_modal_box(MESSAGE_BOX *box)
         return;
     modal_frames = -40;
     const std::string name = modal_prefix + "_box_" + std::to_string(modal_boxes++);
+    std::string texts;
+    box_texts(*box, &texts);
+    modal_walk->answered_box_texts.push_back(texts);
+    modal_walk->report("box answered " + name + ": " + texts);
     modal_walk->modal_box_shot(name);
     if (WM_BUTTON *button = box->button_in_slot(0))
         modal_walk->queue_click(middle_x(button), middle_y(button));

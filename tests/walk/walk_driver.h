@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 
+class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 
 // The SDL back end with an input queue in front: what the walk queues comes
@@ -113,7 +114,11 @@ public:
     // screen: the press held, the pointer moved a little, until the row is
     // picked up; the way there in steps; the release until no row is
     // dragged. "" when done, else the part the program did not show.
-    std::string drag(int from_x, int from_y, int to_x, int to_y);
+    // held, when set, runs with the row held at the drop point, before the
+    // release (a picture of the drag taken there).
+    std::string drag(int from_x, int from_y, int to_x, int to_y, const std::function<void()> &held = {});
+    // The row being dragged now, wherever it is drawn; null when none is.
+    const WM_BUTTON *dragged_row() const;
     // A drag's two points, as the screen shows its rows now.
     struct DRAG_ENDS {
         int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
@@ -126,7 +131,8 @@ public:
     // False when done never held, or ends found no rows (ends false).
     bool drag_until(const std::string &what, const std::function<bool(DRAG_ENDS *)> &ends,
                     const std::function<bool()> &done, int tries = 3,
-                    std::chrono::milliseconds wait = std::chrono::seconds(30));
+                    std::chrono::milliseconds wait = std::chrono::seconds(30),
+                    const std::function<void()> &held = {});
     // The mouse wheel turned over a point, notches away from the user
     // (negative: towards him, the list scrolls down).
     void wheel(int x, int y, int notches);
@@ -157,6 +163,8 @@ public:
     // The picture of a modal box, and a click queued for it, from inside
     // its loop.
     void modal_box_shot(const std::string &name);
+    // The texts of each game box answered so far, one line a box.
+    std::vector<std::string> answered_box_texts;
     void queue_click(int x, int y);
     void report(const std::string &line) const;
 

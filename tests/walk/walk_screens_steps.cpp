@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/text_edit.h"
 #include "walk_driver.h"
@@ -199,6 +204,96 @@ bool box_score_summaries_apart(WALK_DRIVER *walk)
         if (std::find(checked.begin(), checked.end(), shown_text(*object)) != checked.end() && object->y >= top
             && object->y + object->height <= bottom)
             walk->must_show("", shown_text(*object));
+    walk->shot(step);
+    return true;
+}
+
+bool refused_drop_says_why(WALK_DRIVER *walk, int width)
+{
+    const char *step = "refused_drop";
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database ? database->active_human_manager : nullptr;
+    TEAM *team = human ? database->get_team(human->team_id) : nullptr;
+    const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
+    if (!league) {
+        walk->fail(step, "no team is managed");
+        return false;
+    }
+    int active = 0;
+    for (int32_t id : team->active_roster)
+        active += id != 0 ? 1 : 0;
+    walk->report("refused drop: active " + std::to_string(active) + " of "
+                 + std::to_string(league->rules_active_roster_limit));
+    if (active < league->rules_active_roster_limit) {
+        walk->fail(step, "the active roster has room: a call-up would be taken");
+        return false;
+    }
+    const WIDGET_QUERY active_label{"", std::string(team->name.c_str()) + " Active Roster (*"};
+    // A minor leaguer's row, off the 40-man roster, found again for each try.
+    int32_t player_id = 0;
+    const auto ends = [&](WALK_DRIVER::DRAG_ENDS *points) {
+        const WM_SCREEN_OBJECT *label = walk->find(active_label);
+        if (!label)
+            return false;
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+            const auto *row = dynamic_cast<const WM_BUTTON *>(object);
+            if (!row || row->drag_id <= 0 || row->width <= 0 || row->x > width || row->y <= label->y)
+                continue;
+            const PLAYER *player = database->get_player(static_cast<int32_t>(row->drag_id));
+            if (!player || player->organization_id != team->team_id || player->team_id == team->team_id
+                || player->is_on_secondary || (player_id != 0 && player->player_id != player_id))
+                continue;
+            player_id = player->player_id;
+            *points = {middle_x(row), middle_y(row), label->x + 120, label->y + 80};
+            return true;
+        }
+        return false;
+    };
+    // Held at the drop point: the row is drawn where the pointer is.
+    bool row_under_pointer = false;
+    std::string held_name;
+    const auto held = [&] {
+        const WM_BUTTON *row = walk->dragged_row();
+        const WM_SCREEN_OBJECT *label = walk->find(active_label);
+        if (!row || !label)
+            return;
+        const int pointer_x = label->x + 120, pointer_y = label->y + 80;
+        held_name = shown_text(*row);
+        row_under_pointer = pointer_x >= row->x && pointer_x < row->x + row->width && pointer_y >= row->y
+                            && pointer_y < row->y + row->height;
+        walk->report("held " + held_name + " at " + std::to_string(row->x) + "," + std::to_string(row->y) + " "
+                     + std::to_string(row->width) + "x" + std::to_string(row->height) + ", pointer "
+                     + std::to_string(pointer_x) + "," + std::to_string(pointer_y));
+        walk->must_show(label->skin_name, shown_text(*label));
+        walk->shot("player_row_under_the_pointer");
+    };
+    walk->answer_modal_boxes(step);
+    const size_t boxes_before = walk->answered_box_texts.size();
+    const auto answered = [&] { return walk->answered_box_texts.size() > boxes_before; };
+    const bool refused = walk->drag_until("refused", ends, [&] {
+        return answered() || (player_id != 0 && team->is_on_active_roster(player_id));
+    }, 3, std::chrono::seconds(30), held);
+    if (player_id == 0) {
+        walk->fail(step, "no minor leaguer off the 40-man roster is shown");
+        return false;
+    }
+    if (!row_under_pointer) {
+        walk->fail(step, "the held row " + held_name + " is not drawn under the pointer");
+        return false;
+    }
+    if (!refused || team->is_on_active_roster(player_id)) {
+        walk->fail(step, "the drop onto the full active roster was not refused by a box");
+        return false;
+    }
+    const std::string &why = walk->answered_box_texts[boxes_before];
+    walk->report("refused with: " + why);
+    if (why.find("Unable") == std::string::npos && why.find("roster") == std::string::npos) {
+        walk->fail(step, "the refusal does not say why: " + why);
+        return false;
+    }
+    walk->frames(10);
+    if (const WM_SCREEN_OBJECT *label = walk->find(active_label))
+        walk->must_show(label->skin_name, shown_text(*label));
     walk->shot(step);
     return true;
 }

@@ -1,7 +1,7 @@
 // walk_screens_steps.h - what a new user sees on the walk's way, checked
 // as he meets it: the draft's end asked once, Continue going on with the
 // saved league, a game name typed with accents, a quick Ctrl+A, the box
-// score's summary lines.
+// score's summary lines, a dragged player and a refused drop.
 #pragma once
 
 #include <string>
@@ -22,3 +22,9 @@ bool quick_ctrl_a_selects_all(WALK_DRIVER *walk);
 // "FIELDING", "PITCHING") stands alone on its line, its first caption on
 // the next.
 bool box_score_summaries_apart(WALK_DRIVER *walk);
+// On the managed team's roster overview, its active roster full: a minor
+// leaguer off the 40-man roster dragged onto the active roster. Held there,
+// his row is drawn under the pointer (the picture
+// "player_row_under_the_pointer"); let go, the drop is refused by a box
+// saying why ("refused_drop_box_0") and he stays in the minors.
+bool refused_drop_says_why(WALK_DRIVER *walk, int width);

@@ -1800,6 +1800,7 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
     } else if (part == "third") {
         const int width = walk->window_width();
         continue_the_saved_league(walk, THIRD_START.start) && lineup_held(walk, width) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
+            && refused_drop_says_why(walk, width)
             && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && box_score_summaries_apart(walk)
             && player_page(walk, width)
             && league_home(walk) && sign_free_agent(walk, width) && free_agent_demands(walk, width);

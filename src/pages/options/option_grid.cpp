@@ -20,6 +20,7 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/calendar_date.h"
 #include "utilities/number_text.h"
 
@@ -51,16 +52,26 @@ void OPTION_GRID::header(const char *text)
     target->set_cell_text(0, next_row++, upper.c_str(), skin_style_set("GRID_TITLE_LEFT"));
 }
 
+// A text block is as wide as the grid less the scroll bar's room.
+constexpr int BLOCK_MARGIN = 20;
+
 void OPTION_GRID::note(const char *text)
 {
+    const WM_STYLE_SET *style = skin_style_set("GRID_ENTRY_LEFT");
+    // A note longer than its row (a narrow window) wraps at its word breaks
+    // over a row as high as it needs.
+    if (style && text
+        && widget_text_width(resolve_widget_font(style->font_id, style->font_x_sz, style->font_y_sz), text)
+               > target->width - BLOCK_MARGIN) {
+        text_block(text);
+        return;
+    }
     target->set_column_widths(1, FULL_ROW);
-    target->set_cell_text(0, next_row++, text, skin_style_set("GRID_ENTRY_LEFT"));
+    target->set_cell_text(0, next_row++, text, style);
 }
 
 void OPTION_GRID::text_block(const char *text)
 {
-    // As wide as the grid less the scroll bar's room.
-    constexpr int BLOCK_MARGIN = 20;
     target->set_column_widths(1, FULL_ROW);
     if (set_text_block_cell(target, next_row, text, target->width - BLOCK_MARGIN, OPTION_GRID_ROW_HEIGHT))
         ++next_row;

@@ -44,15 +44,18 @@ struct LEADER_CATEGORY {
     const char *title;
     int code;
     int decimals;   // -1: innings and outs
+    const char *short_title = nullptr;   // the statistic's abbreviation, where the title is long
 };
 
 const LEADER_CATEGORY BATTING_LEADERS[] = {
-    {"Batting AVG", 526, 3}, {"Home Runs", 511, 0}, {"Runs Batted In", 514, 0}, {"Stolen Bases", 512, 0},
-    {"WAR", 538, 1},         {"On-Base PCT", 527, 3}, {"On-Base + Slugging", 533, 3},
+    {"Batting AVG", 526, 3},           {"Home Runs", 511, 0, "HR"},    {"Runs Batted In", 514, 0, "RBI"},
+    {"Stolen Bases", 512, 0, "SB"},    {"WAR", 538, 1},                {"On-Base PCT", 527, 3, "OBP"},
+    {"On-Base + Slugging", 533, 3, "OPS"},
 };
 const LEADER_CATEGORY PITCHING_LEADERS[] = {
-    {"Earned Run Average", 634, 2}, {"Wins", 603, 0}, {"Strikeouts", 625, 0}, {"Innings Pitched", 612, -1},
-    {"WAR", 670, 1},                {"FIP", 649, 2},  {"Saves", 607, 0},
+    {"Earned Run Average", 634, 2, "ERA"}, {"Wins", 603, 0}, {"Strikeouts", 625, 0, "K"},
+    {"Innings Pitched", 612, -1, "IP"},    {"WAR", 670, 1},  {"FIP", 649, 2},
+    {"Saves", 607, 0},
 };
 const LEADER_CATEGORY RANKINGS[] = {
     {"Runs scored", 515, 0},  {"Batting AVG", 526, 3},  {"On-Base PCT", 527, 3},
@@ -312,7 +315,17 @@ void TEAM_PAGE::create_home_leaders(int left, int right, int bottom, bool pitchi
         if (!panel)
             continue;
         const int panel_width = panel->width;
-        add_panel_text(panel, 0, 0, panel_width - 1, 19, category.title, "VERDANA_BLACK_BIG", LABEL_LEFT);
+        // A title wider than its panel (a narrow window) gives way to the
+        // statistic's short label ("ERA").
+        std::string title = category.title;
+        if (const WM_STYLE_SET *title_style = team_style("VERDANA_BLACK_BIG");
+            title_style && category.short_title
+            && widget_text_width(resolve_widget_font(title_style->font_id, title_style->font_x_sz,
+                                                     title_style->font_y_sz),
+                                 title.c_str())
+                   > panel_width)
+            title = category.short_title;
+        add_panel_text(panel, 0, 0, panel_width - 1, 19, title, "VERDANA_BLACK_BIG", LABEL_LEFT);
         for (int i = 1; i <= 3 && i <= leaders.count(); ++i) {
             PLAYER &player = *leaders.get_as<PLAYER>(i - 1);
             const int value_left = 2 * panel_width / 3;

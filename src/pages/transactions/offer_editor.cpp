@@ -40,8 +40,10 @@ int optional_years(const PLAYER_CONTRACT &contract)
 }
 
 constexpr int OFFER_ROW_HEIGHT = 22, OFFER_EDITOR_TOP = 202, OFFER_EDIT_LENGTH = 20;
-// Label, field, six steps and "Use for all"; a wide label row; one cell.
-const int16_t YEAR_WIDTHS[] = {-130, -120, -60, -60, -60, -60, -60, -60, 1};
+// Label, field, six steps and "Use for all" share the editor's width (the
+// editor is about 590 pixels wide in a 1024-pixel window, 760 in a 1280
+// one); a wide label row; one cell.
+const int16_t YEAR_WIDTHS[] = {14, 12, 6, 6, 6, 6, 6, 6, 9};
 const int16_t FIELD_WIDTHS[] = {-260, -290, 1};
 const int16_t ONE_WIDTH[] = {1};
 

@@ -234,6 +234,8 @@ bool WM_BUTTON::set_caption(const char *text, bool grow)
     if (visible)
         redraw();
     caption = std::move(copy);
+    if (tooltip_is_caption)
+        delete_tooltip();   // the next hover sees whether the new one is cut
     if (grow) {
         const WIDGET_FONT font = resolve_widget_font(255, -1, -1);
         const int needed = left_gap + widget_text_width(font, text) + right_gap + 1;
@@ -246,6 +248,7 @@ bool WM_BUTTON::set_caption(const char *text, bool grow)
 void WM_BUTTON::set_tooltip(const char *text)
 {
     delete_tooltip();
+    tooltip_is_caption = false;
     if (!text || !*text)
         return;
     tooltip = new TOOLTIP_LABEL(text, &tooltip);

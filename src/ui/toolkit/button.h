@@ -201,6 +201,7 @@ private:
     int64_t hover_start_seconds = -1;
     int16_t tooltip_x = -1, tooltip_y = -1;
     WM_SCRIPT *tooltip = nullptr;   // a TOOLTIP_LABEL; see delete_tooltip
+    bool tooltip_is_caption = false;   // made from a caption cut to fit the box
     bool last_left = false;
     uint64_t seen_press_count = 0;   // left_press_count when last looked at
     bool last_enter = false, last_shortcut = false;

@@ -96,6 +96,12 @@ int WM_BUTTON::monitor()
             return code;
         }
     }
+    // A caption cut to fit its box (a long name in a narrow column) shows
+    // its whole text as the tooltip, unless the button has one of its own.
+    if (enabled && !tooltip && is_hover && !hover && caption && caption_fit(caption_layout()).is_cut()) {
+        set_tooltip(caption.get());
+        tooltip_is_caption = tooltip != nullptr;
+    }
     if (enabled && tooltip)
         tooltip_step(left, is_hover, px, py);
     if (state_callback) {

@@ -110,9 +110,19 @@ void WM_CHECK_BOX::resize(int new_width, int new_height, bool /*children_too*/)
     if (fixed_size)
         return;
     WM_SCREEN_OBJECT::resize(new_width, new_height, false);
-    box->resize(new_height - 2, new_height - 2, false);
+    const int side = box_side(new_height);
+    box->resize(side, side, false);
+    box->move_to(x + 1, y + (new_height - side) / 2);
     caption_part->resize(new_width - gap - new_height, new_height, false);
     caption_part->move_to(x + gap + new_height, caption_part->y);
+}
+
+int WM_CHECK_BOX::box_side(int box_height) const
+{
+    // A thin frame image scaled down loses an edge row, so the box keeps
+    // its image's own size wherever that fits.
+    const int natural = box->has_state_images() ? box->state_images[BUTTON_IMAGE_UP].get_natural_width() : 0;
+    return natural > 0 && natural <= box_height ? natural : box_height - 2;
 }
 
 bool WM_CHECK_BOX::can_focus()

@@ -35,6 +35,8 @@ public:
 
 private:
     void build_parts(int x, int y, const WM_STYLE_SET *style, const char *caption);
+    // The square box part's side in a check box of that height.
+    int box_side(int box_height) const;
     static int on_click(WM_SCREEN_OBJECT *part, intptr_t check_box, intptr_t extra);
     static bool box_is_active(WM_BUTTON *button, intptr_t check_box);
     void show_state();

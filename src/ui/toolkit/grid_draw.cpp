@@ -305,7 +305,9 @@ void WM_GRID::lay_out()
             return;
         for (int c = 0; c < row->cell_count; ++c) {
             WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)].get();
-            if (!object)
+            // A dragged cell stays where the pointer has it; the drop puts
+            // it back.
+            if (!object || object == wm_toolkit.dragged_object)
                 continue;
             int top, bottom, left, right;
             row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);

@@ -238,7 +238,10 @@ int WM_GRID::monitor_row_cells(int row, int *answer)
             break;
         if (!object || !object->visible)
             continue;
-        if (object->y + object->height / 2 >= bottom_edge && object->height <= inner)
+        // A dragged cell is followed wherever the pointer took it, so that
+        // it sees its drop.
+        if (object->y + object->height / 2 >= bottom_edge && object->height <= inner
+            && object.get() != wm_toolkit.dragged_object)
             continue;
         *answer = object->monitor();
     }

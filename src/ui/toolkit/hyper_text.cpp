@@ -92,6 +92,14 @@ void HYPER_TEXT_BASE::lay_out()
         height = static_cast<int16_t>(laid_out_height);
 }
 
+void HYPER_TEXT_BASE::resize(int new_width, int new_height, bool children_too)
+{
+    const bool new_layout = new_width != width;
+    WM_SCREEN_OBJECT::resize(new_width, new_height, children_too);
+    if (new_layout && width > 0)
+        lay_out();
+}
+
 int HYPER_TEXT_BASE::link_at(int px, int py) const
 {
     const WIDGET_FONT font = resolve_widget_font(font_id, font_x_size, font_y_size);

@@ -31,6 +31,9 @@ public:
 
     int monitor() override;
     void draw() override;
+    // A new width lays the words out again, so a line never runs past the
+    // area's edge (a grid cell narrower than the area was made).
+    void resize(int new_width, int new_height, bool children_too) override;
 
     // Stores the text and lays the area out again.
     void set_text(const char *text);

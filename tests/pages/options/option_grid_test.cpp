@@ -15,6 +15,8 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
@@ -84,6 +86,25 @@ TEST_F(OptionGridTest, RowsCallThePageWithTheirIdAndShowTheFieldsValue)
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().page, 77);
     EXPECT_EQ(calls.back().id, 3045);
+}
+
+// A note longer than its row wraps over a row as high as its lines; a
+// short one stays a one-line label.
+TEST_F(OptionGridTest, ANoteLongerThanItsRowWrapsOverATallerRow)
+{
+    OPTION_GRID rows(grid, OPTION_PAGE_KIND::NEW_GAME, record_call, 77, 2012, 2013);
+    rows.note("Changes apply next season.");
+    rows.note("If you enable the use of real historic transactions, the following rules/options will be "
+              "automatically disabled: Amateur draft, financial system, trades");
+    EXPECT_EQ(rows.row_count(), 2);
+    EXPECT_EQ(text_at(0), "Changes apply next season.");
+    const auto *block = dynamic_cast<const HYPER_TEXT_BASE *>(grid->get_cell_object(1, 0));
+    ASSERT_NE(block, nullptr) << "the long note is a one-line label";
+    EXPECT_LE(block->width, grid->width);
+    const GRID_ROW *row = grid->get_row(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_GE(block->content_height(), 2 * 11) << "on one line";
+    EXPECT_GE(row->bottom_offset - grid->get_row(0)->bottom_offset, block->content_height());
 }
 
 TEST_F(OptionGridTest, DateRowsFillTheirSlotsWithinTheOfferedYears)

@@ -199,7 +199,10 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
           {"GRID_TITLE_LEFT", "BULLPEN"},
           {"GRID_TITLE_RIGHT", "PCT"},
           {"VERDANA_BLACK_BIG", "Runs scored"},
-          {"VERDANA_BLACK_BIG", "Batting AVG"}}},
+          {"VERDANA_BLACK_BIG", "Batting AVG"},
+          // "Earned Run Average" is wider than the leader panel at
+          // either size: its short label.
+          {"VERDANA_BLACK_BIG", "ERA"}}},
         {"affiliate", {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"},
                        {"GRID_TITLE_LEFT", "SCHEDULE"}}},
         {"allstars", {{"PANEL_FRAME_TAB_SELECTED", "Roster"}}},

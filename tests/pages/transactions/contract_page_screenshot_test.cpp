@@ -1,5 +1,5 @@
 // contract_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the contract page of the picture league: a new contract for a
+// 800 and at 1024 x 768 shows the contract page of the picture league: a new contract for a
 // free agent (three years, a last-year team option, incentives) with his
 // answer and mood, the panel switched to his own information, an extension
 // for a last-year player of the manager's team, a minor-league contract
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -49,6 +50,7 @@
 namespace {
 
 constexpr int CONTRACT_SHOT_WIDTH = 1280, CONTRACT_SHOT_HEIGHT = 800;
+constexpr int CONTRACT_SMALL_WIDTH = 1024, CONTRACT_SMALL_HEIGHT = 768;
 const char *const CONTRACT_SHOT_TITLE = "KVRN 13 contract page test";
 const char *const CONTRACT_SHOT_STAGES[] = {"new_contract", "player_info", "extension", "minor_option",
                                             "refusal",      "scouting_complete", "scouting_plain"};
@@ -99,7 +101,10 @@ TEST(ContractPageScreenshot, ChildShowsTheContractPage)
     contract_shot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
-    ASSERT_TRUE(open_skinned_window(home, CONTRACT_SHOT_TITLE, CONTRACT_SHOT_WIDTH, CONTRACT_SHOT_HEIGHT));
+    const char *size = std::getenv("KVRN_CONTRACT_PAGE_TEST_SIZE");
+    const bool small = size && std::string(size) == std::to_string(CONTRACT_SMALL_WIDTH);
+    ASSERT_TRUE(open_skinned_window(home, CONTRACT_SHOT_TITLE, small ? CONTRACT_SMALL_WIDTH : CONTRACT_SHOT_WIDTH,
+                                    small ? CONTRACT_SMALL_HEIGHT : CONTRACT_SHOT_HEIGHT));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();
@@ -205,14 +210,16 @@ TEST(ContractPageScreenshot, ChildShowsTheContractPage)
     free_current_skin();
 }
 
-TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
+// The pages at one window size, the pictures named with suffix.
+void check_contract_pages(int width, int height, const std::string &suffix)
 {
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    const STAGED_SCREENSHOTS shots(*server, {CONTRACT_SHOT_TITLE, CONTRACT_SHOT_WIDTH, CONTRACT_SHOT_HEIGHT},
+    const STAGED_SCREENSHOTS shots(*server, {CONTRACT_SHOT_TITLE, width, height},
                                    "ContractPageScreenshot.ChildShowsTheContractPage", "KVRN_CONTRACT_PAGE_TEST_REPORT",
-                                   {std::begin(CONTRACT_SHOT_STAGES), std::end(CONTRACT_SHOT_STAGES)});
+                                   {std::begin(CONTRACT_SHOT_STAGES), std::end(CONTRACT_SHOT_STAGES)},
+                                   {{"KVRN_CONTRACT_PAGE_TEST_SIZE", std::to_string(width)}});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
     shots.expect_shows({
@@ -226,7 +233,7 @@ TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
           {"", "Optional"},
           {"", "Team Option"},
           {"", "Incentives"},
-          {"", "Bonus for All-Star Selection:"},
+          {"", "Bonus for Outstanding Hitter Award:"},
           {"", "SUBMIT OFFER"},
           {"", "ASK FOR RESPONSE"},
           {"VERDANA_BLACK", "My current negotiation mood:       "}}},
@@ -244,7 +251,44 @@ TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
           {"BOX_STATS_TITLE", ""},
           {"", "PERSONAL DETAILS"}}},
         {"scouting_plain", {{"", "Past Reports:"}, {"BOX_STATS_TITLE", "Scouting Report by KSA"}}},
-    });
+    }, "", suffix);
+    // Every year row's first and last steps and "Use for all" lie inside
+    // the editor, at either size (a cell past a grid's edge is left out of
+    // its tree): three years and the first year's "Use for all", the
+    // salary if promoted.
+    const struct {
+        const char *stage;
+        int steps;
+    } ROWS[] = {{"new_contract", 7}, {"minor_option", 2}};
+    for (const auto &rows : ROWS) {
+        SCOPED_TRACE(rows.stage);
+        const SCREENSHOT_CHECK picture = shots.check(rows.stage);
+        // The editor: the grid background holding the first step's corner.
+        const auto is_step = [](const std::string &text) {
+            for (const char *step : {"+$1m", "-$1m", "+ $1m", "- $1m", "Use for all"})
+                if (text == step)
+                    return true;
+            return false;
+        };
+        const SHOWN_WIDGET *first = nullptr;
+        for (const SHOWN_WIDGET &widget : picture.tree())
+            if (!first && is_step(widget.text))
+                first = &widget;
+        ASSERT_NE(first, nullptr);
+        int editor_right = 0;
+        for (const SHOWN_WIDGET &widget : picture.tree())
+            if (widget.skin_name == "GRID_BACKGROUND" && widget.rect.x <= first->rect.x
+                && widget.rect.x + widget.rect.width > first->rect.x && widget.rect.y <= first->rect.y
+                && widget.rect.y + widget.rect.height > first->rect.y)
+                editor_right = widget.rect.x + widget.rect.width;
+        int steps = 0;
+        for (const SHOWN_WIDGET &widget : picture.tree())
+            if (is_step(widget.text)) {
+                ++steps;
+                EXPECT_LE(widget.rect.x + widget.rect.width, editor_right) << widget.text << " past the editor";
+            }
+        EXPECT_EQ(steps, rows.steps);
+    }
     for (const char *expected : {"found fmls\n", "new_contract_editor 1\n", "extension_editor 1\n",
                                  "minor_option_editor 1\n", "refusal_editor 0\n", "refusal_mood -1\n",
                                  "scouting_plain_scouting Scouting Report by KSA\n"})
@@ -252,6 +296,16 @@ TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
     EXPECT_EQ(lines.find("new_contract_mood -1\n"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("#Error"), std::string::npos) << lines;
     EXPECT_TRUE(shots.child_ended_well());
+}
+
+TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
+{
+    check_contract_pages(CONTRACT_SHOT_WIDTH, CONTRACT_SHOT_HEIGHT, "");
+}
+
+TEST(ContractPageScreenshot, TheSmallWindowShowsTheSamePages)
+{
+    check_contract_pages(CONTRACT_SMALL_WIDTH, CONTRACT_SMALL_HEIGHT, "_1024");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "support/widget_fixture.h"
 #include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 
@@ -144,6 +145,42 @@ TEST_F(ButtonTest, TooltipShowsAfterTwoWholeSecondsAndHidesOnLeaving)
     move_to(5, 5);
     monitor();
     EXPECT_FALSE(tooltip->visible);
+}
+
+// A caption cut to fit its box shows its whole text as the tooltip; one
+// that fits, or a button with a tooltip of its own, shows nothing more; a
+// new caption that fits drops the made tooltip.
+TEST_F(ButtonTest, ACutCaptionShowsItsWholeTextAsTheTooltip)
+{
+    const char *const NAME = "Luis Federico Blanckenberg";
+    struct CASE {
+        const char *caption, *own_tooltip, *shown;
+    } const CASES[] = {{NAME, nullptr, NAME}, {"Hahn", nullptr, nullptr}, {NAME, "Pitcher", "Pitcher"}};
+    for (const CASE &c : CASES) {
+        SCOPED_TRACE(c.caption);
+        auto *button = new WM_BUTTON(0, record_click, 20, 20, 59, 39, &style, c.caption, c.own_tooltip);
+        root->add_child(button, false);
+        move_to(5, 5);
+        monitor();
+        move_to(30, 30);
+        monitor();
+        headless->advance_clock(3000);
+        monitor();
+        WM_SCRIPT *tooltip = button->get_tooltip();
+        if (!c.shown) {
+            EXPECT_EQ(tooltip, nullptr);
+        } else {
+            ASSERT_NE(tooltip, nullptr);
+            EXPECT_TRUE(tooltip->visible);
+            EXPECT_STREQ(tooltip->get_text(), c.shown);
+        }
+        if (!c.own_tooltip && c.shown) {
+            button->set_caption("Hahn");
+            EXPECT_EQ(button->get_tooltip(), nullptr);
+        }
+        // Gone under the pointer: no tooltip is handed over to the next one.
+        root->remove_child(button, true, false);
+    }
 }
 
 TEST_F(ButtonTest, TooltipNearTheRightEdgeEndsAtTheEdge)
@@ -286,6 +323,34 @@ TEST_F(ButtonTest, ADraggedButtonIsDrawnOverWhatLiesUnderThePointer)
     render_dirty_rects(manager);
     EXPECT_EQ(screen_at(195, 135), 0xFF00FF00u) << "the picture stays after the drop";
     EXPECT_EQ(wm_toolkit.dragged_object, nullptr);
+}
+
+// A row of a grid being dragged follows the pointer through the frames:
+// the grid's placing of its cells leaves it where the pointer has it, and
+// puts it back in its cell once it is let go.
+TEST_F(ButtonTest, ADraggedGridRowFollowsThePointerThroughTheFrames)
+{
+    auto *grid = new WM_GRID(10, 10, 209, 109, 20, 1, nullptr, &style, &style);
+    root->add_child(grid, false);
+    auto *row = new WM_BUTTON(0, record_click, 0, 0, 9, 9, &style, "Player", nullptr, 0, BUTTON_ON_RELEASE);
+    row->drag_handler = record_drag;
+    ASSERT_NE(grid->set_cell(0, 1, row), nullptr);
+    manager->frame();
+    const int home_x = row->x, home_y = row->y;
+    press_at(home_x + 5, home_y + 5);
+    monitor();
+    move_to(home_x + 60, home_y + 150);
+    monitor();
+    ASSERT_TRUE(row->is_dragging());
+    for (int frame = 0; frame < 3; ++frame)
+        manager->frame();
+    EXPECT_EQ(row->x, home_x + 55);
+    EXPECT_EQ(row->y, home_y + 145);
+    release_left();
+    monitor();
+    manager->frame();
+    EXPECT_EQ(row->x, home_x);
+    EXPECT_EQ(row->y, home_y);
 }
 
 TEST_F(ButtonTest, SetCaptionWithGrowWidensToTheText)

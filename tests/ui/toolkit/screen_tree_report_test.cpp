@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/screen_fixture.h"
+#include "support/widget_fixture.h"
 #include "ui/toolkit/style_set.h"
 
 namespace {
@@ -42,6 +43,30 @@ TEST_F(ScreenTreeReportTest, NamesShownWidgetsBySkinNameAndText)
     EXPECT_EQ(lines.find("Not shown"), std::string::npos) << lines;
     EXPECT_EQ(screen_tree_lines("page", hidden), "");
     EXPECT_EQ(screen_tree_lines("page", nullptr), "");
+}
+
+// A text wider than its box is reported as cut; a button's, whose whole
+// caption shows as its tooltip, apart as "tip" unless it has a tooltip of
+// its own.
+class ScreenTreeCutTest : public WIDGET_TEST {};   // with the toolkit's font
+
+TEST_F(ScreenTreeCutTest, ACutTextIsReportedAndAButtonsAsShownInItsTooltip)
+{
+    WM_STYLE_SET style;
+    style.name = "GRID_ENTRY";
+    const char *const NAME = "Luis Federico Blanckenberg";
+    WM_SCREEN_OBJECT root;
+    root.width = 300;
+    root.height = 200;
+    root.add_child(new WM_SCRIPT(&style, 10, 10, 39, 29, NAME), false);
+    root.add_child(new WM_BUTTON(0, nullptr, 10, 40, 39, 59, &style, NAME), false);
+    root.add_child(new WM_BUTTON(0, nullptr, 10, 70, 39, 89, &style, NAME, "Pitcher"), false);
+    root.add_child(new WM_BUTTON(0, nullptr, 10, 100, 209, 119, &style, "Hahn"), false);
+    const std::string lines = screen_tree_lines("page", &root);
+    for (const char *expected : {"cut page GRID_ENTRY 10 10 30 20 ", "tip page GRID_ENTRY 10 40 30 20 ",
+                                 "cut page GRID_ENTRY 10 70 30 20 "})
+        EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+    EXPECT_EQ(lines.find(" Hahn\n"), lines.rfind(" Hahn\n")) << "a caption that fits reported as cut";
 }
 
 }  // namespace

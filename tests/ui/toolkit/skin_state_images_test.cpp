@@ -14,6 +14,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
@@ -118,4 +119,51 @@ TEST_F(SkinStateImagesTest, ReadBackSkinDrawsTheCompiledStateImages)
         EXPECT_TRUE(read_back[i] == compiled[i]) << "drawn differently after reading back";
     }
     EXPECT_NE(compiled[0], compiled[1]) << "ticked and unticked look the same";
+}
+
+// A grid makes its check boxes as tall as its rows: the box keeps its
+// image's own size where that fits, so its thin frame shows all four edges
+// (scaled down to the row it lost its bottom and right edges); a row too
+// low for it scales the box down to the row less a pixel each side.
+TEST_F(SkinStateImagesTest, AGridsCheckBoxesDrawTheirWholeFrame)
+{
+    ASSERT_TRUE(compile_skin(current_skin, skin_folder.c_str(),
+                             (source_data_folder() + "/fonts").c_str()));
+    const WM_STYLE_SET *cells = style("GRID_ENTRY");
+    struct CASE {
+        int row_height;
+        int side;
+    } const CASES[] = {{16, 16}, {20, 16}, {12, 11}};
+    for (const CASE &c : CASES) {
+        SCOPED_TRACE(c.row_height);
+        auto *grid = new WM_GRID(10, 10, 209, 109, c.row_height, 1, nullptr, cells, cells);
+        root->add_child(grid, false);
+        auto *box = new WM_CHECK_BOX(0, nullptr, 0, 0, style("DIALOG_CHECK_BOX"), "Offer Arbitration");
+        ASSERT_NE(grid->set_cell(0, 1, box), nullptr);
+        const WM_BUTTON *part = box->box_button();
+        EXPECT_EQ(part->width, c.side);
+        EXPECT_EQ(part->height, c.side);
+        EXPECT_GE(part->y, box->y);
+        EXPECT_LE(part->y + part->height, box->y + box->height);
+        if (c.side != 16) {
+            root->remove_child(grid, true, false);
+            continue;
+        }
+        redraw_screen();
+        manager->frame();
+        const std::vector<uint32_t> screen = screen_copy();
+        // Each edge of the frame is drawn: a pixel darker than the white
+        // box in the middle of the box's first and last row and column.
+        const auto is_edge = [&](int px, int py) {
+            const uint32_t pixel = screen[static_cast<size_t>(py * SCREEN_WIDTH + px)];
+            return ((pixel >> 16) & 0xFF) < 0xE0;
+        };
+        const int left = part->x, top = part->y, right = left + part->width - 1, bottom = top + part->height - 1;
+        EXPECT_TRUE(is_edge(left + part->width / 2, top)) << "top";
+        EXPECT_TRUE(is_edge(left + part->width / 2, bottom)) << "bottom";
+        EXPECT_TRUE(is_edge(left, top + part->height / 2)) << "left";
+        EXPECT_TRUE(is_edge(right, top + part->height / 2)) << "right";
+        root->remove_child(grid, true, false);
+        manager->frame();
+    }
 }

@@ -141,4 +141,21 @@ TEST_F(SmallWidgetsTest, ClickOnARichTextLinkReportsIt)
     EXPECT_EQ(clicked_number, 5);
 }
 
+// A grid gives the area its cell's width: the words are laid out again
+// there, as an area made that wide lays them out, so no line is cut mid-word
+// at the cell's edge.
+TEST_F(SmallWidgetsTest, ARichTextAreaMadeNarrowerWrapsItsWordsAgain)
+{
+    WM_STYLE_SET style;
+    make_plain_style(&style, 0, 0xFF000000);
+    const char *const text = "He is considered one of the team leaders and has a good head on his shoulders.";
+    HYPER_TEXT_BASE wide(260, 0, &style), narrow(120, 0, &style);
+    wide.set_text(text);
+    narrow.set_text(text);
+    ASSERT_GT(narrow.content_height(), wide.content_height());
+    wide.resize(120, wide.height, false);
+    EXPECT_EQ(wide.content_height(), narrow.content_height());
+    EXPECT_EQ(wide.width, 120);
+}
+
 }  // namespace

@@ -6,7 +6,7 @@ fg_colour
 font_name
 	LiberationSans-Regular
 font_x_sz
-	11
+	10
 font_y_sz
 	13
 ssf_left_justify_text
