@@ -120,7 +120,14 @@ void GAME::set_up_league_rates()
         if (divisor != 0)
             rates.babip = (static_cast<double>(league->league_totals_h) - league->league_totals_hr) / divisor;
     }
-    if (matching && rates.at_bats > 0 && rates.babip > 0 && league->fed_league_id == 0)
+    if (matching && rates.at_bats > 0 && rates.babip > 0 && league->fed_league_id == 0) {
         calibrate(league, &rates, league_babip);
+        // The average pair meets the league's strikeout rate, but the
+        // matchup's later steps (the times through the order, the level's
+        // own addition) take some of it back; the modifier the league's
+        // test seasons fit makes up the rest, as it does for the hits.
+        if (league->league_totals_mod_k > 0)
+            rates.strikeouts /= league->league_totals_mod_k;
+    }
     league_shares = pa_league_shares(league_rates, league_rates.babip);
 }

@@ -64,7 +64,7 @@ TEST_F(LeagueRates, NoTotalsKeepsTheStoredBabipAndNeverCalibrates)
     EXPECT_EQ(rates.walks, league->league_totals_bb);
 }
 
-TEST_F(LeagueRates, MatchingIgnoresModifiersAndCalibratesOnlyATopSet)
+TEST_F(LeagueRates, MatchingIgnoresModifiersButStrikeoutsAndCalibratesOnlyATopSet)
 {
     league->auto_control_engine_totals = 1;
     league->league_totals_mod_h = 2.0;
@@ -75,6 +75,11 @@ TEST_F(LeagueRates, MatchingIgnoresModifiersAndCalibratesOnlyATopSet)
     EXPECT_GT(matched.home_runs, 0);
     EXPECT_NE(matched.home_runs, league->league_totals_hr);
     EXPECT_TRUE(std::isfinite(matched.babip));
+
+    // The strikeout modifier the test seasons fit still applies to the
+    // calibrated rate: at 1.25 the league's rate is four fifths of it.
+    league->league_totals_mod_k = 1.25;
+    EXPECT_NEAR(rates_of_game().strikeouts, matched.strikeouts / 1.25, 1e-9);
 
     league->fed_league_id = 7;   // a feeding league never calibrates
     const BATTING_RATES fed = rates_of_game();

@@ -275,11 +275,10 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 
 // Saved and loaded again on the 1st of every month, the random source left
 // where the day put it, the year is the stored one: nothing the game plays
-// by is lost or changed by a save and a load. Off again: with merchandising
-// revenue and the engine's roster repairs installed the reloaded year parts
-// in its first month (a job offer three weeks early), as it still did on
-// other seeds before them.
-TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
+// by is lost or changed by a save and a load (a pitcher's stuff, which his
+// velocity and role move between development steps, is kept as he played
+// by it).
+TEST_F(YearTest, TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";

@@ -80,7 +80,11 @@ public:
                 }
                 request_sim_interrupt(false, VOND_STRING(), 0, 0);
             }
-        // The pictures show a manager back from vacation.
+        // The pictures show the pages, not a reminder the last day raised
+        // (which of the human's players comes off the DL when is the
+        // season's, not the page's), and a manager back from vacation.
+        if (is_sim_interrupt_raised())
+            request_sim_interrupt(false, VOND_STRING(), 0, 0);
         manager->on_vacation = 0;
         made = reached();
         if (!made)

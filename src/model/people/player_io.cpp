@@ -552,10 +552,10 @@ void PLAYER::complete_read_record(int version)
         rebuild_overall_ratings();
 }
 
-// The overall sets from the splits. The computation also passes the split
-// and talent sets through the rate conversions, which would move the stored
-// talents a little at every load: they keep their stored values, so a load
-// and a save leave a record as it was.
+// The overall sets from the splits (a stored stuff kept). The computation
+// also passes the split and talent sets through the rate conversions, which
+// would move the stored talents a little at every load: they keep their
+// stored values, so a load and a save leave a record as it was.
 void PLAYER::rebuild_overall_ratings()
 {
     const BATTING_RATINGS stored_batting = true_batting_ratings;
@@ -568,6 +568,12 @@ void PLAYER::rebuild_overall_ratings()
     true_batting_ratings.overall = batting_overall;
     true_pitching_ratings = stored_pitching;
     true_pitching_ratings.overall = pitching_overall;
+    // The stuff the pitcher played by stays: it follows his pitches only
+    // when a development step reapplies his splits, and his velocity and
+    // role move it between those steps, so that working it out afresh here
+    // would make a saved or loaded league play on unlike the one saved.
+    if (stored_pitching.overall.stuff != 0)
+        true_pitching_ratings.overall.stuff = stored_pitching.overall.stuff;
     second_pitching_talent = stored_second_talent;
 }
 

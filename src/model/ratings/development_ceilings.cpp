@@ -2,14 +2,19 @@
 // ceilings and add a burst of growth; busts lower them and set pending
 // stamina and velocity losses. A weekly draw during the season decides,
 // scaled by experience, age, value against the league and the world's
-// talent change randomness. A handful of draws and byte updates, no
-// allocation.
+// talent change randomness. A handful of draws and byte updates; a
+// breakout or bust also leaves a line in the player's team's development
+// log.
 #include "model/ratings/development_ceilings.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+
+#include "app/app_state.h"
 
 #include "model/leagues/league.h"
+#include "model/people/person_links.h"
 #include "model/people/player.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
@@ -17,8 +22,11 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/pitching_development.h"
 #include "model/ratings/value_grades.h"
+#include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
+#include "utilities/game_value_text.h"
+#include "utilities/txt_file_cache.h"
 
 namespace {
 
@@ -436,6 +444,26 @@ void draw_batting_side(PLAYER *player, const DEVELOPMENT_CONTEXT &context, const
     }
 }
 
+// The team's development log tells of a breakout or a bust of one of its
+// players, as its scouts would see it: which side, how big, no figures.
+void tell_team_of_development(const PLAYER &player, bool pitching, bool raised, bool big)
+{
+    if (player.team_id <= 0 || !app_state.txt_file_cache)
+        return;
+    const char *side = pitching ? "on the mound" : "at the plate";
+    const char *what = raised ? (big ? " has broken out " : " is showing real improvement ")
+                              : (big ? " has regressed badly " : " has taken a step back ");
+    std::string line = get_position_name(player.position, false, false).c_str();
+    line += " ";
+    append_person_html_link(&line, player);
+    line += what;
+    line += side;
+    line += ".";
+    const DATABASE *database = app_state.database;
+    const CALENDAR_DATE *today = database && database->world ? &database->world->current_date : nullptr;
+    app_state.txt_file_cache->add_line_to_txt_file(line.c_str(), TXT_FILE_TEAM_DEVELOPMENT, player.team_id, today);
+}
+
 } // namespace
 
 void check_breakout_and_bust()
@@ -481,6 +509,7 @@ void raise_development_ceilings(bool strong)
             raise_pitching_ceilings(player, context, strong, strength);
         else
             raise_batting_ceilings(player, context, strong, strength);
+        tell_team_of_development(*player, pitching, true, strong);
     }
     player->apply_split_ratios();
 }
@@ -498,6 +527,9 @@ void lower_development_ceilings(bool severe, bool event)
         lower_pitching_ceilings(player, context, severe, full, strength);
     else
         lower_batting_ceilings(player, context, full, event, strength);
+    // A bust an injury, illness or suspension causes is told with it.
+    if (!event)
+        tell_team_of_development(*player, pitching, false, severe);
     player->apply_split_ratios();
 }
 

@@ -332,6 +332,45 @@ void capture_season(const DATABASE &database, LEAGUE &league, SEASON_RESULT *res
     result->realism = measure_year_realism(games, result->totals.pa);
 }
 
+// Every other league's season, taken when it leaves its regular season:
+// its strikeouts and average beside its level's defaults.
+struct OTHER_SEASON {
+    std::string name;
+    int level = 0;
+    BATTING_STATS totals;
+    int fewest_games = 0;
+    int most_games = 0;
+};
+
+struct OTHER_SEASONS {
+    std::map<int32_t, uint8_t> states;
+    std::map<int32_t, OTHER_SEASON> seasons;
+
+    void look(const WORLD &world, int32_t main_id)
+    {
+        for (int32_t i = 0; i < world.leagues.count(); ++i) {
+            const LEAGUE *league = world.leagues.get(i);
+            if (!league || league->league_id == main_id)
+                continue;
+            const auto [known, added] = states.try_emplace(league->league_id, league->league_state);
+            if (!added && known->second == LEAGUE_STATE_REGULAR_SEASON
+                && league->league_state != LEAGUE_STATE_REGULAR_SEASON && league->league_batting_stats[0].pa > 0) {
+                OTHER_SEASON season{shown(league->name), league->league_level, league->league_batting_stats[0]};
+                PTRARRAY teams;
+                league->get_teams(&teams, true);
+                for (int32_t t = 0; t < teams.count(); ++t) {
+                    const TEAM *team = teams.get_as<TEAM>(t);
+                    const int games = team->w + team->l;
+                    season.fewest_games = t == 0 ? games : std::min(season.fewest_games, games);
+                    season.most_games = std::max(season.most_games, games);
+                }
+                seasons[league->league_id] = season;
+            }
+            known->second = league->league_state;
+        }
+    }
+};
+
 // The division leaders, for the monthly line.
 std::string leaders(const DATABASE &database, LEAGUE &league)
 {
@@ -552,7 +591,7 @@ struct REPORT {
     }
 };
 
-// The season's leader of each sub league in eight categories beside the
+// The season's leader of each sub league in ten categories beside the
 // band real major-league leaders of 2000 to 2015 fall in, so that a year
 // whose stars no real league has seen shows at once.
 void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *league, int32_t year)
@@ -570,6 +609,7 @@ void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *leag
         {"RBI", 514, false, 110, 165, "%.0f"},     {"SB", 512, false, 35, 80, "%.0f"},
         {"W", 603, true, 16, 25, "%.0f"},          {"ERA", 634, true, 1.6, 3.1, "%.2f"},
         {"K", 625, true, 200, 320, "%.0f"},        {"SV", 607, true, 35, 62, "%.0f"},
+        {"VORP", 536, false, 60, 100, "%.1f"},     {"WAR", BATTING_WAR_CODE, false, 7, 12, "%.1f"},
     };
     PTRARRAY list;
     for (int32_t s = 0; s < league->sub_league_count(); ++s) {
@@ -599,6 +639,22 @@ void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *leag
         }
     }
     list.clear();
+}
+
+void print_other_seasons(REPORT &report, const OTHER_SEASONS &others)
+{
+    if (others.seasons.empty())
+        return;
+    report.line("Other leagues' totals      K/PA  target   diff    AVG  target  games\n");
+    for (const auto &[id, season] : others.seasons) {
+        const LEAGUE_DEFAULT_TOTALS &target = default_league_totals(season.level);
+        const BATTING_STATS &line = season.totals;
+        const double k = static_cast<double>(line.k) / std::max<int64_t>(1, line.pa);
+        const double t_k = static_cast<double>(target.strikeouts) / target.plate_appearances();
+        report.line("  %-22.22s %6.4f  %6.4f %+5.1f%%  %5.3f   %5.3f  %d-%d\n", season.name.c_str(), k, t_k,
+                    100 * (k / t_k - 1), line.ab > 0 ? static_cast<double>(line.h) / line.ab : 0,
+                    static_cast<double>(target.hits) / target.at_bats, season.fewest_games, season.most_games);
+    }
 }
 
 void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, const SEASON_RESULT &season,
@@ -1008,6 +1064,8 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     tally.league_id = league ? league->league_id : 0;
     tally.look(*database, false);
     SEASON_RESULT season;
+    OTHER_SEASONS other_seasons;
+    other_seasons.look(*world, league ? league->league_id : 0);
     EVENTS_PASSED events_passed;
     if (league)
         note_events_over(*world, league->league_id, &events_passed, true);
@@ -1065,6 +1123,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         games_seen = games_now;
         if (options.after_day)
             options.after_day();
+        other_seasons.look(*world, league ? league->league_id : 0);
         if (league) {
             note_events_over(*world, league->league_id, &events_passed);
             const uint8_t state = league->league_state;
@@ -1148,6 +1207,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         capture_season(*database, *league, &season);
 
     print_summary(report, *database, league, season, tally, events_passed);
+    print_other_seasons(report, other_seasons);
 
     const auto save_start = CLOCK::now();
     database->initialized = 1;

@@ -305,8 +305,10 @@ bool NEWS_PAGE_WRITER::find_text_file()
     if (text_folder.file_exists(text_name))
         return true;
     // A new season's news starts empty: until its first line the page
-    // shows the season just ended, which the new season archived.
-    const bool is_news = kind.text_type == TXT_FILE_LEAGUE_NEWS || kind.text_type == TXT_FILE_TEAM_NEWS;
+    // shows the season just ended, which the new season archived (a
+    // team's development updates are kept as its news is).
+    const bool is_news = kind.text_type == TXT_FILE_LEAGUE_NEWS || kind.text_type == TXT_FILE_TEAM_NEWS
+                         || kind.text_type == TXT_FILE_TEAM_DEVELOPMENT;
     if (kind.is_archive || !is_news || !league)
         return false;
     char archive_name[TXT_FILE_NAME_SIZE];

@@ -93,6 +93,10 @@ void write_part(const std::string &base, const char *position, PTRARRAY &players
         line.write_template(file);
         table.after_line();
     }
+    // A part without players still shows its column heads: a table of its
+    // title row alone would be no table at all.
+    if (players.count() == 0)
+        table.before_line();
     TEMPLATES_ENGINE &end = league_page_template((base + "_table_end.tpl").c_str());
     end.clear_token_values();
     if (!count.empty())

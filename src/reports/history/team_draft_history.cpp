@@ -115,6 +115,14 @@ bool write_history_team_draft_history(DATA_FILE *file, int32_t team_id)
     for (int32_t year = first; year <= last; ++year, shaded = !shaded)
         if (auto found = by_year.find(year); found != by_year.end())
             write_year(file, *team, year, found->second, shaded);
+    // A team that has drafted nobody yet says so in a row of its own: a
+    // table of headings alone is no table.
+    if (by_year.empty()) {
+        TEMPLATES_ENGINE &line = league_page_template("history_team_draft_line.tpl");
+        start_row(line, true);
+        line.set_token("Data1", "No players drafted");
+        line.write_template(file);
+    }
     league_page_template("history_team_draft_table_end.tpl").write_template(file);
     return true;
 }

@@ -2,14 +2,22 @@
 // to healthy players, far more often to rookies; a player twice his
 // position's average gains nothing from a breakout; a bust keeps every
 // ceiling at 1 or more and halves a pitch at most; a new pitch is one he
-// does not throw and never the knuckleball.
+// does not throw and never the knuckleball; each breakout and bust is a line
+// of the player's team's development log.
 #include "model/ratings/development_ceilings.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_state.h"
 #include "model/people/player.h"
 #include "model/ratings/development_context.h"
 #include "utilities/game_random.h"
+#include "utilities/txt_file_cache.h"
 #include "values_league.h"
 
 namespace {
@@ -143,6 +151,45 @@ TEST_F(DevelopmentCeilings, BustsKeepCeilingsAtOneAndHalveAPitchAtMost)
                         int{player.second_pitches_talent[PITCH::FASTBALL]}})
         EXPECT_GE(ceiling, 1);
     EXPECT_EQ(player.second_pitches_talent[PITCH::SINKER], 0);   // not thrown, not touched
+}
+
+// A breakout or a bust the week's draw or a storyline gives is a line of
+// the player's team's development log; one an injury causes, a capped
+// star's breakout and a player of no team leave none.
+TEST_F(DevelopmentCeilings, BreakoutsAndBustsAreLinesOfTheTeamsDevelopmentLog)
+{
+    app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(100);
+    player.player_id = 7;
+    const auto lines = [] {
+        std::vector<std::pair<int32_t, std::string>> taken;
+        const TXT_FILE_CACHE &cache = *app_state.txt_file_cache;
+        for (int32_t i = 0; i < cache.next_index(); ++i)
+            if (const TXT_FILE_CACHE_ITEM *item = cache.item(i); item->file_type != TXT_FILE_EMPTY_TEXT) {
+                const std::string text = item->line_buffer.get();
+                taken.emplace_back(item->owner_id * 100 + item->file_type, text.substr(text.find('\t') + 1));
+            }
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(100);
+        return taken;
+    };
+    compute_coaching_influence(&player);
+    raise_development_ceilings(true);
+    lower_development_ceilings(false, false);
+    auto told = lines();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].first, 100 + TXT_FILE_TEAM_DEVELOPMENT);
+    EXPECT_EQ(told[0].second.find("CF <a href=\"../players/player_7.html\">"), 0u) << told[0].second;
+    EXPECT_NE(told[0].second.find("</a> has broken out at the plate.\n"), std::string::npos) << told[0].second;
+    EXPECT_NE(told[1].second.find("</a> has taken a step back at the plate.\n"), std::string::npos)
+        << told[1].second;
+
+    lower_development_ceilings(true, true);   // an injury's: told with the injury
+    player.values.overall_value = 200;        // twice the average: gains nothing
+    raise_development_ceilings(false);
+    player.values.overall_value = 90;
+    player.team_id = 0;                       // nobody's development log
+    raise_development_ceilings(false);
+    EXPECT_TRUE(lines().empty());
+    app_state.txt_file_cache.reset();
 }
 
 TEST_F(DevelopmentCeilings, ASevereBustSetsPendingStaminaAndVelocity)

@@ -297,10 +297,11 @@ TEST_F(FixturePlayerFilesTest, ALoadWorksTheLeagueScalesOutFromThePlayersItRead)
 }
 
 // Play moves a pitcher's pitches without working his stuff out again (that
-// waits for the next development step); a read works the overall ratings
-// out from the splits and the pitches. A save does it first, so that the
-// league plays on after a save as the loaded one would.
-TEST_F(FixturePlayerFilesTest, ASaveLeavesTheOverallRatingsALoadGives)
+// waits for the next development step); a save and a read keep the stuff he
+// played by, and work the rest of the overall ratings out from the splits,
+// so that the league plays on after a save as the loaded one would, and as
+// it would have without the save.
+TEST_F(FixturePlayerFilesTest, ASaveLeavesTheOverallRatingsALoadGivesAndTheStuffThePitcherPlayedBy)
 {
     constexpr int32_t id = 12;
     league.get_player(id)->true_pitching_ratings.pitches[PITCH::FASTBALL] = 70;
@@ -313,7 +314,7 @@ TEST_F(FixturePlayerFilesTest, ASaveLeavesTheOverallRatingsALoadGives)
     saved_files();
     const PITCHING_RATING_SET saved = pitcher->true_pitching_ratings.overall;
     const int16_t saved_value = pitcher->values.pitching_value;
-    EXPECT_NE(saved.stuff, before);
+    EXPECT_EQ(saved.stuff, before);
     ASSERT_NO_FATAL_FAILURE(load_files());
     const PLAYER *loaded = league.get_player(id);
     EXPECT_EQ(loaded->true_pitching_ratings.overall.stuff, saved.stuff);

@@ -708,6 +708,23 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
     ASSERT_EQ(PLAY_YEAR_DONE, again.code) << again.err;
     EXPECT_TRUE(fs::exists(html + "/history/sl_division_100_0_0_2012.html")) << again.out;
     EXPECT_TRUE(fs::exists(html + "/leagues/league_100_history.html"));
+
+    // The teams' development pages tell of the season's breakouts and busts
+    // (the new season has none yet: the finished one shows), each a dated
+    // line naming the player.
+    int development_pages = 0;
+    int with_updates = 0;
+    const std::regex update("<a href=\"\\.\\./players/player_\\d+\\.html\">[^<]+</a> (has broken out|is showing "
+                            "real improvement|has regressed badly|has taken a step back) (at the plate|on the mound)\\.");
+    for (const fs::directory_entry &entry : fs::directory_iterator(html + "/teams", error))
+        if (entry.path().filename().string().ends_with("_development.html")) {
+            ++development_pages;
+            std::ifstream page(entry.path());
+            const std::string shown_page((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+            with_updates += std::regex_search(shown_page, update);
+        }
+    EXPECT_EQ(development_pages, 16);
+    EXPECT_GE(with_updates, 4) << "of 16 teams' development pages";
 }
 
 TEST(ProgramHelp, TheProgramAndEachJobTellTheirUsage)

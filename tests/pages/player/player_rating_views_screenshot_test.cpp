@@ -145,8 +145,11 @@ TEST(PlayerRatingViewsScreenshot, ChildShowsTheViews)
         PLAYER *traded = first_view_player(database, [&](const PLAYER &p) {
             return p.team_id == team_id && p.position >= 2 && season_line(p);
         });
+        // A starter who throws a fastball, the pitch the ratings must show
+        // (which starter throws which pitches is the season's).
         PLAYER *starter = first_view_player(database, [&](const PLAYER &p) {
-            return p.team_id == team_id && p.position == 1 && p.role == 11;
+            return p.team_id == team_id && p.position == 1 && p.role == 11
+                   && p.pitching_ratings.pitches[PITCH::FASTBALL] > 0;
         });
         PLAYER *major = first_view_player(database, [&](const PLAYER &p) {
             return p.team_id == team_id && p.position >= 2 && &p != traded;

@@ -162,12 +162,14 @@ TEST_F(RookieDraftPagesTest, TheDraftClassRunsInDraftOrderWithMinorLeagueTotalsM
                         "<end 2 Pitchers Drafted>\n");
 }
 
-TEST_F(RookieDraftPagesTest, EmptySeasonsWriteBothPartsWithNoHeadsAndCountsOfNone)
+// An empty part keeps its column heads: a table of its title row alone is
+// invalid HTML (its columns have no cells).
+TEST_F(RookieDraftPagesTest, EmptySeasonsWriteBothPartsWithTheirHeadsAndCountsOfNone)
 {
-    EXPECT_EQ(page(69), "<table>\nPOSITION_UPPER=BATTING STATS;\n<end >\n"
-                        "<table>\nPOSITION_UPPER=PITCHING STATS;\n<end 0 Players>\n");
-    EXPECT_EQ(page(70), "<table>\nPOSITION_UPPER=BATTERS;\n<end 0 Batters Drafted>\n"
-                        "<table>\nPOSITION_UPPER=PITCHERS;\n<end 0 Pitchers Drafted>\n");
+    EXPECT_EQ(page(69), "<table>\nPOSITION_UPPER=BATTING STATS;\n<heads>\n<end >\n"
+                        "<table>\nPOSITION_UPPER=PITCHING STATS;\n<heads>\n<end 0 Players>\n");
+    EXPECT_EQ(page(70), "<table>\nPOSITION_UPPER=BATTERS;\n<heads>\n<end 0 Batters Drafted>\n"
+                        "<table>\nPOSITION_UPPER=PITCHERS;\n<heads>\n<end 0 Pitchers Drafted>\n");
     EXPECT_EQ(page(70, 3), "");   // no such sub league
 }
 
@@ -177,7 +179,8 @@ TEST_F(RookieDraftPagesTest, HeadsComeAgainAfterEveryThirtiethLine)
         player(id, 6, "Same").set_first_name(&league, "Sam");
         season_line(*league.get_player(id), ROOKIE_SEASON, 1, 1, 1);
     }
-    const std::string rookies = page(69);
+    // The batting part (the empty pitching part has its heads too).
+    const std::string rookies = page(69).substr(0, page(69).find("PITCHING STATS"));
     EXPECT_EQ(times_in(rookies, "<heads>\n"), 1);
     EXPECT_EQ(times_in(rookies, "<heads again>\n"), 1);
     EXPECT_LT(rookies.find("Player_ID=2;"), rookies.find("Player_ID=1;"));   // equal names: higher id first

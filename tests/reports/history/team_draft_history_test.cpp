@@ -106,6 +106,11 @@ TEST_F(TeamDraftHistoryTest, ShadingAlternatesByYearAndUnknownTeamsGetNoContent)
     EXPECT_EQ(found[0].rfind("g|", 0), 0u);
     EXPECT_EQ(found[1].rfind("|<", 0), 0u) << found[1];
 
+    // A team that never drafted has one row that says so, every cell filled.
+    pick(1, DRAFT_SEASON - 2, 1, 1, 2);
+    pick(2, DRAFT_SEASON - 1, 1, 1, 2);
+    EXPECT_EQ(rows(), std::vector<std::string>{"g|&#160;|No players drafted|&#160;|&#160;|&#160;|&#160;"});
+
     for (const int32_t team_id : {0, 99})
         EXPECT_EQ(content_of(history_page(make_history_report("", 78, 1, -1, -1, team_id, -1, -1, -1, -1))), "");
     EXPECT_FALSE(write_history_team_draft_history(nullptr, 1));

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -521,5 +523,80 @@ void SCHEDULE_GENERATOR2::pair_resting_teams()
             break;
         }
     }
+    std::vector<RESTING_SERIES> unmet;
+    for (size_t i = 0; i < resting_series.size(); ++i)
+        if (!paired[i])
+            unmet.push_back(resting_series[i]);
+    make_up_rests(unmet, &home_balance);
     resting_series.clear();
+}
+
+// The games a team of a lone odd sub league rested are made up once the
+// blocks are played, in rounds from the day after the league's last game:
+// each round meets the teams that still owe the most two by two, a series
+// of at most the typical length, so that every team plays the season's
+// games.
+void SCHEDULE_GENERATOR2::make_up_rests(const std::vector<RESTING_SERIES> &rests,
+                                        std::map<int32_t, int32_t> *home_balance)
+{
+    if (rests.empty())
+        return;
+    std::map<int32_t, std::map<int32_t, int32_t>> owed;   // sub league: team id: games
+    for (const RESTING_SERIES &rest : rests)
+        owed[rest.sub_league][rest.team_id] += rest.length;
+    CALENDAR_DATE day = start_date;
+    for (int32_t i = 0; i < world->schedule.count(); ++i)
+        if (const SCHEDULED_GAME *game = world->schedule.get(i); is_open_game(game)) {
+            CALENDAR_DATE game_day;
+            game_day.set_date(CALENDAR_MONTH(game->month), CALENDAR_YEAR(game->year), CALENDAR_DAY(game->day));
+            if (day.is_before(game_day))
+                day = game_day;
+        }
+    day.hour = day.minute = day.second = 0;
+    day.add_days(1);
+    const int32_t most = typical_series > 0 ? typical_series : 3;
+    for (;;) {
+        int32_t round_days = 0;
+        for (auto &[sub_league, teams] : owed) {
+            std::vector<std::pair<int32_t, int32_t>> order;   // games owed, team id
+            for (const auto &[team_id, games] : teams)
+                if (games > 0)
+                    order.emplace_back(games, team_id);
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto &a, const auto &b) { return a.first > b.first; });
+            for (size_t i = 0; i + 1 < order.size(); i += 2) {
+                const int32_t first = order[i].second;
+                const int32_t second = order[i + 1].second;
+                // No team may be left owing more than all the others
+                // together: it would have nobody left to meet.
+                int32_t sum = 0;
+                int32_t others_most = 0;
+                for (const auto &[team_id, games] : teams) {
+                    sum += games;
+                    if (team_id != first && team_id != second)
+                        others_most = std::max(others_most, games);
+                }
+                const int32_t length =
+                    std::min({most, teams[first], teams[second], (sum - 2 * others_most) / 2});
+                if (length <= 0)
+                    continue;
+                const bool first_home = (*home_balance)[first] <= (*home_balance)[second];
+                const int32_t home = first_home ? first : second;
+                const int32_t away = first_home ? second : first;
+                CALENDAR_DATE game_day = day;
+                for (int32_t g = 0; g < length; ++g) {
+                    add_game(home, away, game_day);
+                    game_day.add_days(1);
+                }
+                (*home_balance)[home] += length;
+                (*home_balance)[away] -= length;
+                teams[first] -= length;
+                teams[second] -= length;
+                round_days = std::max(round_days, length);
+            }
+        }
+        if (round_days == 0)
+            return;
+        day.add_days(round_days);
+    }
 }

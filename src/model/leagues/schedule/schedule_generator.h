@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -89,7 +90,9 @@ private:
     std::unique_ptr<ARRAY_2D_CBOOL> series_home;
     std::vector<TEAM_ENTRY> team_entries;
     // A block in which a team of a sub league with an odd team count rests:
-    // another sub league's resting team of the same block meets it there.
+    // another sub league's resting team of the same block meets it there;
+    // the rests nobody meets are made up after the last block, within the
+    // sub league.
     struct RESTING_SERIES {
         int32_t block = 0;
         int32_t team_id = 0;
@@ -98,6 +101,7 @@ private:
         int32_t length = 0;
     };
     std::vector<RESTING_SERIES> resting_series;
+    void make_up_rests(const std::vector<RESTING_SERIES> &rests, std::map<int32_t, int32_t> *home_balance);
     // The league's open games of the generator's type, by slot in the
     // world's list, gathered once the sub league's games are written.
     std::vector<int32_t> open_games;

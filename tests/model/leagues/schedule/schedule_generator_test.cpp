@@ -359,12 +359,33 @@ TEST_F(ScheduleGenerator, RestingTeamsOfOddSubLeaguesMeetEachOther)
             EXPECT_LE(std::abs(at_home[team_id] - season / 2), 3);
         }
     }
-    // A lone odd sub league has nobody to meet: its resting team rests.
-    database.world->schedule.clear_elements();
-    league->sub_leagues.clear_elements();
-    database.teams.clear_elements();
-    add_sub_leagues({15, 14});
-    ASSERT_TRUE(generate(162, 3));
-    for (const SCHEDULED_GAME *game : games())
-        EXPECT_EQ(game->home_team <= 15, game->away_team <= 15);
+    // A lone odd sub league has nobody else to meet: its resting teams make
+    // up the games among themselves after the last block, one game a day,
+    // and every team of either sub league plays the season.
+    for (const auto &[sizes, season, series] : {std::tuple{std::vector<int>{15, 14}, 162, 3},
+                                                std::tuple{std::vector<int>{13}, 56, 3},
+                                                std::tuple{std::vector<int>{13}, 60, 4},
+                                                std::tuple{std::vector<int>{9}, 40, 3}}) {
+        SCOPED_TRACE(testing::Message() << sizes.size() << " sub leagues, " << season << " games");
+        database.world->schedule.clear_elements();
+        league->sub_leagues.clear_elements();
+        database.teams.clear_elements();
+        add_sub_leagues(sizes);
+        ASSERT_TRUE(generate(season, series));
+        std::map<int32_t, int> played;
+        std::set<std::tuple<int32_t, int, int, int>> team_days;
+        for (const SCHEDULED_GAME *game : games()) {
+            EXPECT_EQ(game->home_team <= sizes[0], game->away_team <= sizes[0]);
+            ++played[game->home_team];
+            ++played[game->away_team];
+            for (int32_t team_id : {game->home_team, game->away_team})
+                EXPECT_TRUE(team_days.insert({team_id, game->year, game->month, game->day}).second)
+                    << "team " << team_id << " twice on " << int(game->month) << "/" << int(game->day);
+        }
+        int teams = 0;
+        for (int size : sizes)
+            teams += size;
+        for (int32_t team_id = 1; team_id <= teams; ++team_id)
+            EXPECT_EQ(played[team_id], season) << "team " << team_id;
+    }
 }
