@@ -49,12 +49,14 @@ void release_both(VOND_STRING &title, VOND_STRING &text)
     text.release();
 }
 
-// The help box of the game's older callers: a page that does not know the
-// OK command still lets its box close.
+// A box's buttons go to the page; a page that does not answer the plain OK
+// of a message or the usual Cancel of a question still lets its box close,
+// so no box outlives what it showed.
 int forward_help_box_button(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
 {
     const int code = page_owner_callback(source, command, extra);
-    return code == PMC_NOTHING && command == PAGE_BOX_OK ? PMC_REMOVE_FROM_DIALOG_STACK : code;
+    const bool closes = command == PAGE_BOX_OK || command == PAGE_BOX_CANCEL;
+    return code == PMC_NOTHING && closes ? PMC_REMOVE_FROM_DIALOG_STACK : code;
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void show_ok_cancel_box(WM_PAGE_BASE *page, int32_t ok_id, VOND_STRING &title, V
     }
     specs[count++] = {"OK", ok_id, 0, DIALOG_BUTTON_POSITIVE};
     specs[count++] = {"Cancel", cancel_id, 0, DIALOG_BUTTON_NEGATIVE};
-    open_box(page_area(page), title.c_str(), text.c_str(), specs, count, page_owner_callback);
+    open_box(page_area(page), title.c_str(), text.c_str(), specs, count, forward_help_box_button);
     release_both(title, text);
 }
 
@@ -80,7 +82,7 @@ void show_help_ok_box(int32_t help_id, WM_PAGE_BASE *page, VOND_STRING &title, V
     const DIALOG_BUTTON_SPEC specs[] = {{"Help", topic, 0, DIALOG_BUTTON_OTHER},
                                         {"Help", topic, 0, DIALOG_BUTTON_HELP},
                                         {"OK", PAGE_BOX_OK, 0, DIALOG_BUTTON_POSITIVE}};
-    open_box(page_area(page), title.c_str(), text.c_str(), specs, 3, page_owner_callback);
+    open_box(page_area(page), title.c_str(), text.c_str(), specs, 3, forward_help_box_button);
     release_both(title, text);
 }
 
