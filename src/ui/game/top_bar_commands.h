@@ -10,7 +10,8 @@
 
 class WM_SCREEN_OBJECT;
 
-enum class TOP_BAR_MENU { GAME, LEAGUE };
+// In the bar's order; a menu without entries is not shown.
+enum class TOP_BAR_MENU { GAME, LEAGUE, MANAGER, AUTO_PLAY };
 
 struct TOP_BAR_COMMAND {
     TOP_BAR_MENU menu = TOP_BAR_MENU::GAME;

@@ -37,6 +37,8 @@ bool UPPER_AREA_PAGE::title_standard_colours = false;
 
 namespace {
 
+// The manager's and the auto-play menus are narrower, leaving the title its room.
+constexpr int BAR_MORE_MENU_WIDTH = 76;
 constexpr int BAR_MENU_WIDTH = 90, BAR_BUTTON_WIDTH = 36, BAR_ROW_TOP = 3, BAR_ROW_HEIGHT = 20, BAR_GAP = 6;
 constexpr int BAR_SEARCH_WIDTH = 220, BAR_DATE_WIDTH = 170;
 
@@ -50,6 +52,14 @@ void show_fitted(WM_SCRIPT *text, const char *style_name, const std::string &lin
     int dots = 0, height = 0;
     measure_text(style, "...", &dots, &height);
     text->set_text(room > dots ? shorten_to_width(line, style, room).c_str() : line.c_str());
+}
+
+bool has_top_bar_entries(TOP_BAR_MENU menu)
+{
+    for (const TOP_BAR_COMMAND &entry : top_bar_commands())
+        if (entry.menu == menu)
+            return true;
+    return false;
 }
 
 UPPER_AREA_PAGE *shown_top_bar()
@@ -96,7 +106,8 @@ int UPPER_AREA_PAGE::band_height()
 
 WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
 {
-    auto *built = new WM_MENU(left, BAR_ROW_TOP, left + BAR_MENU_WIDTH - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1,
+    const int menu_width = menu > static_cast<int>(TOP_BAR_MENU::LEAGUE) ? BAR_MORE_MENU_WIDTH : BAR_MENU_WIDTH;
+    auto *built = new WM_MENU(left, BAR_ROW_TOP, left + menu_width - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1,
                               skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
                               skin_style_set("FLOATING_MENU_POPUP"), skin_style_set("FLOATING_MENU_ITEM"),
                               skin_style_set("FLOATING_MENU_ITEM_ALTERNATE"), skin_style_set("FLOATING_MENU_SEPARATOR"),
@@ -121,8 +132,23 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     game_menu = build_menu(BAR_GAP, "Game", static_cast<int>(TOP_BAR_MENU::GAME));
     league_menu = build_menu(BAR_GAP * 2 + BAR_MENU_WIDTH, "League", static_cast<int>(TOP_BAR_MENU::LEAGUE));
     game_menu->link(league_menu);
-
     int left = BAR_GAP * 3 + BAR_MENU_WIDTH * 2;
+    WM_MENU *last_menu = league_menu;
+    const struct {
+        WM_MENU **menu;
+        const char *caption;
+        TOP_BAR_MENU id;
+    } more_menus[] = {{&manager_menu, "Manager", TOP_BAR_MENU::MANAGER},
+                      {&auto_play_menu, "Auto-Play", TOP_BAR_MENU::AUTO_PLAY}};
+    for (const auto &more : more_menus) {
+        *more.menu = nullptr;
+        if (!has_top_bar_entries(more.id))
+            continue;
+        *more.menu = build_menu(left, more.caption, static_cast<int>(more.id));
+        last_menu->link(*more.menu);
+        last_menu = *more.menu;
+        left += BAR_MORE_MENU_WIDTH + BAR_GAP;
+    }
     back_button = new WM_BUTTON(TOP_BAR_BACK, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
                                 BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), "<", "Back");
     left += BAR_BUTTON_WIDTH + 2;

@@ -80,6 +80,7 @@ public:
     static bool load_league_files_requested;
 
     WM_MENU *game_menu = nullptr, *league_menu = nullptr;
+    WM_MENU *manager_menu = nullptr, *auto_play_menu = nullptr;   // null without entries
     WM_BUTTON *back_button = nullptr, *forward_button = nullptr;
     WM_TEXT_EDIT *search_field = nullptr;
     WM_SCRIPT *title_text = nullptr, *sub_title_text = nullptr, *date_text = nullptr;

@@ -1,0 +1,159 @@
+// top_bar_menus.cpp - the entries of the top bar's League, Manager and
+// Auto-Play menus that open pages of the areas above the bar.
+#include "pages/frame/top_bar_menus.h"
+
+#include <new>
+
+#include "app/app_state.h"
+#include "app/links/global_commands.h"
+#include "app/stats_choices.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/league/history_page.h"
+#include "pages/league/league_news_page.h"
+#include "pages/league/standings_page.h"
+#include "pages/league/world_page.h"
+#include "pages/league_stats/league_stats_page.h"
+#include "pages/league_stats/spring_page.h"
+#include "pages/manager/available_jobs_page.h"
+#include "pages/manager/general_manager_stats_page.h"
+#include "pages/manager/manager_history_page.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/manager/news_page.h"
+#include "pages/transactions/transactions_page.h"
+#include "ui/game/top_bar_commands.h"
+#include "ui/toolkit/page_manager_code.h"
+
+namespace {
+
+// The command numbers of the entries; "Spring Coverage" and "Preseason
+// Predictions" keep their own.
+enum TOP_BAR_MENU_COMMAND : int32_t {
+    MC_STANDINGS = 2050,
+    MC_LEAGUE_STATS = 2051,
+    MC_LEAGUE_HISTORY = 2052,
+    MC_LEAGUE_NEWS = 2053,
+    MC_LEAGUE_TRANSACTIONS = 2054,
+    MC_GAME_HOME_SCREEN = 2055,
+    MC_EXPLORE_WORLD = 2056,
+    MC_SPRING_COVERAGE = 30,
+    MC_PRESEASON_PREDICTIONS = 123,
+    MC_MANAGER_HOME = 2060,
+    MC_MANAGER_OPTIONS = 2061,
+    MC_MAILBOX = 2062,
+    MC_OWN_TEAM = 2063,
+    MC_MANAGER_HISTORY = 2064,
+    MC_GENERAL_MANAGER_STATS = 2065,
+    MC_AVAILABLE_JOBS = 2066,
+    MC_NEXT_WEEK = 2070,
+    MC_NEXT_MONTH = 2071,
+    MC_NEXT_YEAR = 2072,
+    MC_END_OF_PLAYOFFS = 2073,
+    MC_HELP = 2080,
+};
+
+constexpr int32_t SPRING_COVERAGE_TAB = 1, PRESEASON_PREDICTIONS_TAB = 5;
+
+bool menu_game_loaded()
+{
+    return app_state.database && app_state.database->world;
+}
+
+const HUMAN_MANAGER *menu_playing_manager()
+{
+    return menu_game_loaded() ? app_state.database->active_human_manager : nullptr;
+}
+
+bool menu_manager_playing()
+{
+    return menu_playing_manager() != nullptr;
+}
+
+bool menu_manager_has_team()
+{
+    const HUMAN_MANAGER *manager = menu_playing_manager();
+    return manager && manager->team_id > 0;
+}
+
+// A global command the pages installed; nothing while none is.
+int run_global(GLOBAL_COMMAND command, intptr_t extra = 0)
+{
+    return command ? command(nullptr, extra) : PMC_NOTHING;
+}
+
+int open_standings() { return open_league_standings_page(1); }
+
+// The statistics open on the whole league and every player, whatever the
+// page showed last.
+int open_league_stats()
+{
+    stats_choices.stats_league_scope_choice = -1;
+    stats_choices.stats_players_choice = 0;
+    return open_league_stats_page(1);
+}
+
+int open_history() { return open_league_history_page(HISTORY_TAB_HISTORY); }
+int open_news() { return open_league_news_page(NEWS_TAB_READ, 0); }
+int open_transactions() { return open_transactions_page(TT_FREE_AGENTS, 0, 0); }
+int open_game_home_screen() { return open_world_page(WORLD_TAB_HOME); }
+int open_explore_world() { return open_world_page(WORLD_TAB_NATIONS); }
+int open_spring_coverage() { return open_spring_page(SPRING_COVERAGE_TAB); }
+int open_preseason_predictions() { return open_spring_page(PRESEASON_PREDICTIONS_TAB); }
+int open_home() { return open_manager_home_page(MANAGER_VIEW_HOME); }
+int open_options() { return open_manager_home_page(MANAGER_VIEW_OPTIONS); }
+int open_mailbox() { return open_manager_news_page(MANAGER_NEWS_VIEW, 0); }
+
+int open_own_team()
+{
+    const HUMAN_MANAGER *manager = menu_playing_manager();
+    return manager ? run_global(global_command_link.open_team_page, manager->team_id) : PMC_NOTHING;
+}
+
+int open_history_of_manager() { return open_manager_history_page(1); }
+int open_gm_stats() { return open_general_manager_stats_page(); }
+int open_jobs() { return open_available_jobs_page(); }
+int play_next_week() { return run_global(global_command_link.simulate_next_week); }
+int play_next_month() { return run_global(global_command_link.simulate_next_month); }
+int play_next_year() { return run_global(global_command_link.simulate_next_year); }
+int play_to_end_of_playoffs() { return run_global(global_command_link.simulate_to_end_of_playoffs); }
+
+// The page on screen answers the request as it answers F1.
+int request_help()
+{
+    app_state.help_requested = true;
+    return PMC_NOTHING;
+}
+
+}  // namespace
+
+void install_top_bar_menus()
+{
+    const TOP_BAR_MENU league = TOP_BAR_MENU::LEAGUE, manager = TOP_BAR_MENU::MANAGER,
+                       play = TOP_BAR_MENU::AUTO_PLAY, game = TOP_BAR_MENU::GAME;
+    const TOP_BAR_COMMAND entries[] = {
+        {league, "Standings", MC_STANDINGS, menu_game_loaded, open_standings, true},
+        {league, "League Statistics", MC_LEAGUE_STATS, menu_game_loaded, open_league_stats, false},
+        {league, "League History", MC_LEAGUE_HISTORY, menu_game_loaded, open_history, false},
+        {league, "League News", MC_LEAGUE_NEWS, menu_game_loaded, open_news, false},
+        {league, "Transactions", MC_LEAGUE_TRANSACTIONS, menu_game_loaded, open_transactions, false},
+        {league, "Spring Coverage", MC_SPRING_COVERAGE, menu_game_loaded, open_spring_coverage, false},
+        {league, "Preseason Predictions", MC_PRESEASON_PREDICTIONS, menu_game_loaded, open_preseason_predictions, false},
+        {league, "Game Home Screen", MC_GAME_HOME_SCREEN, menu_game_loaded, open_game_home_screen, true},
+        {league, "Explore World", MC_EXPLORE_WORLD, menu_game_loaded, open_explore_world, false},
+        {manager, "Manager Home", MC_MANAGER_HOME, menu_manager_playing, open_home, false},
+        {manager, "Manager Options", MC_MANAGER_OPTIONS, menu_manager_playing, open_options, false},
+        {manager, "Mailbox", MC_MAILBOX, menu_manager_playing, open_mailbox, false},
+        {manager, "My Team", MC_OWN_TEAM, menu_manager_has_team, open_own_team, true},
+        {manager, "Manager History", MC_MANAGER_HISTORY, menu_manager_playing, open_history_of_manager, true},
+        {manager, "General Manager Stats", MC_GENERAL_MANAGER_STATS, menu_manager_playing, open_gm_stats, false},
+        {manager, "Available Jobs", MC_AVAILABLE_JOBS, menu_manager_playing, open_jobs, false},
+        {play, "... Next Week", MC_NEXT_WEEK, menu_game_loaded, play_next_week, false},
+        {play, "... Next Month", MC_NEXT_MONTH, menu_game_loaded, play_next_month, false},
+        {play, "... Next Year", MC_NEXT_YEAR, menu_game_loaded, play_next_year, false},
+        {play, "... until Playoffs end", MC_END_OF_PLAYOFFS, menu_game_loaded, play_to_end_of_playoffs, true},
+        {game, "HELP (F1)", MC_HELP, nullptr, request_help, true},
+    };
+    for (const TOP_BAR_COMMAND &entry : entries)
+        add_top_bar_command(entry);
+}
