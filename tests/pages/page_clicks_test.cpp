@@ -16,15 +16,18 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "app/stats_choices.h"
 #include "browser/browser_navigation.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/sim_interrupt.h"
+#include "pages/frame/game_frame.h"
 #include "pages/interrupt_pages.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/league/world_page.h"
 #include "pages/manager/draft_negotiation_page.h"
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
@@ -42,7 +45,11 @@
 #include "ui/game/dialog_base.h"
 #include "ui/game/page_base.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/top_bar_commands.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
@@ -359,6 +366,124 @@ TEST_F(PageClicksTest, AMessagesOkAndAQuestionsCancelCloseTheBoxOnAnyPage)
             close_boxes();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class TopBarClicksTest : public PageClicksTest {
+protected:
+    void SetUp() override
+    {
+        PageClicksTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        install_game_bars(manager);
+        show(open_page_by_number(9));
+        ASSERT_NE(menu(TOP_BAR_MENU::MANAGER), nullptr);
+    }
+    void click(WM_SCREEN_OBJECT *control)
+    {
+        ASSERT_NE(control, nullptr);
+        press_at(control->x + 4, control->y + 4);
+        manager->frame();
+        release_left();
+        frames(4);
+    }
+    // The menu's item with the caption, its popup opened by a click.
+    WM_BUTTON *item(WM_MENU *menu, const char *caption)
+    {
+        if (!menu)
+            return nullptr;
+        if (!menu->is_popup_open())
+            click(menu);
+        WM_FLOATING_MENU *popup = menu->get_popup();
+        for (int index = 0; popup && index < popup->get_row_count(); ++index)
+            if (WM_BUTTON *button = popup->get_item(index); button && std::string(button->get_caption()) == caption)
+                return button;
+        return nullptr;
+    }
+    void close_menus()
+    {
+        close_boxes();
+        frames();
+    }
+    // The bar is built again as pages change their titles: its menus are
+    // looked up afresh for each click.
+    WM_MENU *menu(TOP_BAR_MENU which)
+    {
+        auto *bar = dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR));
+        if (!bar)
+            return nullptr;
+        switch (which) {
+        case TOP_BAR_MENU::GAME: return bar->game_menu;
+        case TOP_BAR_MENU::LEAGUE: return bar->league_menu;
+        case TOP_BAR_MENU::MANAGER: return bar->manager_menu;
+        case TOP_BAR_MENU::AUTO_PLAY: return bar->auto_play_menu;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TopBarClicksTest, TheLeagueAndManagerMenusOpenTheirPages)
+{
+    struct CASE {
+        TOP_BAR_MENU menu;
+        const char *caption;
+        int32_t page_id, tab;
+    };
+    const CASE cases[] = {
+        {TOP_BAR_MENU::LEAGUE, "Standings", LEAGUE_STANDINGS_PAGE_ID, 0},
+        {TOP_BAR_MENU::LEAGUE, "League Statistics", LEAGUE_STATS_PAGE_ID, 0},
+        {TOP_BAR_MENU::LEAGUE, "League History", LEAGUE_HISTORY_PAGE_ID, 0},
+        {TOP_BAR_MENU::LEAGUE, "League News", LEAGUE_NEWS_PAGE_ID, NEWS_TAB_READ},
+        {TOP_BAR_MENU::LEAGUE, "Transactions", TRANSACTIONS_PAGE_ID, 1},
+        {TOP_BAR_MENU::LEAGUE, "Spring Coverage", SPRING_PAGE_ID, 0},
+        {TOP_BAR_MENU::LEAGUE, "Preseason Predictions", SPRING_PAGE_ID, 0},
+        {TOP_BAR_MENU::LEAGUE, "Game Home Screen", WORLD_PAGE_ID, 0},
+        {TOP_BAR_MENU::LEAGUE, "Explore World", WORLD_PAGE_ID, 0},
+        {TOP_BAR_MENU::MANAGER, "Mailbox", MANAGER_NEWS_PAGE_ID, 0},
+        {TOP_BAR_MENU::MANAGER, "My Team", TEAM_PAGE_ID, 1},
+        {TOP_BAR_MENU::MANAGER, "Manager History", MANAGER_HISTORY_PAGE_ID, 0},
+        {TOP_BAR_MENU::MANAGER, "General Manager Stats", GENERAL_MANAGER_STATS_PAGE_ID, 0},
+        {TOP_BAR_MENU::MANAGER, "Available Jobs", MANAGER_JOBS_PAGE_ID, 0},
+        {TOP_BAR_MENU::MANAGER, "Manager Options", MANAGER_HOME_PAGE_ID, 0},
+        {TOP_BAR_MENU::MANAGER, "Manager Home", MANAGER_HOME_PAGE_ID, 0},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.caption);
+        stats_choices.stats_league_scope_choice = 2;
+        const size_t boxes = box_count();
+        WM_BUTTON *entry = item(menu(c.menu), c.caption);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->is_enabled());
+        // The entry's command as the bar runs it (a click on the popup's
+        // item through the queue is the walk's).
+        show(run_top_bar_command(static_cast<int32_t>(entry->user_data)));
+        close_menus();
+        EXPECT_EQ(shown_id(), c.page_id);
+        if (c.tab) {
+            EXPECT_EQ(shown_tab(shown()), c.tab);
+        }
+        if (c.page_id == LEAGUE_STATS_PAGE_ID) {
+            EXPECT_EQ(stats_choices.stats_league_scope_choice, -1) << "the scope starts from the whole league";
+        }
+        if (const auto *team = dynamic_cast<const TEAM_PAGE *>(shown())) {
+            EXPECT_EQ(team->team_id, fixture->team->team_id);
+        }
+        EXPECT_EQ(boxes_since(boxes), "");
+    }
+    // The auto-play targets and the help request are there for a loaded game.
+    for (const char *caption : {"... Next Week", "... Next Month", "... Next Year", "... until Playoffs end"}) {
+        WM_BUTTON *entry = item(menu(TOP_BAR_MENU::AUTO_PLAY), caption);
+        ASSERT_NE(entry, nullptr) << caption;
+        EXPECT_TRUE(entry->is_enabled()) << caption;
+    }
+    WM_BUTTON *help = item(menu(TOP_BAR_MENU::GAME), "HELP (F1)");
+    ASSERT_NE(help, nullptr);
+    show(run_top_bar_command(static_cast<int32_t>(help->user_data)));
+    EXPECT_FALSE(app_state.help_requested) << "the page on screen took the request";
 }
 
 }  // namespace
