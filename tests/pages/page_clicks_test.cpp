@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,8 +23,10 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "model/world/sim_interrupt.h"
 #include "pages/frame/game_frame.h"
+#include "news/mail/mailbox_queries.h"
 #include "pages/interrupt_pages.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
@@ -37,6 +40,7 @@
 #include "pages/transactions/transactions_page.h"
 #include "platform/input.h"
 #include "platform/linked_list.h"
+#include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 #include "support/game_dialog_fixture.h"
 #include "support/offseason_league.h"
@@ -44,6 +48,7 @@
 #include "support/source_data.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/page_base.h"
+#include "ui/game/lower_area_page.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
@@ -379,8 +384,8 @@ protected:
         PageClicksTest::SetUp();
         if (HasFatalFailure())
             return;
-        install_game_bars(manager);
-        show(open_page_by_number(9));
+        show(enter_game_frame(manager));
+        frames(4);
         ASSERT_NE(menu(TOP_BAR_MENU::MANAGER), nullptr);
     }
     void click(WM_SCREEN_OBJECT *control)
@@ -404,11 +409,6 @@ protected:
                 return button;
         return nullptr;
     }
-    void close_menus()
-    {
-        close_boxes();
-        frames();
-    }
     // The bar is built again as pages change their titles: its menus are
     // looked up afresh for each click.
     WM_MENU *menu(TOP_BAR_MENU which)
@@ -421,8 +421,8 @@ protected:
         case TOP_BAR_MENU::LEAGUE: return bar->league_menu;
         case TOP_BAR_MENU::MANAGER: return bar->manager_menu;
         case TOP_BAR_MENU::AUTO_PLAY: return bar->auto_play_menu;
+        default: return nullptr;
         }
-        return nullptr;
     }
 };
 
@@ -458,10 +458,7 @@ TEST_F(TopBarClicksTest, TheLeagueAndManagerMenusOpenTheirPages)
         WM_BUTTON *entry = item(menu(c.menu), c.caption);
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(entry->is_enabled());
-        // The entry's command as the bar runs it (a click on the popup's
-        // item through the queue is the walk's).
-        show(run_top_bar_command(static_cast<int32_t>(entry->user_data)));
-        close_menus();
+        click(entry);
         EXPECT_EQ(shown_id(), c.page_id);
         if (c.tab) {
             EXPECT_EQ(shown_tab(shown()), c.tab);
@@ -480,10 +477,45 @@ TEST_F(TopBarClicksTest, TheLeagueAndManagerMenusOpenTheirPages)
         ASSERT_NE(entry, nullptr) << caption;
         EXPECT_TRUE(entry->is_enabled()) << caption;
     }
-    WM_BUTTON *help = item(menu(TOP_BAR_MENU::GAME), "HELP (F1)");
-    ASSERT_NE(help, nullptr);
-    show(run_top_bar_command(static_cast<int32_t>(help->user_data)));
+    click(item(menu(TOP_BAR_MENU::GAME), "HELP (F1)"));
     EXPECT_FALSE(app_state.help_requested) << "the page on screen took the request";
+}
+
+}  // namespace
+
+namespace {
+
+// The bars' buttons: the top bar's mail count and the bottom bar's news
+// button count the manager's unread mail and news, and a click on a bottom
+// bar button opens its page.
+TEST_F(TopBarClicksTest, TheBarsButtonsCountTheUnreadMailAndNewsAndOpenTheirPages)
+{
+    PTRARRAY unread;
+    get_manager_messages(*fixture->database, &unread, MESSAGE_FILTER_ALL, true, 0);
+    int mail = 0, news = 0;
+    for (int32_t i = 0; i < unread.count(); ++i)
+        ++(unread.get_as<MAIL_MESSAGE>(i)->delivery == 0 ? mail : news);
+    const auto *top = dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR));
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->top_bar_buttons.size(), 1u);
+    EXPECT_EQ(std::string(top->top_bar_buttons[0]->get_caption()), "Mail (" + std::to_string(mail) + ")");
+    auto bottom_buttons = [&] {
+        const auto *bottom = dynamic_cast<LOWER_AREA_PAGE *>(area_page(manager, AREA_BOTTOM_BAR));
+        return bottom ? bottom->buttons : std::vector<WM_BUTTON *>();
+    };
+    std::vector<std::string> captions;
+    for (const WM_BUTTON *button : bottom_buttons())
+        captions.push_back(button->get_caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Game Home", "League Home", "My Team",
+                                                  "News (" + std::to_string(news) + ")"}));
+    const int32_t pages[] = {WORLD_PAGE_ID, LEAGUE_HOME_PAGE_ID, TEAM_PAGE_ID, MANAGER_NEWS_PAGE_ID};
+    for (size_t i = 0; i < std::size(pages); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<WM_BUTTON *> buttons = bottom_buttons();
+        ASSERT_EQ(buttons.size(), std::size(pages));
+        click(buttons[i]);
+        EXPECT_EQ(shown_id(), pages[i]);
+    }
 }
 
 }  // namespace

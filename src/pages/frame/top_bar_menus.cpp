@@ -1,20 +1,27 @@
 // top_bar_menus.cpp - the entries of the top bar's League, Manager and
-// Auto-Play menus that open pages of the areas above the bar.
+// Auto-Play menus that open pages of the areas above the bar, the top bar's
+// mail count and the bottom bar's buttons.
 #include "pages/frame/top_bar_menus.h"
 
 #include <new>
+#include <string>
 
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "model/world/world.h"
+#include "news/mail/mailbox_queries.h"
 #include "pages/league/history_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/standings_page.h"
 #include "pages/league/world_page.h"
 #include "pages/league_stats/league_stats_page.h"
+#include "pages/live_game/open_game_page.h"
 #include "pages/league_stats/spring_page.h"
 #include "pages/manager/available_jobs_page.h"
 #include "pages/manager/general_manager_stats_page.h"
@@ -22,8 +29,11 @@
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/news_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/ptr_array.h"
 #include "ui/game/top_bar_commands.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "utilities/date_text.h"
 
 namespace {
 
@@ -51,6 +61,13 @@ enum TOP_BAR_MENU_COMMAND : int32_t {
     MC_NEXT_YEAR = 2072,
     MC_END_OF_PLAYOFFS = 2073,
     MC_HELP = 2080,
+    MC_NEXT_GAME = 2074,
+    MC_PLAY_NEXT_GAME = 2075,
+    MC_MAIL_COUNT = 2081,
+    MC_BOTTOM_GAME_HOME = 2090,
+    MC_BOTTOM_LEAGUE_HOME = 2091,
+    MC_BOTTOM_OWN_TEAM = 2092,
+    MC_BOTTOM_NEWS = 2093,
 };
 
 constexpr int32_t SPRING_COVERAGE_TAB = 1, PRESEASON_PREDICTIONS_TAB = 5;
@@ -118,6 +135,91 @@ int play_next_month() { return run_global(global_command_link.simulate_next_mont
 int play_next_year() { return run_global(global_command_link.simulate_next_year); }
 int play_to_end_of_playoffs() { return run_global(global_command_link.simulate_to_end_of_playoffs); }
 
+// The manager's unread messages: personal mail or news.
+int unread_messages(bool personal)
+{
+    if (!menu_manager_playing())
+        return 0;
+    PTRARRAY unread;
+    get_manager_messages(*app_state.database, &unread, MESSAGE_FILTER_ALL, true, 0);
+    int count = 0;
+    for (int32_t i = 0; i < unread.count(); ++i)
+        count += (unread.get_as<MAIL_MESSAGE>(i)->delivery == 0) == personal ? 1 : 0;
+    return count;
+}
+
+std::string mail_count_caption() { return "Mail (" + std::to_string(unread_messages(true)) + ")"; }
+std::string news_button_caption() { return "News (" + std::to_string(unread_messages(false)) + ")"; }
+
+// The manager's team's next game not played yet, from today on; null
+// without one.
+SCHEDULED_GAME *next_team_game()
+{
+    const HUMAN_MANAGER *manager = menu_playing_manager();
+    if (!manager || manager->team_id <= 0)
+        return nullptr;
+    WORLD &world = *app_state.database->world;
+    SCHEDULED_GAME *next = nullptr;
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        SCHEDULED_GAME *game = world.schedule.get(i);
+        if (!game || game->deleted || game->played
+            || (game->home_team != manager->team_id && game->away_team != manager->team_id))
+            continue;
+        const CALENDAR_DATE date = game->get_date();
+        if (!date.is_set() || date.is_before(world.current_date)
+            || (next && !date.is_before(next->get_date())))
+            continue;
+        next = game;
+    }
+    return next;
+}
+
+bool game_is_today(const SCHEDULED_GAME &game)
+{
+    return game.get_date().same_day(app_state.database->world->current_date);
+}
+
+bool has_later_game()
+{
+    const SCHEDULED_GAME *game = next_team_game();
+    return game && !game_is_today(*game);
+}
+
+bool has_game_today()
+{
+    const SCHEDULED_GAME *game = next_team_game();
+    return game && game_is_today(*game);
+}
+
+// "... Your Next Game (" with the game's date and "vs" or "@" the opponent.
+std::string next_game_caption()
+{
+    const SCHEDULED_GAME *game = next_team_game();
+    if (!game)
+        return "... Your Next Game";
+    const bool at_home = game->home_team == menu_playing_manager()->team_id;
+    const TEAM *opponent = app_state.database->get_team(at_home ? game->away_team : game->home_team);
+    return std::string("... Your Next Game (") + get_date_text(DATE_STYLE_MONTH_DAY_YEAR, game->get_date()).c_str()
+           + (at_home ? " vs " : " @ ") + (opponent ? opponent->get_name(false).c_str() : "") + ")";
+}
+
+int play_to_next_game()
+{
+    const SCHEDULED_GAME *game = next_team_game();
+    return game ? run_global(global_command_link.simulate_to_game, game->game_id) : PMC_NOTHING;
+}
+
+int play_next_game()
+{
+    SCHEDULED_GAME *game = next_team_game();
+    return game && game_is_today(*game) ? open_game_page(wm_toolkit.page_manager, game) : PMC_NOTHING;
+}
+
+int open_league_home_of_current()
+{
+    return run_global(global_command_link.open_league_home_page, app_state.current_league_id);
+}
+
 // The page on screen answers the request as it answers F1.
 int request_help()
 {
@@ -152,7 +254,17 @@ void install_top_bar_menus()
         {play, "... Next Month", MC_NEXT_MONTH, menu_game_loaded, play_next_month, false},
         {play, "... Next Year", MC_NEXT_YEAR, menu_game_loaded, play_next_year, false},
         {play, "... until Playoffs end", MC_END_OF_PLAYOFFS, menu_game_loaded, play_to_end_of_playoffs, true},
+        {play, "... Your Next Game", MC_NEXT_GAME, has_later_game, play_to_next_game, true, next_game_caption},
+        {play, "Play Next Game", MC_PLAY_NEXT_GAME, has_game_today, play_next_game, false},
         {game, "HELP (F1)", MC_HELP, nullptr, request_help, true},
+        {TOP_BAR_MENU::TOP_BAR_BUTTONS, "Mail", MC_MAIL_COUNT, menu_manager_playing, open_mailbox, false,
+         mail_count_caption},
+        {TOP_BAR_MENU::BOTTOM_BAR, "Game Home", MC_BOTTOM_GAME_HOME, menu_game_loaded, open_game_home_screen, false},
+        {TOP_BAR_MENU::BOTTOM_BAR, "League Home", MC_BOTTOM_LEAGUE_HOME, menu_game_loaded, open_league_home_of_current,
+         false},
+        {TOP_BAR_MENU::BOTTOM_BAR, "My Team", MC_BOTTOM_OWN_TEAM, menu_manager_has_team, open_own_team, false},
+        {TOP_BAR_MENU::BOTTOM_BAR, "News", MC_BOTTOM_NEWS, menu_manager_playing, open_mailbox, false,
+         news_button_caption},
     };
     for (const TOP_BAR_COMMAND &entry : entries)
         add_top_bar_command(entry);

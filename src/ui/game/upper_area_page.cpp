@@ -39,6 +39,7 @@ namespace {
 
 // The manager's and the auto-play menus are narrower, leaving the title its room.
 constexpr int BAR_MORE_MENU_WIDTH = 76;
+constexpr int BAR_LOWER_ROW_TOP = 25;
 constexpr int BAR_MENU_WIDTH = 90, BAR_BUTTON_WIDTH = 36, BAR_ROW_TOP = 3, BAR_ROW_HEIGHT = 20, BAR_GAP = 6;
 constexpr int BAR_SEARCH_WIDTH = 220, BAR_DATE_WIDTH = 170;
 
@@ -52,14 +53,6 @@ void show_fitted(WM_SCRIPT *text, const char *style_name, const std::string &lin
     int dots = 0, height = 0;
     measure_text(style, "...", &dots, &height);
     text->set_text(room > dots ? shorten_to_width(line, style, room).c_str() : line.c_str());
-}
-
-bool has_top_bar_entries(TOP_BAR_MENU menu)
-{
-    for (const TOP_BAR_COMMAND &entry : top_bar_commands())
-        if (entry.menu == menu)
-            return true;
-    return false;
 }
 
 UPPER_AREA_PAGE *shown_top_bar()
@@ -116,7 +109,8 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
         if (static_cast<int>(entry.menu) != menu)
             continue;
         WM_BUTTON *item =
-            built->add_command_item(entry.caption, top_bar_callback, entry.command, 0, entry.separator_before);
+            built->add_command_item(shown_top_bar_caption(entry).c_str(), top_bar_callback, entry.command, 0,
+                                    entry.separator_before);
         if (item != nullptr && !is_top_bar_command_enabled(entry))
             item->set_enabled(false);
     }
@@ -128,6 +122,7 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
 void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
 {
     AREA_BAR_PAGE::create(page_manager);
+    top_bar_buttons.clear();
     const int width = area_width();
     game_menu = build_menu(BAR_GAP, "Game", static_cast<int>(TOP_BAR_MENU::GAME));
     league_menu = build_menu(BAR_GAP * 2 + BAR_MENU_WIDTH, "League", static_cast<int>(TOP_BAR_MENU::LEAGUE));
@@ -154,6 +149,19 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     left += BAR_BUTTON_WIDTH + 2;
     forward_button = new WM_BUTTON(TOP_BAR_FORWARD, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
                                    BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), ">", "Forward");
+    // Under the menus: the buttons of the table (the mail count).
+    int button_left = BAR_GAP;
+    for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
+        if (entry.menu != TOP_BAR_MENU::TOP_BAR_BUTTONS)
+            continue;
+        auto *button = new WM_BUTTON(entry.command, top_bar_callback, button_left, BAR_LOWER_ROW_TOP,
+                                     button_left + BAR_MENU_WIDTH - 1, BAR_LOWER_ROW_TOP + BAR_ROW_HEIGHT - 1,
+                                     skin_style_set("PANEL_BUTTON"), shown_top_bar_caption(entry).c_str(), "");
+        button->set_enabled(bar_buttons_on && is_top_bar_command_enabled(entry));
+        add_child(button, false);
+        top_bar_buttons.push_back(button);
+        button_left += BAR_MENU_WIDTH + BAR_GAP;
+    }
     back_button->set_enabled(bar_buttons_on && can_step_top_bar_history(page_manager, -1));
     forward_button->set_enabled(bar_buttons_on && can_step_top_bar_history(page_manager, 1));
     add_child(back_button, false);
