@@ -18,6 +18,8 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
+#include "browser/help/help_system.h"
+#include "dialogs/game/help_dialog.h"
 #include "browser/browser_navigation.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -38,6 +40,9 @@
 #include "pages/program_links.h"
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/backend.h"
+#include "platform/folder.h"
+#include "platform/main_window.h"
 #include "platform/input.h"
 #include "platform/linked_list.h"
 #include "platform/ptr_array.h"
@@ -53,6 +58,7 @@
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/hyper_text.h"
@@ -60,6 +66,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "utilities/folder_copy.h"
 
 namespace {
 
@@ -516,6 +523,60 @@ TEST_F(TopBarClicksTest, TheBarsButtonsCountTheUnreadMailAndNewsAndOpenTheirPage
         click(buttons[i]);
         EXPECT_EQ(shown_id(), pages[i]);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first and last rows where the window shows other pixels than a full
+// redraw paints, "" when it shows the same.
+std::string rows_unlike_a_full_redraw()
+{
+    const std::vector<uint32_t> presented = presented_copy(static_cast<const HEADLESS_BACKEND *>(platform_backend()));
+    redraw_screen();
+    const std::vector<uint32_t> full = screen_copy();
+    if (presented.size() != full.size())
+        return "another size";
+    const int width = get_screen_width(0);
+    int first = -1, last = -1;
+    for (size_t i = 0; i < full.size(); ++i)
+        if (presented[i] != full[i]) {
+            last = static_cast<int>(i) / width;
+            first = first < 0 ? last : first;
+        }
+    return first < 0 ? "" : "rows " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// A box's Help opens the help over the page; once it is closed with its
+// OK, every pixel the window shows is what a full redraw paints: no piece
+// of the help (its title bar over the top bar) stays behind.
+TEST_F(TopBarClicksTest, ClosingABoxsHelpLeavesNothingOfItOnTheScreen)
+{
+    ASSERT_TRUE(help_system_construct());
+    FOLDER shipped;
+    ASSERT_TRUE(shipped.set_from_existing_path((source_data_folder() + "/help/templates").c_str()));
+    ASSERT_TRUE(copy_tree(shipped, help_system()->templates_folder, true, true));
+    frames(3);
+    ASSERT_EQ(rows_unlike_a_full_redraw(), "") << "before the box";
+    VOND_STRING title("Information"), text("You have officially submitted the offer.");
+    show_help_ok_box(0, shown(), title, text);
+    frames();
+    WM_BUTTON *help = box_button("Help");
+    ASSERT_NE(help, nullptr);
+    click(help);
+    ASSERT_TRUE(is_help_dialog_open());
+    // The help's own OK, then the box's.
+    for (int closed = 0; closed < 2; ++closed) {
+        WM_BUTTON *ok = box_button("OK");
+        ASSERT_NE(ok, nullptr) << closed;
+        click(ok);
+    }
+    EXPECT_FALSE(is_help_dialog_open());
+    EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
+    frames(3);
+    EXPECT_EQ(rows_unlike_a_full_redraw(), "");
+    help_system_destroy();
 }
 
 }  // namespace
