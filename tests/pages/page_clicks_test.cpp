@@ -21,11 +21,14 @@
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "browser/browser_navigation.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
+#include "model/world/score_update.h"
+#include "model/world/world.h"
 #include "model/world/sim_interrupt.h"
 #include "pages/frame/game_frame.h"
 #include "news/mail/mailbox_queries.h"
@@ -55,6 +58,7 @@
 #include "ui/game/page_base.h"
 #include "ui/game/lower_area_page.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/schedule_flags.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
@@ -66,6 +70,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
 #include "utilities/folder_copy.h"
 
 namespace {
@@ -577,6 +582,57 @@ TEST_F(TopBarClicksTest, ClosingABoxsHelpLeavesNothingOfItOnTheScreen)
     frames(3);
     EXPECT_EQ(rows_unlike_a_full_redraw(), "");
     help_system_destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The ticker under the menus: the manager's game of the day with its score
+// once played, the teams alone while scores are hidden, and the count of
+// his league's score updates.
+TEST_F(TopBarClicksTest, TheScoreTickerShowsTheManagersGameOfTheDay)
+{
+    WORLD &world = *fixture->database->world;
+    const TEAM *opponent = nullptr;
+    for (int32_t i = 0; i < fixture->database->teams.count() && !opponent; ++i) {
+        const TEAM *team = fixture->database->teams.get(i);
+        if (team && team->league_id == fixture->team->league_id && team->team_id != fixture->team->team_id)
+            opponent = team;
+    }
+    ASSERT_NE(opponent, nullptr);
+    auto game = std::make_unique<SCHEDULED_GAME>();
+    game->league_id = fixture->team->league_id;
+    game->away_team = opponent->team_id;
+    game->home_team = fixture->team->team_id;
+    game->day = world.current_date.day;
+    game->month = world.current_date.month;
+    game->year = world.current_date.year;
+    game->played = 1;
+    game->runs0 = 2;
+    game->runs1 = 5;
+    world.add_scheduled_game(std::move(game));
+    auto update = std::make_unique<SCORE_UPDATE>();
+    update->league_id = fixture->team->league_id;
+    world.score_updates.add(std::move(update));
+    const std::string teams = std::string(opponent->abbr.c_str()) + " 2 - " + fixture->team->abbr.c_str() + " 5";
+    const struct {
+        bool hidden;
+        std::string text;
+    } cases[] = {{false, "Final: " + teams + " | 1 score updates"},
+                 {true, "Final: " + std::string(opponent->abbr.c_str()) + " @ " + fixture->team->abbr.c_str()
+                            + " | 1 score updates"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hidden);
+        hide_scores = c.hidden;
+        UPPER_AREA_PAGE::refresh_score_ticker();
+        frames(3);
+        const auto *bar = dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->score_ticker, nullptr);
+        EXPECT_EQ(std::string(bar->score_ticker->get_text()), c.text);
+    }
+    hide_scores = false;
 }
 
 }  // namespace

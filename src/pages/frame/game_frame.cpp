@@ -349,6 +349,7 @@ void install_frame_commands()
     link.reply_to_dialog = reply_to_bar_dialog;
     link.can_step_history = can_step_page_history;
     link.step_history = step_page_history_from_bar;
+    link.score_ticker_text = score_ticker_text;
     install_top_bar_link(link);
 }
 

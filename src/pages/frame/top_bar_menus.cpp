@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
+#include "engine/game.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -30,6 +31,7 @@
 #include "pages/manager/news_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/ptr_array.h"
+#include "ui/game/schedule_flags.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -268,4 +270,40 @@ void install_top_bar_menus()
     };
     for (const TOP_BAR_COMMAND &entry : entries)
         add_top_bar_command(entry);
+}
+
+namespace {
+
+// "BOS 3 - NYY 2" away side first; the teams alone while scores are hidden.
+std::string game_score_text(const SCHEDULED_GAME &game)
+{
+    const DATABASE &database = *app_state.database;
+    const TEAM *away = database.get_team(game.away_team), *home = database.get_team(game.home_team);
+    const std::string away_name = away ? away->abbr.c_str() : "", home_name = home ? home->abbr.c_str() : "";
+    if (hide_scores)
+        return away_name + " @ " + home_name;
+    return away_name + " " + std::to_string(game.runs0) + " - " + home_name + " " + std::to_string(game.runs1);
+}
+
+}  // namespace
+
+std::string score_ticker_text()
+{
+    if (!menu_game_loaded())
+        return "";
+    const WORLD &world = *app_state.database->world;
+    std::string text;
+    if (const GAME *live = world.get_current_team_real_time_game(); live && live->scheduled_game) {
+        text = "Live: " + game_score_text(*live->scheduled_game);
+        if (!hide_scores && live->scheduled_game->innings > 0)
+            text += ", inning " + std::to_string(live->scheduled_game->innings);
+    } else if (const SCHEDULED_GAME *finished = world.get_current_team_finished_game()) {
+        text = "Final: " + game_score_text(*finished);
+    }
+    const HUMAN_MANAGER *manager = menu_playing_manager();
+    const TEAM *team = manager ? app_state.database->get_team(manager->team_id) : nullptr;
+    const int32_t updates = team ? world.count_score_updates(team->league_id) : 0;
+    if (updates > 0)
+        text += (text.empty() ? "" : " | ") + std::to_string(updates) + " score updates";
+    return text;
 }

@@ -6,5 +6,9 @@
 // and the bottom bar's buttons with the news button.
 #pragma once
 
+#include <string>
+
 // Adds the entries to the top bar's command table (install_frame_commands).
 void install_top_bar_menus();
+// The score ticker's line of the top bar (TOP_BAR_LINK::score_ticker_text).
+std::string score_ticker_text();

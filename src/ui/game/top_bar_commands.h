@@ -64,6 +64,9 @@ struct TOP_BAR_LINK {
     // them the bars step the content area's own history.
     bool (*can_step_history)(int direction) = nullptr;
     int (*step_history)(int direction) = nullptr;
+    // The score ticker's line: the manager's game of the day, live or
+    // final, and the score updates of his league; "" for none.
+    std::string (*score_ticker_text)() = nullptr;
 };
 void install_top_bar_link(const TOP_BAR_LINK &link);
 const TOP_BAR_LINK &top_bar_link();

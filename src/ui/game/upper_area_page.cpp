@@ -180,6 +180,16 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     add_child(title_text, false);
     add_child(sub_title_text, false);
 
+    // The score ticker: under the menus, after the buttons, up to the title.
+    score_ticker = nullptr;
+    const std::string ticker = top_bar_link().score_ticker_text ? top_bar_link().score_ticker_text() : std::string();
+    if (!ticker.empty() && text_left - BAR_GAP - button_left > BAR_BUTTON_WIDTH) {
+        score_ticker = new WM_SCRIPT(skin_style_set("label"), button_left, BAR_LOWER_ROW_TOP, text_left - BAR_GAP,
+                                     BAR_LOWER_ROW_TOP + BAR_ROW_HEIGHT - 1, "");
+        show_fitted(score_ticker, "label", ticker);
+        add_child(score_ticker, false);
+    }
+
     const std::string date = top_bar_link().date_text ? top_bar_link().date_text() : std::string();
     date_text = new WM_SCRIPT(skin_style_set(bar_date_on ? "label" : "label_muted"), date_left, BAR_ROW_TOP,
                               date_left + BAR_DATE_WIDTH - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, date.c_str());

@@ -1,5 +1,6 @@
 // upper_area_page.h - UPPER_AREA_PAGE, the top bar (area 0) in the
-// "upper_area" style: the menus "Game" and "League" from the command table,
+// "upper_area" style: the menus from the command table, the buttons under
+// them (the mail count) and the score ticker,
 // Back and Forward through the content area's history, the page title and
 // sub-title, the game's date and the search field; and the score ticker's
 // rebuild on request.
@@ -89,6 +90,7 @@ public:
     std::vector<WM_BUTTON *> top_bar_buttons;   // under the menus, in the table's order
     WM_TEXT_EDIT *search_field = nullptr;
     WM_SCRIPT *title_text = nullptr, *sub_title_text = nullptr, *date_text = nullptr;
+    WM_SCRIPT *score_ticker = nullptr;   // null while the ticker has nothing to show
     // The strip and its pictures, when the title has a look; a team's look
     // shows its colour as a mark at the strip's start, not behind the texts.
     WM_SCRIPT *title_strip = nullptr;
