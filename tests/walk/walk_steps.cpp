@@ -30,6 +30,7 @@
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager.h"
 #include "utilities/game_value_text.h"
+#include "walk_click_steps.h"
 #include "walk_driver.h"
 
 namespace {
@@ -1801,5 +1802,7 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
         load_game(walk, THIRD_START) && lineup_held(walk, width) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
             && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && player_page(walk, width)
             && league_home(walk) && sign_free_agent(walk, width) && free_agent_demands(walk, width);
+    } else if (part == "clicks") {
+        run_walk_clicks(walk);
     }
 }

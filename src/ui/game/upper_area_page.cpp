@@ -128,6 +128,9 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     league_menu = build_menu(BAR_GAP * 2 + BAR_MENU_WIDTH, "League", static_cast<int>(TOP_BAR_MENU::LEAGUE));
     game_menu->link(league_menu);
     int left = BAR_GAP * 3 + BAR_MENU_WIDTH * 2;
+    // Under "Game" and "League": the manager's and the auto-play menus, then
+    // the buttons of the table (the mail count); the title keeps its room.
+    int lower_left = BAR_GAP;
     WM_MENU *last_menu = league_menu;
     const struct {
         WM_MENU **menu;
@@ -139,18 +142,18 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
         *more.menu = nullptr;
         if (!has_top_bar_entries(more.id))
             continue;
-        *more.menu = build_menu(left, more.caption, static_cast<int>(more.id));
+        *more.menu = build_menu(lower_left, more.caption, static_cast<int>(more.id));
+        (*more.menu)->move_to(lower_left, BAR_LOWER_ROW_TOP);
         last_menu->link(*more.menu);
         last_menu = *more.menu;
-        left += BAR_MORE_MENU_WIDTH + BAR_GAP;
+        lower_left += BAR_MORE_MENU_WIDTH + BAR_GAP;
     }
     back_button = new WM_BUTTON(TOP_BAR_BACK, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
                                 BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), "<", "Back");
     left += BAR_BUTTON_WIDTH + 2;
     forward_button = new WM_BUTTON(TOP_BAR_FORWARD, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
                                    BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), ">", "Forward");
-    // Under the menus: the buttons of the table (the mail count).
-    int button_left = BAR_GAP;
+    int button_left = lower_left;
     for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
         if (entry.menu != TOP_BAR_MENU::TOP_BAR_BUTTONS)
             continue;
@@ -180,11 +183,11 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     add_child(title_text, false);
     add_child(sub_title_text, false);
 
-    // The score ticker: under the menus, after the buttons, up to the title.
+    // The score ticker: under the date and the search field.
     score_ticker = nullptr;
     const std::string ticker = top_bar_link().score_ticker_text ? top_bar_link().score_ticker_text() : std::string();
-    if (!ticker.empty() && text_left - BAR_GAP - button_left > BAR_BUTTON_WIDTH) {
-        score_ticker = new WM_SCRIPT(skin_style_set("label"), button_left, BAR_LOWER_ROW_TOP, text_left - BAR_GAP,
+    if (!ticker.empty() && width - BAR_GAP - date_left > BAR_BUTTON_WIDTH) {
+        score_ticker = new WM_SCRIPT(skin_style_set("label"), date_left, BAR_LOWER_ROW_TOP, width - BAR_GAP - 1,
                                      BAR_LOWER_ROW_TOP + BAR_ROW_HEIGHT - 1, "");
         show_fitted(score_ticker, "label", ticker);
         add_child(score_ticker, false);

@@ -1,0 +1,313 @@
+// walk_click_steps.cpp - the clicks a person makes through the pages, each
+// step ending in its picture; any error box on the way fails the step.
+#include "walk_click_steps.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/links/global_commands.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
+#include "model/teams/team.h"
+#include "pages/league/league_schedule_page.h"
+#include "pages/team/team_page.h"
+#include "platform/input.h"
+#include "support/screen_tree_report.h"
+#include "ui/game/message_box.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/page_manager.h"
+#include "walk_driver.h"
+#include "walk_season_steps.h"
+
+namespace {
+
+// An error box is never part of these paths: its text fails the step.
+std::string error_box_text()
+{
+    for (const WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack) {
+        const auto *box = dynamic_cast<const MESSAGE_BOX *>(dialog);
+        auto *titled = const_cast<MESSAGE_BOX *>(box);
+        if (box && box->visible && titled->get_title() && std::string(titled->get_title()) == "Error")
+            return box->message_label() && box->message_label()->get_text() ? box->message_label()->get_text() : "?";
+    }
+    return "";
+}
+
+bool no_error_box(WALK_DRIVER *walk, const std::string &step)
+{
+    walk->frames(10);
+    const std::string text = error_box_text();
+    if (text.empty())
+        return true;
+    walk->fail(step, "an error box: " + text);
+    return false;
+}
+
+// Frames until the content area shows that page; the step fails otherwise.
+bool page_shown(WALK_DRIVER *walk, int32_t page_id, const std::string &step)
+{
+    if (!walk->frames_until([&] { return walk->content_page_id() == page_id || !error_box_text().empty(); },
+                            std::chrono::seconds(60))
+        || walk->content_page_id() != page_id) {
+        walk->fail(step, "page " + std::to_string(page_id) + " never showed (page "
+                             + std::to_string(walk->content_page_id()) + ")");
+        return false;
+    }
+    return no_error_box(walk, step);
+}
+
+int32_t shown_team_tab()
+{
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    const auto *team = manager ? dynamic_cast<const TEAM_PAGE *>(area_page(manager, AREA_CONTENT)) : nullptr;
+    return team ? team->tab_id : 0;
+}
+
+// The first in-text link of that kind and number on the screen, and a point
+// on it; false when none shows.
+bool find_text_link(WALK_DRIVER *walk, const std::string &kind, int32_t number, int *x, int *y)
+{
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        const auto *text = dynamic_cast<const HYPER_TEXT_BASE *>(object);
+        if (!text || text->width <= 0)
+            continue;
+        const std::vector<TAGGED_LINK> &links = text->tagged().link_list();
+        for (size_t link = 0; link < links.size(); ++link) {
+            if (links[link].kind != kind || (number >= 0 && links[link].number != number))
+                continue;
+            for (int py = text->y; py < text->y + text->height; py += 2)
+                for (int px = text->x; px < text->x + text->width; px += 3)
+                    if (text->link_at(px, py) == static_cast<int>(link)) {
+                        *x = px + 1;
+                        *y = py + 1;
+                        return true;
+                    }
+        }
+    }
+    return false;
+}
+
+// The home page's task link to the lineups (the scouting screen when the
+// day sets no lineup task): the team page on that tab.
+bool home_task_link(WALK_DRIVER *walk)
+{
+    const std::string step = "home_task_link_opens_lineups";
+    if (!season_walk::menu_command(walk, "Manager", "Manager Home", step) || !page_shown(walk, MANAGER_HOME_PAGE_ID, step))
+        return false;
+    walk->frames(20);
+    int x = 0, y = 0;
+    int32_t wanted_tab = 0;
+    const char *caption = "";
+    if (find_text_link(walk, "page", 17, &x, &y)) {
+        const DATABASE *database = app_state.database;
+        const TEAM *team = database->get_team(database->active_human_manager->team_id);
+        wanted_tab = team && team->uses_dh() ? 14 : 12;
+        caption = "lineups";
+    } else if (find_text_link(walk, "page", 20, &x, &y)) {
+        wanted_tab = 28;
+        caption = "scouting";
+    } else {
+        walk->fail(step, "the home page shows no link to the lineups or the scouting screen");
+        return false;
+    }
+    walk->report("home link to the " + std::string(caption) + " at " + std::to_string(x) + "," + std::to_string(y));
+    walk->click_at(x, y);
+    if (!page_shown(walk, TEAM_PAGE_ID, step))
+        return false;
+    if (shown_team_tab() != wanted_tab) {
+        walk->fail(step, "the team page shows tab " + std::to_string(shown_team_tab()));
+        return false;
+    }
+    walk->shot(step);
+    return true;
+}
+
+// "<" and ">" of the top bar, each landing on the page before or after.
+bool step_history(WALK_DRIVER *walk, bool back, int32_t page_id, const std::string &step)
+{
+    if (!walk->click({"PANEL_BUTTON", back ? "<" : ">"})) {
+        walk->fail(step, std::string("the top bar's ") + (back ? "Back" : "Forward") + " is not there");
+        return false;
+    }
+    return page_shown(walk, page_id, step);
+}
+
+// League pages from the top bar, the news page from the league home's
+// "Read more...", then Back through them and Forward again.
+bool league_pages_and_back(WALK_DRIVER *walk)
+{
+    struct PAGE_ENTRY {
+        const char *entry;
+        int32_t page_id;
+        const char *step;
+    };
+    const PAGE_ENTRY entries[] = {
+        {"Standings", LEAGUE_STANDINGS_PAGE_ID, "top_bar_league_standings"},
+        {"League Statistics", LEAGUE_STATS_PAGE_ID, "top_bar_league_statistics"},
+        {"League History", LEAGUE_HISTORY_PAGE_ID, "top_bar_league_history"},
+        {"League Home", LEAGUE_HOME_PAGE_ID, "top_bar_league_home"},
+    };
+    for (const PAGE_ENTRY &entry : entries) {
+        if (!season_walk::menu_command(walk, "League", entry.entry, entry.step)
+            || !page_shown(walk, entry.page_id, entry.step))
+            return false;
+        walk->frames(10);
+        walk->shot(entry.step);
+    }
+    const std::string read_more = "league_news_from_read_more";
+    if (!walk->click({"", "Read more..."})) {
+        walk->fail(read_more, "the league home page has no Read more...");
+        return false;
+    }
+    if (!page_shown(walk, LEAGUE_NEWS_PAGE_ID, read_more))
+        return false;
+    walk->shot(read_more);
+    const std::string back_home = "back_from_league_news_to_league_home";
+    if (!step_history(walk, true, LEAGUE_HOME_PAGE_ID, back_home))
+        return false;
+    walk->must_show("", "STANDINGS");
+    walk->shot(back_home);
+    const int32_t backs[] = {LEAGUE_HISTORY_PAGE_ID, LEAGUE_STATS_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID};
+    for (const int32_t page_id : backs)
+        if (!step_history(walk, true, page_id, "back_to_page_" + std::to_string(page_id)))
+            return false;
+    const int32_t forwards[] = {LEAGUE_STATS_PAGE_ID, LEAGUE_HISTORY_PAGE_ID, LEAGUE_HOME_PAGE_ID,
+                                LEAGUE_NEWS_PAGE_ID};
+    for (const int32_t page_id : forwards)
+        if (!step_history(walk, false, page_id, "forward_to_page_" + std::to_string(page_id)))
+            return false;
+    walk->shot("forward_again_to_league_news");
+    return true;
+}
+
+// His team from the top bar's Manager menu, a player of it, the schedule
+// and a box score's browser page; Back and Forward across all of them.
+bool team_player_schedule_and_back(WALK_DRIVER *walk)
+{
+    const std::string own = "own_team_from_top_bar";
+    if (!season_walk::menu_command(walk, "Manager", "My Team", own) || !page_shown(walk, TEAM_PAGE_ID, own))
+        return false;
+    walk->frames(10);
+    walk->shot(own);
+    const std::string player = "player_page_from_team_page";
+    int x = 0, y = 0;
+    WM_SCREEN_OBJECT *player_button = nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+            button && button->user_data == COMMAND_OPEN_PLAYER_PAGE && button->width > 0 && button->is_enabled()) {
+            player_button = button;
+            break;
+        }
+    if (player_button) {
+        walk->click_at(middle_x(player_button), middle_y(player_button));
+    } else if (find_text_link(walk, "player", -1, &x, &y)) {
+        walk->click_at(x, y);
+    } else {
+        walk->fail(player, "the team page shows no player to open");
+        return false;
+    }
+    if (!page_shown(walk, PLAYER_PAGE_ID, player))
+        return false;
+    walk->frames(10);
+    walk->shot(player);
+    const std::string schedule = "schedule_from_top_bar";
+    if (!season_walk::menu_command(walk, "League", "Schedule", schedule)
+        || !page_shown(walk, LEAGUE_SCHEDULE_PAGE_ID, schedule))
+        return false;
+    walk->shot(schedule);
+    const std::string world = "game_home_from_bottom_bar";
+    if (!walk->click({"PANEL_BUTTON", "Game Home"}) || !page_shown(walk, WORLD_PAGE_ID, world))
+        return false;
+    walk->shot(world);
+    const int32_t backs[] = {LEAGUE_SCHEDULE_PAGE_ID, PLAYER_PAGE_ID, TEAM_PAGE_ID};
+    for (const int32_t page_id : backs)
+        if (!step_history(walk, true, page_id, "back_to_page_" + std::to_string(page_id)))
+            return false;
+    walk->shot("back_to_own_team");
+    const int32_t forwards[] = {PLAYER_PAGE_ID, LEAGUE_SCHEDULE_PAGE_ID, WORLD_PAGE_ID};
+    for (const int32_t page_id : forwards)
+        if (!step_history(walk, false, page_id, "forward_to_page_" + std::to_string(page_id)))
+            return false;
+    walk->shot("forward_again_to_game_home");
+    return true;
+}
+
+// The menus open, as a person sees them; Escape closes them.
+bool menus_open(WALK_DRIVER *walk)
+{
+    for (const char *menu : {"League", "Manager", "Auto-Play"}) {
+        const std::string step = std::string("top_bar_menu_") + (menu[0] == 'A' ? "auto_play" : menu) + "_open";
+        if (!walk->click({"PANEL_BUTTON_MENU", menu}) || !walk->frames_until([&] { return walk->has_dialog(); })) {
+            walk->fail(step, std::string("the ") + menu + " menu does not open");
+            return false;
+        }
+        walk->frames(5);
+        walk->shot(step);
+        walk->key(VK_ESCAPE);
+        if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(10)))
+            walk->click_at(walk->window_width() / 2, 300);   // a click elsewhere closes it
+        walk->frames(5);
+    }
+    return no_error_box(walk, "menus_closed");
+}
+
+// The bottom bar's buttons with the news count, the top bar's mail count.
+bool bars_buttons(WALK_DRIVER *walk)
+{
+    const std::string step = "bottom_bar_news_button_and_mail_count";
+    walk->must_show("PANEL_BUTTON", "News (*");
+    walk->must_show("PANEL_BUTTON", "Mail (*");
+    walk->must_show("PANEL_BUTTON", "My Team");
+    walk->shot(step);
+    if (!walk->click({"PANEL_BUTTON", "News (*"}) || !page_shown(walk, MANAGER_NEWS_PAGE_ID, "news_button_opens_news"))
+        return false;
+    walk->shot("news_button_opens_news");
+    if (!walk->click({"PANEL_BUTTON", "My Team"}) || !page_shown(walk, TEAM_PAGE_ID, "bottom_bar_my_team"))
+        return false;
+    walk->shot("bottom_bar_my_team");
+    return true;
+}
+
+// A question's Cancel leaves the program running; a message's OK closes it.
+bool box_ok_and_cancel(WALK_DRIVER *walk)
+{
+    const std::string question = "quit_question_cancelled";
+    if (!season_walk::menu_command(walk, "Game", "Quit", question))
+        return false;
+    if (!walk->wait_for({"", "Are you sure you want to quit the program?"})) {
+        walk->fail(question, "Quit asked nothing");
+        return false;
+    }
+    walk->shot("quit_question_before_cancel");
+    if (!walk->close_box({"DIALOG_BUTTON_NEGATIVE_ACTION", "Cancel"}) || walk->program_ended()) {
+        walk->fail(question, "Cancel did not close the question");
+        return false;
+    }
+    walk->shot(question);
+    const std::string saved = "game_saved_box_closed_by_ok";
+    if (!season_walk::menu_command(walk, "Game", "Save Game", saved))
+        return false;
+    if (!walk->wait_for({"", "Game Saved"}, std::chrono::minutes(2))) {
+        walk->fail(saved, "no box said the game was saved");
+        return false;
+    }
+    if (!walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"})) {
+        walk->fail(saved, "the Game Saved box does not close");
+        return false;
+    }
+    walk->shot(saved);
+    return no_error_box(walk, saved);
+}
+
+}  // namespace
+
+void run_walk_clicks(WALK_DRIVER *walk)
+{
+    load_league_from_start_screen(walk, "New Game", "clicks_") && home_task_link(walk) && league_pages_and_back(walk)
+        && team_player_schedule_and_back(walk) && menus_open(walk) && bars_buttons(walk) && box_ok_and_cancel(walk);
+}
