@@ -18,6 +18,7 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
+#include "dialogs/game/select_date_dialog.h"
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "browser/browser_navigation.h"
@@ -54,6 +55,7 @@
 #include "support/offseason_league.h"
 #include "support/report_templates.h"
 #include "support/source_data.h"
+#include "ui/game/date_selector.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/page_base.h"
 #include "ui/game/lower_area_page.h"
@@ -633,6 +635,33 @@ TEST_F(TopBarClicksTest, TheScoreTickerShowsTheManagersGameOfTheDay)
         EXPECT_EQ(std::string(bar->score_ticker->get_text()), c.text);
     }
     hide_scores = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The date control: a later date picked, the question answered Yes (the
+// world keeps that it was), and the days played on the simulation page.
+TEST_F(TopBarClicksTest, TheDateControlAsksThenPlaysToThePickedDate)
+{
+    WORLD &world = *fixture->database->world;
+    world.auto_play_confirmed = 0;
+    click(item(menu(TOP_BAR_MENU::AUTO_PLAY), "... until selected Date"));
+    auto *dialog = dynamic_cast<SELECT_DATE_DIALOG *>(wm_toolkit.dialog_stack.empty() ? nullptr
+                                                                                     : wm_toolkit.dialog_stack.back());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->date_selector(), nullptr);
+    CALENDAR_DATE target = world.current_date;
+    target.add_days(2);
+    dialog->date_selector()->set_date(target);
+    const size_t boxes = box_count();
+    WM_BUTTON *ok = box_button("OK");
+    ASSERT_NE(ok, nullptr);
+    click(ok);
+    EXPECT_EQ(boxes_since(boxes), "Do you want to auto-play to the selected date?\n");
+    EXPECT_EQ(world.auto_play_confirmed, 1);
+    EXPECT_EQ(shown_id(), SIMULATION_PAGE_ID);
 }
 
 }  // namespace

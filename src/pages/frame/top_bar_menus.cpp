@@ -17,8 +17,11 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "news/mail/mailbox_queries.h"
+#include "dialogs/game/select_date_dialog.h"
+#include "dialogs/game/sim_target.h"
 #include "pages/league/history_page.h"
 #include "pages/league/league_news_page.h"
+#include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
 #include "pages/league/world_page.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -31,11 +34,14 @@
 #include "pages/manager/news_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/ptr_array.h"
+#include "ui/game/date_selector.h"
+#include "ui/game/dialog_base.h"
 #include "ui/game/schedule_flags.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "utilities/date_text.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -66,6 +72,7 @@ enum TOP_BAR_MENU_COMMAND : int32_t {
     MC_NEXT_GAME = 2074,
     MC_PLAY_NEXT_GAME = 2075,
     MC_MAIL_COUNT = 2081,
+    MC_PLAY_TO_DATE = 2076,
     MC_BOTTOM_GAME_HOME = 2090,
     MC_BOTTOM_LEAGUE_HOME = 2091,
     MC_BOTTOM_OWN_TEAM = 2092,
@@ -222,6 +229,51 @@ int open_league_home_of_current()
     return run_global(global_command_link.open_league_home_page, app_state.current_league_id);
 }
 
+// The date control: a date picked, then, unless the player said yes once
+// before (the world keeps it), the question; Yes plays on to that date.
+constexpr intptr_t PLAY_TO_DATE_OK = 2077, PLAY_TO_DATE_CANCEL = 2078;
+SELECT_DATE_DIALOG *date_dialog = nullptr;
+
+int play_to_picked_date(const CALENDAR_DATE &date)
+{
+    WORLD &world = *app_state.database->world;
+    if (!date.is_after(world.current_date))
+        return PMC_NOTHING;
+    if (!world.auto_play_confirmed) {
+        if (msgbox("Auto-Play", "Do you want to auto-play to the selected date?", MSGBOX_YES_NO)
+            != MSGBOX_ANSWER_YES)
+            return PMC_NOTHING;
+        world.auto_play_confirmed = 1;
+    }
+    return start_simulation(SIM_TARGET{SIM_TARGET_DATE, 0, date});
+}
+
+int answer_date_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
+{
+    if (command != PLAY_TO_DATE_OK && command != PLAY_TO_DATE_CANCEL)
+        return PMC_NOTHING;
+    SELECT_DATE_DIALOG *dialog = date_dialog;
+    date_dialog = nullptr;
+    if (!dialog)
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    const CALENDAR_DATE picked = dialog->date_selector() ? dialog->date_selector()->get_date() : dialog->selected_date();
+    dialog->close(command == PLAY_TO_DATE_OK ? 1 : 0);   // leaves the stack once it has closed
+    return command == PLAY_TO_DATE_OK && menu_game_loaded() ? play_to_picked_date(picked) : PMC_HANDLED;
+}
+
+int open_date_control()
+{
+    if (date_dialog)
+        return PMC_NOTHING;
+    const DIALOG_BUTTON_SPEC ok = {"OK", PLAY_TO_DATE_OK, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_SPEC cancel = {"Cancel", PLAY_TO_DATE_CANCEL, 0, DIALOG_BUTTON_NEGATIVE};
+    date_dialog = new SELECT_DATE_DIALOG(ok, cancel, answer_date_dialog, app_state.database->world->current_date);
+    date_dialog->set_title("Auto-Play to a Date");
+    add_dialog_to_screen(date_dialog, nullptr, false);
+    date_dialog->show(true);
+    return PMC_NOTHING;
+}
+
 // The page on screen answers the request as it answers F1.
 int request_help()
 {
@@ -258,6 +310,7 @@ void install_top_bar_menus()
         {play, "... until Playoffs end", MC_END_OF_PLAYOFFS, menu_game_loaded, play_to_end_of_playoffs, true},
         {play, "... Your Next Game", MC_NEXT_GAME, has_later_game, play_to_next_game, true, next_game_caption},
         {play, "Play Next Game", MC_PLAY_NEXT_GAME, has_game_today, play_next_game, false},
+        {play, "... until selected Date", MC_PLAY_TO_DATE, menu_game_loaded, open_date_control, true},
         {game, "HELP (F1)", MC_HELP, nullptr, request_help, true},
         {TOP_BAR_MENU::TOP_BAR_BUTTONS, "Mail", MC_MAIL_COUNT, menu_manager_playing, open_mailbox, false,
          mail_count_caption},
