@@ -22,11 +22,13 @@
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "browser/browser_navigation.h"
+#include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/league_event.h"
 #include "model/world/mail_message.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
@@ -486,7 +488,7 @@ TEST_F(TopBarClicksTest, TheLeagueAndManagerMenusOpenTheirPages)
         EXPECT_EQ(boxes_since(boxes), "");
     }
     // The auto-play targets and the help request are there for a loaded game.
-    for (const char *caption : {"... Next Week", "... Next Month", "... Next Year", "... until Playoffs end"}) {
+    for (const char *caption : {"... Next Week", "... Next Month", "... Next Year", "... until selected Date"}) {
         WM_BUTTON *entry = item(menu(TOP_BAR_MENU::AUTO_PLAY), caption);
         ASSERT_NE(entry, nullptr) << caption;
         EXPECT_TRUE(entry->is_enabled()) << caption;
@@ -656,12 +658,44 @@ TEST_F(TopBarClicksTest, TheDateControlAsksThenPlaysToThePickedDate)
     target.add_days(2);
     dialog->date_selector()->set_date(target);
     const size_t boxes = box_count();
+    const CALENDAR_DATE before = world.current_date;
     WM_BUTTON *ok = box_button("OK");
     ASSERT_NE(ok, nullptr);
     click(ok);
-    EXPECT_EQ(boxes_since(boxes), "Do you want to auto-play to the selected date?\n");
+    // The first box is the question (a mail may stop the days after it).
+    EXPECT_EQ(boxes_since(boxes).substr(0, 47), "Do you want to auto-play to the selected date?\n");
     EXPECT_EQ(world.auto_play_confirmed, 1);
-    EXPECT_EQ(shown_id(), SIMULATION_PAGE_ID);
+    EXPECT_TRUE(shown_id() == SIMULATION_PAGE_ID || world.current_date.is_after(before)) << shown_id();
+}
+
+}  // namespace
+
+namespace {
+
+// The Auto-Play menu lists the league's pending events after the year, as
+// the schedule page's event menu does, and one of them plays on to it.
+TEST_F(TopBarClicksTest, TheAutoPlayMenuListsThePendingEventsAndPlaysToOne)
+{
+    const WORLD &world = *fixture->database->world;
+    const LEAGUE *league = fixture->database->get_league(app_state.current_league_id);
+    ASSERT_NE(league, nullptr);
+    std::vector<std::string> expected = {"... Next Week", "... Next Month", "... Next Year"};
+    for (const LEAGUE_EVENT *event : auto_play_events(world, *league))
+        expected.push_back(auto_play_event_caption(*event));
+    ASSERT_GT(expected.size(), 3u) << "the offseason league has events ahead";
+    WM_MENU *auto_play = menu(TOP_BAR_MENU::AUTO_PLAY);
+    ASSERT_NE(auto_play, nullptr);
+    click(auto_play);
+    WM_FLOATING_MENU *popup = auto_play->get_popup();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> shown;
+    for (int index = 0; index < popup->get_row_count() && shown.size() < expected.size(); ++index)
+        if (WM_BUTTON *button = popup->get_item(index))
+            shown.push_back(button->get_caption());
+    EXPECT_EQ(shown, expected);
+    const CALENDAR_DATE before = world.current_date;
+    click(item(auto_play, expected[3].c_str()));
+    EXPECT_TRUE(shown_id() == SIMULATION_PAGE_ID || world.current_date.is_after(before)) << shown_id();
 }
 
 }  // namespace

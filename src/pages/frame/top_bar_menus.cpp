@@ -4,16 +4,19 @@
 #include "pages/frame/top_bar_menus.h"
 
 #include <new>
+#include <utility>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
 #include "engine/game.h"
+#include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/league_event.h"
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "news/mail/mailbox_queries.h"
@@ -21,6 +24,7 @@
 #include "dialogs/game/sim_target.h"
 #include "pages/league/history_page.h"
 #include "pages/league/league_news_page.h"
+#include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
 #include "pages/league/world_page.h"
@@ -73,6 +77,7 @@ enum TOP_BAR_MENU_COMMAND : int32_t {
     MC_PLAY_NEXT_GAME = 2075,
     MC_MAIL_COUNT = 2081,
     MC_PLAY_TO_DATE = 2076,
+    MC_EVENT_FIRST = 2100,   // and one more for each pending event's entry
     MC_BOTTOM_GAME_HOME = 2090,
     MC_BOTTOM_LEAGUE_HOME = 2091,
     MC_BOTTOM_OWN_TEAM = 2092,
@@ -143,6 +148,13 @@ int play_next_week() { return run_global(global_command_link.simulate_next_week)
 int play_next_month() { return run_global(global_command_link.simulate_next_month); }
 int play_next_year() { return run_global(global_command_link.simulate_next_year); }
 int play_to_end_of_playoffs() { return run_global(global_command_link.simulate_to_end_of_playoffs); }
+
+// The end of the playoffs is ahead until the league reaches its offseason.
+bool playoffs_ahead()
+{
+    const LEAGUE *league = menu_game_loaded() ? app_state.database->get_league(app_state.current_league_id) : nullptr;
+    return league && league->league_state < LEAGUE_STATE_OFFSEASON;
+}
 
 // The manager's unread messages: personal mail or news.
 int unread_messages(bool personal)
@@ -274,6 +286,40 @@ int open_date_control()
     return PMC_NOTHING;
 }
 
+// The Auto-Play menu's event entries: the league's pending events, one
+// slot each, as the schedule page's event menu lists them.
+constexpr int EVENT_SLOTS = 16;
+
+const LEAGUE_EVENT *auto_play_event(int slot)
+{
+    if (!menu_game_loaded())
+        return nullptr;
+    const LEAGUE *league = app_state.database->get_league(app_state.current_league_id);
+    if (!league)
+        return nullptr;
+    const std::vector<const LEAGUE_EVENT *> events = auto_play_events(*app_state.database->world, *league);
+    return slot < static_cast<int>(events.size()) ? events[static_cast<size_t>(slot)] : nullptr;
+}
+
+template <int SLOT> std::string event_caption()
+{
+    const LEAGUE_EVENT *event = auto_play_event(SLOT);
+    return event ? auto_play_event_caption(*event) : std::string();
+}
+
+template <int SLOT> int play_to_event()
+{
+    const LEAGUE_EVENT *event = auto_play_event(SLOT);
+    return event ? run_global(global_command_link.simulate_to_event, event->type) : PMC_NOTHING;
+}
+
+template <int... SLOTS> void add_event_entries(std::integer_sequence<int, SLOTS...>)
+{
+    (add_top_bar_command({TOP_BAR_MENU::AUTO_PLAY, "", MC_EVENT_FIRST + SLOTS, menu_game_loaded,
+                          play_to_event<SLOTS>, SLOTS == 0, event_caption<SLOTS>}),
+     ...);
+}
+
 // The page on screen answers the request as it answers F1.
 int request_help()
 {
@@ -307,7 +353,13 @@ void install_top_bar_menus()
         {play, "... Next Week", MC_NEXT_WEEK, menu_game_loaded, play_next_week, false},
         {play, "... Next Month", MC_NEXT_MONTH, menu_game_loaded, play_next_month, false},
         {play, "... Next Year", MC_NEXT_YEAR, menu_game_loaded, play_next_year, false},
-        {play, "... until Playoffs end", MC_END_OF_PLAYOFFS, menu_game_loaded, play_to_end_of_playoffs, true},
+    };
+    for (const TOP_BAR_COMMAND &entry : entries)
+        add_top_bar_command(entry);
+    // After the week, the month and the year: the events, then the rest.
+    add_event_entries(std::make_integer_sequence<int, EVENT_SLOTS>());
+    const TOP_BAR_COMMAND more_entries[] = {
+        {play, "... until Playoffs end", MC_END_OF_PLAYOFFS, playoffs_ahead, play_to_end_of_playoffs, true},
         {play, "... Your Next Game", MC_NEXT_GAME, has_later_game, play_to_next_game, true, next_game_caption},
         {play, "Play Next Game", MC_PLAY_NEXT_GAME, has_game_today, play_next_game, false},
         {play, "... until selected Date", MC_PLAY_TO_DATE, menu_game_loaded, open_date_control, true},
@@ -321,7 +373,7 @@ void install_top_bar_menus()
         {TOP_BAR_MENU::BOTTOM_BAR, "News", MC_BOTTOM_NEWS, menu_manager_playing, open_mailbox, false,
          news_button_caption},
     };
-    for (const TOP_BAR_COMMAND &entry : entries)
+    for (const TOP_BAR_COMMAND &entry : more_entries)
         add_top_bar_command(entry);
 }
 

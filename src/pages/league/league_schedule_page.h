@@ -17,6 +17,7 @@
 class DATA_DEVICE;
 class GAME;
 class LEAGUE;
+class LEAGUE_EVENT;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER;
@@ -122,6 +123,11 @@ private:
 // player with a game line of the league on the date, a pitcher (position 1)
 // by his pitching lines, anyone else by his batting lines.
 std::vector<DAY_PERFORMANCE> rank_day_performances(int32_t league_id, const CALENDAR_DATE &date);
+// The league's events the Auto-Play menus play on to: pending, after today,
+// of a type below 27, the latest first; and an entry's caption, the event's
+// date and name.
+std::vector<const LEAGUE_EVENT *> auto_play_events(const WORLD &world, const LEAGUE &league);
+std::string auto_play_event_caption(const LEAGUE_EVENT &event);
 // The clock of the simulated day in the manager's zone: "7:05:00  PM EST";
 // no zone without a manager.
 std::string schedule_clock_text(int32_t seconds, const float *manager_utc_offset);

@@ -26,7 +26,7 @@ struct TOP_BAR_COMMAND {
     int (*action)() = nullptr;
     bool separator_before = false;
     // A caption made when the bar is built (a count, the next game's date);
-    // null: caption.
+    // null: caption. A menu leaves out an entry whose made caption is empty.
     std::string (*caption_text)() = nullptr;
 };
 

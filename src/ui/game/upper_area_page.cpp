@@ -108,9 +108,12 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
     for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
         if (static_cast<int>(entry.menu) != menu)
             continue;
+        // An entry whose made caption is empty has nothing to offer now.
+        const std::string caption = shown_top_bar_caption(entry);
+        if (caption.empty())
+            continue;
         WM_BUTTON *item =
-            built->add_command_item(shown_top_bar_caption(entry).c_str(), top_bar_callback, entry.command, 0,
-                                    entry.separator_before);
+            built->add_command_item(caption.c_str(), top_bar_callback, entry.command, 0, entry.separator_before);
         if (item != nullptr && !is_top_bar_command_enabled(entry))
             item->set_enabled(false);
     }
