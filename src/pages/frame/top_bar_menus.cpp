@@ -49,39 +49,41 @@
 
 namespace {
 
-// The command numbers of the entries; "Spring Coverage" and "Preseason
-// Predictions" keep their own.
+// The command numbers of the entries, apart from the frame's own and from
+// the answers of the bar's dialogs, which reach the bar's handle too;
+// "Spring Coverage" and "Preseason Predictions" keep their own.
 enum TOP_BAR_MENU_COMMAND : int32_t {
-    MC_STANDINGS = 2050,
-    MC_LEAGUE_STATS = 2051,
-    MC_LEAGUE_HISTORY = 2052,
-    MC_LEAGUE_NEWS = 2053,
-    MC_LEAGUE_TRANSACTIONS = 2054,
-    MC_GAME_HOME_SCREEN = 2055,
-    MC_EXPLORE_WORLD = 2056,
+    MC_STANDINGS = 2300,
+    MC_LEAGUE_STATS = 2301,
+    MC_LEAGUE_HISTORY = 2302,
+    MC_LEAGUE_NEWS = 2303,
+    MC_LEAGUE_TRANSACTIONS = 2304,
+    MC_GAME_HOME_SCREEN = 2305,
+    MC_EXPLORE_WORLD = 2306,
     MC_SPRING_COVERAGE = 30,
     MC_PRESEASON_PREDICTIONS = 123,
-    MC_MANAGER_HOME = 2060,
-    MC_MANAGER_OPTIONS = 2061,
-    MC_MAILBOX = 2062,
-    MC_OWN_TEAM = 2063,
-    MC_MANAGER_HISTORY = 2064,
-    MC_GENERAL_MANAGER_STATS = 2065,
-    MC_AVAILABLE_JOBS = 2066,
-    MC_NEXT_WEEK = 2070,
-    MC_NEXT_MONTH = 2071,
-    MC_NEXT_YEAR = 2072,
-    MC_END_OF_PLAYOFFS = 2073,
-    MC_HELP = 2080,
-    MC_NEXT_GAME = 2074,
-    MC_PLAY_NEXT_GAME = 2075,
-    MC_MAIL_COUNT = 2081,
-    MC_PLAY_TO_DATE = 2076,
-    MC_EVENT_FIRST = 2100,   // and one more for each pending event's entry
-    MC_BOTTOM_GAME_HOME = 2090,
-    MC_BOTTOM_LEAGUE_HOME = 2091,
-    MC_BOTTOM_OWN_TEAM = 2092,
-    MC_BOTTOM_NEWS = 2093,
+    MC_MANAGER_HOME = 2310,
+    MC_MANAGER_OPTIONS = 2311,
+    MC_MAILBOX = 2312,
+    MC_OWN_TEAM = 2313,
+    MC_MANAGER_HISTORY = 2314,
+    MC_GENERAL_MANAGER_STATS = 2315,
+    MC_AVAILABLE_JOBS = 2316,
+    MC_NEXT_WEEK = 2320,
+    MC_NEXT_MONTH = 2321,
+    MC_NEXT_YEAR = 2322,
+    MC_END_OF_PLAYOFFS = 2323,
+    MC_NEXT_GAME = 2324,
+    MC_PLAY_NEXT_GAME = 2325,
+    MC_PLAY_TO_DATE = 2326,
+    MC_REAL_TIME_DAY = 2327,
+    MC_HELP = 2330,
+    MC_MAIL_COUNT = 2331,
+    MC_BOTTOM_GAME_HOME = 2340,
+    MC_BOTTOM_LEAGUE_HOME = 2341,
+    MC_BOTTOM_OWN_TEAM = 2342,
+    MC_BOTTOM_NEWS = 2343,
+    MC_EVENT_FIRST = 2350,   // and one more for each pending event's entry
 };
 
 constexpr int32_t SPRING_COVERAGE_TAB = 1, PRESEASON_PREDICTIONS_TAB = 5;
@@ -148,6 +150,15 @@ int play_next_week() { return run_global(global_command_link.simulate_next_week)
 int play_next_month() { return run_global(global_command_link.simulate_next_month); }
 int play_next_year() { return run_global(global_command_link.simulate_next_year); }
 int play_to_end_of_playoffs() { return run_global(global_command_link.simulate_to_end_of_playoffs); }
+
+// Today's games played live on the schedule's coverage, while no live day
+// runs already.
+bool real_time_day_possible()
+{
+    return menu_game_loaded() && !app_state.database->world->real_time_running;
+}
+
+int play_today_in_real_time() { return run_global(global_command_link.start_real_time_day); }
 
 // The end of the playoffs is ahead until the league reaches its offseason.
 bool playoffs_ahead()
@@ -243,7 +254,7 @@ int open_league_home_of_current()
 
 // The date control: a date picked, then, unless the player said yes once
 // before (the world keeps it), the question; Yes plays on to that date.
-constexpr intptr_t PLAY_TO_DATE_OK = 2077, PLAY_TO_DATE_CANCEL = 2078;
+constexpr intptr_t PLAY_TO_DATE_OK = 2390, PLAY_TO_DATE_CANCEL = 2391;
 SELECT_DATE_DIALOG *date_dialog = nullptr;
 
 int play_to_picked_date(const CALENDAR_DATE &date)
@@ -363,6 +374,7 @@ void install_top_bar_menus()
         {play, "... Your Next Game", MC_NEXT_GAME, has_later_game, play_to_next_game, true, next_game_caption},
         {play, "Play Next Game", MC_PLAY_NEXT_GAME, has_game_today, play_next_game, false},
         {play, "... until selected Date", MC_PLAY_TO_DATE, menu_game_loaded, open_date_control, true},
+        {play, "Today in Real Time", MC_REAL_TIME_DAY, real_time_day_possible, play_today_in_real_time, true},
         {game, "HELP (F1)", MC_HELP, nullptr, request_help, true},
         {TOP_BAR_MENU::TOP_BAR_BUTTONS, "Mail", MC_MAIL_COUNT, menu_manager_playing, open_mailbox, false,
          mail_count_caption},

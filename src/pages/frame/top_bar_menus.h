@@ -2,8 +2,8 @@
 // "League" entries: the league's pages on their tabs, the manager's own
 // pages (his home, options, mailbox, team, history, statistics and the
 // jobs open to him), the auto-play targets (his next game among them), the
-// play-next-game command, the help request, the mail count under the menus
-// and the bottom bar's buttons with the news button.
+// play-next-game command, today in real time, the help request, the mail
+// count under the menus and the bottom bar's buttons with the news button.
 #pragma once
 
 #include <string>
