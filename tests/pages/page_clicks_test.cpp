@@ -61,6 +61,7 @@
 #include "ui/game/dialog_base.h"
 #include "ui/game/page_base.h"
 #include "ui/game/lower_area_page.h"
+#include "ui/game/message_box.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/schedule_flags.h"
 #include "ui/game/top_bar_commands.h"
@@ -696,6 +697,24 @@ TEST_F(TopBarClicksTest, TheAutoPlayMenuListsThePendingEventsAndPlaysToOne)
     const CALENDAR_DATE before = world.current_date;
     click(item(auto_play, expected[3].c_str()));
     EXPECT_TRUE(shown_id() == SIMULATION_PAGE_ID || world.current_date.is_after(before)) << shown_id();
+}
+
+}  // namespace
+
+namespace {
+
+// Game > Quit asks first; the question's Cancel leaves the program running.
+TEST_F(TopBarClicksTest, QuitAsksAndCancelKeepsThePlaying)
+{
+    show(open_page_by_number(48));
+    click(item(menu(TOP_BAR_MENU::GAME), "Quit"));
+    auto *box = dynamic_cast<MESSAGE_BOX *>(wm_toolkit.dialog_stack.empty() ? nullptr : wm_toolkit.dialog_stack.back());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->message_label(), nullptr);
+    EXPECT_STREQ(box->message_label()->get_text(), "Are you sure you want to quit the program?");
+    click(box_button("Cancel"));
+    EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
+    EXPECT_EQ(shown_id(), TEAM_PAGE_ID);
 }
 
 }  // namespace
