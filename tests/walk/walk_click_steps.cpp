@@ -10,10 +10,10 @@
 #include "app/links/global_commands.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "model/teams/team.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/team/team_page.h"
-#include "platform/input.h"
 #include "support/screen_tree_report.h"
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
@@ -237,7 +237,7 @@ bool team_player_schedule_and_back(WALK_DRIVER *walk)
     return true;
 }
 
-// The menus open, as a person sees them; Escape closes them.
+// The menus open, as a person sees them, and closed again.
 bool menus_open(WALK_DRIVER *walk)
 {
     for (const char *menu : {"League", "Manager", "Auto-Play"}) {
@@ -248,9 +248,17 @@ bool menus_open(WALK_DRIVER *walk)
         }
         walk->frames(5);
         walk->shot(step);
-        walk->key(VK_ESCAPE);
-        if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(10)))
-            walk->click_at(walk->window_width() / 2, 300);   // a click elsewhere closes it
+        // A click beside it, on the bar's title, closes it.
+        const WM_SCREEN_OBJECT *title = nullptr;
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (object->skin_name == "title" && object->y < 24)
+                title = object;
+        if (title)
+            walk->click_at(title->x + title->width - 4, middle_y(title));
+        if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(10))) {
+            walk->fail(step, std::string("the ") + menu + " menu does not close");
+            return false;
+        }
         walk->frames(5);
     }
     return no_error_box(walk, "menus_closed");
@@ -260,8 +268,14 @@ bool menus_open(WALK_DRIVER *walk)
 bool bars_buttons(WALK_DRIVER *walk)
 {
     const std::string step = "bottom_bar_news_button_and_mail_count";
-    walk->must_show("PANEL_BUTTON", "News (*");
-    walk->must_show("PANEL_BUTTON", "Mail (*");
+    for (const char *count : {"News (*", "Mail (*"}) {
+        const WM_SCREEN_OBJECT *button = walk->find({"PANEL_BUTTON", count});
+        if (!button) {
+            walk->fail(step, std::string("no button ") + count);
+            return false;
+        }
+        walk->must_show("PANEL_BUTTON", shown_text(*button));
+    }
     walk->must_show("PANEL_BUTTON", "My Team");
     walk->shot(step);
     if (!walk->click({"PANEL_BUTTON", "News (*"}) || !page_shown(walk, MANAGER_NEWS_PAGE_ID, "news_button_opens_news"))
@@ -304,10 +318,56 @@ bool box_ok_and_cancel(WALK_DRIVER *walk)
     return no_error_box(walk, saved);
 }
 
+// Today's games in real time: the ticker under the date shows the score
+// updates (and the manager's game) as they come.
+bool score_ticker_of_a_real_time_day(WALK_DRIVER *walk)
+{
+    const std::string step = "score_ticker_during_real_time_day";
+    if (!season_walk::menu_command(walk, "Auto-Play", "Today in Real Time", step)
+        || !page_shown(walk, LEAGUE_SCHEDULE_PAGE_ID, step))
+        return false;
+    // The day's notices (a roster to mend) are answered as they come, the
+    // clock run at its fastest so the runs come soon.
+    walk->frames(20);
+    if (walk->has_dialog() && !walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}))
+        walk->click({"", "OK"});
+    walk->frames(10);
+    if (walk->click({"", "Real-Time"}))
+        walk->click({"", "Factor 300"});
+    WM_SCREEN_OBJECT *ticker = nullptr;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int box = 0;
+    while (!ticker && std::chrono::steady_clock::now() < end && !walk->program_ended()) {
+        walk->frames_until([&] {
+            for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+                if (object->skin_name == "label" && object->y >= 24 && object->y < 48 && object->x > 600
+                    && !shown_text(*object).empty())
+                    ticker = object;
+            return ticker != nullptr || walk->has_dialog();
+        }, std::chrono::seconds(60));
+        if (!ticker && walk->has_dialog()) {
+            walk->shot("real_time_day_box_" + std::to_string(box++));
+            if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}))
+                walk->click({"", "OK"});
+            walk->frames(10);
+        }
+    }
+    if (!ticker) {
+        walk->fail(step, "the ticker never showed the day's games");
+        return false;
+    }
+    walk->must_show("label", shown_text(*ticker));
+    walk->shot(step);
+    walk->click({"", "Finish Sim"});
+    walk->frames(30);
+    return no_error_box(walk, "real_time_day_finished");
+}
+
 }  // namespace
 
 void run_walk_clicks(WALK_DRIVER *walk)
 {
     load_league_from_start_screen(walk, "New Game", "clicks_") && home_task_link(walk) && league_pages_and_back(walk)
-        && team_player_schedule_and_back(walk) && menus_open(walk) && bars_buttons(walk) && box_ok_and_cancel(walk);
+        && team_player_schedule_and_back(walk) && menus_open(walk) && bars_buttons(walk) && box_ok_and_cancel(walk)
+        && score_ticker_of_a_real_time_day(walk);
 }

@@ -2,9 +2,9 @@
 // the league saved on opening day loaded, then what a person clicks on the
 // way through it, each step failing on any error box the path does not
 // expect: the manager home page's links, Back and Forward across league,
-// team, player, schedule and browser pages, the top bar's menus and the
-// bottom bar's buttons, a box's OK and Cancel, a trade offer submitted and
-// its answer read in the mailbox, and the score ticker of a real-time day.
+// team, player, schedule and world pages, the top bar's menus and the
+// bottom bar's buttons, a box's OK and Cancel, and the score ticker of a
+// real-time day.
 #pragma once
 
 class WALK_DRIVER;
