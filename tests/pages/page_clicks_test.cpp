@@ -401,6 +401,8 @@ protected:
         PageClicksTest::SetUp();
         if (HasFatalFailure())
             return;
+        // A simulation an earlier test started leaves the bars' switches off.
+        bar_buttons_on = bar_date_on = true;
         show(enter_game_frame(manager));
         frames(4);
         ASSERT_NE(menu(TOP_BAR_MENU::MANAGER), nullptr);

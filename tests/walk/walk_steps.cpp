@@ -1269,7 +1269,8 @@ bool open_live_game(WALK_DRIVER *walk, const std::string &step)
 {
     if (!open_schedule(walk, "Scores", step))
         return false;
-    if (!walk->click({"", "Manage*"}) && !walk->click({"", "Watch Game*"})) {
+    // The game box's own "Manage" (or "Resume"), not the top bar's Manager menu.
+    if (!walk->click({"", "Manage"}) && !walk->click({"", "Resume"}) && !walk->click({"", "Watch Game*"})) {
         walk->fail(step, "the day's scores offer no game to manage");
         return false;
     }
@@ -1512,7 +1513,7 @@ bool day_played_and_box_score(WALK_DRIVER *walk)
     const char *step = "day_played";
     if (!open_schedule(walk, "Scores", step))
         return false;
-    if (walk->find({"", "Manage*"}) || walk->find({"", "Watch Game*"})) {
+    if (walk->find({"", "Manage"}) || walk->find({"", "Resume"}) || walk->find({"", "Watch Game*"})) {
         if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "Today"})) {
             walk->fail(step, "the schedule's Auto-Play has no Today");
             return false;
