@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_page.h"
 #include "support/screen_tree_report.h"
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
@@ -92,39 +93,45 @@ bool find_text_link(WALK_DRIVER *walk, const std::string &kind, int32_t number, 
     return false;
 }
 
-// The home page's task link to the lineups (the scouting screen when the
-// day sets no lineup task): the team page on that tab.
+// A page link of the home page's texts: the task link to the lineups when
+// the day sets one, else the first of the team page's, the transactions'
+// or the options' links the texts show; the page and tab it names open.
 bool home_task_link(WALK_DRIVER *walk)
 {
-    const std::string step = "home_task_link_opens_lineups";
-    if (!season_walk::menu_command(walk, "Manager", "Manager Home", step) || !page_shown(walk, MANAGER_HOME_PAGE_ID, step))
+    if (!season_walk::menu_command(walk, "Manager", "Manager Home", "home_task_link")
+        || !page_shown(walk, MANAGER_HOME_PAGE_ID, "home_task_link"))
         return false;
     walk->frames(20);
-    int x = 0, y = 0;
-    int32_t wanted_tab = 0;
-    const char *caption = "";
-    if (find_text_link(walk, "page", 17, &x, &y)) {
-        const DATABASE *database = app_state.database;
-        const TEAM *team = database->get_team(database->active_human_manager->team_id);
-        wanted_tab = team && team->uses_dh() ? 14 : 12;
-        caption = "lineups";
-    } else if (find_text_link(walk, "page", 20, &x, &y)) {
-        wanted_tab = 28;
-        caption = "scouting";
-    } else {
-        walk->fail(step, "the home page shows no link to the lineups or the scouting screen");
-        return false;
+    const DATABASE *database = app_state.database;
+    const TEAM *team = database->get_team(database->active_human_manager->team_id);
+    struct LINKED_PAGE {
+        int32_t number, page_id, tab;
+    };
+    const LINKED_PAGE linked[] = {
+        {17, TEAM_PAGE_ID, team && team->uses_dh() ? 14 : 12}, {18, TEAM_PAGE_ID, 11}, {20, TEAM_PAGE_ID, 28},
+        {28, TEAM_PAGE_ID, 5}, {44, TEAM_PAGE_ID, 6}, {48, TEAM_PAGE_ID, 1}, {11, TRANSACTIONS_PAGE_ID, 0},
+        {13, TRANSACTIONS_PAGE_ID, 0}, {15, TRANSACTIONS_PAGE_ID, 0}, {9, MANAGER_HOME_PAGE_ID, 0},
+    };
+    for (const LINKED_PAGE &page : linked) {
+        int x = 0, y = 0;
+        if (!find_text_link(walk, "page", page.number, &x, &y))
+            continue;
+        const std::string step = page.number == 17 ? "home_task_link_opens_lineups"
+                                                   : "home_link_opens_page_" + std::to_string(page.number);
+        walk->report("home link " + std::to_string(page.number) + " at " + std::to_string(x) + "," + std::to_string(y));
+        walk->click_at(x, y);
+        if (!page_shown(walk, page.page_id, step))
+            return false;
+        if (page.tab && shown_team_tab() != page.tab) {
+            walk->fail(step, "the team page shows tab " + std::to_string(shown_team_tab()));
+            return false;
+        }
+        walk->frames(10);
+        walk->shot(step);
+        return true;
     }
-    walk->report("home link to the " + std::string(caption) + " at " + std::to_string(x) + "," + std::to_string(y));
-    walk->click_at(x, y);
-    if (!page_shown(walk, TEAM_PAGE_ID, step))
-        return false;
-    if (shown_team_tab() != wanted_tab) {
-        walk->fail(step, "the team page shows tab " + std::to_string(shown_team_tab()));
-        return false;
-    }
-    walk->shot(step);
-    return true;
+    walk->fail("home_task_link", "the home page's texts show no page link");
+    return false;
 }
 
 // "<" and ">" of the top bar, each landing on the page before or after.
