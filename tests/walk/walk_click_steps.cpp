@@ -166,9 +166,15 @@ bool league_pages_and_back(WALK_DRIVER *walk)
         walk->frames(10);
         walk->shot(entry.step);
     }
-    const std::string read_more = "league_news_from_read_more";
-    if (!walk->click({"", "Read more..."})) {
-        walk->fail(read_more, "the league home page has no Read more...");
+    // The shown headline's "Read more..." (a short one has none: the
+    // League menu's news then).
+    std::string read_more = "league_news_from_read_more";
+    if (!walk->find({"", "Read more..."})) {
+        read_more = "league_news_from_top_bar";
+        if (!season_walk::menu_command(walk, "League", "League News", read_more))
+            return false;
+    } else if (!walk->click({"", "Read more..."})) {
+        walk->fail(read_more, "the league home page's Read more... cannot be clicked");
         return false;
     }
     if (!page_shown(walk, LEAGUE_NEWS_PAGE_ID, read_more))
