@@ -626,9 +626,9 @@ TEST_F(TopBarClicksTest, TheScoreTickerShowsTheManagersGameOfTheDay)
     const struct {
         bool hidden;
         std::string text;
-    } cases[] = {{false, "Final: " + teams + " | 1 score updates"},
+    } cases[] = {{false, "Final: " + teams + " | 1 score update"},
                  {true, "Final: " + std::string(opponent->abbr.c_str()) + " @ " + fixture->team->abbr.c_str()
-                            + " | 1 score updates"}};
+                            + " | 1 score update"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.hidden);
         hide_scores = c.hidden;

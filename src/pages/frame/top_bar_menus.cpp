@@ -421,6 +421,7 @@ std::string score_ticker_text()
     const TEAM *team = manager ? app_state.database->get_team(manager->team_id) : nullptr;
     const int32_t updates = team ? world.count_score_updates(team->league_id) : 0;
     if (updates > 0)
-        text += (text.empty() ? "" : " | ") + std::to_string(updates) + " score updates";
+        text += (text.empty() ? "" : " | ") + std::to_string(updates)
+                + (updates == 1 ? " score update" : " score updates");
     return text;
 }
