@@ -279,7 +279,8 @@ int answer_date_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
     date_dialog = nullptr;
     if (!dialog)
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    const CALENDAR_DATE picked = dialog->date_selector() ? dialog->date_selector()->get_date() : dialog->selected_date();
+    const CALENDAR_DATE picked =
+        dialog->date_selector() ? dialog->date_selector()->get_date() : dialog->selected_date();
     dialog->close(command == PLAY_TO_DATE_OK ? 1 : 0);   // leaves the stack once it has closed
     return command == PLAY_TO_DATE_OK && menu_game_loaded() ? play_to_picked_date(picked) : PMC_HANDLED;
 }
@@ -351,7 +352,8 @@ void install_top_bar_menus()
         {league, "League News", MC_LEAGUE_NEWS, menu_game_loaded, open_news, false},
         {league, "Transactions", MC_LEAGUE_TRANSACTIONS, menu_game_loaded, open_transactions, false},
         {league, "Spring Coverage", MC_SPRING_COVERAGE, menu_game_loaded, open_spring_coverage, false},
-        {league, "Preseason Predictions", MC_PRESEASON_PREDICTIONS, menu_game_loaded, open_preseason_predictions, false},
+        {league, "Preseason Predictions", MC_PRESEASON_PREDICTIONS, menu_game_loaded, open_preseason_predictions,
+         false},
         {league, "Game Home Screen", MC_GAME_HOME_SCREEN, menu_game_loaded, open_game_home_screen, true},
         {league, "Explore World", MC_EXPLORE_WORLD, menu_game_loaded, open_explore_world, false},
         {manager, "Manager Home", MC_MANAGER_HOME, menu_manager_playing, open_home, false},
