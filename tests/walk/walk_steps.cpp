@@ -523,6 +523,7 @@ bool play_to_opening_day(WALK_DRIVER *walk)
     if (!answer_boxes(walk, "opening_day"))
         return false;
     schedule_after_stop(walk, "opening_day_schedule");
+    walk->select_tab("Upcoming Schedule");   // where the teams' records show
     walk->must_show("label", shown_date(walk));
     walk->must_show("", "Arizona Diamondbacks (0-0)");
     walk->shot("opening_day");
