@@ -13,7 +13,9 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
+#include "model/world/sim_interrupt.h"
 #include "news/mail/mailbox_queries.h"
+#include "pages/interrupt_pages.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/recent_pages.h"
@@ -549,4 +551,6 @@ void install_manager_news_page()
 {
     register_page_constructor(MANAGER_NEWS_PAGE_ID, make_manager_news_page);
     register_page_number_opener(MANAGER_NEWS_PAGE_NUMBER, open_mailbox_by_number);
+    // A mail's arrival stops the simulation and leads to the mailbox.
+    register_interrupt_page_opener(SIM_INTERRUPT_MAIL_PAGE, open_mailbox_by_number);
 }
