@@ -724,9 +724,8 @@ const KEPT KEPT_DEFAULTS[] = {
     {"skin_progress_callback", "*", "set for the length of one skin load, with its progress bar"},
     {"TXT_FILE_FOLDER_PROVIDER", "*",
      "installed when a league's folders are set up (league_folders.cpp); with no league loaded there is no folder"},
-    // The click paths: built by the page-number and hypertext work.
-    {"hyper_text_link_handler", "*", "installed by the page-number/click work"},
-    {"GLOBAL_COMMAND_LINK", "open_defined_page", "installed by the page-number/click work"},
+    // Not built yet: a link whose value is a page definition opens nothing.
+    {"GLOBAL_COMMAND_LINK", "open_defined_page", "the page made from a page-definition text is not built yet"},
 };
 
 }   // namespace
