@@ -85,6 +85,22 @@ protected:
         return world->add_league_event(day, type, (of ? of : league)->league_id, "Event");
     }
 
+    // A historical league, one whose engine keeps to its totals and a minor
+    // league of the main one, each with the event today.
+    struct OTHER_LEAGUES {
+        LEAGUE *historical, *controlled, *minor;
+    };
+    OTHER_LEAGUES add_other_leagues_with_event(int32_t type)
+    {
+        OTHER_LEAGUES made{add_league(), add_league(), add_league()};
+        made.historical->historical_league = 1;
+        made.controlled->auto_control_engine_totals = 1;
+        made.minor->parent_league_id = league->league_id;
+        for (LEAGUE *other : {made.historical, made.controlled, made.minor})
+            add_event(type, 0, other);
+        return made;
+    }
+
     WORLD *world = nullptr;
     LEAGUE *league = nullptr;
     TEAM *home = nullptr;
@@ -272,17 +288,11 @@ TEST_F(WorldDayEvents, ANewLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningDay)
         EXPECT_TRUE(use_league_totals);
         world_day_events_record.calibrated.push_back(calibrated);
     };
-    LEAGUE *historical = add_league();
-    historical->historical_league = 1;
-    LEAGUE *controlled = add_league();
-    controlled->auto_control_engine_totals = 1;
-    LEAGUE *minor = add_league();
-    minor->parent_league_id = league->league_id;
-    for (LEAGUE *other : {historical, controlled, minor})
-        add_event(LE_OPENING_DAY, 0, other);
+    const OTHER_LEAGUES others = add_other_leagues_with_event(LE_OPENING_DAY);
     add_event(LE_OPENING_DAY);
     world->start_events_of_day();
-    EXPECT_EQ(world_day_events_record.calibrated, (std::vector<const LEAGUE *>{controlled, minor, league}));
+    EXPECT_EQ(world_day_events_record.calibrated,
+              (std::vector<const LEAGUE *>{others.controlled, others.minor, league}));
     EXPECT_EQ(league->league_state, LEAGUE_STATE_REGULAR_SEASON);
 
     world_day_events_record.calibrated.clear();
@@ -301,14 +311,7 @@ TEST_F(WorldDayEvents, TheOffseasonRefitsAFictionalTopLeagueToItsOwnTotals)
     setup_season_link.adjust_total_modifiers = [](LEAGUE *adjusted) {
         world_day_events_record.calibrated.push_back(adjusted);
     };
-    LEAGUE *historical = add_league();
-    historical->historical_league = 1;
-    LEAGUE *controlled = add_league();
-    controlled->auto_control_engine_totals = 1;
-    LEAGUE *minor = add_league();
-    minor->parent_league_id = league->league_id;
-    for (LEAGUE *other : {historical, controlled, minor})
-        add_event(LE_OFFSEASON, 0, other);
+    add_other_leagues_with_event(LE_OFFSEASON);
     add_event(LE_OFFSEASON);
     world->start_events_of_day();
     EXPECT_EQ(world_day_events_record.calibrated, std::vector<const LEAGUE *>{league});

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "online/http/http_progress.h"
@@ -37,6 +36,7 @@
 #include "ui/toolkit/skin.h"
 
 #include "support/hostile_http_server.h"
+#include "support/screen_tree_report.h"
 
 namespace fs = std::filesystem;
 
@@ -52,13 +52,6 @@ std::string report_path;
 void report(const std::string &line)
 {
     std::ofstream(report_path, std::ios::app) << line << "\n";
-}
-
-std::string rect(const WM_SCREEN_OBJECT *object)
-{
-    std::ostringstream text;
-    text << object->x << " " << object->y << " " << object->width << " " << object->height;
-    return text.str();
 }
 
 WM_BUTTON *cancel_button(KVRN_PROGRESS_BAR_DIALOG *dialog)
@@ -88,9 +81,9 @@ void pump_and_report()
         return;
     reported = true;
     refresh_progress_bar_dialog_now();
-    report("dialog " + rect(dialog));
+    report(object_rect_line("dialog", dialog));
     if (WM_BUTTON *button = cancel_button(dialog))
-        report("cancel " + rect(button));
+        report(object_rect_line("cancel", button));
     report("wait ready");
     wait_for_parent_line(report_path, "wait seen", [] {
         pump_messages();
