@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "dialogs/online/ftp_upload_dialog.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -16,8 +17,10 @@
 #include "pages/league/league_schedule_page.h"
 #include "platform/folder.h"
 #include "platform/input.h"
+#include "reports/engine/reports_set.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/screen_object.h"
 #include "walk_driver.h"
 
 namespace season_walk {
@@ -336,6 +339,13 @@ bool website(WALK_DRIVER *walk)
         return false;
     }
     walk->report("site " + site);
+    // The run's list of the files it wrote, as an upload sends them.
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        if (const auto *upload = dynamic_cast<const FTP_UPLOAD_DIALOG *>(dialog);
+            upload && database->import_export_folder)
+            walk->report("site_files "
+                         + database->import_export_folder->native_path(
+                             report_file_list_name(upload->set_name.c_str()).c_str()));
     walk->must_show("", "Upload report files now");
     walk->shot("website_written");
     walk->close_box({"", "Close"});
