@@ -376,11 +376,56 @@ bool score_ticker_of_a_real_time_day(WALK_DRIVER *walk)
     return no_error_box(walk, "real_time_day_finished");
 }
 
+// A box score of the day's scores in the in-game browser, the standings
+// after it, then Back to the browser page and Forward again.
+bool browser_page_back_and_forward(WALK_DRIVER *walk)
+{
+    const std::string step = "box_score_in_browser_from_scores";
+    if (!season_walk::menu_command(walk, "League", "Schedule", step)
+        || !page_shown(walk, LEAGUE_SCHEDULE_PAGE_ID, step))
+        return false;
+    if (!walk->find({"PANEL_FRAME_TAB_SELECTED", "Scores"}))
+        walk->click({"PANEL_FRAME_TAB", "Scores"});
+    walk->frames(20);
+    WM_SCREEN_OBJECT *box = nullptr;
+    walk->frames_until([&] {
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+                button && shown_text(*object).rfind("Box", 0) == 0 && button->is_enabled() && object->width > 0)
+                return (box = object) != nullptr;
+        return false;
+    }, std::chrono::seconds(30));
+    if (!box) {
+        walk->fail(step, "the day's scores show no Box button");
+        return false;
+    }
+    walk->click_at(middle_x(box), middle_y(box));
+    if (!page_shown(walk, BROWSER_PAGE_ID, step))
+        return false;
+    walk->frames(30);
+    walk->shot(step);
+    const std::string standings = "standings_after_the_browser_page";
+    if (!season_walk::menu_command(walk, "League", "Standings", standings)
+        || !page_shown(walk, LEAGUE_STANDINGS_PAGE_ID, standings))
+        return false;
+    walk->shot(standings);
+    const std::string back = "back_to_the_browser_page";
+    if (!step_history(walk, true, BROWSER_PAGE_ID, back))
+        return false;
+    walk->frames(30);
+    walk->shot(back);
+    const std::string forward = "forward_from_the_browser_page";
+    if (!step_history(walk, false, LEAGUE_STANDINGS_PAGE_ID, forward))
+        return false;
+    walk->shot(forward);
+    return true;
+}
+
 }  // namespace
 
 void run_walk_clicks(WALK_DRIVER *walk)
 {
     load_league_from_start_screen(walk, "New Game", "clicks_") && home_task_link(walk) && league_pages_and_back(walk)
         && team_player_schedule_and_back(walk) && menus_open(walk) && bars_buttons(walk) && box_ok_and_cancel(walk)
-        && score_ticker_of_a_real_time_day(walk);
+        && score_ticker_of_a_real_time_day(walk) && browser_page_back_and_forward(walk);
 }

@@ -3,8 +3,8 @@
 // way through it, each step failing on any error box the path does not
 // expect: the manager home page's links, Back and Forward across league,
 // team, player, schedule and world pages, the top bar's menus and the
-// bottom bar's buttons, a box's OK and Cancel, and the score ticker of a
-// real-time day.
+// bottom bar's buttons, a box's OK and Cancel, the score ticker of a
+// real-time day, and Back and Forward through a browser page.
 #pragma once
 
 class WALK_DRIVER;
