@@ -36,6 +36,7 @@
 #include "pages/frame/game_frame.h"
 #include "news/mail/mailbox_queries.h"
 #include "pages/interrupt_pages.h"
+#include "pages/manager/news_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/world_page.h"
@@ -258,15 +259,35 @@ TEST_F(PageClicksTest, LinksOfATextWithoutItsOwnHandlerOpenTheirPages)
     }
 }
 
-TEST_F(PageClicksTest, AMailsInterruptLeadsToTheMailbox)
+// The mailbox opens on the mail that stopped the days, not on an older
+// unread news item.
+TEST_F(PageClicksTest, AMailsInterruptLeadsToTheMailboxOnThatMail)
 {
+    DATABASE &database = *fixture->database;
+    const HUMAN_MANAGER *human = database.active_human_manager;
+    ASSERT_NE(human, nullptr);
+    auto older_news = std::make_unique<MAIL_MESSAGE>();
+    older_news->date = database.world->current_date;
+    older_news->date.subtract_days(5);
+    older_news->delivery = 3;
+    older_news->set_subject("Older league news");
+    database.post_message(std::move(older_news), false);
+    auto answer = std::make_unique<MAIL_MESSAGE>();
+    answer->date = database.world->current_date;
+    answer->addressee_id = human->player_id;
+    answer->set_subject("Reaction to Trade Proposal");
     show(open_page_by_number(34));
-    request_sim_interrupt(true, VOND_STRING("You have received a trade proposal!"), SIM_INTERRUPT_MAIL_PAGE, 0);
+    // Its arrival raises the notice that stops the days.
+    const int32_t answer_id = database.post_message(std::move(answer), false)->id;
+    ASSERT_TRUE(is_sim_interrupt_raised());
     frames(4);
     EXPECT_FALSE(is_sim_interrupt_raised());
     ASSERT_FALSE(headless->message_boxes().empty());
     EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention!");
-    EXPECT_EQ(shown_id(), MANAGER_NEWS_PAGE_ID);
+    ASSERT_EQ(shown_id(), MANAGER_NEWS_PAGE_ID);
+    const auto *mailbox = dynamic_cast<const MANAGER_NEWS_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_NE(mailbox, nullptr);
+    EXPECT_EQ(mailbox->selected_message_id, answer_id);
 }
 
 }  // namespace

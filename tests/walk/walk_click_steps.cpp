@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "ai/trades/checks.h"
+#include "ai/trades/evaluate.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "model/links/trade.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -19,6 +22,8 @@
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager.h"
@@ -47,6 +52,27 @@ bool no_error_box(WALK_DRIVER *walk, const std::string &step)
         return true;
     walk->fail(step, "an error box: " + text);
     return false;
+}
+
+// The day's notices a finished day leaves (an injury's "Attention!"), each
+// pictured and closed by its OK; an error box is none of them.
+bool answer_notices(WALK_DRIVER *walk, const std::string &prefix)
+{
+    for (int box = 0; box < 6; ++box) {
+        walk->frames(10);
+        if (!walk->has_dialog())
+            return true;
+        if (!no_error_box(walk, prefix))
+            return false;
+        walk->shot(prefix + "_notice_" + std::to_string(box));
+        if (!walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->close_box({"", "OK"}))
+            break;
+    }
+    if (walk->has_dialog()) {
+        walk->fail(prefix, "a notice does not close");
+        return false;
+    }
+    return true;
 }
 
 // Frames until the content area shows that page; the step fails otherwise.
@@ -381,7 +407,7 @@ bool score_ticker_of_a_real_time_day(WALK_DRIVER *walk)
 bool browser_page_back_and_forward(WALK_DRIVER *walk)
 {
     const std::string step = "box_score_in_browser_from_scores";
-    if (!season_walk::menu_command(walk, "League", "Schedule", step)
+    if (!answer_notices(walk, "real_time_day_end") || !season_walk::menu_command(walk, "League", "Schedule", step)
         || !page_shown(walk, LEAGUE_SCHEDULE_PAGE_ID, step))
         return false;
     if (!walk->find({"PANEL_FRAME_TAB_SELECTED", "Scores"}))
@@ -421,11 +447,214 @@ bool browser_page_back_and_forward(WALK_DRIVER *walk)
     return true;
 }
 
+LEAGUE_TRANSACTIONS_PAGE *shown_transactions_page()
+{
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    return manager ? dynamic_cast<LEAGUE_TRANSACTIONS_PAGE *>(area_page(manager, AREA_CONTENT)) : nullptr;
+}
+
+// The player rows the trade screen's list of that side shows.
+std::vector<WM_BUTTON *> trade_list_rows(WALK_DRIVER *walk, int side)
+{
+    std::vector<WM_BUTTON *> rows;
+    const LEAGUE_TRANSACTIONS_PAGE *page = shown_transactions_page();
+    const WM_SCREEN_OBJECT *list = page ? page->side_lists[side] : nullptr;
+    if (!list)
+        return rows;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+            button && button->drag_id > 0 && button->width > 0 && button->y >= list->y
+            && button->y < list->y + list->height && button->x >= list->x && button->x < list->x + list->width
+            && app_state.database->get_player(static_cast<int32_t>(button->drag_id)))
+            rows.push_back(button);
+    return rows;
+}
+
+// The partner's answer to one of his shown players for one of ours, as the
+// trade screen gives it: a near answer (-2 to 0) is the one he must think
+// over, which the offer's Submit asks for.
+bool near_answer_pair(WALK_DRIVER *walk, int32_t own_team, int32_t partner, int32_t *own_player,
+                      int32_t *their_player)
+{
+    for (WM_BUTTON *mine : trade_list_rows(walk, 0))
+        for (WM_BUTTON *theirs : trade_list_rows(walk, 1)) {
+            TRADE scratch;
+            scratch.team_a_id = own_team;
+            scratch.team_b_id = partner;
+            if (!add_player_to_own_side(&scratch, static_cast<int32_t>(mine->drag_id))
+                || !add_player_to_own_side(&scratch, static_cast<int32_t>(theirs->drag_id))
+                || !check_players(scratch, false))
+                continue;
+            const int answer = evaluate(scratch, 1);
+            if (answer >= -2 && answer <= 0) {
+                *own_player = static_cast<int32_t>(mine->drag_id);
+                *their_player = static_cast<int32_t>(theirs->drag_id);
+                return true;
+            }
+        }
+    return false;
+}
+
+// A partner of the shown teams list chosen: its list opened, the item at
+// that place clicked. False when the list has no such item.
+bool choose_trade_partner(WALK_DRIVER *walk, int place)
+{
+    const auto partner_list = [&]() -> WM_LIST_BOX * {
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (auto *list = dynamic_cast<WM_LIST_BOX *>(object);
+                list && list->list_user_data == TC_TRADE_PARTNER && list->width > 0)
+                return list;
+        return nullptr;
+    };
+    WM_LIST_BOX *list = partner_list();
+    if (!list)
+        return false;
+    walk->click_at(middle_x(list), middle_y(list));
+    walk->frames_until([&] { return (list = partner_list()) && list->is_popup_open(); }, std::chrono::seconds(10));
+    WM_FLOATING_MENU *popup = list && list->is_popup_open() ? list->get_popup() : nullptr;
+    int left = place + 1;   // past "No Team Selected"
+    for (int i = 0; popup && i < popup->get_row_count(); ++i)
+        if (const WM_BUTTON *item = popup->get_item(i); item && item->visible && item->width > 0 && left-- == 0) {
+            walk->click_at(middle_x(item), middle_y(item));
+            const LEAGUE_TRANSACTIONS_PAGE *page = nullptr;
+            return walk->frames_until([&] { return (page = shown_transactions_page()) && page->current_trade
+                                                   && !trade_list_rows(walk, 1).empty(); },
+                                      std::chrono::seconds(20));
+        }
+    return false;
+}
+
+// One of the shown player rows dragged onto its side's drop zone, until
+// the offer holds him.
+bool drag_into_offer(WALK_DRIVER *walk, int side, int32_t player_id)
+{
+    const auto ends = [&](WALK_DRIVER::DRAG_ENDS *drag) {
+        const LEAGUE_TRANSACTIONS_PAGE *page = shown_transactions_page();
+        const WM_SCREEN_OBJECT *zone = page ? page->drop_zones[side] : nullptr;
+        if (!zone)
+            return false;
+        for (WM_BUTTON *row : trade_list_rows(walk, side))
+            if (static_cast<int32_t>(row->drag_id) == player_id) {
+                *drag = {middle_x(row), middle_y(row), zone->x + zone->width / 2, zone->y + zone->height - 30};
+                return true;
+            }
+        return false;
+    };
+    const auto held = [&] {
+        const LEAGUE_TRANSACTIONS_PAGE *page = shown_transactions_page();
+        if (!page || !page->current_trade)
+            return false;
+        for (const int32_t id : page->current_trade->players[side])
+            if (id == player_id)
+                return true;
+        return false;
+    };
+    return walk->drag_until("trade side " + std::to_string(side), ends, held);
+}
+
+// A trade offer made on the transactions page: a partner chosen, a player
+// of each side dragged in for a near answer, SUBMIT OFFER and its box's
+// OK; then a week's Auto-Play, whose first day brings the answer: the
+// box of the mail's arrival, its OK, and the answer read in the mailbox.
+bool trade_offer_answered_in_mailbox(WALK_DRIVER *walk)
+{
+    const std::string step = "trade_offer_made";
+    if (!season_walk::menu_command(walk, "League", "Transactions", step)
+        || !page_shown(walk, TRANSACTIONS_PAGE_ID, step))
+        return false;
+    if (!walk->select_tab("Player Trade")) {
+        walk->fail(step, "the transactions page has no Player Trade tab");
+        return false;
+    }
+    const DATABASE *database = app_state.database;
+    const int32_t own_team = database->active_human_manager->team_id;
+    int32_t own_player = 0, their_player = 0, partner = 0;
+    for (int place = 0; place < 8 && !own_player; ++place) {
+        if (!choose_trade_partner(walk, place))
+            break;
+        partner = shown_transactions_page()->current_trade->team_b_id;
+        near_answer_pair(walk, own_team, partner, &own_player, &their_player);
+    }
+    if (!own_player) {
+        walk->fail(step, "no partner's shown player makes a near answer to one of ours");
+        return false;
+    }
+    walk->report("trade " + std::to_string(own_player) + " for " + std::to_string(their_player) + " with team "
+                 + std::to_string(partner));
+    if (!drag_into_offer(walk, 0, own_player) || !drag_into_offer(walk, 1, their_player)) {
+        walk->fail(step, "the dragged players did not join the offer");
+        return false;
+    }
+    if (!walk->wait_for({"", "SUBMIT OFFER"}, std::chrono::seconds(20))) {
+        walk->fail(step, "the offer's near answer enables no SUBMIT OFFER");
+        return false;
+    }
+    walk->frames(10);
+    walk->must_show("", "SUBMIT OFFER");
+    walk->shot(step);
+    walk->click({"", "SUBMIT OFFER"});
+    const std::string submitted = "trade_offer_submitted_box";
+    if (!walk->wait_for({"", "You have officially submitted the offer*"}, std::chrono::seconds(20))) {
+        walk->fail(submitted, "no box told the offer was submitted");
+        return false;
+    }
+    walk->shot(submitted);
+    if (!walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"}) || !no_error_box(walk, submitted)) {
+        walk->fail(submitted, "the box's OK does not close it");
+        return false;
+    }
+    walk->shot("trade_offer_submitted_box_closed_by_ok");
+    const std::string answer = "trade_answer_in_mailbox";
+    if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", answer))
+        return false;
+    // The days stop at each notice; the mail's arrival is answered by the
+    // mailbox, an injury's notice by its OK.
+    bool arrived = false;
+    int asked = 0;
+    for (int box = 0; box < 10 && !arrived; ++box) {
+        if (!walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::seconds(40))) {
+            // A notice answered has stopped the days: Auto-Play again.
+            if (asked++ < 3 && season_walk::menu_command(walk, "Auto-Play", "... Next Week", answer, false))
+                continue;
+            walk->fail(answer, "no mail's arrival stopped the days");
+            return false;
+        }
+        if (!no_error_box(walk, answer))
+            return false;
+        walk->frames(10);
+        arrived = walk->find({"", "You have received a personal message!"}) != nullptr;
+        walk->shot(arrived ? "trade_answer_arrived" : "trade_answer_days_notice_" + std::to_string(box));
+        walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+    }
+    if (!arrived) {
+        walk->fail(answer, "the week's notices bring no mail");
+        return false;
+    }
+    if (!page_shown(walk, MANAGER_NEWS_PAGE_ID, answer))
+        return false;
+    // The mailbox opens on the mail that stopped the days: the answer.
+    walk->frames(20);
+    // The message panel, the page's right half, names it as its subject.
+    WM_SCREEN_OBJECT *shown = nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (shown_text(*object).rfind("Reaction to Trade Proposal from", 0) == 0
+            && object->x > walk->window_width() / 2)
+            shown = object;
+    if (!shown) {
+        walk->fail(answer, "the selected message is not the reaction");
+        return false;
+    }
+    walk->must_show(shown->skin_name, shown_text(*shown));
+    walk->shot(answer);
+    return no_error_box(walk, answer);
+}
+
 }  // namespace
 
 void run_walk_clicks(WALK_DRIVER *walk)
 {
     load_league_from_start_screen(walk, "New Game", "clicks_") && home_task_link(walk) && league_pages_and_back(walk)
         && team_player_schedule_and_back(walk) && menus_open(walk) && bars_buttons(walk) && box_ok_and_cancel(walk)
-        && score_ticker_of_a_real_time_day(walk) && browser_page_back_and_forward(walk);
+        && score_ticker_of_a_real_time_day(walk) && browser_page_back_and_forward(walk)
+        && trade_offer_answered_in_mailbox(walk);
 }

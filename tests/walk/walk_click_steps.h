@@ -4,7 +4,8 @@
 // expect: the manager home page's links, Back and Forward across league,
 // team, player, schedule and world pages, the top bar's menus and the
 // bottom bar's buttons, a box's OK and Cancel, the score ticker of a
-// real-time day, and Back and Forward through a browser page.
+// real-time day, Back and Forward through a browser page, and a trade
+// offer submitted whose answer is read in the mailbox.
 #pragma once
 
 class WALK_DRIVER;
