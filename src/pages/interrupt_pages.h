@@ -1,6 +1,6 @@
 // interrupt_pages.h - the pages a simulation interrupt sends the user to:
 // the manager's team page, and the pages registered by page id (the draft,
-// the Rule 5 draft, the schedule editor).
+// the Rule 5 draft, the schedule editor, the mailbox).
 #pragma once
 
 #include <cstdint>

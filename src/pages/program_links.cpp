@@ -52,6 +52,7 @@
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
+#include "panels/widgets/article_panel.h"
 #include "panels/widgets/message_panel.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
@@ -60,6 +61,7 @@
 #include "ui/game/progress_dialog.h"
 #include "ui/game/schedule_flags.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/hyper_text.h"
 #include "utilities/text_engine.h"
 
 namespace {
@@ -125,6 +127,10 @@ APP_HOOKS app_hooks_of_program()
 void install_ui_game_hooks_of_program() { install_ui_game_hooks(ui_game_hooks_of_program()); }
 void install_app_hooks_of_program() { install_app_area_hooks(app_hooks_of_program()); }
 
+// Text areas without a handler of their own (the home page's paragraphs,
+// its task list and shortlist) open their links as the link buttons do.
+void install_hyper_text_link_handler() { hyper_text_link_handler = open_tagged_link; }
+
 }  // namespace
 
 #define PROGRAM_INSTALLER(install) PROGRAM_LINK_INSTALLER{#install, install}
@@ -166,6 +172,7 @@ const std::vector<PROGRAM_LINK_INSTALLER> &program_link_installers()
         PROGRAM_INSTALLER(install_defined_page_command),
         PROGRAM_INSTALLER(install_message_panel_links),
         PROGRAM_INSTALLER(install_database_links),
+        PROGRAM_INSTALLER(install_hyper_text_link_handler),
     };
     return installers;
 }

@@ -247,12 +247,14 @@ std::string walk_report_value(const std::string &part, const std::string &key)
     return value;
 }
 
-bool check_walk_site(const std::string &site, const std::string &shots_folder, bool sample_links)
+bool check_walk_site(const std::string &site, const std::string &shots_folder, bool sample_links,
+                     const std::string &file_list)
 {
     const std::string script = fs::path(KVRN_TEST_DATA_DIR).parent_path().string() + "/scripts/check_site";
     fs::create_directories(shots_folder);
     const std::string known = std::string(KVRN_TEST_DATA_DIR) + "/site/known_site_faults.txt";
     const std::string command = std::string(sample_links ? "KVRN_SITE_LINKCHECKER_SAMPLE=1 " : "")
+                                + (file_list.empty() ? "" : "KVRN_SITE_FILE_LIST='" + file_list + "' ")
                                 + "KVRN_SITE_KNOWN_FAULTS='" + known + "' '" + script + "' '" + site + "' '"
                                 + shots_folder + "' 2>&1";
     FILE *pipe = popen(command.c_str(), "r");

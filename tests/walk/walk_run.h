@@ -40,4 +40,7 @@ std::string walk_report_value(const std::string &part, const std::string &key);
 // its summary printed. True when it passed (exit 0). sample_links: a site of
 // a standard league's thousands of player pages, linkchecker following a
 // tenth of them (and of the game logs), the pages' own check reading all.
-bool check_walk_site(const std::string &site, const std::string &shots_folder, bool sample_links = false);
+// file_list: the report run's list of the files it wrote (what an upload
+// sends), the pages the site is held to; empty: every page of the folder.
+bool check_walk_site(const std::string &site, const std::string &shots_folder, bool sample_links = false,
+                     const std::string &file_list = "");

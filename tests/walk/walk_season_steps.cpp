@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "dialogs/online/ftp_upload_dialog.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -16,8 +17,10 @@
 #include "pages/league/league_schedule_page.h"
 #include "platform/folder.h"
 #include "platform/input.h"
+#include "reports/engine/reports_set.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/screen_object.h"
 #include "walk_driver.h"
 
 namespace season_walk {
@@ -40,7 +43,7 @@ std::string bar_date(WALK_DRIVER *walk)
 // entries at once. A try the caller may repeat (must false) fails quietly:
 // while a long day runs the bar may not offer its menus yet.
 bool menu_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step,
-                  bool must = true)
+                  bool must)
 {
     if (!walk->find({"", entry}) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
         if (must)
@@ -336,6 +339,13 @@ bool website(WALK_DRIVER *walk)
         return false;
     }
     walk->report("site " + site);
+    // The run's list of the files it wrote, as an upload sends them.
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        if (const auto *upload = dynamic_cast<const FTP_UPLOAD_DIALOG *>(dialog);
+            upload && database->import_export_folder)
+            walk->report("site_files "
+                         + database->import_export_folder->native_path(
+                             report_file_list_name(upload->set_name.c_str()).c_str()));
     walk->must_show("", "Upload report files now");
     walk->shot("website_written");
     walk->close_box({"", "Close"});
@@ -344,10 +354,10 @@ bool website(WALK_DRIVER *walk)
 
 } // namespace season_walk
 
-bool load_league_from_start_screen(WALK_DRIVER *walk, const std::string &league)
+bool load_league_from_start_screen(WALK_DRIVER *walk, const std::string &league, const std::string &prefix)
 {
     if (!walk->wait_for({"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"})) {
-        walk->fail("start_screen", "the start screen's Load Game never showed");
+        walk->fail(prefix + "start_screen", "the start screen's Load Game never showed");
         return false;
     }
     // A first start greets the player and asks about the usage data.
@@ -356,27 +366,27 @@ bool load_league_from_start_screen(WALK_DRIVER *walk, const std::string &league)
     if (walk->wait_for({"DIALOG_BUTTON_NEGATIVE_ACTION", "No, thanks"}, std::chrono::seconds(10)))
         walk->close_box({"DIALOG_BUTTON_NEGATIVE_ACTION", "No, thanks"});
     if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(30))) {
-        walk->fail("start_screen", "a dialog stays over the start screen");
+        walk->fail(prefix + "start_screen", "a dialog stays over the start screen");
         return false;
     }
     walk->click({"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"});
     if (!walk->click({"DIALOG_LIST_ITEM_HIGHLIGHTED", league}) && !walk->click({"", league})) {
-        walk->fail("load_game_dialog", "the league \"" + league + "\" is not listed");
+        walk->fail(prefix + "load_game_dialog", "the league \"" + league + "\" is not listed");
         return false;
     }
     walk->must_show("", "Load Game");
     walk->must_show("", league);
-    walk->shot("load_game_dialog");
+    walk->shot(prefix + "load_game_dialog");
     walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
     if (!walk->frames_until([&] { return walk->content_page_id() == MANAGER_HOME_PAGE_ID && !walk->has_dialog(); },
                             std::chrono::minutes(3))) {
-        walk->fail("league_loaded", "the loaded league opened no manager home page");
+        walk->fail(prefix + "league_loaded", "the loaded league opened no manager home page");
         return false;
     }
     walk->report("loaded on " + season_walk::bar_date(walk));
     walk->must_show("label", season_walk::bar_date(walk));
     walk->must_show("PANEL_FRAME_TAB_SELECTED", "Manager Home");
-    walk->shot("league_loaded");
+    walk->shot(prefix + "league_loaded");
     return true;
 }
 

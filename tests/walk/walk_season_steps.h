@@ -11,8 +11,15 @@
 class WALK_DRIVER;
 
 // The start screen's Load Game, the league listed under that name, its
-// manager's home page.
-bool load_league_from_start_screen(WALK_DRIVER *walk, const std::string &league);
+// manager's home page; the pictures' names start with prefix.
+bool load_league_from_start_screen(WALK_DRIVER *walk, const std::string &league, const std::string &prefix = "");
+
+namespace season_walk {
+// An entry of one of the top bar's menus; a menu left open offers its
+// entries at once. A try the caller may repeat (must false) fails quietly.
+bool menu_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step,
+                  bool must = true);
+}
 
 // From any page of the loaded league, before its playoffs are over: the
 // regular season played to its end, then the playoffs, the champion read on

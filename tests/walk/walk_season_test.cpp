@@ -159,7 +159,12 @@ TEST(SeasonEndWalk, AFanPlaysToTheChampion)
         const std::string site_shots = walk_environment("KVRN_WALK_SHOTS").empty()
                                            ? std::string(KVRN_TEST_BINARY_DIR) + "/walk/season_site_shots"
                                            : walk_environment("KVRN_WALK_SHOTS") + "/site";
-        EXPECT_TRUE(!site.empty() && check_walk_site(site, site_shots, true)) << "scripts/check_site failed on " << site;
+        // The site the run wrote is the files it listed: the folders also
+        // keep the box scores the game saved of the leagues it left out.
+        const std::string files = walk_report_value("season_end", "site_files");
+        EXPECT_FALSE(files.empty()) << "the walk named no file list of the report run";
+        EXPECT_TRUE(!site.empty() && check_walk_site(site, site_shots, true, files))
+            << "scripts/check_site failed on " << site;
     }
     const auto seconds = [](auto from, auto to) {
         return std::chrono::duration_cast<std::chrono::seconds>(to - from).count();

@@ -30,6 +30,7 @@
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager.h"
 #include "utilities/game_value_text.h"
+#include "walk_click_steps.h"
 #include "walk_driver.h"
 #include "walk_screens_steps.h"
 
@@ -439,6 +440,21 @@ bool schedule_page(WALK_DRIVER *walk)
 }
 
 
+// After Auto-Play stopped: the schedule page again. A mail's interrupt
+// led to the mailbox, which is read and left for the schedule through the
+// top bar.
+void schedule_after_stop(WALK_DRIVER *walk, const std::string &step)
+{
+    walk->frames_until([&] {
+        return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID || walk->content_page_id() == MANAGER_NEWS_PAGE_ID;
+    }, std::chrono::seconds(20));
+    if (walk->content_page_id() != MANAGER_NEWS_PAGE_ID)
+        return;
+    walk->report("the mailbox after the interrupt on " + shown_date(walk));
+    if (top_bar_command(walk, "League", "Schedule", step))
+        walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; }, std::chrono::seconds(30));
+}
+
 // The event menu of Auto-Play, its opening day and the season's end.
 bool play_to_opening_day(WALK_DRIVER *walk)
 {
@@ -489,8 +505,7 @@ bool play_to_opening_day(WALK_DRIVER *walk)
         if (reached)
             break;
         // Stopped short: the event menu again, opening day again.
-        walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
-                           std::chrono::seconds(20));
+        schedule_after_stop(walk, "to_opening_day_schedule");
         walk->select_tab("Upcoming Schedule");
         // A long day may still be running: the menu is there once it is over.
         if ((!walk->click({"", "AUTO-PLAY UNTIL EVENT..."}) || !walk->click({"", "04/01/2012: OPENING DAY"}))
@@ -508,6 +523,8 @@ bool play_to_opening_day(WALK_DRIVER *walk)
     // answered before the day is looked at and saved.
     if (!answer_boxes(walk, "opening_day"))
         return false;
+    schedule_after_stop(walk, "opening_day_schedule");
+    walk->select_tab("Upcoming Schedule");   // where the teams' records show
     walk->must_show("label", shown_date(walk));
     walk->must_show("", "Arizona Diamondbacks (0-0)");
     walk->shot("opening_day");
@@ -1254,7 +1271,8 @@ bool open_live_game(WALK_DRIVER *walk, const std::string &step)
 {
     if (!open_schedule(walk, "Scores", step))
         return false;
-    if (!walk->click({"", "Manage*"}) && !walk->click({"", "Watch Game*"})) {
+    // The game box's own "Manage" (or "Resume"), not the top bar's Manager menu.
+    if (!walk->click({"", "Manage"}) && !walk->click({"", "Resume"}) && !walk->click({"", "Watch Game*"})) {
         walk->fail(step, "the day's scores offer no game to manage");
         return false;
     }
@@ -1497,7 +1515,7 @@ bool day_played_and_box_score(WALK_DRIVER *walk)
     const char *step = "day_played";
     if (!open_schedule(walk, "Scores", step))
         return false;
-    if (walk->find({"", "Manage*"}) || walk->find({"", "Watch Game*"})) {
+    if (walk->find({"", "Manage"}) || walk->find({"", "Resume"}) || walk->find({"", "Watch Game*"})) {
         if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "Today"})) {
             walk->fail(step, "the schedule's Auto-Play has no Today");
             return false;
@@ -1682,8 +1700,7 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
                 walk->click({"", "OK"});
         } else if (!signed_up) {
             // Stopped on a day (its own notice read): Auto-Play again.
-            walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
-                               std::chrono::seconds(20));
+            schedule_after_stop(walk, "week_played_schedule");
             walk->select_tab("Scores");
             if (walk->click({"", "AUTO-PLAY..."}))
                 walk->click({"", "... until next Week"});
@@ -1804,5 +1821,7 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
             && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && box_score_summaries_apart(walk)
             && player_page(walk, width)
             && league_home(walk) && sign_free_agent(walk, width) && free_agent_demands(walk, width);
+    } else if (part == "clicks") {
+        run_walk_clicks(walk);
     }
 }

@@ -88,7 +88,7 @@ public:
     COACH_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~COACH_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}

@@ -33,6 +33,7 @@
 #include "pages/manager/staff_search_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/options/league_options_page.h"
+#include "pages/frame/top_bar_menus.h"
 #include "pages/page_history_navigation.h"
 #include "pages/start/credits_page.h"
 #include "pages/start/entry_page.h"
@@ -340,6 +341,7 @@ void install_frame_commands()
     };
     for (const TOP_BAR_COMMAND &entry : entries)
         add_top_bar_command(entry);
+    install_top_bar_menus();
     TOP_BAR_LINK link;
     link.date_text = date_text;
     link.open_search = open_global_find_page;
@@ -347,6 +349,7 @@ void install_frame_commands()
     link.reply_to_dialog = reply_to_bar_dialog;
     link.can_step_history = can_step_page_history;
     link.step_history = step_page_history_from_bar;
+    link.score_ticker_text = score_ticker_text;
     install_top_bar_link(link);
 }
 

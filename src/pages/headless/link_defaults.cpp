@@ -647,7 +647,8 @@ std::vector<LINK_TABLE> &tables()
     entry<TOP_BAR_LINK>("TOP_BAR_LINK", 16, const_cast<TOP_BAR_LINK &>(top_bar_link()),
              {NAMED(TOP_BAR_LINK, date_text), NAMED(TOP_BAR_LINK, open_search),
               NAMED(TOP_BAR_LINK, open_select_manager), NAMED(TOP_BAR_LINK, reply_to_dialog),
-              NAMED(TOP_BAR_LINK, can_step_history), NAMED(TOP_BAR_LINK, step_history)}),
+              NAMED(TOP_BAR_LINK, can_step_history), NAMED(TOP_BAR_LINK, step_history),
+              NAMED(TOP_BAR_LINK, score_ticker_text)}),
     entry<TXT_FILE_FOLDER_PROVIDER>("TXT_FILE_FOLDER_PROVIDER", 14,
           const_cast<TXT_FILE_FOLDER_PROVIDER &>(txt_file_folder_provider()),
              {NAMED(TXT_FILE_FOLDER_PROVIDER, get_txt_file_folder)}),
@@ -723,8 +724,6 @@ const KEPT KEPT_DEFAULTS[] = {
     {"skin_progress_callback", "*", "set for the length of one skin load, with its progress bar"},
     {"TXT_FILE_FOLDER_PROVIDER", "*",
      "installed when a league's folders are set up (league_folders.cpp); with no league loaded there is no folder"},
-    // The click paths: built by the page-number and hypertext work.
-    {"hyper_text_link_handler", "*", "installed by the page-number/click work"},
 };
 
 }   // namespace

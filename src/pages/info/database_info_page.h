@@ -144,7 +144,7 @@ public:
     ~DATABASE_INFO_PAGE() override;
 
     void reset_mysql_state();
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;

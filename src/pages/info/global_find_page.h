@@ -20,7 +20,7 @@ public:
     GLOBAL_FIND_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~GLOBAL_FIND_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     // Searches again with the league as it is now.
     bool create_page(PAGE_MANAGER *manager) override;

@@ -24,7 +24,7 @@ public:
     GAME_GENERAL_MANAGER_STATUS_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~GAME_GENERAL_MANAGER_STATUS_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;

@@ -17,6 +17,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/page_numbers.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_panel.h"
 #include "panels/player_list/player_list_settings.h"
@@ -39,6 +40,13 @@
 #include "utilities/program_log.h"
 
 namespace {
+
+constexpr int32_t LEAGUE_HISTORY_PAGE_NUMBER = 35;
+
+int open_league_history_by_number(int32_t)
+{
+    return open_league_history_page(HISTORY_TAB_HISTORY);
+}
 
 // Sixteen tabs: a main tab with sub tabs carries its first sub tab's id.
 const std::vector<PANEL_FRAME_TAB> &history_tabs()
@@ -365,4 +373,5 @@ int open_league_history_page(int32_t tab)
 void install_history_page()
 {
     register_page_constructor(LEAGUE_HISTORY_PAGE_ID, make_league_history_page);
+    register_page_number_opener(LEAGUE_HISTORY_PAGE_NUMBER, open_league_history_by_number);
 }

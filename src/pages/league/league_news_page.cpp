@@ -39,11 +39,21 @@ constexpr int32_t FIRST_HELP_TOPIC = 20000000, LAST_HELP_TOPIC = 30000100;
 constexpr int32_t FIRST_REPORT = 501, LAST_REPORT = 528;
 constexpr int32_t FIRST_FILTER = 2010, LAST_FILTER = 2020;
 
-constexpr int32_t LEAGUE_NEWS_PAGE_NUMBER = 37, TOP_PROSPECTS_REPORT = 520;
+// Page numbers of in-text links: the newspaper, the reports tab, and the
+// reports tab on one report (the home page's "top prospects" among them).
+constexpr int32_t NEWSPAPER_PAGE_NUMBER = 31, REPORTS_PAGE_NUMBER = 30;
+struct NEWS_REPORT_NUMBER {
+    int32_t number, report;
+};
+constexpr NEWS_REPORT_NUMBER NEWS_REPORT_NUMBERS[] = {{36, 521}, {37, 520}, {38, 524}, {40, 525}};
 
-int open_league_news_by_number(int32_t)
+int open_league_news_by_number(int32_t number)
 {
-    league_report_id = TOP_PROSPECTS_REPORT;
+    if (number == NEWSPAPER_PAGE_NUMBER)
+        return open_league_news_page(NEWS_TAB_NEWSPAPER, 0);
+    for (const NEWS_REPORT_NUMBER &entry : NEWS_REPORT_NUMBERS)
+        if (entry.number == number)
+            league_report_id = entry.report;
     return open_league_news_page(NEWS_TAB_REPORTS, 0);
 }
 
@@ -291,8 +301,10 @@ void install_league_news_page()
 {
     register_page_constructor(LEAGUE_NEWS_PAGE_ID, make_league_news_page);
     install_league_news_events_link();
-    // The home page's "top prospects" link: the reports tab on that report.
-    register_page_number_opener(LEAGUE_NEWS_PAGE_NUMBER, open_league_news_by_number);
+    register_page_number_opener(NEWSPAPER_PAGE_NUMBER, open_league_news_by_number);
+    register_page_number_opener(REPORTS_PAGE_NUMBER, open_league_news_by_number);
+    for (const NEWS_REPORT_NUMBER &entry : NEWS_REPORT_NUMBERS)
+        register_page_number_opener(entry.number, open_league_news_by_number);
 }
 
 int open_league_news_page(int32_t tab, int32_t message_id)

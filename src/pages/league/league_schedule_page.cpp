@@ -268,22 +268,9 @@ void LEAGUE_SCHEDULE_PAGE::create_auto_play_menus(LEAGUE &league)
         ->set_enabled(today.is_before(selected_date) && !today.same_day(selected_date));
 
     event_menu = make_auto_play_menu("Auto-Play until Event...");
-    std::vector<const LEAGUE_EVENT *> events;
-    for (int32_t i = 0; i < world->league_events.count(); ++i) {
-        const LEAGUE_EVENT *event = world->league_events.get(i);
-        if (event && !event->deleted && !event->event_over && event->league_id == league.league_id
-            && event->type < 27 && event->start_date.is_after(today) && !event->start_date.same_day(today))
-            events.push_back(event);
-    }
-    // Latest first; equal dates keep the calendar's order.
-    std::stable_sort(events.begin(), events.end(), [](const LEAGUE_EVENT *a, const LEAGUE_EVENT *b) {
-        return a->start_date.is_after(b->start_date) && !a->start_date.same_day(b->start_date);
-    });
-    for (const LEAGUE_EVENT *event : events) {
-        const std::string caption = std::string(get_date_text(DATE_STYLE_MONTH_DAY_YEAR, event->start_date).c_str())
-                                    + ": " + event->name.c_str();
-        event_menu->add_command_item(caption.c_str(), APP_FRAMEWORK::global_handle_callback, -1022, event->type,
-                                     false);
+    for (const LEAGUE_EVENT *event : auto_play_events(*world, league)) {
+        event_menu->add_command_item(auto_play_event_caption(*event).c_str(), APP_FRAMEWORK::global_handle_callback,
+                                     -1022, event->type, false);
     }
     if (league.league_state < LEAGUE_STATE_OFFSEASON)
         event_menu->add_command_item("End of Playoffs", APP_FRAMEWORK::global_handle_callback, -1021, 0, false);
@@ -297,6 +284,28 @@ void LEAGUE_SCHEDULE_PAGE::create_auto_play_menus(LEAGUE &league)
         delete auto_play_menu;
     if (!panel_frame->add_holder_button(event_menu))
         delete event_menu;
+}
+
+std::vector<const LEAGUE_EVENT *> auto_play_events(const WORLD &world, const LEAGUE &league)
+{
+    const CALENDAR_DATE today = world.current_date;
+    std::vector<const LEAGUE_EVENT *> events;
+    for (int32_t i = 0; i < world.league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = world.league_events.get(i);
+        if (event && !event->deleted && !event->event_over && event->league_id == league.league_id
+            && event->type < 27 && event->start_date.is_after(today) && !event->start_date.same_day(today))
+            events.push_back(event);
+    }
+    // Latest first; equal dates keep the calendar's order.
+    std::stable_sort(events.begin(), events.end(), [](const LEAGUE_EVENT *a, const LEAGUE_EVENT *b) {
+        return a->start_date.is_after(b->start_date) && !a->start_date.same_day(b->start_date);
+    });
+    return events;
+}
+
+std::string auto_play_event_caption(const LEAGUE_EVENT &event)
+{
+    return std::string(get_date_text(DATE_STYLE_MONTH_DAY_YEAR, event.start_date).c_str()) + ": " + event.name.c_str();
 }
 
 std::string schedule_clock_text(int32_t seconds, const float *manager_utc_offset)

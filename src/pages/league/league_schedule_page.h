@@ -17,6 +17,7 @@
 class DATA_DEVICE;
 class GAME;
 class LEAGUE;
+class LEAGUE_EVENT;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER;
@@ -54,7 +55,7 @@ public:
     LEAGUE_SCHEDULE_PAGE(PAGE_MANAGER *manager, int32_t tab);
     LEAGUE_SCHEDULE_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
@@ -122,6 +123,11 @@ private:
 // player with a game line of the league on the date, a pitcher (position 1)
 // by his pitching lines, anyone else by his batting lines.
 std::vector<DAY_PERFORMANCE> rank_day_performances(int32_t league_id, const CALENDAR_DATE &date);
+// The league's events the Auto-Play menus play on to: pending, after today,
+// of a type below 27, the latest first; and an entry's caption, the event's
+// date and name.
+std::vector<const LEAGUE_EVENT *> auto_play_events(const WORLD &world, const LEAGUE &league);
+std::string auto_play_event_caption(const LEAGUE_EVENT &event);
 // The clock of the simulated day in the manager's zone: "7:05:00  PM EST";
 // no zone without a manager.
 std::string schedule_clock_text(int32_t seconds, const float *manager_utc_offset);

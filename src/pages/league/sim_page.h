@@ -28,7 +28,7 @@ class SIM_PAGE : public PAGE_BASE {
 public:
     SIM_PAGE(PAGE_MANAGER *manager, int32_t target, int32_t argument, CALENDAR_DATE date);
 
-    bool write_to_page_link(DATA_DEVICE *) const { return true; }
+    bool write_to_page_link(DATA_DEVICE *) const override { return true; }
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int monitor() override;

@@ -42,7 +42,7 @@ public:
     LEAGUE_STATS_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~LEAGUE_STATS_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}

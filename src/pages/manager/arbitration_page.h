@@ -45,7 +45,7 @@ public:
     ARBITRATION_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
 
     // A failed write ends the program.
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;

@@ -72,9 +72,9 @@ int open_arbitration_by_number(int32_t)
     return open_arbitration_page();
 }
 
-int open_general_manager_stats_by_number(int32_t)
+int open_available_jobs_by_number(int32_t)
 {
-    return open_general_manager_stats_page();
+    return open_available_jobs_page();
 }
 
 void release_dfa_for_server(int32_t days)
@@ -272,7 +272,7 @@ void install_manager_pages()
     register_page_constructor(GENERAL_MANAGER_STATS_PAGE_ID, make_general_manager_stats_page);
     register_page_constructor(MANAGER_HISTORY_PAGE_ID, make_manager_history_page);
     register_page_number_opener(43, open_arbitration_by_number);
-    register_page_number_opener(10, open_general_manager_stats_by_number);
+    register_page_number_opener(10, open_available_jobs_by_number);
     static constexpr ONLINE_SERVER_LINK server_link = {release_dfa_for_server};
     install_online_server_link(&server_link);
     static constexpr DIALOGS_PAGES_LINK link = {open_home_page_of_set_up_game};

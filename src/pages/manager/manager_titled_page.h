@@ -14,7 +14,7 @@ class PANEL_FRAME;
 class MANAGER_TITLED_PAGE : public PAGE_BASE {
 public:
     // A failed write ends the program.
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     // The page has no commands.

@@ -13,7 +13,9 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
+#include "model/world/sim_interrupt.h"
 #include "news/mail/mailbox_queries.h"
+#include "pages/interrupt_pages.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/recent_pages.h"
@@ -41,7 +43,7 @@
 namespace {
 
 constexpr int32_t MANAGER_NEWS_HELP_KIND = 2;
-constexpr int32_t FIRST_FILTER = 2010, LAST_FILTER = 2020;
+constexpr int32_t FIRST_FILTER = 2010, LAST_FILTER = 2020;   // the first: all messages
 constexpr int SETTINGS_ROW_HEIGHT = 20;
 
 HUMAN_MANAGER *mailbox_manager()
@@ -73,6 +75,23 @@ const char *const CATEGORY_CAPTIONS[MANAGER_NEWS_SUBSCRIPTIONS] = {
 int open_mailbox_by_number(int32_t)
 {
     return open_manager_news_page(MANAGER_NEWS_VIEW, 0);
+}
+
+// A mail's arrival stops the days: the mailbox opens on the newest unread
+// mail to him (the list's order: the later day, the higher priority, the
+// higher id first), the one that stopped them, else as the mailbox opens.
+int open_mailbox_on_arrival(int32_t)
+{
+    const DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *manager = database ? database->active_human_manager : nullptr;
+    if (!manager)
+        return open_mailbox_by_number(0);
+    PTRARRAY unread;
+    get_manager_messages(*database, &unread, FIRST_FILTER, true, manager->player_id);
+    for (int32_t i = 0; i < unread.count(); ++i)
+        if (const MAIL_MESSAGE *message = unread.get_as<MAIL_MESSAGE>(i); !message->is_news())
+            return open_manager_news_on_message(message->id);
+    return open_mailbox_by_number(0);
 }
 
 }  // namespace
@@ -549,4 +568,6 @@ void install_manager_news_page()
 {
     register_page_constructor(MANAGER_NEWS_PAGE_ID, make_manager_news_page);
     register_page_number_opener(MANAGER_NEWS_PAGE_NUMBER, open_mailbox_by_number);
+    // A mail's arrival stops the simulation and leads to the mailbox.
+    register_interrupt_page_opener(SIM_INTERRUPT_MAIL_PAGE, open_mailbox_on_arrival);
 }

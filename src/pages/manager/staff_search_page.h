@@ -25,7 +25,7 @@ public:
     ~MANAGER_STAFF_SEARCH_PAGE() override;
 
     // A failed write ends the program.
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}

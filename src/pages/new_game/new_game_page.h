@@ -64,7 +64,7 @@ public:
     NEW_GAME_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~NEW_GAME_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *) const { return true; }
+    bool write_to_page_link(DATA_DEVICE *) const override { return true; }
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     void create_left_panel();

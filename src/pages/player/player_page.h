@@ -187,7 +187,7 @@ public:
     PLAYER_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~PLAYER_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     // The same page id and the same 13 link bytes.
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;

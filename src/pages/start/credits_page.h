@@ -26,7 +26,7 @@ public:
     explicit CREDITS_PAGE(PAGE_MANAGER *manager);
     CREDITS_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;

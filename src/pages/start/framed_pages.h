@@ -25,7 +25,7 @@ class FRAMED_EMPTY_PAGE : public PAGE_BASE {
 public:
     FRAMED_EMPTY_PAGE(PAGE_MANAGER *manager, const FRAMED_PAGE_KIND &kind, PAGE_LINK &link);
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
 

@@ -21,6 +21,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/page_numbers.h"
 #include "pages/player_actions/player_action_menu.h"
 #include "pages/recent_pages.h"
 #include "pages/team/team_home_cells.h"
@@ -787,6 +788,49 @@ bool is_override_on()
     return team_page_settings.computer_move_override;
 }
 
+// The team the home page's links name: the manager's own, else the one
+// chosen last.
+int32_t linked_team_id()
+{
+    const DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database ? database->active_human_manager : nullptr;
+    return human && human->team_id > 0 ? human->team_id : app_state.current_team_id;
+}
+
+// Page numbers of in-text links to a tab of that team's page; a report
+// above 0 is preselected on the Reports tab.
+struct TEAM_PAGE_NUMBER {
+    int32_t number, tab, report;
+};
+constexpr int32_t LINEUPS_PAGE_NUMBER = 17, LINEUPS_TAB = 12, LINEUPS_DH_TAB = 14;
+constexpr TEAM_PAGE_NUMBER TEAM_PAGE_NUMBERS[] = {
+    {18, 11, 0}, {19, 22, 0}, {20, 28, 0}, {21, 36, 0}, {22, 34, 0}, {23, 36, 37}, {24, 36, 46},
+    {25, 36, 47}, {26, 7, 0}, {27, 6, 0}, {28, 5, 0}, {29, 26, 0}, {39, 36, 35}, {44, 6, 0},
+    {45, 8, 0}, {46, 41, 0}, {48, 1, 0},
+};
+
+int open_team_page_by_number(int32_t number)
+{
+    const int32_t team_id = linked_team_id();
+    const TEAM *team = app_state.database ? app_state.database->get_team(team_id) : nullptr;
+    int32_t tab = 0;
+    if (number == LINEUPS_PAGE_NUMBER)
+        tab = team && team->uses_dh() ? LINEUPS_DH_TAB : LINEUPS_TAB;
+    for (const TEAM_PAGE_NUMBER &entry : TEAM_PAGE_NUMBERS)
+        if (entry.number == number) {
+            tab = entry.tab;
+            if (entry.report > 0)
+                team_page_settings.team_report_id = entry.report;
+        }
+    if (!team || tab == 0)
+        return PMC_NOTHING;
+    auto *page = new (std::nothrow) TEAM_PAGE(wm_toolkit.page_manager, team_id, tab, 0);
+    if (!page)
+        fatal_exit_with_message("GLOBAL_COMMAND_LINK::open_team_page - unable to create TEAM page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
 }  // namespace
 
 void install_team_pages()
@@ -796,4 +840,7 @@ void install_team_pages()
     install_player_action_menu();
     static const TEAM_PAGES_LINK link = {is_override_on};
     install_team_pages_link(&link);
+    register_page_number_opener(LINEUPS_PAGE_NUMBER, open_team_page_by_number);
+    for (const TEAM_PAGE_NUMBER &entry : TEAM_PAGE_NUMBERS)
+        register_page_number_opener(entry.number, open_team_page_by_number);
 }

@@ -172,7 +172,7 @@ public:
     ~PLAYER_CONTRACT_PAGE() override;
 
     // Always stores the offer view, so a kept page reopens on it.
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}

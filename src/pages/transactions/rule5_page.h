@@ -54,7 +54,7 @@ public:
     RULE5_DRAFT_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~RULE5_DRAFT_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}

@@ -146,6 +146,8 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t comm
     case TC_DELETE_PERSONNEL_OK: return delete_personnel();
     case TC_CREATE_PLAYER: return create_player();
     case TC_CREATE_PERSON: return create_person(value);
+    // The Information box's OK and a question's Cancel close the box.
+    case PAGE_BOX_OK:
     case PAGE_BOX_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
     default: return PMC_NOTHING;
     }

@@ -158,7 +158,7 @@ public:
     LEAGUE_TRANSACTIONS_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
     ~LEAGUE_TRANSACTIONS_PAGE() override;
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}

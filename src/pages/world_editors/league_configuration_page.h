@@ -65,7 +65,7 @@ public:
     // and the page is made all the same.
     LEAGUE_CONFIGURATION_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
 
     bool create_page(PAGE_MANAGER *manager) override;

@@ -72,7 +72,7 @@ public:
     // failed read shows its box and the page is made all the same.
     PARK_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
 
-    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool write_to_page_link(DATA_DEVICE *device) const override;
     bool equal_values(const WM_PAGE_BASE *other) override;
 
     bool create_page(PAGE_MANAGER *manager) override;

@@ -202,5 +202,5 @@ void MESSAGE_PANEL::create_objects()
         background->add_child(card, false);
     }
     // The message may have become read: the mail count and news button.
-    LOWER_AREA_PAGE::set_refresh_mark();
+    LOWER_AREA_PAGE::refresh_news_button();
 }

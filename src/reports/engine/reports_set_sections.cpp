@@ -41,9 +41,21 @@ template <typename T> void add_once(std::vector<T *> *list, T *entry)
         list->push_back(entry);
 }
 
+// A coach in no league now is named by the league's pages while he is
+// available (its available coaches) or has managed in it (its history); a
+// retired one who never managed there (an owner who passed away) is named
+// by none.
+bool named_without_league(const COACH &coach, int32_t league_id)
+{
+    return !coach.retired || coach.has_major_history(league_id);
+}
+
+bool named_without_league(const HUMAN_MANAGER &, int32_t) { return true; }
+
 // Persons whose league is one of the leagues, or whose last league is one
-// when they are in none now. One who moved on to a league the run does not
-// report gets no page here: no page of these leagues links him any more.
+// when they are in none now and its pages still name them. One who moved on
+// to a league the run does not report gets no page here: no page of these
+// leagues links him any more.
 template <typename T>
 std::vector<T *> persons_of_leagues(const OWNED_PTRARRAY<T> &table, const std::vector<const LEAGUE *> &leagues)
 {
@@ -53,7 +65,8 @@ std::vector<T *> persons_of_leagues(const OWNED_PTRARRAY<T> &table, const std::v
             T *person = table.get(i);
             if (person && !person->deleted
                 && (person->league_id == league->league_id
-                    || (person->league_id == 0 && person->last_league_id == league->league_id)))
+                    || (person->league_id == 0 && person->last_league_id == league->league_id
+                        && named_without_league(*person, league->league_id))))
                 add_once(&list, person);
         }
     return list;

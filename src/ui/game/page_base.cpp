@@ -80,6 +80,15 @@ void PAGE_BASE::creating()
 
 void PAGE_BASE::created()
 {
+    // A page that counted no visit while it was built leaves its link as
+    // its visit, so that the page history makes it again as it was.
+    if (!visited) {
+        visit_link.clear();
+        visit_link.page_id = page_id;
+        visit_link.title.set(page_title.c_str());
+        write_to_page_link(&visit_link);
+        visited = true;
+    }
     if (ui_game_hooks().page_created)
         ui_game_hooks().page_created(this);
 }

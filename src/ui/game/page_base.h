@@ -10,6 +10,7 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_link.h"
 
+class DATA_DEVICE;
 struct TITLE_LOOK;
 
 // Quit requests the application raises; a page's monitor answers them (a
@@ -52,6 +53,10 @@ public:
     // The tab a page with tabs was opened on, so its visits count per tab
     // (the page id x 1000 + this); 0 for a page without tabs.
     int32_t usage_tab = 0;
+
+    // The page's state as its page link holds it, which the page factory
+    // reads back to make the page again.
+    virtual bool write_to_page_link(DATA_DEVICE *device) const { return device != nullptr; }
 
     // The page as the user sees it now (its link written just now): kept
     // for the page history's entry of the page, and that entry refreshed,

@@ -1,7 +1,9 @@
 // page_message_boxes.h - the boxes a page opens to ask a question or show a
 // message: a MESSAGE_BOX whose buttons go to the page's own command handler
 // (page_owner_callback), so "OK", "Cancel" and "Help" reach the page like
-// any other command. The box stays until the page answers a button with 4.
+// any other command. The box stays until the page answers a button with 4,
+// but for the plain OK of a message and the usual Cancel of a question,
+// which close it when the page does nothing with them.
 #pragma once
 
 #include <cstdint>

@@ -52,6 +52,19 @@ bool is_top_bar_command_enabled(const TOP_BAR_COMMAND &entry)
     return entry.action != nullptr && (entry.is_enabled == nullptr || entry.is_enabled());
 }
 
+std::string shown_top_bar_caption(const TOP_BAR_COMMAND &entry)
+{
+    return entry.caption_text ? entry.caption_text() : std::string(entry.caption);
+}
+
+bool has_top_bar_entries(TOP_BAR_MENU menu)
+{
+    for (const TOP_BAR_COMMAND &entry : table())
+        if (entry.menu == menu)
+            return true;
+    return false;
+}
+
 int run_top_bar_command(int32_t command)
 {
     const TOP_BAR_COMMAND *entry = find_top_bar_command(command);

@@ -10,7 +10,10 @@
 
 class WM_SCREEN_OBJECT;
 
-enum class TOP_BAR_MENU { GAME, LEAGUE };
+// The menus in the bar's order (a menu without entries is not shown), then
+// the buttons under the menus (the mail count) and those of the bottom bar
+// (the news button among them).
+enum class TOP_BAR_MENU { GAME, LEAGUE, MANAGER, AUTO_PLAY, TOP_BAR_BUTTONS, BOTTOM_BAR };
 
 struct TOP_BAR_COMMAND {
     TOP_BAR_MENU menu = TOP_BAR_MENU::GAME;
@@ -22,7 +25,15 @@ struct TOP_BAR_COMMAND {
     // page or dialog it opens is not part of the program yet.
     int (*action)() = nullptr;
     bool separator_before = false;
+    // A caption made when the bar is built (a count, the next game's date);
+    // null: caption. A menu leaves out an entry whose made caption is empty.
+    std::string (*caption_text)() = nullptr;
 };
+
+// The caption the bar shows for the entry now.
+std::string shown_top_bar_caption(const TOP_BAR_COMMAND &entry);
+// Whether some entry belongs to the menu.
+bool has_top_bar_entries(TOP_BAR_MENU menu);
 
 // An entry with a command already in the table replaces it in place;
 // another joins the end of its menu.
@@ -53,6 +64,9 @@ struct TOP_BAR_LINK {
     // them the bars step the content area's own history.
     bool (*can_step_history)(int direction) = nullptr;
     int (*step_history)(int direction) = nullptr;
+    // The score ticker's line: the manager's game of the day, live or
+    // final, and the score updates of his league; "" for none.
+    std::string (*score_ticker_text)() = nullptr;
 };
 void install_top_bar_link(const TOP_BAR_LINK &link);
 const TOP_BAR_LINK &top_bar_link();

@@ -37,6 +37,9 @@ bool UPPER_AREA_PAGE::title_standard_colours = false;
 
 namespace {
 
+// The manager's and the auto-play menus are narrower, leaving the title its room.
+constexpr int BAR_MORE_MENU_WIDTH = 76;
+constexpr int BAR_LOWER_ROW_TOP = 25;
 constexpr int BAR_MENU_WIDTH = 90, BAR_BUTTON_WIDTH = 36, BAR_ROW_TOP = 3, BAR_ROW_HEIGHT = 20, BAR_GAP = 6;
 constexpr int BAR_SEARCH_WIDTH = 220, BAR_DATE_WIDTH = 170;
 
@@ -96,7 +99,8 @@ int UPPER_AREA_PAGE::band_height()
 
 WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
 {
-    auto *built = new WM_MENU(left, BAR_ROW_TOP, left + BAR_MENU_WIDTH - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1,
+    const int menu_width = menu > static_cast<int>(TOP_BAR_MENU::LEAGUE) ? BAR_MORE_MENU_WIDTH : BAR_MENU_WIDTH;
+    auto *built = new WM_MENU(left, BAR_ROW_TOP, left + menu_width - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1,
                               skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
                               skin_style_set("FLOATING_MENU_POPUP"), skin_style_set("FLOATING_MENU_ITEM"),
                               skin_style_set("FLOATING_MENU_ITEM_ALTERNATE"), skin_style_set("FLOATING_MENU_SEPARATOR"),
@@ -104,8 +108,12 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
     for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
         if (static_cast<int>(entry.menu) != menu)
             continue;
+        // An entry whose made caption is empty has nothing to offer now.
+        const std::string caption = shown_top_bar_caption(entry);
+        if (caption.empty())
+            continue;
         WM_BUTTON *item =
-            built->add_command_item(entry.caption, top_bar_callback, entry.command, 0, entry.separator_before);
+            built->add_command_item(caption.c_str(), top_bar_callback, entry.command, 0, entry.separator_before);
         if (item != nullptr && !is_top_bar_command_enabled(entry))
             item->set_enabled(false);
     }
@@ -117,17 +125,49 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
 void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
 {
     AREA_BAR_PAGE::create(page_manager);
+    top_bar_buttons.clear();
     const int width = area_width();
     game_menu = build_menu(BAR_GAP, "Game", static_cast<int>(TOP_BAR_MENU::GAME));
     league_menu = build_menu(BAR_GAP * 2 + BAR_MENU_WIDTH, "League", static_cast<int>(TOP_BAR_MENU::LEAGUE));
     game_menu->link(league_menu);
-
     int left = BAR_GAP * 3 + BAR_MENU_WIDTH * 2;
+    // Under "Game" and "League": the manager's and the auto-play menus, then
+    // the buttons of the table (the mail count); the title keeps its room.
+    int lower_left = BAR_GAP;
+    WM_MENU *last_menu = league_menu;
+    const struct {
+        WM_MENU **menu;
+        const char *caption;
+        TOP_BAR_MENU id;
+    } more_menus[] = {{&manager_menu, "Manager", TOP_BAR_MENU::MANAGER},
+                      {&auto_play_menu, "Auto-Play", TOP_BAR_MENU::AUTO_PLAY}};
+    for (const auto &more : more_menus) {
+        *more.menu = nullptr;
+        if (!has_top_bar_entries(more.id))
+            continue;
+        *more.menu = build_menu(lower_left, more.caption, static_cast<int>(more.id));
+        (*more.menu)->move_to(lower_left, BAR_LOWER_ROW_TOP);
+        last_menu->link(*more.menu);
+        last_menu = *more.menu;
+        lower_left += BAR_MORE_MENU_WIDTH + BAR_GAP;
+    }
     back_button = new WM_BUTTON(TOP_BAR_BACK, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
                                 BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), "<", "Back");
     left += BAR_BUTTON_WIDTH + 2;
     forward_button = new WM_BUTTON(TOP_BAR_FORWARD, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
                                    BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), ">", "Forward");
+    int button_left = lower_left;
+    for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
+        if (entry.menu != TOP_BAR_MENU::TOP_BAR_BUTTONS)
+            continue;
+        auto *button = new WM_BUTTON(entry.command, top_bar_callback, button_left, BAR_LOWER_ROW_TOP,
+                                     button_left + BAR_MENU_WIDTH - 1, BAR_LOWER_ROW_TOP + BAR_ROW_HEIGHT - 1,
+                                     skin_style_set("PANEL_BUTTON"), shown_top_bar_caption(entry).c_str(), "");
+        button->set_enabled(bar_buttons_on && is_top_bar_command_enabled(entry));
+        add_child(button, false);
+        top_bar_buttons.push_back(button);
+        button_left += BAR_MENU_WIDTH + BAR_GAP;
+    }
     back_button->set_enabled(bar_buttons_on && can_step_top_bar_history(page_manager, -1));
     forward_button->set_enabled(bar_buttons_on && can_step_top_bar_history(page_manager, 1));
     add_child(back_button, false);
@@ -145,6 +185,16 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     show_fitted(sub_title_text, "label", shown_sub_title);
     add_child(title_text, false);
     add_child(sub_title_text, false);
+
+    // The score ticker: under the date and the search field.
+    score_ticker = nullptr;
+    const std::string ticker = top_bar_link().score_ticker_text ? top_bar_link().score_ticker_text() : std::string();
+    if (!ticker.empty() && width - BAR_GAP - date_left > BAR_BUTTON_WIDTH) {
+        score_ticker = new WM_SCRIPT(skin_style_set("label"), date_left, BAR_LOWER_ROW_TOP, width - BAR_GAP - 1,
+                                     BAR_LOWER_ROW_TOP + BAR_ROW_HEIGHT - 1, "");
+        show_fitted(score_ticker, "label", ticker);
+        add_child(score_ticker, false);
+    }
 
     const std::string date = top_bar_link().date_text ? top_bar_link().date_text() : std::string();
     date_text = new WM_SCRIPT(skin_style_set(bar_date_on ? "label" : "label_muted"), date_left, BAR_ROW_TOP,

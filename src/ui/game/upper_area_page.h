@@ -1,11 +1,13 @@
 // upper_area_page.h - UPPER_AREA_PAGE, the top bar (area 0) in the
-// "upper_area" style: the menus "Game" and "League" from the command table,
+// "upper_area" style: the menus from the command table, the buttons under
+// them (the mail count) and the score ticker,
 // Back and Forward through the content area's history, the page title and
 // sub-title, the game's date and the search field; and the score ticker's
 // rebuild on request.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/game/area_bar_page.h"
 
@@ -60,6 +62,9 @@ public:
     // when area 0 shows an UPPER_AREA_PAGE; otherwise does nothing. Any
     // number of calls in one frame give one rebuild.
     static void refresh_score_ticker();
+    // The mail count is read again: the bar is rebuilt like
+    // refresh_score_ticker.
+    static void refresh_mail_count() { refresh_score_ticker(); }
     // Sets the date switch and rebuilds the bar like refresh_score_ticker.
     static void refresh_date(bool on = true);
     // The texts of the title strip, kept for the next build; the shown bar
@@ -80,9 +85,12 @@ public:
     static bool load_league_files_requested;
 
     WM_MENU *game_menu = nullptr, *league_menu = nullptr;
+    WM_MENU *manager_menu = nullptr, *auto_play_menu = nullptr;   // null without entries
     WM_BUTTON *back_button = nullptr, *forward_button = nullptr;
+    std::vector<WM_BUTTON *> top_bar_buttons;   // under the menus, in the table's order
     WM_TEXT_EDIT *search_field = nullptr;
     WM_SCRIPT *title_text = nullptr, *sub_title_text = nullptr, *date_text = nullptr;
+    WM_SCRIPT *score_ticker = nullptr;   // null while the ticker has nothing to show
     // The strip and its pictures, when the title has a look; a team's look
     // shows its colour as a mark at the strip's start, not behind the texts.
     WM_SCRIPT *title_strip = nullptr;

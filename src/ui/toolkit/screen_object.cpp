@@ -27,10 +27,13 @@ void take_off_stack(WM_SCREEN_OBJECT *object)
     stack.erase(std::remove(stack.begin(), stack.end(), object), stack.end());
 }
 
-// The dialog stack's end of an object that asked to leave it.
+// The dialog stack's end of an object that asked to leave it. What it
+// covered is drawn again, its owner and also the parts beyond the owner
+// (a centred help over the top bar).
 void discard_dialog(WM_SCREEN_OBJECT *owner, WM_SCREEN_OBJECT *dialog)
 {
     invalidate(owner);
+    invalidate(dialog);
     if (dialog->persistent) {
         dialog->hide(false, false);
         dialog->set_input_level(detached_level_for(owner->input_level));

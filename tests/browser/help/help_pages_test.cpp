@@ -170,6 +170,21 @@ TEST_F(HelpPagesTest, TopicPagesAreNamedAndTitledAfterTheirTopic)
     EXPECT_NE(page("help_index.html").find("help_team_page.html"), std::string::npos);   // "toc.tpl"
 }
 
+// The message boxes' Help: the default help of a page's box, the page
+// message, the quit question and the failed load each have a shipped page,
+// not the placeholder of a missing template.
+TEST_F(HelpPagesTest, MessageBoxesHelpHasItsOwnPages)
+{
+    for (const int32_t topic : {20000003, 20000004, 20000005, 20000000}) {
+        SCOPED_TRACE(topic);
+        const std::string file = make_help_topic_page(*help, topic, 0, nullptr);
+        ASSERT_FALSE(file.empty());
+        const std::string text = page(file);
+        EXPECT_EQ(text.find("Content... File name"), std::string::npos);
+        EXPECT_NE(text.find("help_index.html"), std::string::npos);
+    }
+}
+
 TEST_F(HelpPagesTest, NamedPagesMapTheirLinksToPlainFileNames)
 {
     struct CASE {

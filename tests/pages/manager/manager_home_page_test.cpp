@@ -513,6 +513,7 @@ TEST_F(ManagerHomePageTest, PageNumbersOpenTheOptionsViewAndTheHomeView)
 {
     add_manager(false);
     install_manager_pages();
+    register_page_number_opener(48, nullptr);   // the team page's, when an earlier test installed it
     struct CASE {
         int32_t number;
         int code;

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/teams/team_history.h"
 #include "platform/data_file.h"
 #include "platform/input.h"
 #include "reports/engine/page_pieces.h"
@@ -492,4 +494,39 @@ TEST_F(ReportsSetRunTest, ARetiredPlayerHasAPageWhenIncludedOrWhenABoxScoreNames
     ASSERT_TRUE(run());
     EXPECT_TRUE(has_page(1));
     EXPECT_TRUE(has_page(2));
+}
+
+// A coach in no league now whose last league is reported: an available one
+// (the league's available coaches name him) and a retired manager (its
+// history names him) get their pages; a retired owner who never managed
+// there (one who passed away) is named by no page and gets none.
+TEST_F(ReportsSetRunTest, ACoachInNoLeagueHasAPageWhileTheLeaguesPagesNameHim)
+{
+    std::vector<COACH *> without_league;
+    for (int32_t i = 0; i < league.coaches.count(); ++i)
+        if (COACH *coach = league.coaches.get(i); coach && coach->league_id == 0)
+            without_league.push_back(coach);
+    ASSERT_EQ(without_league.size(), 2u);
+    COACH *available = without_league[0];
+    COACH *retired_manager = without_league[1];
+    COACH *passed_owner = league.coaches.get(0);
+    passed_owner->make_free_agent();
+    passed_owner->retired = 1;
+    passed_owner->deceased = 1;
+    passed_owner->clear_history();
+    for (COACH *coach : {available, retired_manager})
+        coach->last_league_id = 1;
+    retired_manager->retired = 1;
+    TEAM_HISTORY *managed = retired_manager->get_history_entry(league_fixture::SEASON_YEAR - 1, 1, true);
+    managed->league_id = 1;
+    managed->occupation = 0;
+    ASSERT_TRUE(run());
+    auto has_page = [&](const COACH *coach) {
+        return std::any_of(script().requests.begin(), script().requests.end(), [&](const REPORT_PAGE_REQUEST &request) {
+            return request.key == REPORT_KEY_COACH_REPORT && request.person_id == coach->player_id;
+        });
+    };
+    EXPECT_TRUE(has_page(available));
+    EXPECT_TRUE(has_page(retired_manager));
+    EXPECT_FALSE(has_page(passed_owner));
 }

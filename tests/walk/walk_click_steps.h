@@ -1,0 +1,14 @@
+// walk_click_steps.h - a start of its own after the first season's walk:
+// the league saved on opening day loaded, then what a person clicks on the
+// way through it, each step failing on any error box the path does not
+// expect: the manager home page's links, Back and Forward across league,
+// team, player, schedule and world pages, the top bar's menus and the
+// bottom bar's buttons, a box's OK and Cancel, the score ticker of a
+// real-time day, Back and Forward through a browser page, and a trade
+// offer submitted whose answer is read in the mailbox.
+#pragma once
+
+class WALK_DRIVER;
+
+// The walk part "clicks".
+void run_walk_clicks(WALK_DRIVER *walk);
