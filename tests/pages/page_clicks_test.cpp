@@ -6,6 +6,7 @@
 // without an error box, and a message box's OK closes it on any page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
 #include "dialogs/game/select_date_dialog.h"
+#include "dialogs/league_setup/select_manager_dialog.h"
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "browser/browser_navigation.h"
@@ -37,7 +39,10 @@
 #include "news/mail/mailbox_queries.h"
 #include "pages/interrupt_pages.h"
 #include "pages/league/league_news_page.h"
+#include "pages/league/history_page.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/league/standings_page.h"
+#include "pages/league/vote_page.h"
 #include "pages/league/world_page.h"
 #include "pages/manager/draft_negotiation_page.h"
 #include "pages/page_factory.h"
@@ -69,6 +74,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_ids.h"
@@ -147,6 +153,12 @@ int32_t shown_tab(const PAGE_BASE *page)
         return news->tab;
     if (const auto *transactions = dynamic_cast<const LEAGUE_TRANSACTIONS_PAGE *>(page))
         return transactions->tab_item_id;
+    if (const auto *vote = dynamic_cast<const VOTE_PAGE *>(page))
+        return vote->tab_item_id;
+    if (const auto *standings = dynamic_cast<const LEAGUE_STANDINGS_PAGE *>(page))
+        return standings->tab;
+    if (const auto *history = dynamic_cast<const LEAGUE_HISTORY_PAGE *>(page))
+        return history->tab_item_id;
     return 0;
 }
 
@@ -415,6 +427,37 @@ protected:
         release_left();
         frames(4);
     }
+    // The item of a sub-menu of the menu, the sub-menu opened by pointing
+    // at it, as a person moves down the menu.
+    WM_BUTTON *sub_item(WM_MENU *menu, const char *submenu_caption, const char *caption)
+    {
+        if (menu && !menu->is_popup_open())
+            click(menu);
+        frames(16);   // the menu has slid open, as before a person reads it
+        WM_MENU *submenu = nullptr;
+        WM_FLOATING_MENU *holder = menu ? menu->get_popup() : nullptr;
+        for (int index = 0; holder && index < holder->get_row_count() && !submenu; ++index)
+            if (auto *made = dynamic_cast<WM_MENU *>(holder->get_grid()->get_cell_object(index, 0));
+                made && std::string(made->get_caption()) == submenu_caption)
+                submenu = made;
+        if (!submenu) {
+            ADD_FAILURE() << "no sub-menu " << submenu_caption;
+            return nullptr;
+        }
+        headless->inject_mouse_move(submenu->x + 4, submenu->y - 4);
+        frames(2);
+        headless->inject_mouse_move(submenu->x + 8, submenu->y + submenu->height / 2);
+        frames(3);
+        if (!submenu->get_popup() || !submenu->get_popup()->visible) {
+            ADD_FAILURE() << "the sub-menu " << submenu_caption << " did not open";
+            return nullptr;
+        }
+        WM_FLOATING_MENU *popup = submenu->get_popup();
+        for (int index = 0; index < popup->get_row_count(); ++index)
+            if (WM_BUTTON *button = popup->get_item(index); button && std::string(button->get_caption()) == caption)
+                return button;
+        return nullptr;
+    }
     // The menu's item with the caption, its popup opened by a click.
     WM_BUTTON *item(WM_MENU *menu, const char *caption)
     {
@@ -498,6 +541,113 @@ TEST_F(TopBarClicksTest, TheLeagueAndManagerMenusOpenTheirPages)
     }
     click(item(menu(TOP_BAR_MENU::GAME), "HELP (F1)"));
     EXPECT_FALSE(app_state.help_requested) << "the page on screen took the request";
+}
+
+// The manager's home is one click away from a page of every group, and
+// Back from it makes that page again without a box; the schedule's page
+// once said it could not be made again.
+TEST_F(TopBarClicksTest, TheManagerHomeIsReachedFromEveryPageGroupAndBackReturns)
+{
+    struct CASE {
+        const char *name;
+        int32_t number;   // a page number, or 0: the League menu's Schedule
+        int32_t page_id;
+    };
+    const CASE cases[] = {
+        {"schedule", 0, LEAGUE_SCHEDULE_PAGE_ID},         {"team", 48, TEAM_PAGE_ID},
+        {"draft", 1, DRAFT_PAGE_ID},                      {"transactions", 13, TRANSACTIONS_PAGE_ID},
+        {"league statistics", 32, LEAGUE_STATS_PAGE_ID},  {"standings", 34, LEAGUE_STANDINGS_PAGE_ID},
+        {"league news", 31, LEAGUE_NEWS_PAGE_ID},         {"spring", 33, SPRING_PAGE_ID},
+        {"voting", 41, VOTE_PAGE_ID},                     {"arbitration", 43, ARBITRATION_PAGE_ID},
+        {"mailbox", 47, MANAGER_NEWS_PAGE_ID},            {"jobs", 10, MANAGER_JOBS_PAGE_ID},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        close_boxes();
+        if (c.number)
+            show(open_page_by_number(c.number));
+        else
+            click(item(menu(TOP_BAR_MENU::LEAGUE), "Schedule"));
+        ASSERT_EQ(shown_id(), c.page_id);
+        const size_t boxes = box_count();
+        WM_BUTTON *home = item(menu(TOP_BAR_MENU::MANAGER), "Manager Home");
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(home->is_enabled());
+        click(home);
+        EXPECT_EQ(shown_id(), MANAGER_HOME_PAGE_ID);
+        auto *bar = dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR));
+        ASSERT_NE(bar, nullptr);
+        click(bar->back_button);
+        EXPECT_EQ(shown_id(), c.page_id);
+        EXPECT_EQ(boxes_since(boxes), "");
+    }
+}
+
+// League > Select Manager ends on the chosen manager's home, whatever page
+// was shown before.
+TEST_F(TopBarClicksTest, SelectManagerLeadsToTheChosenManagersHome)
+{
+    click(item(menu(TOP_BAR_MENU::MANAGER), "My Team"));
+    ASSERT_EQ(shown_id(), TEAM_PAGE_ID);
+    click(item(menu(TOP_BAR_MENU::LEAGUE), "Select Manager"));
+    const HUMAN_MANAGER *human = fixture->database->active_human_manager;
+    ASSERT_NE(human, nullptr);
+    auto *dialog = wm_toolkit.dialog_stack.empty()
+                       ? nullptr
+                       : dynamic_cast<SELECT_MANAGER_DIALOG *>(wm_toolkit.dialog_stack.back());
+    ASSERT_NE(dialog, nullptr);
+    const auto &records = dialog->records();
+    const auto found = std::find(records.begin(), records.end(), human);
+    ASSERT_NE(found, records.end());
+    auto *row = dynamic_cast<WM_BUTTON *>(
+        dialog->manager_grid()->get_cell_object(static_cast<int>(found - records.begin()), 1));
+    ASSERT_NE(row, nullptr) << "the manager's row in the dialog";
+    click(row);
+    click(box_button("Select Manager"));
+    frames(4);
+    EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
+    EXPECT_EQ(shown_id(), MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(fixture->database->active_human_manager, human);
+}
+
+// The League menu's sub-menus reach every transactions tab a general
+// manager works from and the season's pages, each opened by pointing at the
+// sub-menu once and clicking its entry.
+TEST_F(TopBarClicksTest, TheLeagueMenusSubMenusOpenTheTransactionsTabsAndTheSeasonsPages)
+{
+    struct CASE {
+        const char *submenu, *caption;
+        int32_t page_id, tab;
+    };
+    const int32_t draft_pool = fixture->league->show_draft_pool ? TT_DRAFT_POOL : TT_FREE_AGENTS;
+    const int32_t waivers = fixture->league->rules_waiver_period_length ? TT_WAIVER_WIRE : TT_FREE_AGENTS;
+    const CASE cases[] = {
+        {"Transactions Center", "Free Agents", TRANSACTIONS_PAGE_ID, TT_FREE_AGENTS},
+        {"Transactions Center", "Pending Offers", TRANSACTIONS_PAGE_ID, TT_PLAYER_OFFERS},
+        {"Transactions Center", "Player Trade", TRANSACTIONS_PAGE_ID, TT_TRADE},
+        {"Transactions Center", "Trading Block", TRANSACTIONS_PAGE_ID, TT_TRADING_BLOCK},
+        {"Transactions Center", "Waiver Wire", TRANSACTIONS_PAGE_ID, waivers},
+        {"Transactions Center", "Draft Pool", TRANSACTIONS_PAGE_ID, draft_pool},
+        {"Transactions Center", "Draft Order", TRANSACTIONS_PAGE_ID, TT_DRAFT_ORDER},
+        {"Transactions Center", "Available Personnel", TRANSACTIONS_PAGE_ID, TT_PERSONNEL},
+        {"Transactions Center", "Offseason Center", TRANSACTIONS_PAGE_ID, TT_OFFSEASON_CENTER},
+        {"Season", "Playoffs", LEAGUE_STANDINGS_PAGE_ID, STANDINGS_TAB_PLAYOFFS},
+        {"Season", "Award Voting", VOTE_PAGE_ID, VOTE_TAB_AWARDS},
+        {"Season", "All-Star Ballot", VOTE_PAGE_ID, VOTE_TAB_ALLSTARS},
+        {"Season", "Champions", LEAGUE_HISTORY_PAGE_ID, HISTORY_TAB_CHAMPIONS},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.caption);
+        const size_t boxes = box_count();
+        WM_BUTTON *entry = sub_item(menu(TOP_BAR_MENU::LEAGUE), c.submenu, c.caption);
+        ASSERT_NE(entry, nullptr) << "the sub-menu opened on the first pointing";
+        EXPECT_TRUE(entry->is_enabled());
+        click(entry);
+        EXPECT_EQ(shown_id(), c.page_id);
+        EXPECT_EQ(shown_tab(shown()), c.tab);
+        EXPECT_EQ(boxes_since(boxes), "");
+        close_boxes();
+    }
 }
 
 }  // namespace
