@@ -583,6 +583,22 @@ TEST_F(TopBarClicksTest, TheManagerHomeIsReachedFromEveryPageGroupAndBackReturns
     }
 }
 
+// The almanac options say the almanac can be started from the Game menu:
+// its entry asks first, and only Yes writes the year's almanac.
+TEST_F(TopBarClicksTest, GenerateAlmanacNowAsksAndYesWritesTheYearsAlmanac)
+{
+    const std::string almanac = fixture->database->league_folder->native_path("news") + "/almanac_"
+                                + std::to_string(fixture->database->world->current_date.year);
+    for (const char *answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        headless->script_message_box_replies({{"", answer}});
+        const size_t boxes = box_count();
+        click(item(menu(TOP_BAR_MENU::GAME), "Generate Almanac now"));
+        EXPECT_EQ(boxes_since(boxes).substr(0, 52), "Do you really want to generate the almanac now? This");
+        EXPECT_EQ(std::ifstream(almanac + "/index.html").good(), std::string(answer) == "Yes");
+    }
+}
+
 // League > Select Manager ends on the chosen manager's home, whatever page
 // was shown before.
 TEST_F(TopBarClicksTest, SelectManagerLeadsToTheChosenManagersHome)

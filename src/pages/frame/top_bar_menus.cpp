@@ -39,6 +39,7 @@
 #include "pages/manager/news_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/ptr_array.h"
+#include "reports/engine/almanac.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/schedule_flags.h"
@@ -79,6 +80,7 @@ enum TOP_BAR_MENU_COMMAND : int32_t {
     MC_PLAY_TO_DATE = 2326,
     MC_REAL_TIME_DAY = 2327,
     MC_HELP = 2330,
+    MC_GENERATE_ALMANAC = 2332,
     MC_MAIL_COUNT = 2331,
     MC_BOTTOM_GAME_HOME = 2340,
     MC_BOTTOM_LEAGUE_HOME = 2341,
@@ -381,6 +383,18 @@ void add_transactions_entries()
         add_top_bar_command(entry);
 }
 
+// The season's almanac written now, as on 31 December, once the player has
+// said the wait is his choice.
+int generate_almanac_now()
+{
+    if (msgbox("Generate Almanac", "Do you really want to generate the almanac now? This will need some time, "
+               "depending on your almanac settings and of the size of your league.", MSGBOX_YES_NO)
+        != MSGBOX_ANSWER_YES)
+        return PMC_NOTHING;
+    generate_almanac_reports(app_state.database->world->current_date.year);
+    return PMC_NOTHING;
+}
+
 // The page on screen answers the request as it answers F1.
 int request_help()
 {
@@ -427,6 +441,7 @@ void install_top_bar_menus()
         {play, "Play Next Game", MC_PLAY_NEXT_GAME, has_game_today, play_next_game, false},
         {play, "... until selected Date", MC_PLAY_TO_DATE, menu_game_loaded, open_date_control, true},
         {play, "Today in Real Time", MC_REAL_TIME_DAY, real_time_day_possible, play_today_in_real_time, true},
+        {game, "Generate Almanac now", MC_GENERATE_ALMANAC, menu_game_loaded, generate_almanac_now, true},
         {game, "HELP (F1)", MC_HELP, nullptr, request_help, true},
         {TOP_BAR_MENU::TOP_BAR_BUTTONS, "Mail", MC_MAIL_COUNT, menu_manager_playing, open_mailbox, false,
          mail_count_caption},
