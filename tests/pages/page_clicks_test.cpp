@@ -45,6 +45,7 @@
 #include "pages/league/vote_page.h"
 #include "pages/league/world_page.h"
 #include "pages/manager/draft_negotiation_page.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
 #include "pages/page_numbers.h"
@@ -72,6 +73,7 @@
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
@@ -596,6 +598,44 @@ TEST_F(TopBarClicksTest, GenerateAlmanacNowAsksAndYesWritesTheYearsAlmanac)
         click(item(menu(TOP_BAR_MENU::GAME), "Generate Almanac now"));
         EXPECT_EQ(boxes_since(boxes).substr(0, 52), "Do you really want to generate the almanac now? This");
         EXPECT_EQ(std::ifstream(almanac + "/index.html").good(), std::string(answer) == "Yes");
+    }
+}
+
+// A click on an auto-play stop's check box, the options panel scrolled
+// down to it, leaves the panel where it was, whether the setting rebuilds
+// the page (the injury stop enables its days) or not: the panel once sprang
+// back to the top, so the next click landed on another box.
+TEST_F(TopBarClicksTest, ClickingAStopsCheckBoxKeepsTheOptionsPanelScrolled)
+{
+    HUMAN_MANAGER *user = fixture->database->active_human_manager;
+    ASSERT_NE(user, nullptr);
+    struct CASE {
+        int row;
+        uint8_t HUMAN_MANAGER::*flag;
+    };
+    const CASE cases[] = {{25, &HUMAN_MANAGER::stop_on_trade_proposal}, {20, &HUMAN_MANAGER::stop_on_injury}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.row);
+        click(item(menu(TOP_BAR_MENU::MANAGER), "Manager Options"));
+        auto *page = dynamic_cast<MANAGER_HOME_PAGE *>(shown());
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->left_grid, nullptr);
+        ASSERT_GT(page->left_grid->scroll_range(), 0) << "the panel scrolls at this size";
+        page->left_grid->set_parameter(0);   // scrolled to the bottom
+        frames();
+        auto *box = dynamic_cast<WM_CHECK_BOX *>(page->left_grid->get_cell_object(c.row, 0));
+        ASSERT_NE(box, nullptr);
+        const uint8_t before = user->*c.flag;
+        WM_BUTTON *square = box->box_button();
+        press_at(square->x + square->width / 2, square->y + square->height / 2);
+        frames();
+        release_left();
+        frames(3);
+        EXPECT_NE(user->*c.flag, before) << "the click reached the box";
+        page = dynamic_cast<MANAGER_HOME_PAGE *>(shown());
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->left_grid, nullptr);
+        EXPECT_EQ(page->left_grid->scroll_value(), 0);
     }
 }
 
