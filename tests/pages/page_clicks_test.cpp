@@ -287,6 +287,69 @@ TEST_F(PageClicksTest, AMailsInterruptLeadsToTheMailbox)
 
 namespace {
 
+// Every list box of the page, those in grid cells too.
+std::vector<WM_LIST_BOX *> list_boxes_of(WM_SCREEN_OBJECT *root)
+{
+    std::vector<WM_LIST_BOX *> found;
+    std::vector<WM_SCREEN_OBJECT *> open = {root};
+    while (!open.empty()) {
+        WM_SCREEN_OBJECT *object = open.back();
+        open.pop_back();
+        if (!object)
+            continue;
+        if (auto *list = dynamic_cast<WM_LIST_BOX *>(object))
+            found.push_back(list);
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            open.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        if (auto *grid = dynamic_cast<WM_GRID *>(object))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_column_count(); ++column)
+                    open.push_back(grid->get_cell_object(row, column));
+    }
+    return found;
+}
+
+// The trade screen's partner list names two teams of one city by their
+// nicknames too: "Chicago" twice told the player nothing.
+TEST_F(PageClicksTest, TheTradePartnerListTellsTwoTeamsOfOneCityApart)
+{
+    PTRARRAY teams;
+    fixture->league->get_teams(&teams, true);
+    std::vector<TEAM *> others;
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get_as<TEAM>(i);
+            team && team->parent_team_id == 0 && team->team_id != fixture->team->team_id)
+            others.push_back(team);
+    teams.clear_elements();
+    ASSERT_GE(others.size(), 3u);
+    others[1]->name.set(others[0]->name.c_str());   // two teams of one city
+    selected_trade_league_id = fixture->league->league_id;
+    show(open_transactions_page(TT_TRADE, 0, 0));
+    ASSERT_EQ(shown_id(), TRANSACTIONS_PAGE_ID);
+    std::vector<std::string> captions;
+    for (WM_LIST_BOX *list : list_boxes_of(manager->areas[AREA_CONTENT].root.get()))
+        if (list->get_popup() && list->item_count() > 0 && list->get_popup()->get_item(0)
+            && std::string(list->get_popup()->get_item(0)->get_caption()) == "No Team Selected")
+            for (int i = 1; i < list->item_count(); ++i)
+                if (WM_BUTTON *entry = list->get_popup()->get_item(i))
+                    captions.push_back(entry->get_caption());
+    ASSERT_EQ(captions.size(), others.size());
+    for (const TEAM *team : {others[0], others[1]}) {
+        const std::string full = team->get_name(true).c_str();
+        EXPECT_EQ(std::count_if(captions.begin(), captions.end(),
+                                [&](const std::string &caption) { return caption.rfind(full, 0) == 0; }),
+                  1)
+            << full;
+    }
+    const std::string plain = others[2]->get_name(false).c_str(), full = others[2]->get_name(true).c_str();
+    EXPECT_NE(std::find_if(captions.begin(), captions.end(),
+                           [&](const std::string &caption) {
+                               return caption.rfind(plain, 0) == 0 && caption.rfind(full, 0) != 0;
+                           }),
+              captions.end())
+        << "a city of one team keeps its plain name";
+}
+
 // The first values of a page's link, for the pages that show one record:
 // the rest of each link keeps the page's starting values.
 std::vector<int32_t> first_link_values(int32_t page_id, const OFFSEASON_LEAGUE &league)
