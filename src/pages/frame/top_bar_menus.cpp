@@ -26,8 +26,8 @@
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
-#include "pages/league/vote_page.h"
 #include "pages/league/standings_page.h"
+#include "pages/league/vote_page.h"
 #include "pages/league/world_page.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/live_game/open_game_page.h"
@@ -80,8 +80,8 @@ enum TOP_BAR_MENU_COMMAND : int32_t {
     MC_PLAY_TO_DATE = 2326,
     MC_REAL_TIME_DAY = 2327,
     MC_HELP = 2330,
-    MC_GENERATE_ALMANAC = 2332,
     MC_MAIL_COUNT = 2331,
+    MC_GENERATE_ALMANAC = 2332,
     MC_BOTTOM_GAME_HOME = 2340,
     MC_BOTTOM_LEAGUE_HOME = 2341,
     MC_BOTTOM_OWN_TEAM = 2342,
