@@ -412,6 +412,11 @@ bool league_sub_menu_pages(WALK_DRIVER *walk)
         }
         walk->move_to(sub_menu->x + 8, sub_menu->y + sub_menu->height / 2);
         walk->frames(20);
+        // Each sub-menu pictured open once, on its first entry's way.
+        if (&entry == &entries[0] || std::string(entry.sub_menu) != (&entry - 1)->sub_menu) {
+            walk->must_show("", entry.entry);
+            walk->shot(std::string("league_menu_open_") + (&entry == &entries[0] ? "transactions" : "season"));
+        }
         if (!walk->click({"", entry.entry})) {
             walk->fail(entry.step, std::string("pointing at ") + entry.sub_menu + " showed no " + entry.entry);
             return false;
