@@ -6,6 +6,7 @@
 // without an error box, and a message box's OK closes it on any page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "app/links/global_commands.h"
 #include "app/stats_choices.h"
 #include "dialogs/game/select_date_dialog.h"
+#include "dialogs/league_setup/select_manager_dialog.h"
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "browser/browser_navigation.h"
@@ -38,9 +40,13 @@
 #include "pages/interrupt_pages.h"
 #include "pages/manager/news_page.h"
 #include "pages/league/league_news_page.h"
+#include "pages/league/history_page.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/league/standings_page.h"
+#include "pages/league/vote_page.h"
 #include "pages/league/world_page.h"
 #include "pages/manager/draft_negotiation_page.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
 #include "pages/page_numbers.h"
@@ -68,8 +74,10 @@
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_ids.h"
@@ -148,6 +156,12 @@ int32_t shown_tab(const PAGE_BASE *page)
         return news->tab;
     if (const auto *transactions = dynamic_cast<const LEAGUE_TRANSACTIONS_PAGE *>(page))
         return transactions->tab_item_id;
+    if (const auto *vote = dynamic_cast<const VOTE_PAGE *>(page))
+        return vote->tab_item_id;
+    if (const auto *standings = dynamic_cast<const LEAGUE_STANDINGS_PAGE *>(page))
+        return standings->tab;
+    if (const auto *history = dynamic_cast<const LEAGUE_HISTORY_PAGE *>(page))
+        return history->tab_item_id;
     return 0;
 }
 
@@ -294,6 +308,69 @@ TEST_F(PageClicksTest, AMailsInterruptLeadsToTheMailboxOnThatMail)
 
 namespace {
 
+// Every list box of the page, those in grid cells too.
+std::vector<WM_LIST_BOX *> list_boxes_of(WM_SCREEN_OBJECT *root)
+{
+    std::vector<WM_LIST_BOX *> found;
+    std::vector<WM_SCREEN_OBJECT *> open = {root};
+    while (!open.empty()) {
+        WM_SCREEN_OBJECT *object = open.back();
+        open.pop_back();
+        if (!object)
+            continue;
+        if (auto *list = dynamic_cast<WM_LIST_BOX *>(object))
+            found.push_back(list);
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            open.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        if (auto *grid = dynamic_cast<WM_GRID *>(object))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_column_count(); ++column)
+                    open.push_back(grid->get_cell_object(row, column));
+    }
+    return found;
+}
+
+// The trade screen's partner list names two teams of one city by their
+// nicknames too: "Chicago" twice told the player nothing.
+TEST_F(PageClicksTest, TheTradePartnerListTellsTwoTeamsOfOneCityApart)
+{
+    PTRARRAY teams;
+    fixture->league->get_teams(&teams, true);
+    std::vector<TEAM *> others;
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get_as<TEAM>(i);
+            team && team->parent_team_id == 0 && team->team_id != fixture->team->team_id)
+            others.push_back(team);
+    teams.clear_elements();
+    ASSERT_GE(others.size(), 3u);
+    others[1]->name.set(others[0]->name.c_str());   // two teams of one city
+    selected_trade_league_id = fixture->league->league_id;
+    show(open_transactions_page(TT_TRADE, 0, 0));
+    ASSERT_EQ(shown_id(), TRANSACTIONS_PAGE_ID);
+    std::vector<std::string> captions;
+    for (WM_LIST_BOX *list : list_boxes_of(manager->areas[AREA_CONTENT].root.get()))
+        if (list->get_popup() && list->item_count() > 0 && list->get_popup()->get_item(0)
+            && std::string(list->get_popup()->get_item(0)->get_caption()) == "No Team Selected")
+            for (int i = 1; i < list->item_count(); ++i)
+                if (WM_BUTTON *entry = list->get_popup()->get_item(i))
+                    captions.push_back(entry->get_caption());
+    ASSERT_EQ(captions.size(), others.size());
+    for (const TEAM *team : {others[0], others[1]}) {
+        const std::string full = team->get_name(true).c_str();
+        EXPECT_EQ(std::count_if(captions.begin(), captions.end(),
+                                [&](const std::string &caption) { return caption.rfind(full, 0) == 0; }),
+                  1)
+            << full;
+    }
+    const std::string plain = others[2]->get_name(false).c_str(), full = others[2]->get_name(true).c_str();
+    EXPECT_NE(std::find_if(captions.begin(), captions.end(),
+                           [&](const std::string &caption) {
+                               return caption.rfind(plain, 0) == 0 && caption.rfind(full, 0) != 0;
+                           }),
+              captions.end())
+        << "a city of one team keeps its plain name";
+}
+
 // The first values of a page's link, for the pages that show one record:
 // the rest of each link keeps the page's starting values.
 std::vector<int32_t> first_link_values(int32_t page_id, const OFFSEASON_LEAGUE &league)
@@ -436,6 +513,37 @@ protected:
         release_left();
         frames(4);
     }
+    // The item of a sub-menu of the menu, the sub-menu opened by pointing
+    // at it, as a person moves down the menu.
+    WM_BUTTON *sub_item(WM_MENU *menu, const char *submenu_caption, const char *caption)
+    {
+        if (menu && !menu->is_popup_open())
+            click(menu);
+        frames(16);   // the menu has slid open, as before a person reads it
+        WM_MENU *submenu = nullptr;
+        WM_FLOATING_MENU *holder = menu ? menu->get_popup() : nullptr;
+        for (int index = 0; holder && index < holder->get_row_count() && !submenu; ++index)
+            if (auto *made = dynamic_cast<WM_MENU *>(holder->get_grid()->get_cell_object(index, 0));
+                made && std::string(made->get_caption()) == submenu_caption)
+                submenu = made;
+        if (!submenu) {
+            ADD_FAILURE() << "no sub-menu " << submenu_caption;
+            return nullptr;
+        }
+        headless->inject_mouse_move(submenu->x + 4, submenu->y - 4);
+        frames(2);
+        headless->inject_mouse_move(submenu->x + 8, submenu->y + submenu->height / 2);
+        frames(3);
+        if (!submenu->get_popup() || !submenu->get_popup()->visible) {
+            ADD_FAILURE() << "the sub-menu " << submenu_caption << " did not open";
+            return nullptr;
+        }
+        WM_FLOATING_MENU *popup = submenu->get_popup();
+        for (int index = 0; index < popup->get_row_count(); ++index)
+            if (WM_BUTTON *button = popup->get_item(index); button && std::string(button->get_caption()) == caption)
+                return button;
+        return nullptr;
+    }
     // The menu's item with the caption, its popup opened by a click.
     WM_BUTTON *item(WM_MENU *menu, const char *caption)
     {
@@ -519,6 +627,167 @@ TEST_F(TopBarClicksTest, TheLeagueAndManagerMenusOpenTheirPages)
     }
     click(item(menu(TOP_BAR_MENU::GAME), "HELP (F1)"));
     EXPECT_FALSE(app_state.help_requested) << "the page on screen took the request";
+}
+
+// The manager's home is one click away from a page of every group, and
+// Back from it makes that page again without a box; the schedule's page
+// once said it could not be made again.
+TEST_F(TopBarClicksTest, TheManagerHomeIsReachedFromEveryPageGroupAndBackReturns)
+{
+    struct CASE {
+        const char *name;
+        int32_t number;   // a page number, or 0: the League menu's Schedule
+        int32_t page_id;
+    };
+    const CASE cases[] = {
+        {"schedule", 0, LEAGUE_SCHEDULE_PAGE_ID},         {"team", 48, TEAM_PAGE_ID},
+        {"draft", 1, DRAFT_PAGE_ID},                      {"transactions", 13, TRANSACTIONS_PAGE_ID},
+        {"league statistics", 32, LEAGUE_STATS_PAGE_ID},  {"standings", 34, LEAGUE_STANDINGS_PAGE_ID},
+        {"league news", 31, LEAGUE_NEWS_PAGE_ID},         {"spring", 33, SPRING_PAGE_ID},
+        {"voting", 41, VOTE_PAGE_ID},                     {"arbitration", 43, ARBITRATION_PAGE_ID},
+        {"mailbox", 47, MANAGER_NEWS_PAGE_ID},            {"jobs", 10, MANAGER_JOBS_PAGE_ID},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        close_boxes();
+        if (c.number)
+            show(open_page_by_number(c.number));
+        else
+            click(item(menu(TOP_BAR_MENU::LEAGUE), "Schedule"));
+        ASSERT_EQ(shown_id(), c.page_id);
+        const size_t boxes = box_count();
+        WM_BUTTON *home = item(menu(TOP_BAR_MENU::MANAGER), "Manager Home");
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(home->is_enabled());
+        click(home);
+        EXPECT_EQ(shown_id(), MANAGER_HOME_PAGE_ID);
+        auto *bar = dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR));
+        ASSERT_NE(bar, nullptr);
+        click(bar->back_button);
+        EXPECT_EQ(shown_id(), c.page_id);
+        EXPECT_EQ(boxes_since(boxes), "");
+    }
+}
+
+// The almanac options say the almanac can be started from the Game menu:
+// its entry asks first, and only Yes writes the year's almanac.
+TEST_F(TopBarClicksTest, GenerateAlmanacNowAsksAndYesWritesTheYearsAlmanac)
+{
+    const std::string almanac = fixture->database->league_folder->native_path("news") + "/almanac_"
+                                + std::to_string(fixture->database->world->current_date.year);
+    for (const char *answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        headless->script_message_box_replies({{"", answer}});
+        const size_t boxes = box_count();
+        click(item(menu(TOP_BAR_MENU::GAME), "Generate Almanac now"));
+        EXPECT_EQ(boxes_since(boxes).substr(0, 52), "Do you really want to generate the almanac now? This");
+        EXPECT_EQ(std::ifstream(almanac + "/index.html").good(), std::string(answer) == "Yes");
+    }
+}
+
+// A click on an auto-play stop's check box, the options panel scrolled
+// down to it, leaves the panel where it was, whether the setting rebuilds
+// the page (the injury stop enables its days) or not: the panel once sprang
+// back to the top, so the next click landed on another box.
+TEST_F(TopBarClicksTest, ClickingAStopsCheckBoxKeepsTheOptionsPanelScrolled)
+{
+    HUMAN_MANAGER *user = fixture->database->active_human_manager;
+    ASSERT_NE(user, nullptr);
+    struct CASE {
+        int row;
+        uint8_t HUMAN_MANAGER::*flag;
+    };
+    const CASE cases[] = {{25, &HUMAN_MANAGER::stop_on_trade_proposal}, {20, &HUMAN_MANAGER::stop_on_injury}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.row);
+        click(item(menu(TOP_BAR_MENU::MANAGER), "Manager Options"));
+        auto *page = dynamic_cast<MANAGER_HOME_PAGE *>(shown());
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->left_grid, nullptr);
+        ASSERT_GT(page->left_grid->scroll_range(), 0) << "the panel scrolls at this size";
+        page->left_grid->set_parameter(0);   // scrolled to the bottom
+        frames();
+        auto *box = dynamic_cast<WM_CHECK_BOX *>(page->left_grid->get_cell_object(c.row, 0));
+        ASSERT_NE(box, nullptr);
+        const uint8_t before = user->*c.flag;
+        WM_BUTTON *square = box->box_button();
+        press_at(square->x + square->width / 2, square->y + square->height / 2);
+        frames();
+        release_left();
+        frames(3);
+        EXPECT_NE(user->*c.flag, before) << "the click reached the box";
+        page = dynamic_cast<MANAGER_HOME_PAGE *>(shown());
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->left_grid, nullptr);
+        EXPECT_EQ(page->left_grid->scroll_value(), 0);
+    }
+}
+
+// League > Select Manager ends on the chosen manager's home, whatever page
+// was shown before.
+TEST_F(TopBarClicksTest, SelectManagerLeadsToTheChosenManagersHome)
+{
+    click(item(menu(TOP_BAR_MENU::MANAGER), "My Team"));
+    ASSERT_EQ(shown_id(), TEAM_PAGE_ID);
+    click(item(menu(TOP_BAR_MENU::LEAGUE), "Select Manager"));
+    const HUMAN_MANAGER *human = fixture->database->active_human_manager;
+    ASSERT_NE(human, nullptr);
+    auto *dialog = wm_toolkit.dialog_stack.empty()
+                       ? nullptr
+                       : dynamic_cast<SELECT_MANAGER_DIALOG *>(wm_toolkit.dialog_stack.back());
+    ASSERT_NE(dialog, nullptr);
+    const auto &records = dialog->records();
+    const auto found = std::find(records.begin(), records.end(), human);
+    ASSERT_NE(found, records.end());
+    auto *row = dynamic_cast<WM_BUTTON *>(
+        dialog->manager_grid()->get_cell_object(static_cast<int>(found - records.begin()), 1));
+    ASSERT_NE(row, nullptr) << "the manager's row in the dialog";
+    click(row);
+    click(box_button("Select Manager"));
+    frames(4);
+    EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
+    EXPECT_EQ(shown_id(), MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(fixture->database->active_human_manager, human);
+}
+
+// The League menu's sub-menus reach every transactions tab a general
+// manager works from and the season's pages, each opened by pointing at the
+// sub-menu once and clicking its entry.
+TEST_F(TopBarClicksTest, TheLeagueMenusSubMenusOpenTheTransactionsTabsAndTheSeasonsPages)
+{
+    struct CASE {
+        const char *submenu, *caption;
+        int32_t page_id, tab;
+    };
+    const int32_t draft_pool = fixture->league->show_draft_pool ? TT_DRAFT_POOL : TT_FREE_AGENTS;
+    const int32_t waivers = fixture->league->rules_waiver_period_length ? TT_WAIVER_WIRE : TT_FREE_AGENTS;
+    const CASE cases[] = {
+        {"Transactions Center", "Free Agents", TRANSACTIONS_PAGE_ID, TT_FREE_AGENTS},
+        {"Transactions Center", "Pending Offers", TRANSACTIONS_PAGE_ID, TT_PLAYER_OFFERS},
+        {"Transactions Center", "Player Trade", TRANSACTIONS_PAGE_ID, TT_TRADE},
+        {"Transactions Center", "Trading Block", TRANSACTIONS_PAGE_ID, TT_TRADING_BLOCK},
+        {"Transactions Center", "Waiver Wire", TRANSACTIONS_PAGE_ID, waivers},
+        {"Transactions Center", "Draft Pool", TRANSACTIONS_PAGE_ID, draft_pool},
+        {"Transactions Center", "Draft Order", TRANSACTIONS_PAGE_ID, TT_DRAFT_ORDER},
+        {"Transactions Center", "Available Personnel", TRANSACTIONS_PAGE_ID, TT_PERSONNEL},
+        {"Transactions Center", "Offseason Center", TRANSACTIONS_PAGE_ID, TT_OFFSEASON_CENTER},
+        {"Season", "Playoffs", LEAGUE_STANDINGS_PAGE_ID, STANDINGS_TAB_PLAYOFFS},
+        {"Season", "Award Voting", VOTE_PAGE_ID, VOTE_TAB_AWARDS},
+        {"Season", "All-Star Ballot", VOTE_PAGE_ID, VOTE_TAB_ALLSTARS},
+        {"Season", "Champions", LEAGUE_HISTORY_PAGE_ID, HISTORY_TAB_CHAMPIONS},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.caption);
+        const size_t boxes = box_count();
+        WM_BUTTON *entry = sub_item(menu(TOP_BAR_MENU::LEAGUE), c.submenu, c.caption);
+        ASSERT_NE(entry, nullptr) << "the sub-menu opened on the first pointing";
+        EXPECT_TRUE(entry->is_enabled());
+        click(entry);
+        EXPECT_EQ(shown_id(), c.page_id);
+        EXPECT_EQ(shown_tab(shown()), c.tab);
+        EXPECT_EQ(boxes_since(boxes), "");
+        close_boxes();
+    }
 }
 
 }  // namespace

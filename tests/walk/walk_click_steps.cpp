@@ -650,11 +650,67 @@ bool trade_offer_answered_in_mailbox(WALK_DRIVER *walk)
 }
 
 }  // namespace
+// The League menu's sub-menus, opened by pointing as a person does: the
+// transactions tabs a general manager works from and the season's pages,
+// each pictured; then his home again from the last of them.
+bool league_sub_menu_pages(WALK_DRIVER *walk)
+{
+    struct SUB_MENU_ENTRY {
+        const char *sub_menu, *entry;
+        int32_t page_id;
+        const char *step;
+    };
+    const SUB_MENU_ENTRY entries[] = {
+        {"Transactions Center", "Free Agents", TRANSACTIONS_PAGE_ID, "league_menu_free_agents"},
+        {"Transactions Center", "Waiver Wire", TRANSACTIONS_PAGE_ID, "league_menu_waiver_wire"},
+        {"Transactions Center", "Player Trade", TRANSACTIONS_PAGE_ID, "league_menu_player_trade"},
+        {"Transactions Center", "Draft Order", TRANSACTIONS_PAGE_ID, "league_menu_draft_order"},
+        {"Transactions Center", "Available Personnel", TRANSACTIONS_PAGE_ID, "league_menu_available_personnel"},
+        {"Transactions Center", "Offseason Center", TRANSACTIONS_PAGE_ID, "league_menu_offseason_center"},
+        {"Season", "Playoffs", LEAGUE_STANDINGS_PAGE_ID, "league_menu_playoffs"},
+        {"Season", "Award Voting", VOTE_PAGE_ID, "league_menu_award_voting"},
+        {"Season", "All-Star Ballot", VOTE_PAGE_ID, "league_menu_allstar_ballot"},
+        {"Season", "Champions", LEAGUE_HISTORY_PAGE_ID, "league_menu_champions"},
+    };
+    for (const SUB_MENU_ENTRY &entry : entries) {
+        if (!walk->find({"", entry.sub_menu}) && !walk->click({"PANEL_BUTTON_MENU", "League"})) {
+            walk->fail(entry.step, "the top bar has no League menu");
+            return false;
+        }
+        walk->frames(20);
+        const WM_SCREEN_OBJECT *sub_menu = walk->find({"", entry.sub_menu});
+        if (!sub_menu) {
+            walk->fail(entry.step, std::string("the League menu has no ") + entry.sub_menu);
+            return false;
+        }
+        walk->move_to(sub_menu->x + 8, sub_menu->y + sub_menu->height / 2);
+        walk->frames(20);
+        // Each sub-menu pictured open once, on its first entry's way.
+        if (&entry == &entries[0] || std::string(entry.sub_menu) != (&entry - 1)->sub_menu) {
+            walk->must_show("", entry.entry);
+            walk->shot(std::string("league_menu_open_") + (&entry == &entries[0] ? "transactions" : "season"));
+        }
+        if (!walk->click({"", entry.entry})) {
+            walk->fail(entry.step, std::string("pointing at ") + entry.sub_menu + " showed no " + entry.entry);
+            return false;
+        }
+        if (!page_shown(walk, entry.page_id, entry.step))
+            return false;
+        walk->frames(10);
+        walk->shot(entry.step);
+    }
+    const std::string home = "manager_home_from_the_season_pages";
+    if (!season_walk::menu_command(walk, "Manager", "Manager Home", home)
+        || !page_shown(walk, MANAGER_HOME_PAGE_ID, home))
+        return false;
+    walk->shot(home);
+    return true;
+}
 
 void run_walk_clicks(WALK_DRIVER *walk)
 {
     load_league_from_start_screen(walk, "New Game", "clicks_") && home_task_link(walk) && league_pages_and_back(walk)
-        && team_player_schedule_and_back(walk) && menus_open(walk) && bars_buttons(walk) && box_ok_and_cancel(walk)
-        && score_ticker_of_a_real_time_day(walk) && browser_page_back_and_forward(walk)
-        && trade_offer_answered_in_mailbox(walk);
+        && league_sub_menu_pages(walk) && team_player_schedule_and_back(walk) && menus_open(walk)
+        && bars_buttons(walk) && box_ok_and_cancel(walk) && score_ticker_of_a_real_time_day(walk)
+        && browser_page_back_and_forward(walk) && trade_offer_answered_in_mailbox(walk);
 }

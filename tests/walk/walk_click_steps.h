@@ -2,7 +2,8 @@
 // the league saved on opening day loaded, then what a person clicks on the
 // way through it, each step failing on any error box the path does not
 // expect: the manager home page's links, Back and Forward across league,
-// team, player, schedule and world pages, the top bar's menus and the
+// team, player, schedule and world pages, the League menu's sub-menus to
+// the transactions tabs and the season's pages, the top bar's menus and the
 // bottom bar's buttons, a box's OK and Cancel, the score ticker of a
 // real-time day, Back and Forward through a browser page, and a trade
 // offer submitted whose answer is read in the mailbox.

@@ -10,6 +10,7 @@
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/manager_login.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
+#include "dialogs/links/pages.h"
 #include "dialogs/online/zeft_gm_request_dialog.h"
 #include "model/people/human_manager.h"
 #include "model/world/account_data_files.h"
@@ -196,8 +197,7 @@ int SELECT_MANAGER_DIALOG::choose()
         league->active_human_manager = pending;
         manager_login().commissioner_entry_remembered = false;
         league->selected_human_manager = nullptr;
-        after_choice(pending);
-        return PMC_REBUILD_ALL_DELETE_DIALOGS;
+        return after_choice(pending);
     }
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const std::string title = std::string("Enter Password of ") + pending->get_full_name(false).c_str();
@@ -239,21 +239,32 @@ int SELECT_MANAGER_DIALOG::check_typed_password()
     league->active_human_manager = pending;
     manager_login().commissioner_entry_remembered = pending->is_commissioner();
     league->selected_human_manager = nullptr;
-    after_choice(pending);
     // Every page is built again for him, and the prompt goes with this
     // dialog, as after a choice without password.
-    return PMC_REBUILD_ALL_DELETE_DIALOGS;
+    return after_choice(pending);
 }
 
-void SELECT_MANAGER_DIALOG::after_choice(HUMAN_MANAGER *chosen)
+int SELECT_MANAGER_DIALOG::after_choice(HUMAN_MANAGER *chosen)
 {
     DATABASE *league = select_manager_database();
     league->select_current_league_and_team();
     load_accounts_data(league);
     if (league->settings_file)
         league->settings_file->write_int(CURRENT_MANAGER_SETTING, chosen->player_id);
-    if (league->active_human_manager)
-        link_online_account();
+    if (!league->active_human_manager)
+        return PMC_REBUILD_ALL_DELETE_DIALOGS;
+    link_online_account();
+    // The chosen manager is shown his own home, not the page the last one
+    // left; the bars are built anew for him as it is installed.
+    if (dialogs_pages_link.open_manager_home_page(1) != PMC_INSTALL_PAGES)
+        return PMC_REBUILD_ALL_DELETE_DIALOGS;
+    if (app_state.page_manager)
+        app_state.page_manager->mark_all_pages_for_recreation();
+    // Both leave the stack once they have closed.
+    if (prompt)
+        prompt->close(1);
+    close(1);
+    return PMC_INSTALL_PAGES;
 }
 
 void SELECT_MANAGER_DIALOG::link_online_account()

@@ -51,7 +51,8 @@ private:
     void build_record_list();
     int choose();
     int check_typed_password();
-    void after_choice(HUMAN_MANAGER *chosen);
+    // The common steps after a choice; the page manager's code that ends it.
+    int after_choice(HUMAN_MANAGER *chosen);
     void move_selection(int step);
 
     bool just_loaded = false;

@@ -27,6 +27,7 @@
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
+#include "pages/league/vote_page.h"
 #include "pages/league/world_page.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/live_game/open_game_page.h"
@@ -38,6 +39,7 @@
 #include "pages/manager/news_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/ptr_array.h"
+#include "reports/engine/almanac.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/schedule_flags.h"
@@ -79,11 +81,17 @@ enum TOP_BAR_MENU_COMMAND : int32_t {
     MC_REAL_TIME_DAY = 2327,
     MC_HELP = 2330,
     MC_MAIL_COUNT = 2331,
+    MC_GENERATE_ALMANAC = 2332,
     MC_BOTTOM_GAME_HOME = 2340,
     MC_BOTTOM_LEAGUE_HOME = 2341,
     MC_BOTTOM_OWN_TEAM = 2342,
     MC_BOTTOM_NEWS = 2343,
     MC_EVENT_FIRST = 2350,   // and one more for each pending event's entry
+    MC_TRANSACTIONS_FIRST = 2370,   // and one more for each tab of the sub-menu
+    MC_PLAYOFFS = 2381,
+    MC_AWARDS_VOTE = 2382,
+    MC_ALLSTAR_BALLOT = 2383,
+    MC_CHAMPIONS = 2384,
 };
 
 constexpr int32_t SPRING_COVERAGE_TAB = 1, PRESEASON_PREDICTIONS_TAB = 5;
@@ -129,6 +137,14 @@ int open_league_stats()
 int open_history() { return open_league_history_page(HISTORY_TAB_HISTORY); }
 int open_news() { return open_league_news_page(NEWS_TAB_READ, 0); }
 int open_transactions() { return open_transactions_page(TT_FREE_AGENTS, 0, 0); }
+// The transactions page's tabs the frame bars open it on, one entry each.
+template <int32_t TAB> int open_transactions_tab() { return open_transactions_page(TAB, 0, 0); }
+
+int open_playoffs() { return open_league_standings_page(STANDINGS_TAB_PLAYOFFS); }
+int open_awards_vote() { return open_vote_page(VOTE_TAB_AWARDS); }
+int open_allstar_ballot() { return open_vote_page(VOTE_TAB_ALLSTARS); }
+int open_champions() { return open_league_history_page(HISTORY_TAB_CHAMPIONS); }
+
 int open_game_home_screen() { return open_world_page(WORLD_TAB_HOME); }
 int open_explore_world() { return open_world_page(WORLD_TAB_NATIONS); }
 int open_spring_coverage() { return open_spring_page(SPRING_COVERAGE_TAB); }
@@ -332,6 +348,53 @@ template <int... SLOTS> void add_event_entries(std::integer_sequence<int, SLOTS.
      ...);
 }
 
+// The League menu's two sub-menus: every tab of the transactions page a
+// general manager works from, and the season's pages (the playoffs, the
+// ballots, the champions). They follow the League menu's own entries.
+void add_transactions_entries()
+{
+    const TOP_BAR_MENU league = TOP_BAR_MENU::LEAGUE;
+    constexpr const char *TRANSACTIONS = "Transactions Center", *SEASON = "Season";
+    const TOP_BAR_COMMAND entries[] = {
+        {league, "Free Agents", MC_TRANSACTIONS_FIRST, menu_game_loaded, open_transactions_tab<TT_FREE_AGENTS>, true,
+         nullptr, TRANSACTIONS},
+        {league, "Pending Offers", MC_TRANSACTIONS_FIRST + 1, menu_manager_has_team,
+         open_transactions_tab<TT_PLAYER_OFFERS>, false, nullptr, TRANSACTIONS},
+        {league, "Player Trade", MC_TRANSACTIONS_FIRST + 2, menu_manager_has_team, open_transactions_tab<TT_TRADE>,
+         false, nullptr, TRANSACTIONS},
+        {league, "Trading Block", MC_TRANSACTIONS_FIRST + 3, menu_game_loaded,
+         open_transactions_tab<TT_TRADING_BLOCK>, false, nullptr, TRANSACTIONS},
+        {league, "Waiver Wire", MC_TRANSACTIONS_FIRST + 4, menu_game_loaded, open_transactions_tab<TT_WAIVER_WIRE>,
+         false, nullptr, TRANSACTIONS},
+        {league, "Draft Pool", MC_TRANSACTIONS_FIRST + 5, menu_game_loaded, open_transactions_tab<TT_DRAFT_POOL>,
+         false, nullptr, TRANSACTIONS},
+        {league, "Draft Order", MC_TRANSACTIONS_FIRST + 6, menu_game_loaded, open_transactions_tab<TT_DRAFT_ORDER>,
+         false, nullptr, TRANSACTIONS},
+        {league, "Available Personnel", MC_TRANSACTIONS_FIRST + 7, menu_game_loaded,
+         open_transactions_tab<TT_PERSONNEL>, false, nullptr, TRANSACTIONS},
+        {league, "Offseason Center", MC_TRANSACTIONS_FIRST + 8, menu_game_loaded,
+         open_transactions_tab<TT_OFFSEASON_CENTER>, false, nullptr, TRANSACTIONS},
+        {league, "Playoffs", MC_PLAYOFFS, menu_game_loaded, open_playoffs, false, nullptr, SEASON},
+        {league, "Award Voting", MC_AWARDS_VOTE, menu_game_loaded, open_awards_vote, false, nullptr, SEASON},
+        {league, "All-Star Ballot", MC_ALLSTAR_BALLOT, menu_game_loaded, open_allstar_ballot, false, nullptr, SEASON},
+        {league, "Champions", MC_CHAMPIONS, menu_game_loaded, open_champions, false, nullptr, SEASON},
+    };
+    for (const TOP_BAR_COMMAND &entry : entries)
+        add_top_bar_command(entry);
+}
+
+// The season's almanac written now, as on 31 December, once the player has
+// said the wait is his choice.
+int generate_almanac_now()
+{
+    if (msgbox("Generate Almanac", "Do you really want to generate the almanac now? This will need some time, "
+               "depending on your almanac settings and of the size of your league.", MSGBOX_YES_NO)
+        != MSGBOX_ANSWER_YES)
+        return PMC_NOTHING;
+    generate_almanac_reports(app_state.database->world->current_date.year);
+    return PMC_NOTHING;
+}
+
 // The page on screen answers the request as it answers F1.
 int request_help()
 {
@@ -369,6 +432,7 @@ void install_top_bar_menus()
     };
     for (const TOP_BAR_COMMAND &entry : entries)
         add_top_bar_command(entry);
+    add_transactions_entries();
     // After the week, the month and the year: the events, then the rest.
     add_event_entries(std::make_integer_sequence<int, EVENT_SLOTS>());
     const TOP_BAR_COMMAND more_entries[] = {
@@ -377,6 +441,7 @@ void install_top_bar_menus()
         {play, "Play Next Game", MC_PLAY_NEXT_GAME, has_game_today, play_next_game, false},
         {play, "... until selected Date", MC_PLAY_TO_DATE, menu_game_loaded, open_date_control, true},
         {play, "Today in Real Time", MC_REAL_TIME_DAY, real_time_day_possible, play_today_in_real_time, true},
+        {game, "Generate Almanac now", MC_GENERATE_ALMANAC, menu_game_loaded, generate_almanac_now, true},
         {game, "HELP (F1)", MC_HELP, nullptr, request_help, true},
         {TOP_BAR_MENU::TOP_BAR_BUTTONS, "Mail", MC_MAIL_COUNT, menu_manager_playing, open_mailbox, false,
          mail_count_caption},

@@ -50,9 +50,9 @@ WM_MENU *make_panel_menu(const char *button_style, const char *caption)
 
 }  // namespace
 
-int headline_row_count(int list_height, int message_count)
+int headline_row_count(int message_count)
 {
-    return std::max(0, std::min(list_height / HEADLINE_ROW_HEIGHT, message_count));
+    return std::clamp(message_count, 0, HEADLINE_LIST_LIMIT);
 }
 
 void set_script_text_flags(WM_SCRIPT *script, uint32_t flags)
@@ -170,7 +170,7 @@ void LEAGUE_HOME_PAGE::create_news_box(int right, int bottom)
                                 skin_style_set("GRID_DEFAULT_FIXED_TOP"), skin_style_set("TABLE_SCROLLBAR"));
     const WORLD *world = app_state.database->world.get();
     const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
-    const int rows = headline_row_count(headline_grid->height, messages.count());
+    const int rows = headline_row_count(messages.count());
     for (int r = 0; r < rows; ++r) {
         MAIL_MESSAGE *message = messages.get_as<MAIL_MESSAGE>(r);
         VOND_STRING subject;

@@ -159,9 +159,11 @@ private:
 // A text's place in its rectangle: 0 centred, LABEL_LEFT or LABEL_RIGHT.
 void set_script_text_flags(WM_SCRIPT *script, uint32_t flags);
 
-// The headlines a list of that height shows: one 18-pixel row each, no
-// more than there are messages.
-int headline_row_count(int list_height, int message_count);
+// The headlines the list holds: every message up to a limit that keeps the
+// page's build quick; the list scrolls through them (one 18-pixel row
+// each), so the stories of a busy month are all read there.
+constexpr int HEADLINE_LIST_LIMIT = 250;
+int headline_row_count(int message_count);
 
 // The games of a day in the strip's order: the human organisations' games
 // first, then by date and start time in zone 0.

@@ -118,8 +118,14 @@ int DRAFT_PAGE::draft_selected_player(bool offer_slot)
 
 int DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra)
 {
-    if (frame && source == frame && command == DRAFT_TAB_COMMAND)
-        return open_tab(static_cast<int32_t>(extra));
+    if (frame && source == frame && command == DRAFT_TAB_COMMAND) {
+        if (extra != tab_item_id)
+            return open_tab(static_cast<int32_t>(extra));
+        // "Continue Draft " clicked on its own board: as its button.
+        return continue_button ? handle_callback(continue_button, reinterpret_cast<intptr_t>(this),
+                                                 DRAFT_CALLBACK_CONTINUE)
+                               : PMC_NOTHING;
+    }
     if (!draft)
         return PMC_NOTHING;
     switch (command) {

@@ -178,6 +178,8 @@ void DRAFT_PAGE::add_board_holder_row(LEAGUE &league, const ASSOCIATION *associa
                                upper_cased_latin1("Continue Draft").c_str(), nullptr, DRAFT_CALLBACK_CONTINUE);
     if (!frame->add_holder_button(button))
         delete button;
+    else if (!own_turn)
+        continue_button = button;
     frame->layout_holder_objects();
     menu->position_popup();
 }

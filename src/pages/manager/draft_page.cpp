@@ -149,6 +149,7 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
     watched_list = nullptr;
     player_list = nullptr;
     auto_draft_menu = nullptr;
+    continue_button = nullptr;
     frame = nullptr;
     league_id = app_state.current_draft_league_id;
     WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
@@ -167,6 +168,7 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
                                            PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback, DRAFT_TAB_COMMAND);
     if (!frame)
         fatal_exit_with_message("DRAFT_PAGE::create_page - unable to create panel frame");
+    frame->selected_tab_answers = true;
     add_child(frame, true);
     const char *caption = "";
     for (const DRAFT_TAB_ENTRY &tab : shown_tabs)

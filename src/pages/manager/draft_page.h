@@ -176,6 +176,9 @@ public:
     // What the last build shows, for its callers and checks.
     std::vector<DRAFT_TAB_ENTRY> shown_tabs;
     WM_MENU *auto_draft_menu = nullptr;
+    // The board's "Continue Draft" while another team is due; the board's
+    // tab of the same name, clicked again, acts as this button.
+    WM_BUTTON *continue_button = nullptr;
     std::string main_title;
 
 private:

@@ -24,6 +24,7 @@
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -263,8 +264,11 @@ int MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
     const intptr_t value = home_is_check_box_code(command) ? home_widget_value(source, 0) : home_widget_value(source, extra);
     bool rebuild = false;
     if (store_manager_setting(human, command, value, &rebuild)) {
-        if (rebuild)
+        if (rebuild) {
+            kept_options_scroll[0] = left_grid ? left_grid->scroll_value() : -1;
+            kept_options_scroll[1] = right_grid ? right_grid->scroll_value() : -1;
             mark_area_changed();
+        }
         return PMC_NOTHING;
     }
     switch (command) {

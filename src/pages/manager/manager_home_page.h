@@ -204,6 +204,9 @@ public:
     int tab_count = 0;
     PANEL_FRAME *frame = nullptr;
     WM_GRID *left_grid = nullptr, *right_grid = nullptr;
+    // The options grids' scroll positions kept over a rebuild a setting
+    // asked for, so the panel stays where the user clicked; -1 none.
+    int32_t kept_options_scroll[2] = {-1, -1};
     WM_MENU *picture_menu = nullptr;   // the options view's "Picture" holder menu
     IMAGE manager_picture;
     int32_t news_link_message_id = 0;   // of the last "Read more..." forwarded here

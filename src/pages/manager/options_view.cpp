@@ -327,6 +327,12 @@ void MANAGER_HOME_PAGE::create_options_view()
     }
     content->add_child(left_grid, true);
     create_team_control_grid(*manager, width, row_height);
+    WM_GRID *grids[2] = {left_grid, right_grid};
+    for (int side = 0; side < 2; ++side) {
+        if (grids[side] && kept_options_scroll[side] >= 0)
+            grids[side]->set_parameter(kept_options_scroll[side]);
+        kept_options_scroll[side] = -1;
+    }
 }
 
 void MANAGER_HOME_PAGE::create_team_control_grid(HUMAN_MANAGER &manager, int width, int row_height)

@@ -237,8 +237,11 @@ std::string describe_trade_offer_task(const DATABASE &database, const WORLD &wor
 {
     for (int32_t i = 0; i < database.trades.count(); ++i) {
         const TRADE *trade = database.trades.get(i);
-        if (trade && !trade->deleted && trade->offered && !trade->answered && trade->team_b_id == team_id
-            && !trade->pending_computer_offer && world.current_date.days_between(trade->date) < 14)
+        // A computer team's proposal is never marked submitted: its
+        // proposer's acceptance is what makes it wait for our answer.
+        if (trade && !trade->deleted && (trade->offered || trade->accepted) && !trade->answered
+            && !trade->pending_waivers && trade->team_b_id == team_id
+            && world.current_date.days_between(trade->date) < 14)
             return "You have trade offers waiting for a response in your <mailbox:page#47>.";
     }
     return {};

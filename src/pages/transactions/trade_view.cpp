@@ -298,8 +298,14 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_side(int side, TEAM *user_team, int 
             std::stable_sort(sorted.begin(), sorted.end(), [](const TEAM *a, const TEAM *b) {
                 return std::string(a->get_name(false).c_str()) < std::string(b->get_name(false).c_str());
             });
+            // Two teams of one city are told apart by their nicknames.
+            const auto shares_city = [&sorted](const TEAM *team) {
+                return std::count_if(sorted.begin(), sorted.end(), [team](const TEAM *other) {
+                           return std::string(other->get_name(false).c_str()) == team->get_name(false).c_str();
+                       }) > 1;
+            };
             for (const TEAM *candidate : sorted) {
-                std::string caption = candidate->get_name(false).c_str();
+                std::string caption = candidate->get_name(shares_city(candidate)).c_str();
                 if (candidate->team_focus == 1)
                     caption += " (Win now!)";
                 else if (candidate->team_focus == 2)

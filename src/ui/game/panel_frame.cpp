@@ -147,7 +147,7 @@ int PANEL_FRAME::tab_clicked(WM_SCREEN_OBJECT *, intptr_t frame, intptr_t index)
     if (index < 0 || static_cast<size_t>(index) >= self->tabs.size())
         return PMC_NOTHING;
     const int32_t item_id = self->tabs[static_cast<size_t>(index)].item_id;
-    if (item_id == self->selected_item_id)
+    if (item_id == self->selected_item_id && !self->selected_tab_answers)
         return PMC_NOTHING;
     self->selected_item_id = item_id;
     // The clicked button is still running: the tabs are made anew on the

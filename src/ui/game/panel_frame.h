@@ -75,6 +75,10 @@ public:
     // and their gaps; 0 without a row.
     int get_holder_width() const;
 
+    // A click on the selected tab reaches the owner too (with its item id),
+    // for a tab that is also an action; otherwise it does nothing.
+    bool selected_tab_answers = false;
+
 private:
     static int tab_clicked(WM_SCREEN_OBJECT *source, intptr_t frame, intptr_t index);
     const WM_STYLE_SET *style(const char *name) const;

@@ -28,6 +28,10 @@ struct TOP_BAR_COMMAND {
     // A caption made when the bar is built (a count, the next game's date);
     // null: caption. A menu leaves out an entry whose made caption is empty.
     std::string (*caption_text)() = nullptr;
+    // The caption of the sub-menu the entry sits in, opened by pointing at
+    // it; entries with the same caption share it, placed where the first
+    // of them would be (with its separator). Null: the menu itself.
+    const char *submenu = nullptr;
 };
 
 // The caption the bar shows for the entry now.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/vond_string.h"
 #include "platform/image.h"
@@ -105,6 +107,7 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
                               skin_style_set("FLOATING_MENU_POPUP"), skin_style_set("FLOATING_MENU_ITEM"),
                               skin_style_set("FLOATING_MENU_ITEM_ALTERNATE"), skin_style_set("FLOATING_MENU_SEPARATOR"),
                               nullptr, nullptr, nullptr);
+    std::vector<std::pair<std::string, WM_MENU *>> submenus;
     for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
         if (static_cast<int>(entry.menu) != menu)
             continue;
@@ -112,8 +115,20 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
         const std::string caption = shown_top_bar_caption(entry);
         if (caption.empty())
             continue;
+        WM_MENU *holder = built;
+        bool separator = entry.separator_before;
+        if (entry.submenu != nullptr) {
+            auto found = std::find_if(submenus.begin(), submenus.end(),
+                                      [&](const auto &made) { return made.first == entry.submenu; });
+            if (found == submenus.end()) {
+                submenus.emplace_back(entry.submenu, built->add_submenu(entry.submenu, separator));
+                found = submenus.end() - 1;
+            }
+            holder = found->second;
+            separator = false;
+        }
         WM_BUTTON *item =
-            built->add_command_item(caption.c_str(), top_bar_callback, entry.command, 0, entry.separator_before);
+            holder ? holder->add_command_item(caption.c_str(), top_bar_callback, entry.command, 0, separator) : nullptr;
         if (item != nullptr && !is_top_bar_command_enabled(entry))
             item->set_enabled(false);
     }

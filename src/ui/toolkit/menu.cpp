@@ -171,6 +171,13 @@ void WM_MENU::close_popup_animated(bool close_parents)
     clear_state();
 }
 
+bool WM_MENU::on_holding_menu()
+{
+    WM_MENU *parent_menu = get_parent_menu();
+    WM_FLOATING_MENU *holder = parent_menu ? parent_menu->popup.get() : get_parent_floating_menu();
+    return holder && holder->visible && holder->point_in_rect(mouse_x, mouse_y);
+}
+
 WM_MENU *WM_MENU::get_parent_menu() const
 {
     return parent && (parent->flags & WMF_MENU) ? static_cast<WM_MENU *>(parent) : nullptr;
@@ -287,9 +294,13 @@ int WM_MENU::update(bool dialog_mode)
     const int code = WM_BUTTON::update(dialog_mode);
     if (code != 0)
         return code;
-    if (!popup_open || !popup || !popup->visible || dialog_is_animating(popup.get()))
+    if (!popup_open || !popup || !popup->visible)
         return 0;
     if (contains_point_or_popup(mouse_x, mouse_y))
+        return 0;
+    // A popup still sliding open stays, unless the pointer has moved on to
+    // another item of the menu holding this sub-menu: that item opens now.
+    if (dialog_is_animating(popup.get()) && !(click_behaviour == CLICK_AUTO_ACTIVATE && on_holding_menu()))
         return 0;
     WM_MENU *other = find_in_ring(mouse_x, mouse_y);
     if (other && other != this && other->is_enabled()) {

@@ -70,6 +70,8 @@ public:
 protected:
     void open();
     void clear_state();
+    // Whether the pointer is on the floating menu that holds this item.
+    bool on_holding_menu();
     int requested_width_for_popup() const;
 
     std::unique_ptr<WM_FLOATING_MENU> popup;

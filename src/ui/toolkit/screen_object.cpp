@@ -14,6 +14,9 @@ WM_TOOLKIT_STATE wm_toolkit;
 
 namespace {
 
+// Set while the dialogs of the stack update, see WM_SCREEN_OBJECT::update.
+bool updating_dialog_contents = false;
+
 constexpr uint32_t BLINK_PERIODS_MS[8] = {50, 125, 250, 500, 1000, 2000, 4000, 8000};
 
 WM_SCREEN_OBJECT *child_of(const LLIST_NODE *node)
@@ -205,7 +208,13 @@ int WM_SCREEN_OBJECT::update(bool dialog_mode)
         // Index walk: an update may open or close dialogs.
         for (size_t i = 0; i < wm_toolkit.dialog_stack.size() && result == PMC_NOTHING;) {
             WM_SCREEN_OBJECT *dialog = wm_toolkit.dialog_stack[i];
+            // A dialog's contents lie wherever it stands, not within the
+            // area whose level it took (a menu under the top bar reaches
+            // far below the bar): all of them update.
+            const bool was_in_dialog = updating_dialog_contents;
+            updating_dialog_contents = true;
             const int code = dialog->update(false);
+            updating_dialog_contents = was_in_dialog;
             if (code == PMC_REMOVE_FROM_DIALOG_STACK && is_on_dialog_stack(dialog)) {
                 take_off_stack(dialog);
                 discard_dialog(this, dialog);
@@ -219,7 +228,7 @@ int WM_SCREEN_OBJECT::update(bool dialog_mode)
         for (LLIST_NODE *node = children.first; node && result == PMC_NOTHING;) {
             WM_SCREEN_OBJECT *child = child_of(node);
             node = node->next;
-            if (child->touches_current_area())
+            if (updating_dialog_contents || child->touches_current_area())
                 result = child->update(false);
         }
     }

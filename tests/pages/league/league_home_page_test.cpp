@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/leagues/league.h"
+#include "platform/input.h"
 #include "model/teams/team.h"
 #include "pages/program_links.h"
 
@@ -179,8 +180,9 @@ TEST_F(LeagueHomePageTest, LayoutFollowsTheLeagueAndItsMessages)
     EXPECT_EQ(league_home_settings.leaderboard_scope, -1);
     EXPECT_EQ(page->headline_grid->get_row_count(), 0);   // no messages
 
-    // Messages of league 3, newest first; the list holds the rows its
-    // height fits.
+    // Messages of league 3, newest first; the list holds them all and
+    // scrolls to the last by the wheel (it once held only the rows its
+    // height fits, so a month's later stories could not be read).
     for (int k = 0; k < 30; ++k) {
         auto message = std::make_unique<MAIL_MESSAGE>();
         message->id = k + 1;
@@ -194,11 +196,26 @@ TEST_F(LeagueHomePageTest, LayoutFollowsTheLeagueAndItsMessages)
     }
     app_state.current_league_id = 3;
     page = show();
-    const int fit = page->headline_grid->height / 18;
-    EXPECT_EQ(page->headline_grid->get_row_count(), std::min(fit, 30));
-    EXPECT_EQ(headline_row_count(200, 30), 11);
-    EXPECT_EQ(headline_row_count(200, 4), 4);
-    EXPECT_EQ(headline_row_count(10, 30), 0);
+    EXPECT_EQ(page->headline_grid->get_row_count(), 30);
+    EXPECT_EQ(headline_row_count(4), 4);
+    EXPECT_EQ(headline_row_count(HEADLINE_LIST_LIMIT + 5), HEADLINE_LIST_LIMIT);
+    {
+        WM_GRID *list = page->headline_grid;
+        ASSERT_GT(list->scroll_range(), 0) << "more headlines than the box shows";
+        headless->inject_mouse_move(list->x + list->width / 2, list->y + list->height / 2);
+        pump();
+        frames();
+        for (int step = 0; step < 200 && !list->is_scrolled_to_bottom(); ++step) {
+            headless->inject_wheel(-WHEEL_STEP);
+            pump();
+            frames(1);
+        }
+        EXPECT_TRUE(list->is_scrolled_to_bottom()) << list->scroll_value() << " of " << list->scroll_range();
+        WM_BUTTON *last = list->get_cell_button(29, 0);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(std::string(last->get_caption()), "Headline 30");
+        EXPECT_LE(last->y + last->height, list->y + list->height) << "the last headline shows";
+    }
     EXPECT_EQ(cell(page->headline_grid, 0, 1), "Today");
     EXPECT_EQ(page->headline_grid->get_cell_button(0, 0)->skin_name, std::string("GRID_ENTRY_BUTTON_BOLD_RED"));
     // A headline outside the list: no row is highlighted.

@@ -22,7 +22,9 @@
 #include "pages/page_numbers.h"
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
+#include "platform/linked_list.h"
 #include "ui/game/panel_frame.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/menu.h"
@@ -254,6 +256,46 @@ TEST_F(DraftPageTest, TheBoardFollowsWhoseTurnItIs)
     EXPECT_TRUE(shows(page, "Last Pick")) << texts(page);
     EXPECT_TRUE(shows(page, "Players left")) << texts(page);
     EXPECT_TRUE(shows(page, "8")) << texts(page);
+}
+
+// The board's tab "Continue Draft ", clicked on its own board while another
+// team is due, makes that team's pick as the button of the same name does;
+// on the human's own turn it changes nothing.
+TEST_F(DraftPageTest, TheContinueDraftTabClickedOnItsBoardActsAsItsButton)
+{
+    draft_day();
+    human->team_id = teams[1]->team_id;
+    const auto click_tab = [&] {
+        WM_BUTTON *tab = nullptr;
+        std::vector<WM_SCREEN_OBJECT *> open = {shown()->frame};
+        while (!open.empty() && !tab) {
+            WM_SCREEN_OBJECT *object = open.back();
+            open.pop_back();
+            if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+                button && std::string(button->get_caption()) == "Continue Draft ")
+                tab = button;
+            for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+                open.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        }
+        ASSERT_NE(tab, nullptr);
+        press_at(tab->x + tab->width / 2, tab->y + tab->height / 2);
+        frames();
+        release_left();
+        frames(3);
+    };
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    ASSERT_NE(page->continue_button, nullptr);
+    click_tab();
+    EXPECT_EQ(draft().current_pick, 2) << "the computer made the first team's pick";
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->tab_item_id, DRAFT_TAB_BOARD);
+    EXPECT_TRUE(shows(shown(), "Last Pick")) << texts(shown());
+
+    human->team_id = teams[1]->team_id;   // now due himself
+    page = show(DRAFT_TAB_BOARD);
+    EXPECT_EQ(page->continue_button, nullptr);
+    click_tab();
+    EXPECT_EQ(draft().current_pick, 2);
 }
 
 TEST_F(DraftPageTest, ADroppedPlayerIsDraftedAndAStaleOneRefused)

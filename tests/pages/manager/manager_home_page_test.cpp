@@ -439,14 +439,19 @@ TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
     EXPECT_NE(tasks[2].find("Cut"), std::string::npos);
     EXPECT_EQ(tasks[2].find("Waiting"), std::string::npos);
 
-    // Two offers waiting give one task; an answered, a computer team's and
-    // a stale one give none.
+    // Two offers waiting give one task; an answered, a stale one, one still
+    // being put together and one waiting for waivers give none. A computer
+    // team's proposal (accepted by its proposer, never marked submitted)
+    // waits too: eleven of them once came without a task.
     world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
-    const auto add_trade = [&](int days_ago, uint8_t answered, uint8_t computer) {
+    const auto add_trade = [&](int days_ago, uint8_t answered, uint8_t computer, uint8_t offered = 1,
+                               uint8_t waivers = 0) {
         auto trade = std::make_unique<TRADE>();
-        trade->offered = 1;
+        trade->offered = offered;
         trade->answered = answered;
         trade->pending_computer_offer = computer;
+        trade->accepted = computer;
+        trade->pending_waivers = waivers;
         trade->team_a_id = 2;
         trade->team_b_id = team->team_id;
         trade->date = world().current_date;
@@ -455,12 +460,21 @@ TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
     };
     add_trade(14, 0, 0);
     add_trade(1, 1, 0);
-    add_trade(1, 0, 1);
+    add_trade(1, 1, 1, 0);
+    add_trade(1, 0, 0, 0);
+    add_trade(1, 0, 0, 1, 1);
     EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id), "");
     add_trade(13, 0, 0);
     add_trade(0, 0, 0);
     EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id),
               "You have trade offers waiting for a response in your <mailbox:page#47>.");
+    for (int32_t i = 0; i < database->trades.count(); ++i)
+        if (TRADE *trade = database->trades.get(i); trade && !trade->answered)
+            trade->deleted = 1;
+    add_trade(2, 0, 1, 0);
+    EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id),
+              "You have trade offers waiting for a response in your <mailbox:page#47>.")
+        << "a computer team's proposal";
 
     // A reaction to one of our offers within 14 days asks for a new offer;
     // a broken-off negotiation does not.

@@ -323,6 +323,34 @@ TEST_F(MenuTest, PointingAtASubMenuItemOpensItsPopup)
     EXPECT_GE(sub->get_popup()->x, sub->x + sub->width);   // to the right
 }
 
+// Moving down from one sub-menu's item straight onto the next opens the
+// next one at once, while the first still slides open: it once waited for
+// the animation's end, so a person moving on found nothing opened.
+TEST_F(MenuTest, PointingFromOneSubMenuToTheNextOpensTheNextAtOnce)
+{
+    settings.animation_ms = 300;
+    WM_MENU *menu = make_menu(20, "View");
+    WM_MENU *first = menu->add_submenu("More", false);
+    WM_MENU *second = menu->add_submenu("Other", false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->add_command_item("Zoom", &choose, 0, 7, false);
+    second->add_command_item("Pan", &choose, 0, 8, false);
+    start();
+    click(40, 20);
+    frames(30);
+    ASSERT_TRUE(menu->get_popup()->visible);
+    headless->inject_mouse_move(first->x + 5, first->y + first->height / 2);
+    pump();
+    frames(2);
+    ASSERT_TRUE(first->get_popup()->visible);
+    headless->inject_mouse_move(second->x + 5, second->y + second->height / 2);
+    pump();
+    frames(3);
+    EXPECT_FALSE(first->get_popup()->visible);
+    EXPECT_TRUE(second->get_popup()->visible);
+}
+
 TEST_F(MenuTest, AMenuBarRingSwitchesBetweenPopups)
 {
     WM_MENU *file = make_menu(20, "File");
