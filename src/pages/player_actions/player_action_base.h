@@ -72,6 +72,10 @@ private:
     bool perform_one(PLAYER *player, int32_t code);
     bool send_to_affiliate(PLAYER *player, int slot);
     bool place_on_active(PLAYER *player);
+    bool is_active_roster_full(const PLAYER &player) const;
+    // Why the move is refused, in words the manager can act on; the
+    // general refusal where no reason is known.
+    std::string refusal(const PLAYER &player, int32_t code) const;
     bool confirm(const std::vector<PLAYER *> &group, int32_t code) const;
 };
 
