@@ -470,7 +470,9 @@ bool WORLD::check_players_gate(const LEAGUE &league)
                     && !human_decides(*database, *team, KIND_ROSTER));
             if (by_computer) {
                 ai_day_gates_link.resolve_expired_dfa_players(team);
-            } else {
+            } else if (!player->is_on_waivers) {
+                // One the manager put on waivers is in their hands: the
+                // day goes on until the waivers end.
                 select_team(*team);
                 world_day_gates_raise(std::string("The ") + world_day_gates_team_name(*team)
                           + " have a player designated for assignment whose DFA time runs out today: "

@@ -163,7 +163,7 @@ TEST_F(WorldDayGatesTest, ExpiredDfaIsResolvedForAComputerTeamAndStopsAHumanOne)
     EXPECT_EQ(dfa_resolutions, 1);
 
     make_human(teams[2]);
-    const PLAYER *dfa = add_expired_dfa_player(teams[2]);
+    PLAYER *dfa = add_expired_dfa_player(teams[2]);
     EXPECT_FALSE(world->check_pending_human_decisions());
     EXPECT_EQ(get_sim_interrupt().page, SIM_INTERRUPT_TEAM_PAGE);
     EXPECT_EQ(get_sim_interrupt().page_argument, 8);
@@ -173,6 +173,12 @@ TEST_F(WorldDayGatesTest, ExpiredDfaIsResolvedForAComputerTeamAndStopsAHumanOne)
     EXPECT_NE(message().find(": " + std::string(dfa->get_full_name(false).c_str()) + ". He must be assigned"),
               std::string::npos) << message();
     EXPECT_NE(message().find("select the DFA & Waivers area"), std::string::npos);
+
+    // Put on waivers by the manager, he no longer stops the day.
+    request_sim_interrupt(false, VOND_STRING(""), 0, 0);
+    dfa->is_on_waivers = 1;
+    dfa->days_on_waivers_left = 3;
+    EXPECT_TRUE(world->check_pending_human_decisions()) << message();
 }
 
 TEST_F(WorldDayGatesTest, RehabEndStopsTheDayOfflineAndDesignatesOnline)
