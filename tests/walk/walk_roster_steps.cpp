@@ -42,7 +42,9 @@ TEAM_PAGE *shown_team_page()
 const SMALL_PLAYER_LIST_PANEL *shown_list(int position)
 {
     const TEAM_PAGE *page = shown_team_page();
-    return page && position >= 0 && position < static_cast<int>(std::size(page->roster_panels)) ? page->roster_panels[position] : nullptr;
+    if (!page || position < 0 || position >= static_cast<int>(std::size(page->roster_panels)))
+        return nullptr;
+    return page->roster_panels[position];
 }
 
 // The draggable name rows shown inside the list.
@@ -185,25 +187,33 @@ bool disabled_list_stop_and_activation(WALK_DRIVER *walk, int32_t player_id)
     const std::string player_name = player->get_full_name().c_str();
 
     walk->answer_modal_boxes("dl_stop");
-    if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", step))
-        return false;
+    const std::string stop = std::string(team->get_name_copy(true).c_str())
+                             + " have a player on the DL who has to be activated: " + player_name
+                             + ". Please go to the team transaction screen, select the Disabled List area and drag "
+                               "him to the active roster, or release him.";
+    // The auto-play runs until a stop; another stop met first (the day's
+    // own notices) is pictured, answered and the auto-play asked again.
+    bool stopped = false;
+    for (int other = 0; !stopped && other < 5; ++other) {
+        if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", step))
+            return false;
+        walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::minutes(3));
+        stopped = walk->find({"", stop}) != nullptr;
+        if (!stopped && walk->has_dialog()) {
+            walk->shot("dl_stop_other_box_" + std::to_string(other));
+            if (!walk->close_box({"", "OK"}))
+                walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+        }
+    }
     // The stop opens the Disabled List tab under its box.
-    if (!walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 6; },
-                            std::chrono::minutes(3))) {
+    if (!stopped || !walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 6; },
+                                        std::chrono::seconds(30))) {
         walk->fail(step, "the stop did not lead to the Disabled List tab (page "
                              + std::to_string(walk->content_page_id()) + ")");
         return false;
     }
     walk->frames(10);
     // The stop's box stands over the tab it leads to, naming him and the tab.
-    const std::string stop = std::string(team->get_name_copy(true).c_str())
-                             + " have a player on the DL who has to be activated: " + player_name
-                             + ". Please go to the team transaction screen, select the Disabled List area and drag "
-                               "him to the active roster, or release him.";
-    if (!walk->wait_for({"", stop}, std::chrono::seconds(20))) {
-        walk->fail("dl_stop_box_names_the_player_and_the_tab", "no box names the player and the tab");
-        return false;
-    }
     walk->must_show("", stop);
     walk->shot("dl_stop_box_names_the_player_and_the_tab");
     if (!walk->close_box({"", "OK"})) {

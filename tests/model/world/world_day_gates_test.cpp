@@ -214,7 +214,8 @@ TEST_F(WorldDayGatesTest, DisabledPlayerFitToPlayMustBeActivatedOffline)
     teams[0]->disabled_list[0] = player->player_id;
     EXPECT_FALSE(world->check_pending_human_decisions());
     // The box names him and the tab where he is activated.
-    EXPECT_EQ(message(), "Brask Nine have a player on the DL who has to be activated: " + std::string(player->get_full_name(false).c_str())
+    EXPECT_EQ(message(), "Brask Nine have a player on the DL who has to be activated: "
+                             + std::string(player->get_full_name(false).c_str())
                              + ". Please go to the team transaction screen, select the Disabled List area and drag "
                                "him to the active roster, or release him.");
     EXPECT_EQ(get_sim_interrupt().page_argument, 6);

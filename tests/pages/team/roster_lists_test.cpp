@@ -80,14 +80,16 @@ WM_BUTTON *find_tab_button(WM_SCREEN_OBJECT *root, const std::string &caption)
         if (!shown || std::strlen(shown) != caption.size())
             return false;
         for (size_t i = 0; i < caption.size(); ++i)
-            if (std::toupper(static_cast<unsigned char>(shown[i])) != std::toupper(static_cast<unsigned char>(caption[i])))
+            if (std::toupper(static_cast<unsigned char>(shown[i]))
+                != std::toupper(static_cast<unsigned char>(caption[i])))
                 return false;
         return true;
     };
     if (auto *button = dynamic_cast<WM_BUTTON *>(root); button && same(button->get_caption()))
         return button;
     for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
-        if (WM_BUTTON *found = find_tab_button(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), caption))
+        if (WM_BUTTON *found =
+                find_tab_button(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), caption))
             return found;
     return nullptr;
 }
@@ -651,7 +653,8 @@ TEST_F(RosterListsTest, EachActionChecksWhatItsMoveNeeds)
         bool made;
         const char *says = nullptr;   // the refusal's reason; null: the general refusal
     } cases[] = {
-        {"40-man twice", nullptr, false, true, PLAYER_ACTION_PLACE_ON_40_MAN, false, "is already on the 40-man roster."},
+        {"40-man twice", nullptr, false, true, PLAYER_ACTION_PLACE_ON_40_MAN, false,
+         "is already on the 40-man roster."},
         {"active off the 40-man", nullptr, true, true, PLAYER_ACTION_REMOVE_FROM_40_MAN, false},
         {"reserve next to a 40-man roster", nullptr, true, false, PLAYER_ACTION_SEND_TO_RESERVE, false},
         {"playoffs not on", nullptr, true, true, PLAYER_ACTION_PLACE_ON_PLAYOFF, false},
