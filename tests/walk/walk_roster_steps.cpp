@@ -289,6 +289,96 @@ bool organisation_set_up_by_the_computer(WALK_DRIVER *walk)
     return true;
 }
 
+// A player designated on the Waivers & DFA tab whose DFA time runs out
+// today stops the auto-play; its box leads back to that tab, where he is
+// dropped on the strip below the lists and released (the question answered
+// yes).
+bool dfa_stop_and_release(WALK_DRIVER *walk)
+{
+    const std::string step = "dfa_player_released_from_its_tab";
+    TEAM *team = managed_team();
+    if (!team || !open_transactions_tab(walk, "Waivers & DFA", step))
+        return false;
+    walk->answer_modal_boxes("dfa_stop");
+    int32_t id = 0;
+    const auto designate_ends = [&](WALK_DRIVER::DRAG_ENDS *ends) {
+        const SMALL_PLAYER_LIST_PANEL *active = shown_list(0), *designated = shown_list(3);
+        if (!active || !designated)
+            return false;
+        const PLAYER_ACTION_BASE actions(team);
+        const std::vector<WM_BUTTON *> rows = list_rows(walk, *active);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            const PLAYER *player = app_state.database->get_player(static_cast<int32_t>((*row)->drag_id));
+            if (!player || !actions.is_applicable(*player, PLAYER_ACTION_DESIGNATE))
+                continue;
+            id = player->player_id;
+            *ends = {middle_x(*row), middle_y(*row), middle_x(designated), middle_y(designated)};
+            return true;
+        }
+        return false;
+    };
+    PLAYER *player = nullptr;
+    if (!walk->drag_until("designate_for_the_stop", designate_ends, [&] {
+            player = app_state.database->get_player(id);
+            return player && player->designated_for_assignment;
+        })) {
+        walk->fail(step, "no active player went onto the DFA list");
+        return false;
+    }
+    // His time runs out with the next day.
+    player->days_on_dfa_left = 1;
+    const std::string player_name = player->get_full_name(false).c_str();
+    const std::string stop_start = "The " + std::string(team->get_name(true).c_str())
+                                   + " have a player designated for assignment whose DFA time runs out today: "
+                                   + player_name + ". He must be assigned or released.*";
+    bool stopped = false;
+    for (int other = 0; !stopped && other < 5; ++other) {
+        if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", step))
+            return false;
+        walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::minutes(3));
+        stopped = walk->find({"", stop_start}) != nullptr;
+        if (!stopped && walk->has_dialog()) {
+            walk->shot("dfa_stop_other_box_" + std::to_string(other));
+            if (!walk->close_box({"", "OK"}))
+                walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+        }
+    }
+    if (!stopped || !walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 8; },
+                                        std::chrono::seconds(30))) {
+        walk->fail(step, "the DFA stop did not lead to the Waivers & DFA tab (page "
+                             + std::to_string(walk->content_page_id()) + ")");
+        return false;
+    }
+    walk->frames(10);
+    if (const WM_SCREEN_OBJECT *box = walk->find({"", stop_start}))
+        walk->must_show(box->skin_name, shown_text(*box));
+    walk->shot("dfa_stop_box_names_the_player_and_the_tab");
+    if (!walk->close_box({"", "OK"})) {
+        walk->fail(step, "the DFA stop's box does not close");
+        return false;
+    }
+    walk->frames(10);
+    walk->must_show("PANEL_FRAME_TAB_SELECTED", "Waivers & DFA");
+    walk->shot("dfa_stop_led_to_the_waivers_and_dfa_tab");
+    const auto release_ends = [&](WALK_DRIVER::DRAG_ENDS *ends) {
+        const SMALL_PLAYER_LIST_PANEL *designated = shown_list(3);
+        const TEAM_PAGE *page = shown_team_page();
+        WM_BUTTON *row = designated ? row_of(walk, *designated, id) : nullptr;
+        if (!row || !page || !page->roster_legend)
+            return false;
+        *ends = {middle_x(row), middle_y(row), middle_x(page->roster_legend), middle_y(page->roster_legend)};
+        return true;
+    };
+    if (!walk->drag_until("release", release_ends, [&] { return player->organization_id != team->team_id; })) {
+        walk->fail(step, player_name + " stays in the organisation");
+        return false;
+    }
+    walk->frames(10);
+    walk->report("released after the DFA stop: " + player_name);
+    walk->shot(step);
+    return true;
+}
+
 }  // namespace
 
 void run_walk_roster_chores(WALK_DRIVER *walk)
@@ -296,5 +386,5 @@ void run_walk_roster_chores(WALK_DRIVER *walk)
     int32_t player_id = 0;
     load_league_from_start_screen(walk, "New Game", "roster_") && organisation_set_up_by_the_computer(walk)
         && designate_and_take_back(walk, &player_id)
-        && disabled_list_stop_and_activation(walk, player_id);
+        && disabled_list_stop_and_activation(walk, player_id) && dfa_stop_and_release(walk);
 }
