@@ -236,6 +236,13 @@ bool PLAYER_ACTION_BASE::perform(PLAYER *player, int32_t code)
         show_player_action_information(REAL_TIME_REFUSAL_TEXT);
         return false;
     }
+    // A trade status is no roster move: it may change during a series.
+    const bool is_trade_status = code == PLAYER_ACTION_SET_AVAILABLE || code == PLAYER_ACTION_SET_UNTOUCHABLE
+                                 || code == PLAYER_ACTION_SET_ON_THE_BLOCK;
+    if (!is_trade_status && top && !top->roster_moves_allowed()) {
+        msgbox("Attention!", PLAYOFF_SERIES_REFUSAL_TEXT, MSGBOX_OK);
+        return false;
+    }
     if (!is_applicable(*player, code)) {
         show_player_action_information(refusal(*player, code).c_str());
         return false;

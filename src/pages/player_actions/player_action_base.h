@@ -35,6 +35,7 @@ enum PLAYER_ACTION_CODE : int32_t {
 
 constexpr const char *INVALID_TRANSACTION_TEXT = "Unable to perform invalid transaction.";
 constexpr const char *REAL_TIME_REFUSAL_TEXT = "Transactions are not allowed when the real time simulation is active.";
+constexpr const char *PLAYOFF_SERIES_REFUSAL_TEXT = "Roster moves are not allowed in the middle of a playoff series!";
 
 struct PLAYER_ACTION_ITEM {
     int32_t code = 0;

@@ -422,7 +422,7 @@ TEST_F(RosterListsTest, ThePlayoffRosterTabShowsItsRulesOnlyInThePlayoffs)
     page = show(top->team_id, 41);
     drop(page, eligible, SMALL_LIST_ACTIVE_ROSTER, 0);
     EXPECT_FALSE(top->is_on_playoff_roster(eligible->player_id));
-    EXPECT_EQ(last_box(), INVALID_TRANSACTION_TEXT);
+    EXPECT_EQ(last_box(), PLAYOFF_SERIES_REFUSAL_TEXT);
 }
 
 // One drop for each line of the drop rule, checked on the team's lists.
