@@ -1,1 +1,1 @@
-<div class="history_menu"><ul class="history_menu_pages"><li>[%Link1]</li><li>[%Link2]</li><li>[%Link3]</li><li>[%Link4]</li><li>[%Link5]</li><li>[%Link6]</li><li>[%Link7]</li><li>[%Link8]</li></ul></div>
+<div class="history_menu"><ul class="history_menu_pages"><li>[%Link1]</li><li>[%Link2]</li><li>Starters: [%Link3], [%Link4]</li><li>Registers: [%Link5], [%Link6]</li><li>Leaders: [%Link7], [%Link8]</li></ul></div>

@@ -31,6 +31,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "utilities/game_value_text.h"
 #include "walk_click_steps.h"
+#include "walk_roster_steps.h"
 #include "walk_driver.h"
 #include "walk_screens_steps.h"
 
@@ -1823,5 +1824,7 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
             && league_home(walk) && sign_free_agent(walk, width) && free_agent_demands(walk, width);
     } else if (part == "clicks") {
         run_walk_clicks(walk);
+    } else if (part == "roster") {
+        run_walk_roster_chores(walk);
     }
 }

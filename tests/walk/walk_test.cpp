@@ -51,7 +51,7 @@ TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
         fs::copy(kept, home, fs::copy_options::recursive | fs::copy_options::overwrite_existing, copy_error);
         ASSERT_FALSE(copy_error) << "the kept home " << kept << " cannot be copied: " << copy_error.message();
     }
-    std::vector<std::string> parts = {"first", "second", "third", "clicks"};
+    std::vector<std::string> parts = {"first", "second", "third", "clicks", "roster"};
     if (const std::string chosen = walk_environment("KVRN_WALK_PARTS"); !chosen.empty()) {
         parts.clear();
         std::istringstream words(chosen);

@@ -432,6 +432,9 @@ public:
     // With the rules of the team's league, or of its parent league.
     bool is_active_roster_over_limit() const;
     bool is_40_man_roster_full() const;
+    // What place_on_active_roster holds a top team to today (the expanded
+    // or spring limit where it applies); 0 for none or an affiliate.
+    int get_active_roster_limit() const;
 
     // Each empties its list, then appends the valid players in slot order
     // and clears their list marks. players and game_players own nothing.

@@ -106,6 +106,12 @@ bool TEAM::add_to_playoff_roster(PLAYER *player)
     return put_in_roster_slot(playoff_roster, player->player_id);
 }
 
+int TEAM::get_active_roster_limit() const
+{
+    const LEAGUE *league = find_roster_league(league_id);
+    return parent_team_id == 0 && league ? active_limit(*this, *league) : 0;
+}
+
 bool TEAM::place_on_active_roster(PLAYER *player)
 {
     if (!player)

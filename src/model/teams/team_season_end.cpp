@@ -49,20 +49,21 @@ int32_t best_of_roster(const PTRARRAY &players, int32_t team_id, ACCEPT accept, 
 
 const char *bracket_sentence(int32_t score)
 {
+    // The manager is addressed by name, set off by commas.
     static constexpr const char *SENTENCES[] = {
-        "This is just a terrible score %m.",
-        "This is a very poor score %m. Come on, you can do better!",
-        "You should do better next year %m, the score is nothing to be proud of.",
-        "This is not a very good score %m, you can do better!",
-        "This is an average score %m.",
-        "This is a very fine score %m, good job.",
+        "This is just a terrible score, %m.",
+        "This is a very poor score, %m. Come on, you can do better!",
+        "You should do better next year, %m, the score is nothing to be proud of.",
+        "This is not a very good score, %m, you can do better!",
+        "This is an average score, %m.",
+        "This is a very fine score, %m, good job.",
         "A fantastic score indeed, well done %m.",
         "%m, this is a great score, congratulations!",
-        "What a fantastic score! You can be proud %m.",
-        "This is an astronomical score, you are a KVRN genius %m!",
+        "What a fantastic score! You can be proud, %m.",
+        "This is an astronomical score, you are a KVRN genius, %m!",
     };
     if (score <= 0)
-        return "This is the worst score possible, what a shame %m.";
+        return "This is the worst score possible, what a shame, %m.";
     if (score >= 100)
         return "THIS IS THE PERFECT SCORE! YOU ARE A KVRN GOD!";
     return SENTENCES[score / 10];

@@ -161,8 +161,10 @@ bool TEAM::is_uniform_number_free(uint8_t number, const PLAYER *player) const
     const DATABASE *database = staff_main_database();
     if (!database)
         return true;
+    // Every active player counts: the active list is not kept in step with
+    // the team roster's slots, so a slot of one says nothing of the other.
     for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-        if (roster[slot] == 0 || active_roster[slot] == 0)
+        if (active_roster[slot] == 0)
             continue;
         const PLAYER *wearer = database->get_player(active_roster[slot]);
         if (wearer && wearer != player && wearer->uniform_number == number)

@@ -39,6 +39,7 @@ constexpr int KIND_AFFILIATE_MOVES = 2;
 constexpr int KIND_ROSTER = 3;
 
 constexpr int32_t TEAM_PAGE_ROSTER_VIEW = 5;
+constexpr int32_t TEAM_PAGE_DISABLED_LIST_VIEW = 6;
 constexpr int32_t TEAM_PAGE_DFA_VIEW = 8;
 constexpr int GAMES_PER_PROGRESS_STEP = 10;
 
@@ -429,9 +430,14 @@ bool WORLD::check_leagues_gate()
                 if (player->injury_is_injured || player->injury_dl_left)
                     continue;
                 select_team(*team);
+                // The box names the player and the tab where he is activated:
+                // the Overview may not have room for the disabled list.
                 world_day_gates_raise(std::string(team->get_name_copy(true).c_str())
-                                          + " have a player on the DL who has to be activated.",
-                                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+                                          + " have a player on the DL who has to be activated: "
+                                          + player->get_full_name(false).c_str()
+                                          + ". Please go to the team transaction screen, select the Disabled "
+                                            "List area and drag him to the active roster, or release him.",
+                                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_DISABLED_LIST_VIEW);
                 return false;
             }
         }
@@ -464,12 +470,16 @@ bool WORLD::check_players_gate(const LEAGUE &league)
                     && !human_decides(*database, *team, KIND_ROSTER));
             if (by_computer) {
                 ai_day_gates_link.resolve_expired_dfa_players(team);
-            } else {
+            } else if (!player->is_on_waivers) {
+                // One the manager put on waivers is in their hands: the
+                // day goes on until the waivers end.
                 select_team(*team);
                 world_day_gates_raise(std::string("The ") + world_day_gates_team_name(*team)
-                          + " have a player designated for assignment whose DFA time runs out today. He must be "
-                            "assigned or released. Please go to the team transaction screen, select the DFA & "
-                            "Waivers area and handle the situation.",
+                          + " have a player designated for assignment whose DFA time runs out today: "
+                          + player->get_full_name(false).c_str()
+                          + ". He must be assigned or released. Please go to the team transaction screen, select "
+                            "the DFA & Waivers area and handle the situation: drag him to the 40-man or active "
+                            "roster, to waivers, or onto the strip below the lists to release him.",
                       SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_DFA_VIEW);
                 return false;
             }

@@ -64,6 +64,16 @@ bool may_go_down(const PLAYER &player, const LEAGUE *rules)
              && !player.option_used_this_year);
 }
 
+std::string full_name(const PLAYER &player)
+{
+    return player.get_full_name().c_str();
+}
+
+std::string roster_count(int count, int limit)
+{
+    return " (" + std::to_string(count) + "/" + std::to_string(limit) + " players)";
+}
+
 }  // namespace
 
 void show_player_action_information(const char *text)
@@ -116,7 +126,8 @@ bool PLAYER_ACTION_BASE::is_applicable(const PLAYER &player, int32_t code) const
     case PLAYER_ACTION_WAIVE: return rules && rules->rules_waiver_period_length > 0 && !player.is_on_waivers;
     case PLAYER_ACTION_REMOVE_FROM_WAIVERS: return player.is_on_waivers && !player.irrevocable_waivers;
     case PLAYER_ACTION_PLACE_ON_40_MAN:
-        return with_40_man && !on_40_man && !busy && !top->is_40_man_roster_full();
+        // A designated player comes back off his designation this way.
+        return with_40_man && !on_40_man && !player.is_on_waivers && !top->is_40_man_roster_full();
     case PLAYER_ACTION_REMOVE_FROM_40_MAN:
         return with_40_man && on_40_man && !top->is_on_active_roster(id) && !player.is_on_dl;
     case PLAYER_ACTION_SEND_TO_RESERVE:
@@ -225,8 +236,15 @@ bool PLAYER_ACTION_BASE::perform(PLAYER *player, int32_t code)
         show_player_action_information(REAL_TIME_REFUSAL_TEXT);
         return false;
     }
+    // A trade status is no roster move: it may change during a series.
+    const bool is_trade_status = code == PLAYER_ACTION_SET_AVAILABLE || code == PLAYER_ACTION_SET_UNTOUCHABLE
+                                 || code == PLAYER_ACTION_SET_ON_THE_BLOCK;
+    if (!is_trade_status && top && !top->roster_moves_allowed()) {
+        msgbox("Attention!", PLAYOFF_SERIES_REFUSAL_TEXT, MSGBOX_OK);
+        return false;
+    }
     if (!is_applicable(*player, code)) {
-        show_player_action_information(INVALID_TRANSACTION_TEXT);
+        show_player_action_information(refusal(*player, code).c_str());
         return false;
     }
     std::vector<PLAYER *> group;
@@ -236,17 +254,17 @@ bool PLAYER_ACTION_BASE::perform(PLAYER *player, int32_t code)
     if (!confirm(group, code))
         return false;
     bool made = false;
-    bool refused = false;
+    std::string refused;
     for (PLAYER *member : group) {
         if (member != player && !is_applicable(*member, code))
             continue;   // an earlier move of the group may have changed him
         if (perform_one(member, code))
             made = true;
-        else
-            refused = true;
+        else if (refused.empty())
+            refused = refusal(*member, code);
     }
-    if (refused)
-        show_player_action_information(INVALID_TRANSACTION_TEXT);
+    if (!refused.empty())
+        show_player_action_information(refused.c_str());
     return made;
 }
 
@@ -274,7 +292,16 @@ bool PLAYER_ACTION_BASE::perform_one(PLAYER *player, int32_t code)
     case PLAYER_ACTION_REMOVE_FROM_WAIVERS:
         player->clear_waiver_status();
         return true;
-    case PLAYER_ACTION_PLACE_ON_40_MAN: return top->place_on_40_man_roster(player);
+    case PLAYER_ACTION_PLACE_ON_40_MAN:
+        if (!top->place_on_40_man_roster(player))
+            return false;
+        if (player->designated_for_assignment) {
+            player->designated_for_assignment = 0;
+            player->designated_during_rehab = 0;
+            player->days_on_dfa_left = 0;
+            player->changed = 1;
+        }
+        return true;
     case PLAYER_ACTION_REMOVE_FROM_40_MAN:
         top->remove_from_40_man_roster(player);
         return !top->is_on_40_man_roster(id);
@@ -295,8 +322,18 @@ bool PLAYER_ACTION_BASE::perform_one(PLAYER *player, int32_t code)
     }
 }
 
+bool PLAYER_ACTION_BASE::is_active_roster_full(const PLAYER &player) const
+{
+    const int limit = team->get_active_roster_limit();
+    return limit > 0 && !team->is_on_active_roster(player.player_id) && team->count_active_roster() >= limit;
+}
+
 bool PLAYER_ACTION_BASE::place_on_active(PLAYER *player)
 {
+    // Refused before anything moves: a full roster must not leave him off
+    // the disabled list and on no other.
+    if (is_active_roster_full(*player))
+        return false;
     // A top team's active players belong on its 40-man roster as well.
     const bool needs_40_man = rules && rules->rules_secondary_roster_limit > 0 && team == top
                               && !top->is_on_40_man_roster(player->player_id);
@@ -312,6 +349,60 @@ bool PLAYER_ACTION_BASE::place_on_active(PLAYER *player)
     if (needs_40_man)
         top->remove_from_40_man_roster(player);
     return false;
+}
+
+std::string PLAYER_ACTION_BASE::refusal(const PLAYER &player, int32_t code) const
+{
+    const std::string name = full_name(player);
+    const int32_t id = player.player_id;
+    const bool with_40_man = rules && rules->rules_secondary_roster_limit > 0;
+    const bool forty_man_full = with_40_man && !top->is_on_40_man_roster(id) && top->is_40_man_roster_full();
+    const std::string forty_man_count =
+        with_40_man ? roster_count(top->count_40_man_roster(), rules->rules_secondary_roster_limit) : "";
+    switch (code) {
+    case PLAYER_ACTION_PLACE_ON_ACTIVE:
+        if (team->is_on_active_roster(id))
+            return name + " is already on the active roster.";
+        if (player.is_on_waivers)
+            return name + " is on waivers. Remove him from waivers first.";
+        if (player.is_on_dl && player.injury_dl_left > 0)
+            return name + " has " + std::to_string(player.injury_dl_left)
+                   + " day(s) left on the disabled list and cannot be activated yet.";
+        if (team == top && forty_man_full)
+            return "The 40-man roster is full" + forty_man_count + ". Make room there before placing " + name
+                   + " on the active roster.";
+        if (is_active_roster_full(player))
+            return "The active roster is full"
+                   + roster_count(team->count_active_roster(), team->get_active_roster_limit())
+                   + ". Move a player off it before placing " + name + " on the active roster.";
+        break;
+    case PLAYER_ACTION_PLACE_ON_40_MAN:
+        if (top->is_on_40_man_roster(id))
+            return name + " is already on the 40-man roster.";
+        if (player.is_on_waivers)
+            return name + " is on waivers. Remove him from waivers first.";
+        if (forty_man_full)
+            return "The 40-man roster is full" + forty_man_count + ". Make room there before placing " + name
+                   + " on it.";
+        break;
+    case PLAYER_ACTION_PLACE_ON_DL:
+        if (player.is_on_dl)
+            return name + " is already on the disabled list.";
+        if (player.injury_left <= 0)
+            return name + " is not injured and cannot be placed on the disabled list.";
+        if (forty_man_full)
+            return "The 40-man roster is full" + forty_man_count + ": " + name
+                   + " needs a place on it to go on the disabled list.";
+        break;
+    case PLAYER_ACTION_DESIGNATE:
+        if (player.is_on_waivers || player.designated_for_assignment)
+            return name + " is already on waivers or designated for assignment.";
+        if (with_40_man && !top->is_on_40_man_roster(id))
+            return name + " is not on the 40-man roster; only its players can be designated for assignment.";
+        break;
+    default: break;
+    }
+    return INVALID_TRANSACTION_TEXT;
 }
 
 bool PLAYER_ACTION_BASE::send_to_affiliate(PLAYER *player, int slot)

@@ -35,6 +35,7 @@ enum PLAYER_ACTION_CODE : int32_t {
 
 constexpr const char *INVALID_TRANSACTION_TEXT = "Unable to perform invalid transaction.";
 constexpr const char *REAL_TIME_REFUSAL_TEXT = "Transactions are not allowed when the real time simulation is active.";
+constexpr const char *PLAYOFF_SERIES_REFUSAL_TEXT = "Roster moves are not allowed in the middle of a playoff series!";
 
 struct PLAYER_ACTION_ITEM {
     int32_t code = 0;
@@ -72,6 +73,10 @@ private:
     bool perform_one(PLAYER *player, int32_t code);
     bool send_to_affiliate(PLAYER *player, int slot);
     bool place_on_active(PLAYER *player);
+    bool is_active_roster_full(const PLAYER &player) const;
+    // Why the move is refused, in words the manager can act on; the
+    // general refusal where no reason is known.
+    std::string refusal(const PLAYER &player, int32_t code) const;
     bool confirm(const std::vector<PLAYER *> &group, int32_t code) const;
 };
 

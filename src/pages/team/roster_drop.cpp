@@ -30,7 +30,7 @@ int TEAM_PAGE::handle_roster_drop(int32_t player_id, int source_kind, int drop_x
     int target_kind = 0;
     for (SMALL_PLAYER_LIST_PANEL *panel : roster_panels)
         if (panel && panel->state && panel->point_in_rect(drop_x, drop_y)) {
-            target_kind = panel->state->kind;
+            target_kind = panel->shown_kind();
             break;
         }
     const int32_t move = roster_drop_move(source_kind, target_kind);

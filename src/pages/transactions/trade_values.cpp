@@ -56,10 +56,10 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_callback(WM_SCREEN_OBJECT *source, int32_t 
     }
     if (code == TC_TRADE_LEAGUE) {
         selected_trade_league_id = chosen_value(source);
-        partner_team_id = 0;
+        partner_team_id = selected_trade_partner_id = 0;
         trade_id_to_open = 0;
     } else if (code == TC_TRADE_PARTNER) {
-        partner_team_id = chosen_value(source);
+        partner_team_id = selected_trade_partner_id = chosen_value(source);
         trade_id_to_open = 0;
     } else if (current_trade && is_pick_code(code, TC_FIRST_SIDE_0_PICK)) {
         current_trade->draft_picks[0][code - TC_FIRST_SIDE_0_PICK] = std::max(0, chosen_value(source));

@@ -226,8 +226,19 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_view()
             if (const TEAM *partner = database->get_team(partner_team_id))
                 selected_trade_league_id = partner->league_id;
         }
+        // Back from another tab: the partner chosen before, and with him
+        // the trade being put together.
+        if (!current_trade && partner_team_id == 0 && selected_trade_partner_id != 0
+            && selected_trade_partner_id != team->team_id) {
+            if (const TEAM *partner = database->get_team(selected_trade_partner_id)) {
+                partner_team_id = partner->team_id;
+                selected_trade_league_id = partner->league_id;
+            }
+        }
         if (!current_trade && partner_team_id != 0)
             current_trade = database->find_or_create_trade(team->team_id, partner_team_id);
+        if (current_trade)
+            selected_trade_partner_id = current_trade->team_b_id;
         if (current_trade && selected_trade_league_id == 0) {
             partner_team_id = current_trade->team_b_id;
             if (const TEAM *partner = database->get_team(partner_team_id))

@@ -37,12 +37,14 @@
 
 int32_t current_transactions_tab = TT_FREE_AGENTS;
 int32_t selected_trade_league_id = 0;
+int32_t selected_trade_partner_id = 0;
 int32_t withdrawal_target_id = 0;
 
 void reset_transactions_state()
 {
     current_transactions_tab = TT_FREE_AGENTS;
     selected_trade_league_id = 0;
+    selected_trade_partner_id = 0;
     withdrawal_target_id = 0;
     trade_scouting_source = -1;
     for (SMALL_PLAYER_LIST_STATE &state : trade_list_states)

@@ -136,6 +136,9 @@ TRANSACTIONS_TAB_SET get_transactions_tab_set(char letter);
 // player or person whose offers the open question withdraws.
 extern int32_t current_transactions_tab;
 extern int32_t selected_trade_league_id;
+// The trade screen's partner team, so that a trade being put together
+// shows again when the user comes back from another tab (0: none chosen).
+extern int32_t selected_trade_partner_id;
 extern int32_t withdrawal_target_id;
 // The trade and shop screens' scout (-1 and below 1 the league's agency)
 // and the choices of their player lists.

@@ -147,7 +147,7 @@ int SMALL_PLAYER_LIST_PANEL::handle(WM_SCREEN_OBJECT *source, intptr_t extra)
         const intptr_t kind = list_menu->get_selected_value();
         if (kind == SMALL_LIST_SEPARATOR) {
             // A separator line is no list: the current one stays picked.
-            list_menu->select_item_by_value(state->kind, true);
+            list_menu->select_item_by_value(listed_kind, true);
             return 0;
         }
         state->kind = static_cast<int16_t>(kind);
@@ -190,7 +190,7 @@ void SMALL_PLAYER_LIST_PANEL::gather_players()
     DATABASE *base = get_loaded_database();
     if (!team || !state || !base)
         return;
-    const int kind = state->kind;
+    const int kind = listed_kind;
     switch (kind) {
     case SMALL_LIST_ACTIVE_ROSTER: team->get_active_roster(true); copy_team_players(team, &players); break;
     case SMALL_LIST_40_MAN_ROSTER: team->get_40_man_roster(); copy_team_players(team, &players); break;
@@ -303,7 +303,7 @@ void SMALL_PLAYER_LIST_PANEL::add_list_items()
 
 void SMALL_PLAYER_LIST_PANEL::add_view_box()
 {
-    const int16_t kind = state->kind;
+    const int16_t kind = listed_kind;
     if (kind == SMALL_LIST_DISABLED_LIST || kind == SMALL_LIST_WAIVERS || kind == SMALL_LIST_DESIGNATED)
         return;
     const int w = background->width, h = background->height;
@@ -348,11 +348,14 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
                                 reinterpret_cast<intptr_t>(this), SMALL_LIST_KIND_BOX,
                                 skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
     add_list_items();
-    // A kind this team does not offer (an affiliate's choice kept by the
-    // page for another team) shows the active roster.
-    if (!list_menu->select_item_by_value(state->kind, true)) {
-        state->kind = SMALL_LIST_ACTIVE_ROSTER;
-        list_menu->select_item_by_value(state->kind, true);
+    // A kind this team does not offer (a choice kept by the page for
+    // another team, say the parent's waivers seen from an affiliate) shows
+    // the active roster, but stays the choice: the next team that offers it
+    // shows it again.
+    listed_kind = state->kind;
+    if (!list_menu->select_item_by_value(listed_kind, true)) {
+        listed_kind = SMALL_LIST_ACTIVE_ROSTER;
+        list_menu->select_item_by_value(listed_kind, true);
     }
     background->add_child(list_menu, true);
     gather_players();
@@ -369,7 +372,7 @@ void SMALL_PLAYER_LIST_PANEL::sort_players()
     std::vector<PLAYER *> sorted;
     for (int32_t i = 0; i < players.count(); ++i)
         sorted.push_back(players.get_as<PLAYER>(i));
-    const int16_t kind = state->kind;
+    const int16_t kind = listed_kind;
     if (kind == SMALL_LIST_DISABLED_LIST) {
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const PLAYER *a, const PLAYER *b) { return a->team_id < b->team_id; });

@@ -71,6 +71,9 @@ public:
     int16_t left = 0, top = 0, right = 0, bottom = 0;
     int16_t height = 0, width = 0;
     SMALL_PLAYER_LIST_STATE *state = nullptr;
+    // The kind the panel lists: the state's, or the active roster when the
+    // team does not offer the state's.
+    int16_t shown_kind() const { return listed_kind; }
     uint8_t rebuild_requested = 0;
     uint8_t mass_selected = 0;
     uint8_t selectable = 0;
@@ -85,6 +88,7 @@ public:
     const char *row_mark_name(PLAYER *player) const;
 
 private:
+    int16_t listed_kind = SMALL_LIST_ACTIVE_ROSTER;
     int handle(WM_SCREEN_OBJECT *source, intptr_t extra);
     void add_list_items();
     void add_view_box();

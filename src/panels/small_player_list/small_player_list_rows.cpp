@@ -273,7 +273,7 @@ const char *name_style(const PLAYER &player, const TEAM &team, int kind, bool st
 WM_SCREEN_OBJECT *SMALL_PLAYER_LIST_PANEL::make_name_button(PLAYER *player, intptr_t drag_source)
 {
     DATABASE *base = get_loaded_database();
-    const LAYOUT layout = layout_of(state->kind);
+    const LAYOUT layout = layout_of(listed_kind);
     std::string caption = player->get_full_name().c_str();
     const TEAM *own_team = base ? base->get_team(player->team_id) : nullptr;
     if (layout == LAYOUT::DISABLED && own_team && player->team_id != team->team_id) {
@@ -290,7 +290,7 @@ WM_SCREEN_OBJECT *SMALL_PLAYER_LIST_PANEL::make_name_button(PLAYER *player, intp
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     auto *button = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0,
-                                 skin_style_set(name_style(*player, *team, state->kind, state->show_statistics != 0)),
+                                 skin_style_set(name_style(*player, *team, listed_kind, state->show_statistics != 0)),
                                  caption.c_str(), nullptr, player->player_id, BUTTON_ON_RELEASE);
     button->set_draw_flags(BUTTON_CAPTION_LEFT);
     button->link_callback = APP_FRAMEWORK::global_handle_callback;
@@ -303,7 +303,7 @@ WM_SCREEN_OBJECT *SMALL_PLAYER_LIST_PANEL::make_name_button(PLAYER *player, intp
 void SMALL_PLAYER_LIST_PANEL::build_grid()
 {
     const int w = background->width, h = background->height;
-    const LAYOUT layout = layout_of(state->kind);
+    const LAYOUT layout = layout_of(listed_kind);
     const bool statistics = state->show_statistics != 0;
     std::vector<COLUMN> columns = columns_of(layout, statistics);
     if (selectable)
@@ -326,7 +326,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
         return;
     }
     // Names dragged from the team page's 7-day lineups carry no list kind.
-    const intptr_t drag_source = state->is_lineups_tab ? 0 : state->kind;
+    const intptr_t drag_source = state->is_lineups_tab ? 0 : listed_kind;
     int row = 1;
     bool separated = false;
     for (int32_t i = 0; i < players.count(); ++i) {
@@ -350,7 +350,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
 void SMALL_PLAYER_LIST_PANEL::fill_row(int row, PLAYER *player, intptr_t drag_source)
 {
     DATABASE *base = get_loaded_database();
-    const int kind = state->kind;
+    const int kind = listed_kind;
     const LAYOUT layout = layout_of(kind);
     int column = 0;
     if (selectable) {
@@ -412,7 +412,7 @@ const char *SMALL_PLAYER_LIST_PANEL::row_mark_name(PLAYER *player) const
         return "LOCK";
     if (player->rehab_days > 0)
         return "PLAYER_STATUS_INJURED";
-    if (state->kind < SMALL_LIST_FIRST_AFFILIATE || state->kind > SMALL_LIST_LAST_AFFILIATE || !affiliate
+    if (listed_kind < SMALL_LIST_FIRST_AFFILIATE || listed_kind > SMALL_LIST_LAST_AFFILIATE || !affiliate
         || !manager || !manager->can_control_team(affiliate->team_id))
         return nullptr;
     const int hint = suggest_roster_level_change(player);

@@ -322,12 +322,14 @@ TEST_F(TeamRosters, AffiliateSlotsThatCloseACircleEndEveryWalk)
     EXPECT_FALSE(affiliate->is_on_disabled_list(players[2]->player_id, false));
 }
 
-TEST_F(TeamRosters, UniformNumbersLookAtActiveSlotsWithATeamRosterSlot)
+// Two active players never share a number, whatever the team roster's
+// slot of the same index holds.
+TEST_F(TeamRosters, UniformNumbersLookAtEveryActiveSlot)
 {
     players[0]->uniform_number = 12;
     players[1]->uniform_number = 12;
     put(top->active_roster, 4, players[0]);
-    EXPECT_TRUE(top->is_uniform_number_free(12, players[1]));   // team-roster slot 4 is empty
+    EXPECT_FALSE(top->is_uniform_number_free(12, players[1]));   // team-roster slot 4 is empty
     put(top->roster, 4, players[2]);
     EXPECT_FALSE(top->is_uniform_number_free(12, players[1]));
     EXPECT_TRUE(top->is_uniform_number_free(12, players[0]));   // his own number

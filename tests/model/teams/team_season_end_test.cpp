@@ -79,8 +79,8 @@ TEST_F(TeamSeasonEnd, TheMessageStatesTheScoreInItsBracket)
         const char *sentence;
     } cases[] = {
         {0.700, 0, "100", "THIS IS THE PERFECT SCORE! YOU ARE A KVRN GOD!"},
-        {0.400, 10, "26", "You should do better next year %m, the score is nothing to be proud of."},
-        {0.250, 10, "1", "This is just a terrible score %m."},
+        {0.400, 10, "26", "You should do better next year, %m, the score is nothing to be proud of."},
+        {0.250, 10, "1", "This is just a terrible score, %m."},
     };
     for (const CASE &c : cases) {
         season(c.pct, c.games_back);

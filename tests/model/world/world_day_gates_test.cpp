@@ -163,13 +163,22 @@ TEST_F(WorldDayGatesTest, ExpiredDfaIsResolvedForAComputerTeamAndStopsAHumanOne)
     EXPECT_EQ(dfa_resolutions, 1);
 
     make_human(teams[2]);
-    add_expired_dfa_player(teams[2]);
+    PLAYER *dfa = add_expired_dfa_player(teams[2]);
     EXPECT_FALSE(world->check_pending_human_decisions());
     EXPECT_EQ(get_sim_interrupt().page, SIM_INTERRUPT_TEAM_PAGE);
     EXPECT_EQ(get_sim_interrupt().page_argument, 8);
     EXPECT_EQ(app_state.current_team_id, teams[2]->team_id);
     EXPECT_EQ(message().rfind("The Brask Nine have a player designated for assignment whose DFA time runs out "
-                              "today.", 0), 0u);
+                              "today: ", 0), 0u);
+    EXPECT_NE(message().find(": " + std::string(dfa->get_full_name(false).c_str()) + ". He must be assigned"),
+              std::string::npos) << message();
+    EXPECT_NE(message().find("select the DFA & Waivers area"), std::string::npos);
+
+    // Put on waivers by the manager, he no longer stops the day.
+    request_sim_interrupt(false, VOND_STRING(""), 0, 0);
+    dfa->is_on_waivers = 1;
+    dfa->days_on_waivers_left = 3;
+    EXPECT_TRUE(world->check_pending_human_decisions()) << message();
 }
 
 TEST_F(WorldDayGatesTest, RehabEndStopsTheDayOfflineAndDesignatesOnline)
@@ -204,7 +213,12 @@ TEST_F(WorldDayGatesTest, DisabledPlayerFitToPlayMustBeActivatedOffline)
     player->set_team(teams[0]->team_id, teams[0]->team_id, league->league_id);
     teams[0]->disabled_list[0] = player->player_id;
     EXPECT_FALSE(world->check_pending_human_decisions());
-    EXPECT_EQ(message(), "Brask Nine have a player on the DL who has to be activated.");
+    // The box names him and the tab where he is activated.
+    EXPECT_EQ(message(), "Brask Nine have a player on the DL who has to be activated: "
+                             + std::string(player->get_full_name(false).c_str())
+                             + ". Please go to the team transaction screen, select the Disabled List area and drag "
+                               "him to the active roster, or release him.");
+    EXPECT_EQ(get_sim_interrupt().page_argument, 6);
 
     request_sim_interrupt(false, VOND_STRING(""), 0, 0);
     world->online_league = 1;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,27 @@ WM_BUTTON *find_name_button(WM_SCREEN_OBJECT *panel, int32_t player_id)
                     if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
                         pending.push_back(cell);
     }
+    return nullptr;
+}
+
+// The frame's tab button with the caption (the frame may upper-case it).
+WM_BUTTON *find_tab_button(WM_SCREEN_OBJECT *root, const std::string &caption)
+{
+    auto same = [&caption](const char *shown) {
+        if (!shown || std::strlen(shown) != caption.size())
+            return false;
+        for (size_t i = 0; i < caption.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(shown[i]))
+                != std::toupper(static_cast<unsigned char>(caption[i])))
+                return false;
+        return true;
+    };
+    if (auto *button = dynamic_cast<WM_BUTTON *>(root); button && same(button->get_caption()))
+        return button;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        if (WM_BUTTON *found =
+                find_tab_button(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), caption))
+            return found;
     return nullptr;
 }
 
@@ -151,6 +174,28 @@ protected:
             y = content->y + content->height - 10;
         }
         page->handle_roster_drop(player->player_id, source_kind, x, y);
+    }
+    TEAM_PAGE *shown() { return dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT)); }
+    void click(WM_SCREEN_OBJECT *object)
+    {
+        ASSERT_NE(object, nullptr);
+        const int px = object->x + object->width / 2, py = object->y + object->height / 2;
+        for (bool is_pressed : {true, false}) {
+            headless->inject_mouse_move(px, py);
+            frames(1);
+            headless->inject_button(1, is_pressed);
+            frames(1);
+        }
+        frames(2);
+    }
+    std::vector<int16_t> shown_kinds()
+    {
+        std::vector<int16_t> kinds;
+        if (TEAM_PAGE *page = shown())
+            for (SMALL_PLAYER_LIST_PANEL *panel : page->roster_panels)
+                if (panel)
+                    kinds.push_back(panel->shown_kind());
+        return kinds;
     }
     std::string last_box()
     {
@@ -306,6 +351,38 @@ TEST_F(RosterListsTest, TheTabsShowTheirListsAndKeepChoicesForEveryTeam)
     EXPECT_EQ(page->roster_panels[1]->state->kind, SMALL_LIST_UNTOUCHABLE);
 }
 
+// Opened by its tab, the Waivers & DFA tab shows its own four lists, also
+// after an affiliate's page (which offers none of them) was shown on the
+// same tab: a list the team does not offer shows the active roster without
+// forgetting the choice.
+TEST_F(RosterListsTest, TheWaiversTabOpenedByItsTabShowsItsOwnLists)
+{
+    add_manager(false)->team_id = top->team_id;
+    const std::vector<int16_t> own{SMALL_LIST_ACTIVE_ROSTER, SMALL_LIST_40_MAN_ROSTER, SMALL_LIST_WAIVERS,
+                                   SMALL_LIST_DESIGNATED};
+    PLAYER *designated = add_player(top, "Designated", true, true);
+    top->designate_for_assignment(designated);
+    show(farm->team_id, 8);
+    EXPECT_EQ(shown_kinds(), std::vector<int16_t>(4, SMALL_LIST_ACTIVE_ROSTER));
+    show(top->team_id, 1);
+    click(find_tab_button(shown()->frame, "Transactions"));
+    ASSERT_EQ(shown()->frame->get_selected_item_id(), 5);
+    click(find_tab_button(shown()->frame, "Waivers & DFA"));
+    ASSERT_EQ(shown()->frame->get_selected_item_id(), 8);
+    EXPECT_EQ(shown_kinds(), own);
+    std::vector<int16_t> kept;
+    for (SMALL_PLAYER_LIST_PANEL *panel : shown()->roster_panels)
+        if (panel)
+            kept.push_back(panel->state->kind);
+    EXPECT_EQ(kept, own);
+    // The DFA list holds the designated player.
+    const PTRARRAY &listed = shown()->roster_panels[3]->players;
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < listed.count(); ++i)
+        names.push_back(listed.get_as<PLAYER>(i)->get_full_name().c_str());
+    EXPECT_EQ(names, std::vector<std::string>{designated->get_full_name().c_str()});
+}
+
 TEST_F(RosterListsTest, ThePlayoffRosterTabShowsItsRulesOnlyInThePlayoffs)
 {
     TEAM_PAGE *page = show(top->team_id, 41);
@@ -345,7 +422,7 @@ TEST_F(RosterListsTest, ThePlayoffRosterTabShowsItsRulesOnlyInThePlayoffs)
     page = show(top->team_id, 41);
     drop(page, eligible, SMALL_LIST_ACTIVE_ROSTER, 0);
     EXPECT_FALSE(top->is_on_playoff_roster(eligible->player_id));
-    EXPECT_EQ(last_box(), INVALID_TRANSACTION_TEXT);
+    EXPECT_EQ(last_box(), PLAYOFF_SERIES_REFUSAL_TEXT);
 }
 
 // One drop for each line of the drop rule, checked on the team's lists.
@@ -450,6 +527,53 @@ TEST_F(RosterListsTest, ARefusedCallUpSaysWhy)
     }
 }
 
+// The two chores that stop the day, done from their own tabs by drops: a
+// player fit again goes from the disabled list to the active roster (and,
+// with the active roster full, stays on the list with the reason said); a
+// designated player goes back to the 40-man roster or onto the active one.
+TEST_F(RosterListsTest, TheDayStoppingChoresAreDoneFromTheirTabs)
+{
+    add_manager(false)->team_id = top->team_id;
+    league->rules_active_roster_limit = 25;
+    std::vector<PLAYER *> members;
+    for (int i = 0; i < 25; ++i)
+        members.push_back(add_player(top, "Member", true, true));
+    PLAYER *fit = add_player(top, "Fit", false, true);
+    top->disabled_list[0] = fit->player_id;
+    fit->is_on_dl = 1;
+
+    TEAM_PAGE *page = show(top->team_id, 6);   // active roster, disabled list
+    drop(page, fit, SMALL_LIST_DISABLED_LIST, 0);
+    EXPECT_EQ(last_box(), "The active roster is full (25/25 players). Move a player off it before placing "
+                          + std::string(fit->get_full_name().c_str()) + " on the active roster.");
+    EXPECT_TRUE(fit->is_on_dl);
+    EXPECT_EQ(top->disabled_list[0], fit->player_id);
+    EXPECT_FALSE(top->is_on_active_roster(fit->player_id));
+
+    top->designate_for_assignment(members[0]);
+    ASSERT_TRUE(members[0]->designated_for_assignment);
+    page = show(top->team_id, 6);
+    roster_boxes().texts.clear();
+    drop(page, fit, SMALL_LIST_DISABLED_LIST, 0);
+    EXPECT_TRUE(roster_boxes().texts.empty()) << last_box();
+    EXPECT_FALSE(fit->is_on_dl);
+    EXPECT_TRUE(top->is_on_active_roster(fit->player_id));
+
+    // Designations undone: one back to the 40-man roster, one onto the
+    // active roster (which puts him on the 40-man roster too).
+    PLAYER *second = members[1];
+    top->designate_for_assignment(second);
+    page = show(top->team_id, 8);   // active, 40-man, waivers, DFA
+    ASSERT_EQ(page->roster_panels[1]->shown_kind(), SMALL_LIST_40_MAN_ROSTER);
+    drop(page, members[0], SMALL_LIST_DESIGNATED, 1);
+    EXPECT_FALSE(members[0]->designated_for_assignment);
+    EXPECT_TRUE(top->is_on_40_man_roster(members[0]->player_id));
+    page = show(top->team_id, 8);
+    drop(page, second, SMALL_LIST_DESIGNATED, 0);
+    EXPECT_TRUE(top->is_on_active_roster(second->player_id));
+    EXPECT_FALSE(second->designated_for_assignment);
+}
+
 TEST_F(RosterListsTest, AReleaseAsksFirstAndDropsNeedControlAndNoRealTimeGame)
 {
     PLAYER *player = add_player(top, "Leaving", true, true);
@@ -527,22 +651,27 @@ TEST_F(RosterListsTest, EachActionChecksWhatItsMoveNeeds)
         bool active, forty_man;
         int32_t code;
         bool made;
+        const char *says = nullptr;   // the refusal's reason; null: the general refusal
     } cases[] = {
-        {"40-man twice", nullptr, false, true, PLAYER_ACTION_PLACE_ON_40_MAN, false},
+        {"40-man twice", nullptr, false, true, PLAYER_ACTION_PLACE_ON_40_MAN, false,
+         "is already on the 40-man roster."},
         {"active off the 40-man", nullptr, true, true, PLAYER_ACTION_REMOVE_FROM_40_MAN, false},
         {"reserve next to a 40-man roster", nullptr, true, false, PLAYER_ACTION_SEND_TO_RESERVE, false},
         {"playoffs not on", nullptr, true, true, PLAYER_ACTION_PLACE_ON_PLAYOFF, false},
-        {"healthy to the DL", nullptr, true, true, PLAYER_ACTION_PLACE_ON_DL, false},
+        {"healthy to the DL", nullptr, true, true, PLAYER_ACTION_PLACE_ON_DL, false,
+         "is not injured and cannot be placed on the disabled list."},
         {"injured to the DL", [](PLAYER *p, LEAGUE *) { p->injury_left = 20; p->injury_is_injured = 1; }, true, true,
          PLAYER_ACTION_PLACE_ON_DL, true},
         {"DL days left", [](PLAYER *p, LEAGUE *) { p->is_on_dl = 1; p->injury_dl_left = 5; }, false, true,
-         PLAYER_ACTION_PLACE_ON_ACTIVE, false},
+         PLAYER_ACTION_PLACE_ON_ACTIVE, false, "has 5 day(s) left on the disabled list and cannot be activated yet."},
         {"out of options", [](PLAYER *p, LEAGUE *) { p->options_used = 3; }, true, true,
          PLAYER_ACTION_SEND_TO_AFFILIATE, false},
         {"must be active", [](PLAYER *p, LEAGUE *) { p->must_be_active = 1; }, true, true,
          PLAYER_ACTION_SEND_TO_AFFILIATE, false},
         {"designated on waivers", [](PLAYER *p, LEAGUE *) { p->is_on_waivers = 1; }, true, true,
-         PLAYER_ACTION_DESIGNATE, false},
+         PLAYER_ACTION_DESIGNATE, false, "is already on waivers or designated for assignment."},
+        {"waivers to the active roster", [](PLAYER *p, LEAGUE *) { p->is_on_waivers = 1; }, false, true,
+         PLAYER_ACTION_PLACE_ON_ACTIVE, false, "is on waivers. Remove him from waivers first."},
         {"irrevocable waivers", [](PLAYER *p, LEAGUE *) { p->is_on_waivers = 1; p->irrevocable_waivers = 1; }, true,
          true, PLAYER_ACTION_REMOVE_FROM_WAIVERS, false},
         {"no DFA period", [](PLAYER *, LEAGUE *l) { l->rules_dfa_period_length = 0; }, true, true,
@@ -563,8 +692,10 @@ TEST_F(RosterListsTest, EachActionChecksWhatItsMoveNeeds)
         roster_boxes().texts.clear();
         EXPECT_EQ(actions.perform(player, c.code), c.made);
         EXPECT_EQ(roster_boxes().texts.empty(), c.made);
-        if (!c.made) {
+        if (!c.made && !c.says) {
             EXPECT_EQ(last_box(), INVALID_TRANSACTION_TEXT);
+        } else if (!c.made) {
+            EXPECT_EQ(last_box(), std::string(player->get_full_name().c_str()) + " " + c.says);
         }
     }
     // Without a 40-man roster or affiliates an active player goes to reserve.

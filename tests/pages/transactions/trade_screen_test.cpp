@@ -263,6 +263,51 @@ TEST_F(TradeScreenTest, AccessRulesReplaceTheView)
     EXPECT_TRUE(shows("You do not manage a team or your league does not allow trading!"));
 }
 
+// A trade being put together stays while the user looks at another tab:
+// clicked away to the trading block and back, the partner and the player
+// asked for are shown again.
+TEST_F(TradeScreenTest, TheTradeBeingMadeStaysAcrossTheTabs)
+{
+    LEAGUE_TRANSACTIONS_PAGE *page = show_with_partner();
+    ASSERT_NE(page->current_trade, nullptr);
+    TRADE *trade = page->current_trade;
+    const PLAYER *wanted = player_of(2, "Wanted");
+    trade->players[1][0] = wanted->player_id;
+    const auto click_tab = [&](const char *caption) {
+        const WM_BUTTON *tab = nullptr;
+        std::vector<WM_SCREEN_OBJECT *> pending{shown()->frame};
+        while (!pending.empty() && !tab) {
+            WM_SCREEN_OBJECT *object = pending.back();
+            pending.pop_back();
+            if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+                button && button->get_caption() && std::string(button->get_caption()) == caption)
+                tab = button;
+            for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+                pending.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        }
+        ASSERT_NE(tab, nullptr) << caption;
+        const int x = tab->x + tab->width / 2, y = tab->y + tab->height / 2;
+        for (bool is_pressed : {true, false}) {
+            headless->inject_mouse_move(x, y);
+            frames(1);
+            headless->inject_button(1, is_pressed);
+            frames(1);
+        }
+        frames(3);
+    };
+    click_tab("Trading Block");
+    ASSERT_EQ(shown()->tab_item_id, TT_TRADING_BLOCK);
+    click_tab("Initiate Trade");
+    ASSERT_EQ(shown()->tab_item_id, TT_TRADE);
+    EXPECT_EQ(shown()->partner_team_id, 2);
+    EXPECT_EQ(shown()->current_trade, trade);
+    EXPECT_TRUE(shows(wanted->get_full_name().c_str())) << screen();
+    // A league chosen anew starts without a partner.
+    selected_trade_partner_id = 0;
+    show(TT_TRADE);
+    EXPECT_EQ(shown()->partner_team_id, 0);
+}
+
 TEST_F(TradeScreenTest, TheListsAndFieldsStoreTheirValues)
 {
     LEAGUE_TRANSACTIONS_PAGE *page = show_with_partner();

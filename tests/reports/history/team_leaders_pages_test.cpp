@@ -159,6 +159,23 @@ TEST_F(TeamLeadersPagesTest, EveryTeamPageIsTheSameDuringARunAndOnDemand)
     }
 }
 
+// The sub menu's "Pitchers" and "Batters" entries stand under the group
+// they belong to, so the three pairs read apart.
+TEST_F(TeamLeadersPagesTest, TheSubMenuGroupsItsPitchersAndBatters)
+{
+    report_templates::install_shipped_templates();
+    TEAM &team = *league.get_team(1);
+    const std::string page = team_page(83, team);
+    for (const char *group : {"Starters: ", "Registers: ", "Leaders: "}) {
+        const size_t at = page.find(group);
+        ASSERT_NE(at, std::string::npos) << group << " in " << page.substr(0, 2000);
+        const std::string entry = page.substr(at, page.find("</li>", at) - at);
+        EXPECT_NE(entry.find("Pitchers"), std::string::npos) << entry;
+        EXPECT_NE(entry.find(std::string(group) == "Starters: " ? "Positional" : "Batters"), std::string::npos)
+            << entry;
+    }
+}
+
 TEST_F(TeamLeadersPagesTest, NoFileOrAnUnknownTeamWritesNothing)
 {
     for (auto writer : {write_history_team_batting_leaders, write_history_team_pitching_leaders}) {
