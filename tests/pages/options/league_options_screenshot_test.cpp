@@ -59,6 +59,21 @@ namespace {
 const char *const SETUP_SHOT_TITLE = "KVRN 13 league options page test";
 std::string setup_shot_report_path;
 
+// The rules tab's "Secondary (40-Man) Roster Size" list.
+constexpr int32_t SECONDARY_ROSTER_SIZE_LIST = 1004;
+
+// The list of the shown tab's grids whose command is id.
+WM_LIST_BOX *option_list(const GAME_SETUP_PAGE &page, int32_t id)
+{
+    for (const WM_GRID *grid : {page.option_grid, page.right_option_grid})
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                if (auto *list = dynamic_cast<WM_LIST_BOX *>(grid->get_cell_object(row, column));
+                    list && list->list_extra == id)
+                    return list;
+    return nullptr;
+}
+
 void setup_shot_report(const std::string &line)
 {
     std::ofstream(setup_shot_report_path, std::ios::app) << line << "\n";
@@ -174,6 +189,9 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             bool scrolled = false;   // the (right) option grid shown at its end
             bool faces = false;
             int16_t historical_year = 2012;
+            // The 40-man roster turned off and on again on the page itself,
+            // from a stored one-day DFA period.
+            bool secondary_off_and_on = false;
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -212,6 +230,8 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"names_minor", minor_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"rules_major", major_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"rules_minor", minor_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"rules_40_man_off_and_on", major_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false, false, false,
+             2012, true},
         };
         app_state.current_league_id = major_id;
         major->evolution_enabled = 1;
@@ -244,6 +264,21 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             } else if (stage.scrolled && page->option_grid) {
                 page->option_grid->scroll_to_row(page->option_grid->get_row_count() - 1);
                 frames(10);
+            }
+            if (stage.secondary_off_and_on) {
+                staged->rules_dfa_period_length = 1;
+                for (const int32_t size : {0, 40}) {
+                    auto *shown = dynamic_cast<GAME_SETUP_PAGE *>(area_page(&manager, AREA_CONTENT));
+                    WM_LIST_BOX *sizes = shown ? option_list(*shown, SECONDARY_ROSTER_SIZE_LIST) : nullptr;
+                    if (!sizes || !sizes->select_item_by_value(size, true))
+                        break;
+                    const int code = GAME_SETUP_PAGE::handle_callback(sizes, reinterpret_cast<intptr_t>(shown),
+                                                                      SECONDARY_ROSTER_SIZE_LIST);
+                    if (code == PMC_REBUILD_PAGE)
+                        manager.mark_area_changed(AREA_CONTENT);
+                    frames(10);
+                }
+                setup_shot_report(std::string(stage.name) + "_dfa " + std::to_string(staged->rules_dfa_period_length));
             }
             const std::string name = stage.name;
             WM_MENU *menu = nullptr;
@@ -296,7 +331,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "ai",
                                               "options_pre",   "options_season",   "options_minor",   "historical_1950",
                                               "overview",      "overview_two", "names_major",      "names_minor",     "rules_major",
-                                              "rules_minor"};
+                                              "rules_minor", "rules_40_man_off_and_on"};
     const STAGED_SCREENSHOTS shots(server, {SETUP_SHOT_TITLE, 1280, 800}, "LeagueOptionsScreenshot.ChildShowsThePages",
                                    "KVRN_SETUP_PAGE_TEST_REPORT", {stages.begin(), stages.end()});
     ASSERT_TRUE(shots.all_taken());
@@ -383,6 +418,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
           {"GRID_ENTRY_LEFT", "Active Roster Size"},
           {"GRID_TITLE_LEFT", "TRADE RULES"},
           {"GRID_TITLE_LEFT", "AMATEUR DRAFT RULES"}}},
+        // Off and on again, the 40-man roster's DFA period is one its list
+        // holds, not the one day stored before.
+        {"rules_40_man_off_and_on",
+         {{"GRID_ENTRY_LEFT", "Secondary (40-Man) Roster Size"}, {"GRID_ENTRY_LEFT", "DFA Period Length"}}},
         {"rules_minor",
          {{"GRID_TITLE_LEFT", "DESIGNATED HITTER RULE"},
           {"GRID_ENTRY_LEFT", "Other Roster Rules from Parent League apply!"}}},
@@ -414,6 +453,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
              // Two grids side by side; a minor league's rules and a league
              // without financials in the left half alone.
              "names_major_grids 2\n", "rules_major_grids 2\n", "rules_minor_grids 1\n",
+             "rules_40_man_off_and_on_dfa 10\n",
              "financials_pre_grids 2\n", "financials_off_grids 1\n", "strategy_pre_grids 2\n",
          })
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
