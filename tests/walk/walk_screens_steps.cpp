@@ -240,11 +240,8 @@ bool refused_drop_says_why(WALK_DRIVER *walk, int width)
             if (!row || row->drag_id <= 0 || row->width <= 0 || row->x > width || row->y <= label->y)
                 continue;
             const PLAYER *player = database->get_player(static_cast<int32_t>(row->drag_id));
-            // Not one on waivers or the DL: their refusal names that, not the
-            // full roster this step drops him on.
             if (!player || player->organization_id != team->team_id || player->team_id == team->team_id
-                || player->is_on_secondary || player->is_on_waivers || player->is_on_dl
-                || (player_id != 0 && player->player_id != player_id))
+                || player->is_on_secondary || (player_id != 0 && player->player_id != player_id))
                 continue;
             player_id = player->player_id;
             *points = {middle_x(row), middle_y(row), label->x + 120, label->y + 80};
@@ -290,7 +287,10 @@ bool refused_drop_says_why(WALK_DRIVER *walk, int width)
     }
     const std::string &why = walk->answered_box_texts[boxes_before];
     walk->report("refused with: " + why);
-    if (why.find("Unable") == std::string::npos && why.find("roster") == std::string::npos) {
+    // The refusal names its reason: the full roster, or the waivers a
+    // minor leaguer may still be on; never the bare "invalid transaction".
+    if (why.find("invalid transaction") != std::string::npos
+        || (why.find("roster") == std::string::npos && why.find("waivers") == std::string::npos)) {
         walk->fail(step, "the refusal does not say why: " + why);
         return false;
     }
