@@ -1,9 +1,4 @@
-// screenshot_league.h - the league the page pictures show: the standard
-// setup with its minor leagues made by create_new_game, the human manager on
-// an organisation ("BOS"), played by the day step until his team has ten
-// decided games. The human's decisions are the computer's (he is on
-// vacation with every switch on), so no day waits for him.
-//
+// screenshot_league.h - the league the page pictures show (screenshot_play.h).
 // Playing it takes most of a picture test's time (under the sanitizer
 // minutes), and each test makes it once per window size: so it is made once
 // per run and variant (made_once_folder.h), saved with the random source's
@@ -31,29 +26,20 @@
 #include <system_error>
 
 #include "app/app_state.h"
-#include "app/new_game_request.h"
 #include "model/people/human_manager.h"
-#include "model/leagues/league.h"
-#include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "model/world/day_step.h"
-#include "model/world/sim_interrupt.h"
-#include "model/world/world.h"
 #include "pages/program_links.h"
 #include "platform/folder.h"
-#include "setup/new_game/headless_new_game.h"
 #include "support/made_once_folder.h"
+#include "support/screenshot_play.h"
 #include "support/source_data.h"
 #include "utilities/game_random.h"
 
 class SCREENSHOT_LEAGUE {
 public:
-    static constexpr const char *HUMAN_TEAM = "BOS";
-    static constexpr int DECIDED_GAMES = 10;
-    static constexpr int MAX_DAYS = 200;
-    static constexpr uint32_t SEED = 6020;
-    static constexpr const char *GAME_NAME = "Pictures";
+    static constexpr const char *HUMAN_TEAM = SCREENSHOT_PLAY::HUMAN_TEAM;
+    static constexpr int DECIDED_GAMES = SCREENSHOT_PLAY::DECIDED_GAMES;
     static constexpr const char *FOLDER_NAME = "Pictures.lg";
     static constexpr const char *RANDOM_STATE_FILE = "random_state";
 
@@ -131,7 +117,7 @@ private:
     // skins and fonts aside), so that changed data makes it again.
     static std::string inputs(int spring_games)
     {
-        std::string text = "seed=" + std::to_string(SEED) + " team=" + HUMAN_TEAM
+        std::string text = "seed=" + std::to_string(SCREENSHOT_PLAY::SEED) + " team=" + HUMAN_TEAM
                            + " games=" + std::to_string(DECIDED_GAMES) + " spring=" + std::to_string(spring_games)
                            + "\n";
         std::error_code error;
@@ -156,75 +142,24 @@ private:
             return false;
         }
         set_custom_folder_root("$SAVEDGAMES", made_folder);
-        bool saved = play(spring_games, why);
-        if (saved) {
-            saved = static_cast<bool>(std::ofstream(folder + "/" + RANDOM_STATE_FILE) << get_game_random_state());
-            if (!saved)
+        bool saved = false;
+        {
+            SCREENSHOT_PLAY played(spring_games);
+            if (!played.made) {
+                *why = played.error;
+            } else {
+                played.database->initialized = 1;
+                saved = played.database->save_database(false);
+                if (!saved)
+                    *why = "the screenshot league could not be saved: " + played.database->save_failure;
+            }
+            if (saved && !(std::ofstream(folder + "/" + RANDOM_STATE_FILE) << get_game_random_state())) {
+                saved = false;
                 *why = "the screenshot league's random state could not be written";
-        }
-        if (app_state.database) {
-            app_state.database->clear_database();
-            delete app_state.database;
-            app_state.database = nullptr;
+            }
         }
         if (had_root)
             set_custom_folder_root("$SAVEDGAMES", before);
         return saved;
-    }
-
-    // Makes and plays the league, the current database afterwards when it
-    // was made, and saves it.
-    static bool play(int spring_games, std::string *why)
-    {
-        install_all_links();
-        set_game_random_seed(SEED);
-        NEW_GAME_REQUEST request;
-        request.game_name = GAME_NAME;
-        request.team_abbr = HUMAN_TEAM;
-        const NEW_GAME_RESULT result = create_new_game(request);
-        if (!result.created || !app_state.database || app_state.database->human_managers.count() == 0) {
-            *why = result.error.empty() ? "no league" : result.error;
-            return false;
-        }
-        DATABASE *database = app_state.database;
-        HUMAN_MANAGER *manager = database->human_managers.get(0);
-        for (uint8_t &control : manager->team_controls)
-            control = 1;
-        for (uint8_t &control : manager->vacation_controls)
-            control = 1;
-        manager->on_vacation = 1;
-        TEAM *team = database->get_team(manager->team_id);
-        if (!team) {
-            *why = "the human manager has no team";
-            return false;
-        }
-        auto reached = [&] {
-            if (spring_games <= 0)
-                return team->w + team->l >= DECIDED_GAMES;
-            TEAM_SEASON_RECORD spring;
-            team->compute_split_record(&spring, GT_SPRING, 0, 0, nullptr);
-            const LEAGUE *league = database->get_league(team->league_id);
-            return league && league->league_state == LEAGUE_STATE_SPRING_TRAINING && spring.w + spring.l >= spring_games;
-        };
-        for (int day = 0; day < MAX_DAYS && !reached(); ++day)
-            if (!advance_world(database->world.get(), false)) {
-                if (!is_sim_interrupt_raised()) {
-                    *why = "the day step was refused";
-                    return false;
-                }
-                request_sim_interrupt(false, VOND_STRING(), 0, 0);
-            }
-        // The pictures show a manager back from vacation.
-        manager->on_vacation = 0;
-        if (!reached()) {
-            *why = spring_games > 0 ? "spring training did not reach its games" : "the season did not reach ten games";
-            return false;
-        }
-        database->initialized = 1;
-        if (!database->save_database(false)) {
-            *why = "the screenshot league could not be saved: " + database->save_failure;
-            return false;
-        }
-        return true;
     }
 };
