@@ -16,7 +16,7 @@
 #include "pages/team/team_page.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
-#include "screenshot_league.h"
+#include "screenshot_play.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
 
@@ -29,7 +29,7 @@ struct OFFICE_BENCH {
         FOLDER installed;
         if (installed.set("$APPDATA"))
             set_custom_folder_root("$MYAPPDATA", installed);
-        league = std::make_unique<SCREENSHOT_LEAGUE>();
+        league = std::make_unique<SCREENSHOT_PLAY>();
     }
     ~OFFICE_BENCH()
     {
@@ -37,7 +37,7 @@ struct OFFICE_BENCH {
         close_headless_screen(&manager);
     }
     std::unique_ptr<PAGE_MANAGER> manager;
-    std::unique_ptr<SCREENSHOT_LEAGUE> league;
+    std::unique_ptr<SCREENSHOT_PLAY> league;
 };
 
 OFFICE_BENCH &office_bench()

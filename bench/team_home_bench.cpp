@@ -15,7 +15,7 @@
 #include "pages/team/team_page.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
-#include "screenshot_league.h"
+#include "screenshot_play.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
@@ -55,7 +55,7 @@ struct HOME_BENCH {
         FOLDER installed;
         if (installed.set("$APPDATA"))
             set_custom_folder_root("$MYAPPDATA", installed);
-        league = std::make_unique<SCREENSHOT_LEAGUE>();
+        league = std::make_unique<SCREENSHOT_PLAY>();
         // Ranked afresh every build: the heavier of the two prospect lists.
         league->database->world->top_prospect_list = 1;
         scorers = player_scores_link;
@@ -70,7 +70,7 @@ struct HOME_BENCH {
         close_headless_screen(&manager);
     }
     std::unique_ptr<PAGE_MANAGER> manager;
-    std::unique_ptr<SCREENSHOT_LEAGUE> league;
+    std::unique_ptr<SCREENSHOT_PLAY> league;
 };
 
 void BM_TeamHomeBuild(benchmark::State &state)

@@ -1,8 +1,9 @@
-// screenshot_league.h - the league the page pictures show: the standard
-// setup with its minor leagues made by create_new_game, the human manager on
-// an organisation ("BOS"), played by the day step until his team has ten
-// decided games. The human's decisions are the computer's (he is on
-// vacation with every switch on), so no day waits for him.
+// screenshot_league.h - the league the page pictures show (screenshot_play.h).
+// Playing it takes most of a picture test's time (under the sanitizer
+// minutes), and each test makes it once per window size: so it is made once
+// per run and variant (made_once_folder.h), saved with the random source's
+// state, and each test loads its own copy and goes on from that state, as a
+// user who saves, quits and opens the league again.
 //
 // Guide. In a window child whose "$MYAPPDATA" holds the skins and fonts,
 // link the other shipped data in (the report templates too, for the pages
@@ -13,82 +14,86 @@
 //     SCREENSHOT_LEAGUE league;
 //     ASSERT_TRUE(league.made) << league.error;
 //
-// The league is the current database until the object goes.
+// The copy lies in "$SAVEDGAMES/Pictures.lg" of the test home; the league is
+// the current database until the object goes. Changes stay in the copy.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/app_state.h"
-#include "app/new_game_request.h"
 #include "model/people/human_manager.h"
-#include "model/leagues/league.h"
-#include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "model/world/day_step.h"
-#include "model/world/sim_interrupt.h"
-#include "model/world/world.h"
 #include "pages/program_links.h"
-#include "setup/new_game/headless_new_game.h"
+#include "platform/folder.h"
+#include "support/made_once_folder.h"
+#include "support/screenshot_play.h"
+#include "support/source_data.h"
 #include "utilities/game_random.h"
 
 class SCREENSHOT_LEAGUE {
 public:
-    static constexpr const char *HUMAN_TEAM = "BOS";
-    static constexpr int DECIDED_GAMES = 10;
-    static constexpr int MAX_DAYS = 200;
+    static constexpr const char *HUMAN_TEAM = SCREENSHOT_PLAY::HUMAN_TEAM;
+    static constexpr int DECIDED_GAMES = SCREENSHOT_PLAY::DECIDED_GAMES;
+    static constexpr const char *FOLDER_NAME = "Pictures.lg";
+    static constexpr const char *RANDOM_STATE_FILE = "random_state";
 
     // With spring games above 0 the league stops in spring training once
     // the human's team has that many decided spring games.
     explicit SCREENSHOT_LEAGUE(int spring_games = 0)
     {
-        install_all_links();
-        set_game_random_seed(6020);
-        NEW_GAME_REQUEST request;
-        request.game_name = "Pictures";
-        request.team_abbr = HUMAN_TEAM;
-        const NEW_GAME_RESULT result = create_new_game(request);
-        if (!result.created || !app_state.database || app_state.database->human_managers.count() == 0) {
-            error = result.error.empty() ? "no league" : result.error;
+        std::string why;
+        const std::string made_folder = made_once_folder(
+            "screenshot-league", inputs(spring_games),
+            [&](const std::string &folder) { return make(folder, spring_games, &why); });
+        if (made_folder.empty()) {
+            error = why.empty() ? "the screenshot league could not be made" : why;
             return;
         }
-        database = app_state.database;
+        uint32_t random_state = 0;
+        if (!(std::ifstream(made_folder + "/" + RANDOM_STATE_FILE) >> random_state)) {
+            error = "the screenshot league's random state could not be read";
+            return;
+        }
+        FOLDER saved_games;
+        if (!saved_games.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT)) {
+            error = "no saved-games folder";
+            return;
+        }
+        const std::string copy = saved_games.native_path(FOLDER_NAME);
+        std::error_code ignored;
+        std::filesystem::remove_all(copy, ignored);
+        if (!copy_made_once_folder(made_folder + "/" + FOLDER_NAME, copy)) {
+            error = "the screenshot league could not be copied";
+            return;
+        }
+        install_all_links();
+        auto loaded = std::make_unique<DATABASE>(FOLDER_NAME);
+        app_state.database = loaded.get();
+        if (!loaded->load_database(true)) {
+            loaded->clear_database();
+            app_state.database = nullptr;
+            error = "the screenshot league could not be loaded";
+            return;
+        }
+        database = loaded.release();
+        set_game_random_seed(random_state);
+        if (database->human_managers.count() == 0) {
+            error = "the screenshot league has no human manager";
+            return;
+        }
         manager = database->human_managers.get(0);
-        for (uint8_t &control : manager->team_controls)
-            control = 1;
-        for (uint8_t &control : manager->vacation_controls)
-            control = 1;
-        manager->on_vacation = 1;
         team = database->get_team(manager->team_id);
         if (!team) {
             error = "the human manager has no team";
             return;
         }
-        auto reached = [&] {
-            if (spring_games <= 0)
-                return team->w + team->l >= DECIDED_GAMES;
-            TEAM_SEASON_RECORD spring;
-            team->compute_split_record(&spring, GT_SPRING, 0, 0, nullptr);
-            const LEAGUE *league = database->get_league(team->league_id);
-            return league && league->league_state == LEAGUE_STATE_SPRING_TRAINING && spring.w + spring.l >= spring_games;
-        };
-        for (int day = 0; day < MAX_DAYS && !reached(); ++day)
-            if (!advance_world(database->world.get(), false)) {
-                if (!is_sim_interrupt_raised()) {
-                    error = "the day step was refused";
-                    return;
-                }
-                request_sim_interrupt(false, VOND_STRING(), 0, 0);
-            }
-        // The pictures show the pages, not a reminder the last day raised
-        // (which of the human's players comes off the DL when is the
-        // season's, not the page's), and a manager back from vacation.
-        if (is_sim_interrupt_raised())
-            request_sim_interrupt(false, VOND_STRING(), 0, 0);
-        manager->on_vacation = 0;
-        made = reached();
-        if (!made)
-            error = spring_games > 0 ? "spring training did not reach its games" : "the season did not reach ten games";
+        made = true;
     }
     ~SCREENSHOT_LEAGUE()
     {
@@ -106,4 +111,55 @@ public:
     DATABASE *database = nullptr;
     HUMAN_MANAGER *manager = nullptr;
     TEAM *team = nullptr;   // the human's top team
+
+private:
+    // What the league is made from: the variant and the shipped data (the
+    // skins and fonts aside), so that changed data makes it again.
+    static std::string inputs(int spring_games)
+    {
+        std::string text = "seed=" + std::to_string(SCREENSHOT_PLAY::SEED) + " team=" + HUMAN_TEAM
+                           + " games=" + std::to_string(DECIDED_GAMES) + " spring=" + std::to_string(spring_games)
+                           + "\n";
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(source_data_folder(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "skins" && name != "fonts")
+                text += name + "/\n" + folder_listing(entry.path().string());
+        }
+        return text;
+    }
+
+    // The league made in folder: its games folder is the made folder's
+    // "Pictures.lg", beside it the random source's state when it was saved;
+    // "$SAVEDGAMES" put back afterwards.
+    static bool make(const std::string &folder, int spring_games, std::string *why)
+    {
+        FOLDER before;
+        const bool had_root = before.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT);
+        FOLDER made_folder;
+        if (!made_folder.set_from_existing_path(folder.c_str())) {
+            *why = "the made folder cannot be used";
+            return false;
+        }
+        set_custom_folder_root("$SAVEDGAMES", made_folder);
+        bool saved = false;
+        {
+            SCREENSHOT_PLAY played(spring_games);
+            if (!played.made) {
+                *why = played.error;
+            } else {
+                played.database->initialized = 1;
+                saved = played.database->save_database(false);
+                if (!saved)
+                    *why = "the screenshot league could not be saved: " + played.database->save_failure;
+            }
+            if (saved && !(std::ofstream(folder + "/" + RANDOM_STATE_FILE) << get_game_random_state())) {
+                saved = false;
+                *why = "the screenshot league's random state could not be written";
+            }
+        }
+        if (had_root)
+            set_custom_folder_root("$SAVEDGAMES", before);
+        return saved;
+    }
 };
