@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,28 @@ bool designate_and_take_back(WALK_DRIVER *walk, int32_t *taken_back)
 // The player taken back is hurt and put on the disabled list, and is fit
 // again today: the auto-play stops on him, its box leads to the Disabled
 // List tab, and there he is dragged onto the active roster.
+// Auto-plays a week at a time until the box with the stop's text stands;
+// another box met first (the day's own notices) is pictured as
+// <shot>_other_box_<n>, answered, and the auto-play asked again. Whether the
+// stop came; nothing when the Auto-Play menu failed the step.
+std::optional<bool> auto_play_until_stop(WALK_DRIVER *walk, const std::string &step, const std::string &stop,
+                                         const std::string &shot)
+{
+    for (int other = 0; other < 5; ++other) {
+        if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", step))
+            return std::nullopt;
+        walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::minutes(3));
+        if (walk->find({"", stop}) != nullptr)
+            return true;
+        if (walk->has_dialog()) {
+            walk->shot(shot + "_other_box_" + std::to_string(other));
+            if (!walk->close_box({"", "OK"}))
+                walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+        }
+    }
+    return false;
+}
+
 bool disabled_list_stop_and_activation(WALK_DRIVER *walk, int32_t player_id)
 {
     const std::string step = "dl_player_activated_from_its_tab";
@@ -191,22 +214,11 @@ bool disabled_list_stop_and_activation(WALK_DRIVER *walk, int32_t player_id)
                              + " have a player on the DL who has to be activated: " + player_name
                              + ". Please go to the team transaction screen, select the Disabled List area and drag "
                                "him to the active roster, or release him.";
-    // The auto-play runs until a stop; another stop met first (the day's
-    // own notices) is pictured, answered and the auto-play asked again.
-    bool stopped = false;
-    for (int other = 0; !stopped && other < 5; ++other) {
-        if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", step))
-            return false;
-        walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::minutes(3));
-        stopped = walk->find({"", stop}) != nullptr;
-        if (!stopped && walk->has_dialog()) {
-            walk->shot("dl_stop_other_box_" + std::to_string(other));
-            if (!walk->close_box({"", "OK"}))
-                walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
-        }
-    }
+    const std::optional<bool> stopped = auto_play_until_stop(walk, step, stop, "dl_stop");
+    if (!stopped)
+        return false;
     // The stop opens the Disabled List tab under its box.
-    if (!stopped || !walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 6; },
+    if (!*stopped || !walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 6; },
                                         std::chrono::seconds(30))) {
         walk->fail(step, "the stop did not lead to the Disabled List tab (page "
                              + std::to_string(walk->content_page_id()) + ")");
@@ -331,19 +343,10 @@ bool dfa_stop_and_release(WALK_DRIVER *walk)
     const std::string stop_start = "The " + std::string(team->get_name(true).c_str())
                                    + " have a player designated for assignment whose DFA time runs out today: "
                                    + player_name + ". He must be assigned or released.*";
-    bool stopped = false;
-    for (int other = 0; !stopped && other < 5; ++other) {
-        if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", step))
-            return false;
-        walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::minutes(3));
-        stopped = walk->find({"", stop_start}) != nullptr;
-        if (!stopped && walk->has_dialog()) {
-            walk->shot("dfa_stop_other_box_" + std::to_string(other));
-            if (!walk->close_box({"", "OK"}))
-                walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
-        }
-    }
-    if (!stopped || !walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 8; },
+    const std::optional<bool> stopped = auto_play_until_stop(walk, step, stop_start, "dfa_stop");
+    if (!stopped)
+        return false;
+    if (!*stopped || !walk->frames_until([&] { return shown_team_page() && shown_team_page()->tab_id == 8; },
                                         std::chrono::seconds(30))) {
         walk->fail(step, "the DFA stop did not lead to the Waivers & DFA tab (page "
                              + std::to_string(walk->content_page_id()) + ")");
