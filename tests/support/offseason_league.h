@@ -30,6 +30,7 @@
 #include "pages/program_links.h"
 #include "platform/folder.h"
 #include "support/made_once_folder.h"
+#include "support/made_once_league.h"
 #include "support/offseason_play.h"
 
 class OFFSEASON_LEAGUE {
@@ -52,28 +53,9 @@ public:
             error = why.empty() ? "the offseason league could not be made" : why;
             return;
         }
-        FOLDER saved_games;
-        if (!saved_games.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT)) {
-            error = "no saved-games folder";
+        database = load_made_once_league(made_folder, FOLDER_NAME, "the offseason league", &error);
+        if (!database)
             return;
-        }
-        const std::string copy = saved_games.native_path(FOLDER_NAME);
-        std::error_code ignored;
-        std::filesystem::remove_all(copy, ignored);
-        if (!copy_made_once_folder(made_folder + "/" + FOLDER_NAME, copy)) {
-            error = "the offseason league could not be copied";
-            return;
-        }
-        install_all_links();
-        auto loaded = std::make_unique<DATABASE>(FOLDER_NAME);
-        app_state.database = loaded.get();
-        if (!loaded->load_database(true)) {
-            loaded->clear_database();
-            app_state.database = nullptr;
-            error = "the offseason league could not be loaded";
-            return;
-        }
-        database = loaded.release();
         if (!find_people(&error))
             return;
         app_state.current_league_id = league->league_id;
@@ -119,23 +101,18 @@ private:
     // "Offseason.lg", "$SAVEDGAMES" put back afterwards.
     static bool make(const std::string &folder, std::string *why)
     {
-        FOLDER before;
-        const bool had_root = before.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT);
-        FOLDER made;
-        if (!made.set_from_existing_path(folder.c_str())) {
-            *why = "the made folder cannot be used";
-            return false;
-        }
-        set_custom_folder_root("$SAVEDGAMES", made);
-        const bool played = play(why);
-        if (app_state.database) {
-            app_state.database->clear_database();
-            delete app_state.database;
-            app_state.database = nullptr;
-        }
-        if (had_root)
-            set_custom_folder_root("$SAVEDGAMES", before);
-        return played;
+        return save_into_made_folder(
+            folder,
+            [&] {
+                const bool played = play(why);
+                if (app_state.database) {
+                    app_state.database->clear_database();
+                    delete app_state.database;
+                    app_state.database = nullptr;
+                }
+                return played;
+            },
+            why);
     }
 
     static bool play(std::string *why)

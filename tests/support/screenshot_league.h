@@ -32,6 +32,7 @@
 #include "pages/program_links.h"
 #include "platform/folder.h"
 #include "support/made_once_folder.h"
+#include "support/made_once_league.h"
 #include "support/screenshot_play.h"
 #include "support/source_data.h"
 #include "utilities/game_random.h"
@@ -60,28 +61,9 @@ public:
             error = "the screenshot league's random state could not be read";
             return;
         }
-        FOLDER saved_games;
-        if (!saved_games.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT)) {
-            error = "no saved-games folder";
+        database = load_made_once_league(made_folder, FOLDER_NAME, "the screenshot league", &error);
+        if (!database)
             return;
-        }
-        const std::string copy = saved_games.native_path(FOLDER_NAME);
-        std::error_code ignored;
-        std::filesystem::remove_all(copy, ignored);
-        if (!copy_made_once_folder(made_folder + "/" + FOLDER_NAME, copy)) {
-            error = "the screenshot league could not be copied";
-            return;
-        }
-        install_all_links();
-        auto loaded = std::make_unique<DATABASE>(FOLDER_NAME);
-        app_state.database = loaded.get();
-        if (!loaded->load_database(true)) {
-            loaded->clear_database();
-            app_state.database = nullptr;
-            error = "the screenshot league could not be loaded";
-            return;
-        }
-        database = loaded.release();
         set_game_random_seed(random_state);
         if (database->human_managers.count() == 0) {
             error = "the screenshot league has no human manager";
@@ -134,32 +116,25 @@ private:
     // "$SAVEDGAMES" put back afterwards.
     static bool make(const std::string &folder, int spring_games, std::string *why)
     {
-        FOLDER before;
-        const bool had_root = before.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT);
-        FOLDER made_folder;
-        if (!made_folder.set_from_existing_path(folder.c_str())) {
-            *why = "the made folder cannot be used";
-            return false;
-        }
-        set_custom_folder_root("$SAVEDGAMES", made_folder);
-        bool saved = false;
-        {
-            SCREENSHOT_PLAY played(spring_games);
-            if (!played.made) {
-                *why = played.error;
-            } else {
+        return save_into_made_folder(
+            folder,
+            [&] {
+                SCREENSHOT_PLAY played(spring_games);
+                if (!played.made) {
+                    *why = played.error;
+                    return false;
+                }
                 played.database->initialized = 1;
-                saved = played.database->save_database(false);
-                if (!saved)
+                if (!played.database->save_database(false)) {
                     *why = "the screenshot league could not be saved: " + played.database->save_failure;
-            }
-            if (saved && !(std::ofstream(folder + "/" + RANDOM_STATE_FILE) << get_game_random_state())) {
-                saved = false;
-                *why = "the screenshot league's random state could not be written";
-            }
-        }
-        if (had_root)
-            set_custom_folder_root("$SAVEDGAMES", before);
-        return saved;
+                    return false;
+                }
+                if (!(std::ofstream(folder + "/" + RANDOM_STATE_FILE) << get_game_random_state())) {
+                    *why = "the screenshot league's random state could not be written";
+                    return false;
+                }
+                return true;
+            },
+            why);
     }
 };
