@@ -353,16 +353,27 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
     }
 }
 
+// Each target pixel takes the source pixel under its centre. Taking the one
+// under its top-left corner instead never reaches the last row and column
+// when shrinking: a thin frame (a check box's) lost its bottom and right
+// edges.
+int nearest_source(int target_index, int old_size, int new_size)
+{
+    return static_cast<int>((2 * static_cast<int64_t>(target_index) + 1) * old_size / (2 * static_cast<int64_t>(new_size)));
+}
+
 void nearest_resample(const uint32_t *old_pixels, int old_row_length, int old_width,
                       int old_height, IMAGE *image)
 {
-    const int64_t step_x = static_cast<int64_t>(old_width) * 65536 / image->width;
-    const int64_t step_y = static_cast<int64_t>(old_height) * 65536 / image->height;
+    std::vector<int> columns(static_cast<size_t>(image->width));
+    for (int j = 0; j < image->width; ++j)
+        columns[static_cast<size_t>(j)] = nearest_source(j, old_width, image->width);
     for (int i = 0; i < image->height; ++i) {
-        const uint32_t *source = old_pixels + (i * step_y / 65536) * old_row_length;
+        const uint32_t *source = old_pixels + static_cast<size_t>(nearest_source(i, old_height, image->height))
+                                                  * old_row_length;
         uint32_t *target = image->pixel_address(image->x, image->y + i);
         for (int j = 0; j < image->width; ++j)
-            target[j] = source[j * step_x / 65536];
+            target[j] = source[columns[static_cast<size_t>(j)]];
     }
 }
 

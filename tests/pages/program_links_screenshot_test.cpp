@@ -1,4 +1,4 @@
-// program_links_screenshot_test.cpp - under Xvfb at 1280 x 800, with the
+// program_links_screenshot_test.cpp - under Xvfb at 1280 x 1024, with the
 // program's installs and real clicks (xdotool on the window): "Import Hist.
 // Team" on the league structure editor opens the file chooser, its
 // "Confirm" the team list of the historical database's season, "Import
@@ -100,7 +100,7 @@ TEST(ProgramLinksScreenshot, ChildImportsATeamAndFollowsAManagersName)
         GTEST_SKIP() << "run by ProgramLinksScreenshot.AsTheUserClicksThem under Xvfb";
     links_shot_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, LINKS_SHOT_TITLE, 1280, 800));
+    ASSERT_TRUE(open_skinned_window(home, LINKS_SHOT_TITLE, 1280, 1024));
     message_wait_ms = 10;
     {
         const LINK_TABLES_KEPT kept;
@@ -258,7 +258,7 @@ TEST(ProgramLinksScreenshot, AsTheUserClicksThem)
     if (!server || access("/usr/bin/xdotool", X_OK) != 0)
         GTEST_SKIP() << "Xvfb, xdotool, ImageMagick import or xwininfo missing, or no server";
     const STAGED_SCREENSHOTS shots(
-        *server, {LINKS_SHOT_TITLE, 1280, 800}, "ProgramLinksScreenshot.ChildImportsATeamAndFollowsAManagersName",
+        *server, {LINKS_SHOT_TITLE, 1280, 1024}, "ProgramLinksScreenshot.ChildImportsATeamAndFollowsAManagersName",
         "KVRN_LINKS_SHOT_REPORT", LINKS_SHOT_STAGES, {},
         [server](const std::string &stage, const SCREENSHOT_REPORT &report,
                  const SCREENSHOT_REPORT::STAGE_SHOTS &taken) { click_reported(*server, stage, report, taken); });

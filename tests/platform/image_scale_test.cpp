@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "platform/image.h"
@@ -92,17 +93,34 @@ TEST(ImageResize, SizesAndAspect)
     EXPECT_EQ(locked.width, 4);
 }
 
-TEST(ImageResize, NearestNeighbourPicksByFixedPointSteps)
+// Each target pixel takes the source pixel under its centre: a shrink keeps
+// the first and last rows and columns (a thin frame keeps its four edges),
+// an enlargement repeats each pixel evenly.
+TEST(ImageResize, NearestNeighbourTakesThePixelUnderEachCentre)
 {
-    IMAGE image(4, 3);
-    fill_positions(&image);
-    image.resize(8, 2, false);
-    // step x = 4 * 65536 / 8, step y = 3 * 65536 / 2: column j takes j / 2,
-    // row i takes trunc(i * 1.5).
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 8; ++j)
-            EXPECT_EQ(*image.pixel_address(j, i),
-                      0xFF000000u | static_cast<uint32_t>((i * 3 / 2) << 8 | (j / 2)));
+    struct CASE {
+        int old_width, old_height, new_width, new_height;
+    } const CASES[] = {{4, 3, 8, 2}, {16, 16, 11, 11}, {16, 16, 14, 14}, {5, 5, 3, 9}};
+    for (const CASE &c : CASES) {
+        SCOPED_TRACE(std::to_string(c.old_width) + "x" + std::to_string(c.old_height) + " to "
+                     + std::to_string(c.new_width) + "x" + std::to_string(c.new_height));
+        IMAGE image(static_cast<int16_t>(c.old_width), static_cast<int16_t>(c.old_height));
+        fill_positions(&image);
+        image.resize(static_cast<int16_t>(c.new_width), static_cast<int16_t>(c.new_height), false);
+        for (int i = 0; i < c.new_height; ++i)
+            for (int j = 0; j < c.new_width; ++j) {
+                const int row = (2 * i + 1) * c.old_height / (2 * c.new_height);
+                const int column = (2 * j + 1) * c.old_width / (2 * c.new_width);
+                EXPECT_EQ(*image.pixel_address(j, i), 0xFF000000u | static_cast<uint32_t>(row << 8 | column));
+            }
+        const auto row_of = [&](int px, int py) { return (*image.pixel_address(px, py) >> 8) & 0xFF; };
+        const auto column_of = [&](int px, int py) { return *image.pixel_address(px, py) & 0xFF; };
+        EXPECT_EQ(row_of(0, 0), 0u);
+        EXPECT_EQ(column_of(0, 0), 0u);
+        EXPECT_EQ(row_of(c.new_width - 1, c.new_height - 1), static_cast<uint32_t>(c.old_height - 1)) << "last row lost";
+        EXPECT_EQ(column_of(c.new_width - 1, c.new_height - 1), static_cast<uint32_t>(c.old_width - 1))
+            << "last column lost";
+    }
 }
 
 TEST(ImageResize, FilterKeepsFlatAreasAndAverages)

@@ -19,6 +19,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
 #include "setup/setup_area.h"
@@ -378,3 +379,26 @@ TEST_F(CreateGame, FirstDayOffersJobsToManagersWithoutATeam)
 }
 
 }   // namespace
+
+// Every team of a new game has its logo at once, as a reopened league reads
+// it: the uniform colours drawn after the logo once dropped the pictures
+// just made, so the pages asked for a 150 x 150 logo the disk holds only
+// as the full picture and showed none until the league was opened again.
+TEST_F(CreateGame, ANewGamesTeamsShowTheirLogosBeforeItIsReopened)
+{
+    add_league(1, 4);
+    add_manager();
+    db().saved_game_name.set("Korven");
+    const CREATE_GAME_RESULT result = create_game();
+    ASSERT_TRUE(result.created) << result.text;
+    const DATABASE *database = app_state.database;
+    ASSERT_EQ(database->teams.count(), 4);
+    for (int32_t i = 0; i < database->teams.count(); ++i) {
+        TEAM *team = database->teams.get(i);
+        SCOPED_TRACE(team->name.c_str());
+        const IMAGE *logo = team->get_logo_image(150, 150);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_TRUE(logo->has_pixels());
+        EXPECT_NE(team->get_logo_image(50, 50), nullptr);
+    }
+}

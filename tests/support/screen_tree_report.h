@@ -69,13 +69,18 @@ inline std::string screen_tree_lines(const std::string &shot, const WM_SCREEN_OB
           << " " << root->width << " " << root->height << " " << text << "\n";
     // A caption wider than its room: "cut <shot> <skin> <x> <y> <width>
     // <height> <room> <needed> <text>" (drawn ending in "..."), for the
-    // parent's list of cut texts; "tip ..." for a button without a tooltip
-    // of its own, which shows its whole caption as the tooltip.
+    // parent's list of cut texts; "tip ..." for a label, or a button
+    // without a tooltip of its own, which shows its whole caption as the
+    // tooltip.
     // Blank texts and boxes too small to show anything (a collapsed column)
     // are no text to read.
     const bool has_letters = text.find_first_not_of(' ') != std::string::npos;
     const auto *button = dynamic_cast<const WM_BUTTON *>(root);
-    const bool shows_tip = button && !button->get_tooltip();
+    // A button's tooltip made from its cut caption (the pointer rested on
+    // it) is its whole caption too.
+    const WM_SCRIPT *own_tip = button ? button->get_tooltip() : nullptr;
+    const bool shows_tip = button ? !own_tip || text == own_tip->get_text()
+                                  : dynamic_cast<const WM_SCRIPT *>(root) != nullptr;
     if (const CAPTION_FIT fit = shown_caption_fit(*root); has_letters && fit.room > 0 && fit.is_cut())
         lines << (shows_tip ? "tip " : "cut ") << shot << " " << skin << " " << root->x << " " << root->y << " " << root->width << " "
               << root->height << " " << fit.room << " " << fit.needed << " " << text << "\n";

@@ -6,7 +6,7 @@
 //     const XVFB_DISPLAY *server = shared_x_server();
 //     if (!server)
 //         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-//     const STAGED_SCREENSHOTS shots(*server, {TITLE, 1280, 800}, "MyPageWindow.ChildShowsThePages",
+//     const STAGED_SCREENSHOTS shots(*server, {TITLE, 1280, 1024}, "MyPageWindow.ChildShowsThePages",
 //                                    "KVRN_MY_PAGE_TEST_REPORT", {"top", "menu"});
 //     ASSERT_TRUE(shots.all_taken());
 //     shots.expect_shows({{"top", {{"BOX_STATS_TITLE", "TEAM INFO"}}}}, "", ".1024");

@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "news/storylines/storyline_engine.h"
+#include "pages/options/option_grid.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -43,6 +44,17 @@
 bool (*play_time_figures_source)(PLAY_TIME_FIGURES *figures) = nullptr;
 
 namespace {
+
+constexpr int INFO_ROW_HEIGHT = 20;
+
+// A line longer than its cell (the notes naming a deep league folder) wraps
+// at its word breaks over a row as high as it needs.
+void set_info_line(WM_GRID *grid, int column, int row, const std::string &line, const WM_STYLE_SET *style)
+{
+    const WM_SCRIPT *cell = grid->set_cell_text(column, row, line.c_str(), style);
+    if (cell && caption_fit(cell->caption_layout()).is_cut())
+        set_text_block_cell(grid, row, line.c_str(), cell->width, INFO_ROW_HEIGHT, column);
+}
 
 constexpr const char *PURGE_TEXT =
     "You should only use this feature if you have hundreds of deleted teams, players or coaches in your database. "
@@ -276,7 +288,7 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
     WM_SCREEN_OBJECT *content = frame->content();
     static constexpr int16_t TWO_COLUMNS[] = {1, 2};
     static constexpr int16_t ONE_COLUMN[] = {1};
-    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, 20, 2,
+    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, INFO_ROW_HEIGHT, 2,
                                                 TWO_COLUMNS, skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     if (grid) {
         grid->maximum_row_count = -1;
@@ -287,13 +299,13 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
         int row = 1;
         for (size_t i = 0; i < block; ++i, ++row) {
             grid->set_column_widths(2, TWO_COLUMNS);
-            grid->set_cell_text(0, row, i < rows.left.size() ? rows.left[i].c_str() : "", text);
+            set_info_line(grid, 0, row, i < rows.left.size() ? rows.left[i] : "", text);
             if (i >= 1 && i - 1 < rows.right.size())
-                grid->set_cell_text(1, row, rows.right[i - 1].c_str(), text);
+                set_info_line(grid, 1, row, rows.right[i - 1], text);
         }
         for (const std::string &line : rows.full_width) {
             grid->set_column_widths(1, ONE_COLUMN);
-            grid->set_cell_text(0, row++, line.c_str(), text);
+            set_info_line(grid, 0, row++, line, text);
         }
         grid->set_column_widths(1, ONE_COLUMN);
         play_time_line = grid->set_cell_text(0, row, "", text);

@@ -77,13 +77,13 @@ void OPTION_GRID::text_block(const char *text)
         ++next_row;
 }
 
-bool set_text_block_cell(WM_GRID *grid, int row, const char *text, int width, int row_height)
+bool set_text_block_cell(WM_GRID *grid, int row, const char *text, int width, int row_height, int column)
 {
     constexpr int TEXT_GAP = 4;
     auto *block = new HYPER_TEXT("BLACK", std::max(1, width), 0);
     block->set_text(text);
     const int needed = block->content_height() + TEXT_GAP;
-    if (!grid->set_cell(0, row, block)) {
+    if (!grid->set_cell(column, row, block)) {
         delete block;
         return false;
     }

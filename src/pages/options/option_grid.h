@@ -191,10 +191,11 @@ NEW_GAME_VALUE option_widget_value(WM_SCREEN_OBJECT *source);
 WM_GRID *option_sized_grid(int left, int top, int right, int bottom, int columns, const int16_t *weights,
                            int rows_per_view);
 
-// A wrapping text block of the skin's "BLACK" style in the grid's cell,
-// width wide; the row grows to the text's height when it needs more than
-// row_height. False, with nothing placed, when the cell cannot take it.
-bool set_text_block_cell(WM_GRID *grid, int row, const char *text, int width, int row_height);
+// A wrapping text block of the skin's "BLACK" style in the grid's cell of
+// the row (its first column unless told), width wide; the row grows to the
+// text's height when it needs more than row_height. False, with nothing
+// placed, when the cell cannot take it.
+bool set_text_block_cell(WM_GRID *grid, int row, const char *text, int width, int row_height, int column = 0);
 
 // A holder menu of an option page's frame, opening below its button.
 WM_MENU *option_holder_menu(const char *caption);

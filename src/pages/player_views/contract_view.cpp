@@ -182,7 +182,8 @@ void add_major_contract_rows(std::vector<CONTRACT_ROW> &rows, const DATABASE &da
                 rows.push_back(line("(New contract through arbitration)"));
         }
     rows.push_back(pair("Signed prior to", std::to_string(contract.season_year) + " Season"));
-    rows.push_back(pair("Total guaranteed value when signed", money(database, contract.get_total_value())));
+    // "Total guaranteed value when signed" is wider than the label column.
+    rows.push_back(pair("Guaranteed value when signed", money(database, contract.get_total_value())));
     rows.push_back(pair("Total years when signed", years_text(contract.years)));
     rows.push_back(title("Remaining salaries"));
     for (int i = contract.current_year; i < contract.years; ++i)

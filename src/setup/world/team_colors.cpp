@@ -126,7 +126,8 @@ void randomize_uniform_colors(TEAM *team)
         return;
     team->jersey_style = static_cast<int16_t>(get_random_number(3) == 1 ? get_first_jersey_style()
                                                                         : get_random_jersey_style());
-    team->clear_logo_images();   // made again from the new colours
+    // The logo keeps its pictures: it is drawn from the team's own colours,
+    // not the uniform's (the uniform pictures are made again on demand).
     const uint32_t b = team->background_color_id;
     const uint32_t t = team->text_color_id;
     const UNIFORM_ROW rows[] = {

@@ -256,28 +256,7 @@ void WM_BUTTON::set_tooltip(const char *text)
 
 void WM_BUTTON::delete_tooltip()
 {
-    auto *label = static_cast<TOOLTIP_LABEL *>(tooltip);
-    if (!label)
-        return;
-    label->forget_owner();
-    tooltip = nullptr;
-    if (label->host)
-        label->host->remove_child(label, true, false);
-    else
-        delete label;
-}
-
-TOOLTIP_LABEL::TOOLTIP_LABEL(const char *text, WM_SCRIPT **slot)
-    : WM_SCRIPT(tooltip_style(), 0, 0, -5, -3, text), owner_slot(slot)
-{
-    visible = 0;
-    show_pending = 0;
-}
-
-TOOLTIP_LABEL::~TOOLTIP_LABEL()
-{
-    if (owner_slot)
-        *owner_slot = nullptr;
+    delete_tooltip_label(&tooltip);
 }
 
 void WM_BUTTON::set_enabled(bool is_enabled)

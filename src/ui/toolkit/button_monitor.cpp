@@ -28,20 +28,6 @@ constexpr uint64_t TOOLTIP_HANDOVER_MS = 500;
 
 }  // namespace
 
-WM_SCREEN_OBJECT *tooltip_host_for(const WM_SCREEN_OBJECT *button)
-{
-    if (button->input_level < NO_INPUT_LEVEL) {
-        for (auto it = wm_toolkit.dialog_stack.rbegin(); it != wm_toolkit.dialog_stack.rend(); ++it)
-            if ((*it)->visible)
-                return *it;
-        return nullptr;
-    }
-    PAGE_MANAGER *manager = wm_toolkit.page_manager;
-    if (!manager || button->input_level < 0 || button->input_level >= manager->area_count)
-        return nullptr;
-    return manager->areas[button->input_level].root.get();
-}
-
 int WM_BUTTON::monitor()
 {
     bool left = (mouse_buttons & MOUSE_LEFT) != 0;
@@ -312,43 +298,16 @@ void WM_BUTTON::tooltip_step(bool left, bool is_hover, int px, int py)
     }
 }
 
-// Bottom-left corner at the pointer, kept on the screen. Without room
-// above the pointer (a button of the top bar) it goes below the button,
-// clear of the pointer, so that it never covers the button itself.
 void WM_BUTTON::place_tooltip(int px, int py)
 {
-    constexpr int POINTER_HEIGHT = 20;
-    int top = py - tooltip->height;
-    if (top < 0)
-        top = std::max(y + height + 1, py + POINTER_HEIGHT);
-    show_tooltip_at(px, top);
+    show_tooltip_at(px, tooltip_label_top(*tooltip, *this, py));
     tooltip_x = static_cast<int16_t>(px);
     tooltip_y = static_cast<int16_t>(py);
 }
 
 void WM_BUTTON::show_tooltip_at(int left, int top)
 {
-    const IMAGE *screen = widget_target_image();
-    if (left + tooltip->width > screen->width)
-        left = screen->width - tooltip->width;
-    if (top + tooltip->height > screen->height)
-        top = screen->height - tooltip->height;
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    if (tooltip->visible && tooltip->x == left && tooltip->y == top)
-        return;
-    tooltip->move_to(left, top);
-    if (!tooltip->visible) {
-        auto *label = static_cast<TOOLTIP_LABEL *>(tooltip);
-        if (!label->host) {
-            // Stays a (hidden) child from now on: taking it out while the
-            // host walks its children would pull the list from under it.
-            label->host = tooltip_host_for(this);
-            if (label->host)
-                label->host->add_child(label, false);
-        }
-        tooltip->show(false);
-    }
+    show_tooltip_label(tooltip, this, left, top);
 }
 
 void WM_BUTTON::hide_tooltip()

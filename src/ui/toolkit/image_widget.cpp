@@ -13,8 +13,10 @@ WM_IMAGE::WM_IMAGE(intptr_t data, WM_CALLBACK callback, int left, int top, const
 {
     x = static_cast<int16_t>(left);
     y = static_cast<int16_t>(top);
-    if (picture && picture->has_pixels())
+    if (picture && picture->has_pixels()) {
         image.copy(picture);
+        original.copy(picture);
+    }
     width = static_cast<int16_t>(image_width > 0 ? image_width : image.width);
     height = static_cast<int16_t>(image_height > 0 ? image_height : image.height);
     scale_to_widget();
@@ -42,19 +44,27 @@ void WM_IMAGE::scale_to_widget()
 {
     if (!image.has_pixels() || width <= 0 || height <= 0)
         return;
+    // The owner may have put a picture of its own into image since.
+    const bool from_original = original.has_pixels();
+    const IMAGE &source = from_original ? original : image;
     int fitted_width = 0, fitted_height = 0;
-    fit_size(image.width, image.height, &fitted_width, &fitted_height);
-    if (image.width != fitted_width || image.height != fitted_height)
-        image.scale(static_cast<int16_t>(fitted_width), static_cast<int16_t>(fitted_height));
+    fit_size(source.width, source.height, &fitted_width, &fitted_height);
+    if (image.width == fitted_width && image.height == fitted_height)
+        return;
+    if (from_original)
+        image.copy(&original);
+    image.scale(static_cast<int16_t>(fitted_width), static_cast<int16_t>(fitted_height));
 }
 
 void WM_IMAGE::set_image(const IMAGE *picture)
 {
     if (picture && picture->has_pixels()) {
         image.copy(picture);
+        original.copy(picture);
         scale_to_widget();
     } else {
         image.create(0, 0);
+        original.create(0, 0);
     }
     if (visible)
         show(false);

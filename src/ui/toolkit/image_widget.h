@@ -40,6 +40,11 @@ private:
     void fit_size(int source_width, int source_height, int *fitted_width,
                   int *fitted_height) const;
     void scale_to_widget();
+
+    // The picture as given: each size is scaled from it, never from the
+    // last size (a cell laid out at 1 x 1 on its way to 20 x 20 left a
+    // logo one flat colour). Empty where the owner wrote image itself.
+    IMAGE original;
     bool pressed_inside = false;
     bool last_left = false;
 };

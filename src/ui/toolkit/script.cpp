@@ -2,13 +2,17 @@
 // reports, hit testing and drawing.
 #include "ui/toolkit/script.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/input.h"
+#include "platform/platform_clock.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/style_set.h"
+#include "ui/toolkit/tooltip_label.h"
 #include "ui/toolkit/widget_common.h"
 #include "ui/toolkit/widget_images.h"
 
@@ -44,7 +48,10 @@ WM_SCRIPT::WM_SCRIPT(const WM_STYLE_SET *style, int left, int top, int right, in
         outline_colour = style->colour_value(WM_STYLE_SET::UNDERLINE_COLOUR);
 }
 
-WM_SCRIPT::~WM_SCRIPT() = default;
+WM_SCRIPT::~WM_SCRIPT()
+{
+    delete_tooltip_label(&whole_text_tip);
+}
 
 void WM_SCRIPT::init_attributes(const WM_STYLE_SET *style, int left, int top, int right,
                                 int bottom)
@@ -99,6 +106,9 @@ void WM_SCRIPT::set_text(const char *new_text, bool grow)
 {
     ask_redraw();
     text.set_from_text(PARAMETER_SLOT::VALUE, new_text ? new_text : "");
+    if (whole_text_tip && whole_text_tip->visible)
+        whole_text_tip->hide(false, false);   // of the old text: renewed on the next entering
+    is_tip_hover = false;
     if (grow) {
         const WIDGET_FONT font = resolve_widget_font(255, -1, -1);
         const int needed = widget_text_width(font, get_text()) + 1;
@@ -132,9 +142,44 @@ int WM_SCRIPT::monitor()
             hover_callback(this, inside, hover_user_data, hover_extra);
         }
     }
+    whole_text_tip_step();
     if (code != PMC_NOTHING)
         return code;
     return WM_SCREEN_OBJECT::monitor();
+}
+
+void WM_SCRIPT::whole_text_tip_step()
+{
+    const bool is_hover = visible && !(mouse_buttons & MOUSE_LEFT) && contains_point(mouse_x, mouse_y);
+    if (!is_hover) {
+        if (is_tip_hover && whole_text_tip && whole_text_tip->visible)
+            whole_text_tip->hide(false, false);
+        is_tip_hover = false;
+        return;
+    }
+    const int64_t now = get_time_seconds();
+    if (!is_tip_hover) {
+        is_tip_hover = true;
+        tip_hover_start_seconds = now;
+        // Whether the caption is shortened is seen on entering: the text
+        // or the box may have changed since. A tip once made stays (it may
+        // be a child of the host being walked) and takes the new text.
+        const CAPTION_LAYOUT layout = caption_layout();
+        is_tip_due = caption_fit(layout).is_cut();
+        if (!is_tip_due)
+            return;
+        if (!whole_text_tip) {
+            whole_text_tip = new TOOLTIP_LABEL(layout.text, &whole_text_tip);
+        } else if (std::strcmp(whole_text_tip->get_text(), layout.text) != 0) {
+            whole_text_tip->set_text(layout.text);
+            int tip_width = 0, tip_height = 0;
+            measure_text(tooltip_style(), layout.text, &tip_width, &tip_height);
+            whole_text_tip->resize(tip_width, whole_text_tip->height, false);
+        }
+        return;
+    }
+    if (whole_text_tip && is_tip_due && now - tip_hover_start_seconds > 1)
+        show_tooltip_label(whole_text_tip, this, mouse_x, tooltip_label_top(*whole_text_tip, *this, mouse_y));
 }
 
 bool WM_SCRIPT::contains_point(int px, int py)

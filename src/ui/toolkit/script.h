@@ -1,7 +1,8 @@
 // script.h - WM_SCRIPT, the text label: every text, coloured or shaded box
 // and picture frame on a page. It takes its look from a style set, can
 // alternate with a flashing text on the blink clock, carries an optional
-// icon and reports the pointer entering and leaving it.
+// icon, reports the pointer entering and leaving it and shows a caption
+// drawn shortened whole as its tooltip.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +75,16 @@ public:
 protected:
     void init_attributes(const WM_STYLE_SET *style, int left, int top, int right, int bottom);
     void ask_redraw();
+
+private:
+    // A caption drawn shortened to fit its box shows its whole text as a
+    // tooltip while the pointer rests on the label, as a button's does.
+    void whole_text_tip_step();
+
+    WM_SCRIPT *whole_text_tip = nullptr;   // a TOOLTIP_LABEL, made on entering
+    int64_t tip_hover_start_seconds = 0;
+    bool is_tip_hover = false;
+    bool is_tip_due = false;   // the caption was shortened on entering
 };
 
 // The icon becomes a copy of the image.

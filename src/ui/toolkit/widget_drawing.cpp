@@ -201,11 +201,27 @@ uint32_t caption_text_flags(uint32_t f, bool enabled_look)
 CAPTION_FIT caption_fit(const CAPTION_LAYOUT &c)
 {
     CAPTION_FIT fit;
+    fit.font = c.font;
     const bool has_icon = c.icon && c.icon->height > 0 && c.icon->width > 0;
     if (!c.text || !*c.text || (c.flags & LABEL_WRAP) || has_icon)
         return fit;
     fit.needed = widget_text_width(c.font, c.text);
     fit.room = c.right - c.left + 1;   // the gaps too: a run of a page is as wide as its text
+    if (!fit.is_cut())
+        return fit;
+    // Narrower letters of the same height before any is left out; no
+    // narrower than 85 % of the style's, where the face still reads.
+    const int narrowest = (c.font.size_x * 85 + 99) / 100;
+    for (int size_x = c.font.size_x - 1; size_x >= narrowest && size_x > 0; --size_x) {
+        WIDGET_FONT narrower = c.font;
+        narrower.size_x = size_x;
+        if (const int needed = widget_text_width(narrower, c.text); needed <= fit.room) {
+            fit.needed = needed;
+            fit.font = narrower;
+            fit.is_narrowed = true;
+            break;
+        }
+    }
     return fit;
 }
 
@@ -237,14 +253,16 @@ void draw_caption(const CAPTION_LAYOUT &c)
     CLIP_SAVER saver(image);
     std::string fitted;
     const char *text = c.text ? c.text : "";
-    if (const CAPTION_FIT fit = caption_fit(c); fit.is_cut()) {
+    const CAPTION_FIT fit = caption_fit(c);
+    if (fit.is_cut()) {
         fitted = fitted_caption_text(c.font, text, fit.room);
         text = fitted.c_str();
     }
+    const WIDGET_FONT &font = fit.font;
     const int inner_left = c.left + c.left_gap, inner_right = c.right - c.right_gap;
     const int inner_top = c.top + c.top_gap, inner_bottom = c.bottom - c.bottom_gap;
-    const int text_w = widget_text_width(c.font, text);
-    const int text_h = c.font.size_y;
+    const int text_w = widget_text_width(font, text);
+    const int text_h = font.size_y;
     const bool h_centred = !(c.flags & (LABEL_LEFT | LABEL_RIGHT));
     const bool v_centred = !(c.flags & (LABEL_TOP | LABEL_BOTTOM));
     int text_x = (c.flags & LABEL_LEFT)    ? inner_left
@@ -322,11 +340,11 @@ void draw_caption(const CAPTION_LAYOUT &c)
     const uint32_t flags = caption_text_flags(c.flags, c.enabled_look);
     if (c.flags & LABEL_WRAP) {
         draw_text_in_box(image, inner_left, inner_top, inner_right, inner_bottom, c.colour,
-                         COLOUR_INVISIBLE, c.outline, c.font.id, c.font.size_x, c.font.size_y,
+                         COLOUR_INVISIBLE, c.outline, font.id, font.size_x, font.size_y,
                          text, flags);
     } else {
-        draw_text_effects(image, text_x, text_y, c.colour, COLOUR_INVISIBLE, c.outline, c.font.id,
-                          c.font.size_x, c.font.size_y, text,
+        draw_text_effects(image, text_x, text_y, c.colour, COLOUR_INVISIBLE, c.outline, font.id,
+                          font.size_x, font.size_y, text,
                           flags & (TEXT_SHADOW | TEXT_INSET | TEXT_CHISELLED | TEXT_REFLECTION));
     }
 }

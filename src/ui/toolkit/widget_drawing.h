@@ -92,10 +92,14 @@ void draw_caption(const CAPTION_LAYOUT &layout);
 // The pixels a one-line caption's text needs and the room its box gives it
 // (the whole box: a text wider than the inner box uses the gaps); needed 0
 // for no text, a wrapped caption or one with an icon, which lay themselves
-// out.
+// out. A text a little wider than its room is drawn up to 15 % narrower
+// where that fits it whole (a column title, a percentage a pixel too
+// wide): font is the one it is drawn in, needed its width there.
 struct CAPTION_FIT {
     int needed = 0;
     int room = 0;
+    WIDGET_FONT font;
+    bool is_narrowed = false;
     bool is_cut() const { return needed > room; }
 };
 CAPTION_FIT caption_fit(const CAPTION_LAYOUT &layout);

@@ -1,5 +1,5 @@
 // association_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the association page as a person meets it: the create form of
+// 1024 shows the association page as a person meets it: the create form of
 // a world without associations, the shared rules of the association made
 // from it (both halves), its members with the league that may join, and
 // the overview with a bracket of three rounds (4, 2 and 1 slots, a bye) and
@@ -51,7 +51,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int ASSOCIATION_SHOT_WIDTH = 1280, ASSOCIATION_SHOT_HEIGHT = 800;
+constexpr int ASSOCIATION_SHOT_WIDTH = 1280, ASSOCIATION_SHOT_HEIGHT = 1024;
 const char *const ASSOCIATION_SHOT_TITLE = "KVRN 13 association page test";
 const char *const ASSOCIATION_SHOT_NAMES[] = {"create", "rules", "members", "overview", "schedule", "schedule_menu"};
 constexpr int ASSOCIATION_SHOT_COUNT = 6;

@@ -1,4 +1,4 @@
-// coach_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// coach_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the coach pages of the picture league: the human
 // team's manager on his profile for a plain user, his strategy and his
 // history, the team's scout with his task list for the commissioner, another
@@ -59,7 +59,7 @@ struct COACH_SHOT_SIZE {
     int width, height;
     const char *suffix;   // of the pictures' names
 };
-const COACH_SHOT_SIZE COACH_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const COACH_SHOT_SIZE COACH_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const COACH_SHOT_TITLE = "KVRN 13 coach page test";
 
 std::string coach_shot_report_path;

@@ -1,4 +1,4 @@
-// game_frame_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// game_frame_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // shows the top bar over the database page, each of its menus open, the
 // database page in trace mode with its Tools menu open, the search results
 // for a team nickname and for a text matching nothing, the human managers
@@ -64,7 +64,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int FRAME_SHOT_WIDTH = 1280, FRAME_SHOT_HEIGHT = 800;
+constexpr int FRAME_SHOT_WIDTH = 1280, FRAME_SHOT_HEIGHT = 1024;
 const char *const FRAME_SHOT_TITLE = "KVRN 13 game frame test";
 const char *const FRAME_STAGES[] = {"frame",   "game_menu", "league_menu", "tools",        "find",
                                     "nomatch", "managers",  "plain",       "browser",      "credits",

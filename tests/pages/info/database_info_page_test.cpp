@@ -40,6 +40,11 @@
 #include "ui/toolkit/text_edit.h"
 #include "platform/folder.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager_code.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +156,43 @@ protected:
         prompt->set_text(text);
     }
 };
+
+// A note naming a league folder deeper than its column has room for wraps
+// at its word breaks over a taller row instead of ending in "...".
+TEST_F(DatabaseInfoTest, ANoteLongerThanItsColumnWrapsOverATallerRow)
+{
+    database->initialized = 1;
+    const std::string deep = "A League Saved Under A Long Name To Make A Deep Folder Path For The Notes Of This Page.lg";
+    database->folder_name.set(deep.c_str());
+    FOLDER saved_games;
+    ASSERT_TRUE(saved_games.set_path("$SAVEDGAMES", true));
+    ASSERT_TRUE(saved_games.enter_subfolder(deep.c_str(), true));
+    show(new DATABASE_INFO_PAGE(manager));
+    const WM_GRID *grid = nullptr;
+    std::function<void(const WM_SCREEN_OBJECT *)> find = [&](const WM_SCREEN_OBJECT *object) {
+        if (const auto *found = dynamic_cast<const WM_GRID *>(object); found && !grid)
+            grid = found;
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            find(static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+    };
+    find(manager->areas[AREA_CONTENT].root.get());
+    ASSERT_NE(grid, nullptr);
+    int wrapped = 0;
+    for (int row = 0; row < grid->get_row_count(); ++row) {
+        const GRID_ROW *cells = grid->get_row(row);
+        for (int column = 0; cells && column < static_cast<int>(cells->cells.size()); ++column) {
+            const WM_SCREEN_OBJECT *cell = cells->cell(column);
+            if (const auto *label = dynamic_cast<const WM_SCRIPT *>(cell)) {
+                EXPECT_FALSE(caption_fit(label->caption_layout()).is_cut()) << label->get_text();
+            } else if (const auto *block = dynamic_cast<const HYPER_TEXT_BASE *>(cell)) {
+                ++wrapped;
+                EXPECT_NE(block->tagged().shown_text().find(deep), std::string::npos);
+                EXPECT_GT(cell->height, 20) << "the row grew to its lines";
+            }
+        }
+    }
+    EXPECT_GE(wrapped, 2) << "the text file's and the templates' notes";
+}
 
 TEST_F(DatabaseInfoTest, DumpsAskTheCommissionerPasswordOnlyOnlineAndOnceARun)
 {

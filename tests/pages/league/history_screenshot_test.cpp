@@ -1,4 +1,4 @@
-// history_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// history_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the league history page of a league in its
 // second season: the History report, the Champions with their cards and
 // trophy, the Single Game Records with the question of "Clear Records",
@@ -137,7 +137,7 @@ TEST(HistoryScreenshot, ChildShowsTheHistoryPage)
     history_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, HISTORY_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, HISTORY_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -203,7 +203,7 @@ TEST(HistoryScreenshot, ChildShowsTheHistoryPage)
 
 TEST(HistoryScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(HISTORY_SHOT_TITLE, "HistoryScreenshot.ChildShowsTheHistoryPage", 1280, 800,
+    check_league_pages(HISTORY_SHOT_TITLE, "HistoryScreenshot.ChildShowsTheHistoryPage", 1280, 1024,
                        {"history", "champions", "records", "question", "retired", "hof", "milestones", "recent",
                         "evolution"},
                        {{"history", {{"PANEL_FRAME_TAB_SELECTED", "History"}}},

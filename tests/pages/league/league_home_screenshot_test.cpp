@@ -1,4 +1,4 @@
-// league_home_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// league_home_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the league home page of a league in mid-season:
 // its standings with the human team, the wild-card view with the group
 // menu open, the page during the real-time simulation and a minor league's
@@ -78,7 +78,7 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
     SCREEN_MODE mode;
     mode.title = LEAGUE_SHOT_TITLE;
     mode.width = std::atoi(size);
-    mode.height = mode.width == 1280 ? 800 : 768;
+    mode.height = mode.width == 1280 ? 1024 : 768;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -258,7 +258,7 @@ const std::vector<std::pair<const char *, const char *>> MILESTONES_WIDGETS = {
 
 TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(LEAGUE_SHOT_TITLE, "LeagueHomeScreenshot.ChildShowsTheLeaguePages", 1280, 800,
+    check_league_pages(LEAGUE_SHOT_TITLE, "LeagueHomeScreenshot.ChildShowsTheLeaguePages", 1280, 1024,
                        {"standings", "wildcard", "realtime", "minor", "events", "transactions", "injuries",
                         "milestones", "minor_transactions"},
                        {{"standings", STANDINGS_WIDGETS},
@@ -272,7 +272,7 @@ TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)
                         {"minor_transactions", {{"GRID_ENTRY_LEFT", "Minor league transactions are unavailable."}}}},
                        {"standings_title Alpha League Home Page - Saturday, May 10th, 2031\n",
                         "standings_strip 2000\n", "realtime_strip none\n", "minor_title Beta League Home Page",
-                        "wildcard_group NL  Wild Card\n", "menu_open 1\n", "realtime_panel_bottom 794\n"});
+                        "wildcard_group NL  Wild Card\n", "menu_open 1\n", "realtime_panel_bottom 1018\n"});
 }
 
 TEST(LeagueHomeScreenshot, TheSmallWindowShowsTheSamePage)

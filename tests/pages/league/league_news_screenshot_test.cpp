@@ -1,4 +1,4 @@
-// league_news_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// league_news_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the league news page: the listing with the newest
 // message read beside it and a filter chosen, the editor on a draft and on
 // a stored message, the delete question and the information box, and a
@@ -46,7 +46,7 @@ TEST(LeagueNewsScreenshot, ChildShowsTheNewsPage)
     news_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, NEWS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, NEWS_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -146,7 +146,7 @@ TEST(LeagueNewsScreenshot, PagesAsTheUserSeesThem)
     std::vector<SHOWS> shows = NEWS_MUST_SHOW;
     for (const auto &tab : NEWS_TABS)
         shows[0].widgets.push_back(tab);
-    check_league_pages(NEWS_SHOT_TITLE, "LeagueNewsScreenshot.ChildShowsTheNewsPage", 1280, 800,
+    check_league_pages(NEWS_SHOT_TITLE, "LeagueNewsScreenshot.ChildShowsTheNewsPage", 1280, 1024,
                        {"read", "filter", "draft", "sent", "stored", "question", "readonly"}, shows, {});
 }
 

@@ -1,5 +1,5 @@
 // league_news_tabs_screenshot_test.cpp - under Xvfb, the real window at
-// 1280 x 800 and at 1024 x 768 shows the league news page's newspaper (its
+// 1280 x 1024 and at 1024 x 768 shows the league news page's newspaper (its
 // first and second page), the events calendar for a commissioner with a new
 // event in edit form and for a general manager, and the reports tab with its
 // menu open and the news log shown. Skipped where Xvfb or the X tools are
@@ -77,7 +77,7 @@ TEST(LeagueNewsTabsScreenshot, ChildShowsTheNewsTabs)
     news_tabs_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, NEWS_TABS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, NEWS_TABS_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -176,7 +176,7 @@ const std::vector<const char *> NEWS_TABS_STAGES = {"paper1", "paper2", "events"
 
 TEST(LeagueNewsTabsScreenshot, TabsAsTheUserSeesThem)
 {
-    check_league_pages(NEWS_TABS_SHOT_TITLE, "LeagueNewsTabsScreenshot.ChildShowsTheNewsTabs", 1280, 800,
+    check_league_pages(NEWS_TABS_SHOT_TITLE, "LeagueNewsTabsScreenshot.ChildShowsTheNewsTabs", 1280, 1024,
                        NEWS_TABS_STAGES, NEWS_TABS_MUST_SHOW, {});
 }
 

@@ -1,5 +1,5 @@
 // league_stats_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and 1024 x 768 shows the league statistics page of the fixture league
+// 1024 and 1024 x 768 shows the league statistics page of the fixture league
 // mid-season: the batting leaders (also of a league with one sub-league and
 // projected), the pitching leaders on relievers, on every pitcher and
 // projected, the fielding leaders on all positions, catchers and pitchers,
@@ -106,7 +106,7 @@ TEST(LeagueStatsScreenshot, ChildShowsTheStatsPage)
     stats_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, STATS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, STATS_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -173,7 +173,7 @@ const std::vector<const char *> STATS_SHOT_STAGES = {
 
 TEST(LeagueStatsScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(STATS_SHOT_TITLE, "LeagueStatsScreenshot.ChildShowsTheStatsPage", 1280, 800, STATS_SHOT_STAGES,
+    check_league_pages(STATS_SHOT_TITLE, "LeagueStatsScreenshot.ChildShowsTheStatsPage", 1280, 1024, STATS_SHOT_STAGES,
                        {{"batting",
                          {{"PANEL_FRAME_TAB_SELECTED", "Batting Leaders"},
                           {"PANEL_BUTTON_MENU", "League Scope: Combined"},

@@ -1,5 +1,5 @@
 // league_stats_views_screenshot_test.cpp - under Xvfb, the real window at
-// 1280 x 800 and 1024 x 768 shows the league statistics page's streaks,
+// 1280 x 1024 and 1024 x 768 shows the league statistics page's streaks,
 // hot and cold players, team batting, pitching (each split) and fielding
 // tables, team finances (also an online league's notice) and the accuracy
 // against an era file of the league made historical, for the shared
@@ -94,7 +94,7 @@ TEST(LeagueStatsViewsScreenshot, ChildShowsTheViews)
     views_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, VIEWS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, VIEWS_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     link_shipped_data(home.path() + "/installed");
     report_templates::install_shipped_templates();
@@ -164,7 +164,7 @@ const std::vector<const char *> VIEWS_SHOT_STAGES = {"streaks",       "hot_cold"
 TEST(LeagueStatsViewsScreenshot, ViewsAsTheUserSeesThem)
 {
     check_league_pages(
-        VIEWS_SHOT_TITLE, "LeagueStatsViewsScreenshot.ChildShowsTheViews", 1280, 800, VIEWS_SHOT_STAGES,
+        VIEWS_SHOT_TITLE, "LeagueStatsViewsScreenshot.ChildShowsTheViews", 1280, 1024, VIEWS_SHOT_STAGES,
         {{"streaks",
           {{"PANEL_FRAME_TAB_SELECTED", "Streaks"},
            {"BOX_STATS_ALT_TITLE", "Hitting Streak"},

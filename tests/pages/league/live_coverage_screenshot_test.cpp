@@ -1,5 +1,5 @@
 // live_coverage_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and 1024 x 768 shows the schedule page's "Live Coverage!" of the
+// 1024 and 1024 x 768 shows the schedule page's "Live Coverage!" of the
 // engine's league of two sub-leagues playing its day in real time: before
 // the first pitch, in play (one game mid-inning after a scoring play, the
 // other between the halves), after the last game with its updates left,
@@ -68,7 +68,7 @@ TEST_F(LiveCoverageWindow, ChildShowsTheCoverage)
         GTEST_SKIP() << "run by LiveCoverageScreenshot.CoverageAsTheUserSeesIt under Xvfb";
     coverage_shot_report_path = path;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, COVERAGE_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, COVERAGE_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     install_game_engine();
     install_commentary();   // the plays' summaries and the scoring updates
@@ -229,7 +229,7 @@ const std::vector<const char *> COVERAGE_LINES_EXPECTED = {"live_games 2\n", "el
 
 TEST(LiveCoverageScreenshot, CoverageAsTheUserSeesIt)
 {
-    check_league_pages(COVERAGE_SHOT_TITLE, "LiveCoverageWindow.ChildShowsTheCoverage", 1280, 800, COVERAGE_STAGES,
+    check_league_pages(COVERAGE_SHOT_TITLE, "LiveCoverageWindow.ChildShowsTheCoverage", 1280, 1024, COVERAGE_STAGES,
                        COVERAGE_MUST_SHOW, COVERAGE_LINES_EXPECTED);
 }
 

@@ -1,5 +1,5 @@
 // manager_news_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the manager's mailbox: the news view on all messages with the
+// 1024 shows the manager's mailbox: the news view on all messages with the
 // subscription settings, the settings with no news subscribed, the notebook
 // with three notes (one with a reminder) in the editor, and the empty
 // notebook, a computer team's trade proposal with "Respond to Message" open,
@@ -53,7 +53,7 @@ TEST(ManagerNewsScreenshot, ChildShowsTheMailbox)
         GTEST_SKIP() << "run by ManagerNewsScreenshot.MailboxAsTheManagerSeesIt under Xvfb";
     mailbox_shot_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, MAILBOX_SHOT_TITLE, 1280, 800));
+    ASSERT_TRUE(open_skinned_window(home, MAILBOX_SHOT_TITLE, 1280, 1024));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -224,7 +224,7 @@ const std::vector<SHOWS> MAILBOX_MUST_SHOW = {
 
 TEST(ManagerNewsScreenshot, MailboxAsTheManagerSeesIt)
 {
-    check_league_pages(MAILBOX_SHOT_TITLE, "ManagerNewsScreenshot.ChildShowsTheMailbox", 1280, 800,
+    check_league_pages(MAILBOX_SHOT_TITLE, "ManagerNewsScreenshot.ChildShowsTheMailbox", 1280, 1024,
                        {"news", "nonews", "empty", "notebook", "proposal", "storyline"}, MAILBOX_MUST_SHOW, {});
 }
 

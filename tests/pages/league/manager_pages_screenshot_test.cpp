@@ -1,5 +1,5 @@
 // manager_pages_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the offseason league's human manager on the
+// 1024 and at 1024 x 768 shows the offseason league's human manager on the
 // arbitration page (both lists, offers made and not, a super two player and
 // one with an extension offer standing, the explanations), on
 // it without a team and in a league without arbitration, on the jobs page
@@ -168,7 +168,7 @@ TEST(ManagerPagesScreenshot, ChildShowsTheManagerPages)
     manager_pages_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, MANAGER_PAGES_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, MANAGER_PAGES_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     link_shipped_data(home.path() + "/installed");
     report_templates::install_shipped_templates();
@@ -284,7 +284,7 @@ std::vector<SHOWS> manager_pages_must_show()
 
 TEST(ManagerPagesScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(MANAGER_PAGES_SHOT_TITLE, "ManagerPagesScreenshot.ChildShowsTheManagerPages", 1280, 800,
+    check_league_pages(MANAGER_PAGES_SHOT_TITLE, "ManagerPagesScreenshot.ChildShowsTheManagerPages", 1280, 1024,
                        MANAGER_PAGES_STAGES, manager_pages_must_show(), {});
 }
 

@@ -707,7 +707,7 @@ TEST(SearchSimilarityScore, DefensiveSpectrum)
 
 namespace {
 
-// Under Xvfb, the real window at 1280 x 800 shows both search pages on each
+// Under Xvfb, the real window at 1280 x 1024 shows both search pages on each
 // of their tabs and the owner confidence page. Skipped where Xvfb or the X
 // tools are missing.
 const char *const SEARCH_SHOT_TITLE = "KVRN 13 search pages test";
@@ -729,7 +729,7 @@ TEST(SearchPagesScreenshot, ChildShowsTheSearchPages)
     search_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, SEARCH_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, SEARCH_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -838,7 +838,7 @@ TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
         {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
         {"owner", {{"", "OWNER CONFIDENCE"}}},
     };
-    check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1280, 800,
+    check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1280, 1024,
                        SEARCH_SHOT_STAGES, shows, {});
 }
 

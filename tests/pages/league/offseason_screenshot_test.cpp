@@ -1,4 +1,4 @@
-// offseason_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// offseason_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // shows the transactions page of the league played into its offseason: the
 // offseason center with the current free agents and before the filing, the
 // summary by team, the historical transactions of a replayed league, the
@@ -58,7 +58,7 @@ TEST(OffseasonScreenshot, ChildShowsTheOffseasonViews)
         GTEST_SKIP() << "run by OffseasonScreenshot.ScreensAsTheUserSeesThem under Xvfb";
     offseason_shot_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, OFFSEASON_SHOT_TITLE, std::atoi(size), 800));
+    ASSERT_TRUE(open_skinned_window(home, OFFSEASON_SHOT_TITLE, std::atoi(size), 1024));
     message_wait_ms = 10;
     link_shipped_data(home.path() + "/installed");
     report_templates::install_shipped_templates();
@@ -208,7 +208,7 @@ const std::vector<const char *> OFFSEASON_TEXTS = {
 
 TEST(OffseasonScreenshot, ScreensAsTheUserSeesThem)
 {
-    check_league_pages(OFFSEASON_SHOT_TITLE, "OffseasonScreenshot.ChildShowsTheOffseasonViews", 1280, 800,
+    check_league_pages(OFFSEASON_SHOT_TITLE, "OffseasonScreenshot.ChildShowsTheOffseasonViews", 1280, 1024,
                        OFFSEASON_STAGES, OFFSEASON_MUST_SHOW, OFFSEASON_TEXTS);
 }
 

@@ -1,4 +1,4 @@
-// schedule_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// schedule_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and 1024 x 768 shows the schedule page of the league in mid-season: the
 // day's scores with the performances and both Auto-Play menus open, a day
 // without games, the upcoming week, the live day, and the simulation page
@@ -150,7 +150,7 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
     schedule_shot_report_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, SCHEDULE_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, SCHEDULE_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD shots;
@@ -295,7 +295,7 @@ const std::vector<const char *> LINES_EXPECTED = {"scores_left 1 right 4 boxes 3
 
 TEST(ScheduleScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(SCHEDULE_SHOT_TITLE, "ScheduleScreenshot.ChildShowsTheSchedulePages", 1280, 800, STAGES,
+    check_league_pages(SCHEDULE_SHOT_TITLE, "ScheduleScreenshot.ChildShowsTheSchedulePages", 1280, 1024, STAGES,
                        MUST_SHOW, LINES_EXPECTED);
 }
 

@@ -1,4 +1,4 @@
-// standings_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// standings_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the standings page of a league in mid-season:
 // its division tables with the wild card, the same with the leaders boxes,
 // the expanded standings, the playoff bracket, and the simulation page's
@@ -52,7 +52,7 @@ TEST(StandingsScreenshot, ChildShowsTheStandings)
     standings_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, STANDINGS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, STANDINGS_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -177,7 +177,7 @@ const std::vector<std::pair<const char *, const char *>> STANDINGS_TABLE = {
 
 TEST(StandingsScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(STANDINGS_SHOT_TITLE, "StandingsScreenshot.ChildShowsTheStandings", 1280, 800,
+    check_league_pages(STANDINGS_SHOT_TITLE, "StandingsScreenshot.ChildShowsTheStandings", 1280, 1024,
                        {"standings", "leaders", "expanded", "bysub", "wildcards", "past", "spring", "playoffs",
                         "panel", "panel_playoffs"},
                        {{"standings", STANDINGS_TABLE},

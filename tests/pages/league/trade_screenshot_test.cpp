@@ -1,4 +1,4 @@
-// trade_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// trade_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // shows the trade screen without a partner, a proposal with players, picks
 // and cash on both sides and its answer, an invalid proposal, the deal
 // search, the online manager's refusal, and the shop view with offers and
@@ -68,7 +68,7 @@ TEST(TradeScreenshot, ChildShowsTheTradeScreens)
     trade_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, TRADE_SHOT_TITLE, width, 800));
+    ASSERT_TRUE(open_skinned_window(home, TRADE_SHOT_TITLE, width, 1024));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -166,7 +166,7 @@ const std::vector<SHOWS> TRADE_MUST_SHOW = {
 
 TEST(TradeScreenshot, ScreensAsTheUserSeesThem)
 {
-    check_league_pages(TRADE_SHOT_TITLE, "TradeScreenshot.ChildShowsTheTradeScreens", 1280, 800, TRADE_STAGES,
+    check_league_pages(TRADE_SHOT_TITLE, "TradeScreenshot.ChildShowsTheTradeScreens", 1280, 1024, TRADE_STAGES,
                        TRADE_MUST_SHOW, TRADE_SUMMARY_TEXTS);
 }
 

@@ -1,5 +1,5 @@
 // transactions_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the league transactions page: the free
+// 1024 and at 1024 x 768 shows the league transactions page: the free
 // agents with their demands and the commissioner's buttons, the trading
 // block, all players with retired ones, the upcoming free agents, the
 // waiver wire, the draft pool, the personnel, the news beside its list, the
@@ -139,7 +139,7 @@ TEST(TransactionsScreenshot, ChildShowsTheTransactionsPage)
     transactions_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, TRANSACTIONS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, TRANSACTIONS_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -249,7 +249,7 @@ const std::vector<SHOWS> TRANSACTIONS_MUST_SHOW = {
 
 TEST(TransactionsScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(TRANSACTIONS_SHOT_TITLE, "TransactionsScreenshot.ChildShowsTheTransactionsPage", 1280, 800,
+    check_league_pages(TRANSACTIONS_SHOT_TITLE, "TransactionsScreenshot.ChildShowsTheTransactionsPage", 1280, 1024,
                        TRANSACTIONS_STAGES, TRANSACTIONS_MUST_SHOW, {});
 }
 

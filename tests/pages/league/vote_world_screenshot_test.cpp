@@ -1,4 +1,4 @@
-// vote_world_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// vote_world_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the voting page's award ballot filled by the
 // computer, its two closed messages, the All-Star ballot in its window and
 // closed, and the world page's league list and nations table with its map
@@ -67,7 +67,7 @@ TEST(VoteWorldScreenshot, ChildShowsTheVotingAndWorldPages)
     vote_shot_path = path;
     TEST_HOME home;
     const int width = std::atoi(size);
-    ASSERT_TRUE(open_skinned_window(home, VOTE_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    ASSERT_TRUE(open_skinned_window(home, VOTE_SHOT_TITLE, width, width == 1280 ? 1024 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -166,7 +166,7 @@ const std::vector<const char *> VOTE_SHOT_STAGES = {"awards_closed", "awards",  
 TEST(VoteWorldScreenshot, PagesAsTheUserSeesThem)
 {
     check_league_pages(
-        VOTE_SHOT_TITLE, "VoteWorldScreenshot.ChildShowsTheVotingAndWorldPages", 1280, 800, VOTE_SHOT_STAGES,
+        VOTE_SHOT_TITLE, "VoteWorldScreenshot.ChildShowsTheVotingAndWorldPages", 1280, 1024, VOTE_SHOT_STAGES,
         {{"awards_closed", {{"GRID_TITLE", "The award voting is only available in the offseason!"}}},
          {"awards",
           {{"PANEL_FRAME_TAB_SELECTED", "Award Voting"},

@@ -1,5 +1,5 @@
 // spring_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and 1024 x 768 shows the picture league in spring training on the
+// 1024 and 1024 x 768 shows the picture league in spring training on the
 // spring page's five tabs (the pitching leaders on each players choice),
 // and in mid-season the human team's four Stats tabs. Skipped where Xvfb or
 // the X tools are missing.
@@ -49,7 +49,7 @@ struct SPRING_SHOT_SIZE {
     int width, height;
     const char *suffix;
 };
-const SPRING_SHOT_SIZE SPRING_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const SPRING_SHOT_SIZE SPRING_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const SPRING_SHOT_TITLE = "KVRN 13 spring page test";
 
 std::string spring_report_path;

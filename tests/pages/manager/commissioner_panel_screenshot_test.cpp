@@ -1,5 +1,5 @@
 // commissioner_panel_screenshot_test.cpp - under Xvfb, the real window at
-// 1280 x 800 and 1024 x 768 shows the commissioner panel of an online
+// 1280 x 1024 and 1024 x 768 shows the commissioner panel of an online
 // league: the Automator form after a run with its log, the official
 // league's form, the DFA report, the team exports check and the roster
 // violations check. Skipped where Xvfb or the X tools are missing.
@@ -204,7 +204,7 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
         SCREENSHOT_REPORT report("/tmp/kvrn_commish_panel_test_XXXXXX");

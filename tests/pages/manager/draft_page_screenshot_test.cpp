@@ -1,4 +1,4 @@
-// draft_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// draft_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the draft page of the picture league on a
 // first-year draft day with advanced draftee signings: the manager's turn
 // with a dropped player, another team's turn, the "Auto-Draft" menu open, the
@@ -59,7 +59,7 @@ struct DRAFT_SHOT_SIZE {
     int width, height;
     const char *suffix;   // of the pictures' names
 };
-const DRAFT_SHOT_SIZE DRAFT_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const DRAFT_SHOT_SIZE DRAFT_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const DRAFT_SHOT_TITLE = "KVRN 13 draft page test";
 
 std::string draft_shot_report_path;

@@ -1,5 +1,5 @@
 // draft_views_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the picture league's draft rules for the
+// 1024 and at 1024 x 768 shows the picture league's draft rules for the
 // commissioner, the full serpentine order with a supplemental round, an
 // expansion draft's rules and protection lists with a team chosen, a player
 // dragged with the pointer (xdotool) from the team table onto the protected
@@ -70,7 +70,7 @@ struct VIEW_SHOT_SIZE {
     int width, height;
     const char *suffix;   // of the pictures' names
 };
-const VIEW_SHOT_SIZE VIEW_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const VIEW_SHOT_SIZE VIEW_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const VIEW_SHOT_TITLE = "KVRN 13 draft views test";
 
 std::string view_shot_report_path;

@@ -1,5 +1,5 @@
 // manager_home_page_screenshot_test.cpp - under Xvfb, the real window at
-// 1280 x 800 and at 1024 x 768 shows the manager's home page under the top
+// 1280 x 1024 and at 1024 x 768 shows the manager's home page under the top
 // bar: the general manager's regular season (record, division place, the
 // waiver wire and trading block, shortlist, minor-league moves, owner,
 // power ranking, notes and retirements; tasks with the empty depth charts
@@ -402,7 +402,7 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
         SCREENSHOT_REPORT report("/tmp/kvrn_manager_home_test_XXXXXX");

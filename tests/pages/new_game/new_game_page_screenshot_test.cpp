@@ -1,5 +1,5 @@
 // new_game_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the new-game page as the start screen opens
+// 1024 and at 1024 x 768 shows the new-game page as the start screen opens
 // it: the empty world, the Major American League ticked, a minor league, a
 // historical league from a scripted import, the "Game Options" view and
 // the add-manager dialog over the page. Skipped where Xvfb or the X tools
@@ -206,7 +206,7 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
         SCREENSHOT_REPORT report("/tmp/kvrn_new_game_page_test_XXXXXX");

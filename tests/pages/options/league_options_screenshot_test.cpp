@@ -1,5 +1,5 @@
 // league_options_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the league options page of a running game: the functions view
+// 1024 shows the league options page of a running game: the functions view
 // of its major league in the preseason and in the regular season, of a
 // minor league, the league list, the Selected League menu and each holder
 // menu open, a historical league's tabs, the page during the real-time
@@ -128,7 +128,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     SCREEN_MODE mode;
     mode.title = SETUP_SHOT_TITLE;
     mode.width = 1280;
-    mode.height = 800;
+    mode.height = 1024;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -332,7 +332,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "options_pre",   "options_season",   "options_minor",   "historical_1950",
                                               "overview",      "overview_two", "names_major",      "names_minor",     "rules_major",
                                               "rules_minor", "rules_40_man_off_and_on"};
-    const STAGED_SCREENSHOTS shots(server, {SETUP_SHOT_TITLE, 1280, 800}, "LeagueOptionsScreenshot.ChildShowsThePages",
+    const STAGED_SCREENSHOTS shots(server, {SETUP_SHOT_TITLE, 1280, 1024}, "LeagueOptionsScreenshot.ChildShowsThePages",
                                    "KVRN_SETUP_PAGE_TEST_REPORT", {stages.begin(), stages.end()});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();

@@ -1,5 +1,5 @@
 // online_tabs_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the league options page's "Almanac Options" tab of a running
+// 1024 shows the league options page's "Almanac Options" tab of a running
 // game (the almanac's switch and selections, the six dump rows, two of them
 // on) and its "Online Options" tab for a registered commissioner, an
 // unregistered one, a general manager and with online league mode off.
@@ -85,7 +85,7 @@ TEST(OnlineTabsScreenshot, ChildShowsTheTabs)
     SCREEN_MODE mode;
     mode.title = ALMANAC_SHOT_TITLE;
     mode.width = 1280;
-    mode.height = 800;
+    mode.height = 1024;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -172,7 +172,7 @@ TEST(OnlineTabsScreenshot, TabsAsTheUserSeesThem)
     const std::string lines = report.lines();
     ASSERT_TRUE(ready) << lines;
     auto check = [&](size_t index) {
-        SCREENSHOT_CHECK shot(shots[index], server->width(), left, top, 1280, 800, lines, TAB_STAGES[index].name);
+        SCREENSHOT_CHECK shot(shots[index], server->width(), left, top, 1280, 1024, lines, TAB_STAGES[index].name);
         EXPECT_FALSE(shot.save(TAB_STAGES[index].name).empty());
         return shot;
     };

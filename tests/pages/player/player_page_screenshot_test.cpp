@@ -1,5 +1,5 @@
 // player_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the player pages of the picture league: a
+// 1024 and at 1024 x 768 shows the player pages of the picture league: a
 // batter of the human team opened from a sorted list with his scout menu
 // open, the same with his popularity and morale, a pitcher, a free agent,
 // a draft prospect, a retired player, the News and report tabs, and a
@@ -64,7 +64,7 @@ struct PLAYER_SHOT_SIZE {
     int width, height;
     const char *suffix;
 };
-const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
 const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
                                           "retired",  "news",     "report",  "commissioner",

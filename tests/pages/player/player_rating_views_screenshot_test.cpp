@@ -1,5 +1,5 @@
 // player_rating_views_screenshot_test.cpp - under Xvfb, the real window at
-// 1280 x 800 and at 1024 x 768 shows the player page's profile, ratings,
+// 1280 x 1024 and at 1024 x 768 shows the player page's profile, ratings,
 // scouting and contract views of the picture league: a batter traded during
 // the season and a starting pitcher in their profile and ratings, the
 // scouting reports with the complete scouting system on and off, and the
@@ -54,7 +54,7 @@ struct VIEW_SHOT_SIZE {
     int width, height;
     const char *suffix;
 };
-const VIEW_SHOT_SIZE VIEW_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const VIEW_SHOT_SIZE VIEW_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const VIEW_SHOT_TITLE = "KVRN 13 player views test";
 const char *const VIEW_SHOT_STAGES[] = {"profile_traded",  "profile_pitcher",   "ratings_batter",
                                         "ratings_pitcher", "scouting_complete", "scouting_agency",

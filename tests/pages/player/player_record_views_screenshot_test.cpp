@@ -1,5 +1,5 @@
 // player_record_views_screenshot_test.cpp - under Xvfb, the real window at
-// 1280 x 800 and at 1024 x 768 shows the player page's records of the
+// 1280 x 1024 and at 1024 x 768 shows the player page's records of the
 // picture league played into the season: a batter traded during the season
 // in both batting forms, a reliever in the four pitching forms, the season
 // and career fielding, the real-life tabs, the three split views with a
@@ -60,7 +60,7 @@ struct RECORD_SHOT_SIZE {
     int width, height;
     const char *suffix;
 };
-const RECORD_SHOT_SIZE RECORD_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const RECORD_SHOT_SIZE RECORD_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const RECORD_SHOT_TITLE = "KVRN 13 player record views test";
 
 // One picture: the player, the tab, the statistics kind, the page's double

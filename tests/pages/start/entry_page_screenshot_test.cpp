@@ -1,5 +1,5 @@
 // entry_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the start screen offline: the panel with its
+// 1024 and at 1024 x 768 shows the start screen offline: the panel with its
 // boxes and buttons, the greyed Login, the five link pairs and the version
 // line; then the "Quit Program" question over it. Skipped where Xvfb or the
 // X tools are missing.
@@ -156,7 +156,7 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
         SCREENSHOT_REPORT report("/tmp/kvrn_entry_page_test_XXXXXX");

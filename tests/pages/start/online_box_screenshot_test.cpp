@@ -1,4 +1,4 @@
-// online_box_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// online_box_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the start screen's online box as the player sees
 // it, the child talking to the fake league server: online mode off, the
 // login form, logged in without leagues, four leagues, "Edit Profile", and
@@ -198,7 +198,7 @@ TEST(OnlineBoxScreenshot, OnlineBoxAsThePlayerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[screen_width, screen_height] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+    for (const auto &[screen_width, screen_height] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const int W = screen_width, H = screen_height;   // a lambda below takes them
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
@@ -280,7 +280,9 @@ TEST(OnlineBoxScreenshot, OnlineBoxAsThePlayerSeesIt)
         }
         EXPECT_EQ(rect_of(lines, "many_panel").height, height);
         EXPECT_EQ(rect_of(lines, "many_list").height, 20 + rows * 20 + 1);
-        EXPECT_LT(rows, 14);
+        // 768 high the list holds fewer rows than leagues and scrolls;
+        // 1024 high every league has a row.
+        EXPECT_EQ(rows < 14, H < 1024) << rows << " rows";
         EXPECT_TRUE(many.shows("GRID_ONLINE_ENTRY", "* League 1"));
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
     }

@@ -1,5 +1,5 @@
 // farm_system_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the human organisation's Scouting tab in the preseason and in
+// 1024 shows the human organisation's Scouting tab in the preseason and in
 // the season, its Personnel and Player Development tabs, the development
 // report with each of its menus open, and the one-line guards. Skipped
 // where Xvfb or the X tools are missing.
@@ -88,7 +88,7 @@ TEST(FarmSystemScreenshot, ChildShowsTheTabs)
     SCREEN_MODE mode;
     mode.title = FARM_SHOT_TITLE;
     mode.width = 1280;
-    mode.height = 800;
+    mode.height = 1024;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -190,7 +190,7 @@ TEST(FarmSystemScreenshot, TabsAsTheUserSeesThem)
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
     const XVFB_DISPLAY &server = *shared_server;
-    const STAGED_SCREENSHOTS shots(server, {FARM_SHOT_TITLE, 1280, 800}, "FarmSystemScreenshot.ChildShowsTheTabs",
+    const STAGED_SCREENSHOTS shots(server, {FARM_SHOT_TITLE, 1280, 1024}, "FarmSystemScreenshot.ChildShowsTheTabs",
                                    "KVRN_FARM_TEST_REPORT", {std::begin(FARM_STAGES), std::end(FARM_STAGES)});
     ASSERT_TRUE(shots.all_taken());
 

@@ -1,5 +1,5 @@
 // front_office_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the human team's Front Office tabs of the
+// 1024 and at 1024 x 768 shows the human team's Front Office tabs of the
 // picture league: the finances with this season's and last season's
 // overview, the four graphs, the advanced info with its attendance chart;
 // the same tabs in a league without financials, and the finances of another
@@ -52,7 +52,7 @@ struct OFFICE_SHOT_SIZE {
     int width, height;
     const char *suffix;
 };
-const OFFICE_SHOT_SIZE OFFICE_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const OFFICE_SHOT_SIZE OFFICE_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const OFFICE_SHOT_TITLE = "KVRN 13 front office test";
 
 std::string office_report_path;

@@ -1,4 +1,4 @@
-// lineup_tabs_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// lineup_tabs_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the human team of the picture league on its lineup
 // tabs, their overview, a depth chart tab opened from a link and the
 // pitching tab, each with its menu open, and a lineup tab of a team the
@@ -52,7 +52,7 @@ struct LINEUP_SHOT_SIZE {
     int width, height;
     const char *suffix;
 };
-const LINEUP_SHOT_SIZE LINEUP_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const LINEUP_SHOT_SIZE LINEUP_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const LINEUP_SHOT_TITLE = "KVRN 13 lineup tabs test";
 
 std::string lineup_shot_report_path;

@@ -1,5 +1,5 @@
 // roster_lists_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 (and the Overview at 1024 x 768) shows the human organisation's
+// 1024 (and the Overview at 1024 x 768) shows the human organisation's
 // roster tabs, the playoff roster before and in the playoffs, the roster
 // list and report tabs with their menus open, the browser and news views,
 // and the organisation and player action menus open. Skipped where Xvfb or
@@ -155,7 +155,7 @@ TEST(RosterListsScreenshot, ChildShowsTheRosterTabs)
     SCREEN_MODE mode;
     mode.title = ROSTER_SHOT_TITLE;
     mode.width = small ? 1024 : 1280;
-    mode.height = small ? 768 : 800;
+    mode.height = small ? 768 : 1024;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -221,7 +221,7 @@ TEST(RosterListsScreenshot, ChildShowsTheRosterTabs)
 
 void check_roster_tabs(const XVFB_DISPLAY &server, int size_index)
 {
-    const int width = size_index == 0 ? 1280 : 1024, height = size_index == 0 ? 800 : 768;
+    const int width = size_index == 0 ? 1280 : 1024, height = size_index == 0 ? 1024 : 768;
     SCOPED_TRACE(testing::Message() << width << " x " << height);
     SCREENSHOT_REPORT report("/tmp/kvrn_roster_tabs_test_XXXXXX");
     ASSERT_TRUE(report.made());
@@ -279,8 +279,9 @@ void check_roster_tabs(const XVFB_DISPLAY &server, int size_index)
     }
     // Every list title shows whole: none is narrower than its text.
     EXPECT_EQ(lines.find("title_cut "), std::string::npos) << lines.substr(lines.find("title_cut "), 400);
-    // The Overview's lists: 2 by 2 at 1024 x 768; the playoff message alone.
-    EXPECT_NE(lines.find(size_index == 0 ? "overview_panels 4\n" : "overview_panels 4\n"), std::string::npos)
+    // The Overview's lists: 3 rows of 2 at 1280 x 1024, 2 by 2 at 1024 x 768;
+    // the playoff message alone.
+    EXPECT_NE(lines.find(size_index == 0 ? "overview_panels 6\n" : "overview_panels 4\n"), std::string::npos)
         << lines;
     if (size_index == 0) {
         EXPECT_NE(lines.find("playoff_before_panels 0\n"), std::string::npos) << lines;

@@ -1,5 +1,5 @@
 // strategy_tabs_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 shows the human team of the picture league on its 7-day lineups tab
+// 1024 shows the human team of the picture league on its 7-day lineups tab
 // with the scout menu open, its overall strategy tab with each holder menu
 // and the score menu open, its player strategy tab empty, with a pitcher and
 // with a catcher, and the three tabs of a team the manager does not control.
@@ -51,7 +51,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const STRATEGY_SHOT_TITLE = "KVRN 13 strategy tabs test";
-constexpr int STRATEGY_SHOT_WIDTH = 1280, STRATEGY_SHOT_HEIGHT = 800;
+constexpr int STRATEGY_SHOT_WIDTH = 1280, STRATEGY_SHOT_HEIGHT = 1024;
 
 std::string strategy_shot_report_path;
 

@@ -1,4 +1,4 @@
-// team_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// team_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // and at 1024 x 768 shows the team pages of the picture league: the human
 // organisation's top team on its home tab, its affiliate, an all-star team,
 // the top team on a depth chart opened from a link, its options tab for a
@@ -55,7 +55,7 @@ struct TEAM_SHOT_SIZE {
     int width, height;
     const char *suffix;   // of the pictures' names
 };
-const TEAM_SHOT_SIZE TEAM_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const TEAM_SHOT_SIZE TEAM_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const TEAM_SHOT_TITLE = "KVRN 13 team page test";
 
 std::string team_shot_report_path;
@@ -227,7 +227,7 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
     for (const char *expected : {"top_tabs 44\n", "affiliate_tabs 34\n", "allstars_tabs 1\n", "depth_tabs 44\n",
                                  "top_title Boston ", "affiliate_wide 0\n", "editor_tabs 44\n", "farm_tabs 44\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
-    // The wide layout's fifth column at 1280 x 800 only.
+    // The wide layout's fifth column at 1280 x 1024 only.
     EXPECT_NE(lines.find(wide ? "top_wide 1\n" : "top_wide 0\n"), std::string::npos) << lines;
     const size_t top_at = lines.find("top_tabs"), affiliate_at = lines.find("\naffiliate_tabs");
     ASSERT_NE(affiliate_at, std::string::npos);

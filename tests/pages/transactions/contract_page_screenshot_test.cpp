@@ -1,5 +1,5 @@
 // contract_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
-// 800 and at 1024 x 768 shows the contract page of the picture league: a new contract for a
+// 1024 and at 1024 x 768 shows the contract page of the picture league: a new contract for a
 // free agent (three years, a last-year team option, incentives) with his
 // answer and mood, the panel switched to his own information, an extension
 // for a last-year player of the manager's team, a minor-league contract
@@ -49,7 +49,7 @@
 
 namespace {
 
-constexpr int CONTRACT_SHOT_WIDTH = 1280, CONTRACT_SHOT_HEIGHT = 800;
+constexpr int CONTRACT_SHOT_WIDTH = 1280, CONTRACT_SHOT_HEIGHT = 1024;
 constexpr int CONTRACT_SMALL_WIDTH = 1024, CONTRACT_SMALL_HEIGHT = 768;
 const char *const CONTRACT_SHOT_TITLE = "KVRN 13 contract page test";
 const char *const CONTRACT_SHOT_STAGES[] = {"new_contract", "player_info", "extension", "minor_option",

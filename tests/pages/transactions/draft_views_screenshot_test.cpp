@@ -1,4 +1,4 @@
-// draft_views_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// draft_views_screenshot_test.cpp - under Xvfb, the real window at 1280 x 1024
 // shows the picture league's draft order with a supplemental round, the
 // manager's draft list of round 2 with the "Action" menu open and its Rule 5
 // day form, and the Rule 5 draft page: its order tab, the board with a
@@ -59,7 +59,7 @@
 
 namespace {
 
-constexpr int DRAFT_VIEWS_WIDTH = 1280, DRAFT_VIEWS_HEIGHT = 800;
+constexpr int DRAFT_VIEWS_WIDTH = 1280, DRAFT_VIEWS_HEIGHT = 1024;
 const char *const DRAFT_VIEWS_TITLE = "KVRN 13 draft views test";
 const char *const DRAFT_VIEWS_STAGES[] = {"order", "list", "list_rule5", "rule5_order", "board", "finished"};
 

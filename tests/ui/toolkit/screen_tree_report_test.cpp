@@ -45,9 +45,9 @@ TEST_F(ScreenTreeReportTest, NamesShownWidgetsBySkinNameAndText)
     EXPECT_EQ(screen_tree_lines("page", nullptr), "");
 }
 
-// A text wider than its box is reported as cut; a button's, whose whole
-// caption shows as its tooltip, apart as "tip" unless it has a tooltip of
-// its own.
+// A text wider than its box is reported as cut; a label's, or a button's
+// without a tooltip of its own, whose whole text shows as the tooltip,
+// apart as "tip".
 class ScreenTreeCutTest : public WIDGET_TEST {};   // with the toolkit's font
 
 TEST_F(ScreenTreeCutTest, ACutTextIsReportedAndAButtonsAsShownInItsTooltip)
@@ -63,7 +63,7 @@ TEST_F(ScreenTreeCutTest, ACutTextIsReportedAndAButtonsAsShownInItsTooltip)
     root.add_child(new WM_BUTTON(0, nullptr, 10, 70, 39, 89, &style, NAME, "Pitcher"), false);
     root.add_child(new WM_BUTTON(0, nullptr, 10, 100, 209, 119, &style, "Hahn"), false);
     const std::string lines = screen_tree_lines("page", &root);
-    for (const char *expected : {"cut page GRID_ENTRY 10 10 30 20 ", "tip page GRID_ENTRY 10 40 30 20 ",
+    for (const char *expected : {"tip page GRID_ENTRY 10 10 30 20 ", "tip page GRID_ENTRY 10 40 30 20 ",
                                  "cut page GRID_ENTRY 10 70 30 20 "})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_EQ(lines.find(" Hahn\n"), lines.rfind(" Hahn\n")) << "a caption that fits reported as cut";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/widget_fixture.h"
+#include "ui/toolkit/button.h"
 
 namespace {
 
@@ -74,6 +75,88 @@ TEST_F(ScriptTest, ACaptionWiderThanItsBoxEndsInDotsAfterWholeLetters)
     const int tampa_room = widget_text_width(narrow.drawn_font(), "Tampa B...");
     EXPECT_EQ(fitted_caption_text(narrow.drawn_font(), "Tampa Bay Rays", tampa_room - 1), "Tampa...");
     EXPECT_EQ(fitted_caption_text(narrow.drawn_font(), title, 1000), title);
+}
+
+// A text a few pixels wider than its box ("BABIP" in a compact column) is
+// drawn whole in narrower letters of the same height, down to 85 % of the
+// style's; one wider still keeps the style's letters and ends in "...".
+TEST_F(ScriptTest, ATextALittleWiderThanItsBoxIsDrawnWholeInNarrowerLetters)
+{
+    WM_SCRIPT sized(&style, 10, 10, 9, 9, "BABIP");
+    const WIDGET_FONT font = sized.drawn_font();
+    const int whole = widget_text_width(font, "BABIP");
+    struct CASE {
+        int room;
+        bool whole;
+    } const CASES[] = {{whole, true}, {whole - 1, true}, {whole * 90 / 100, true}, {whole * 70 / 100, false}};
+    for (const CASE &c : CASES) {
+        SCOPED_TRACE(c.room);
+        WM_SCRIPT label(&style, 10, 10, 10 + c.room - 1, 30, "BABIP");
+        const CAPTION_FIT fit = caption_fit(label.caption_layout());
+        EXPECT_EQ(fit.room, c.room);
+        EXPECT_EQ(fit.is_cut(), !c.whole);
+        EXPECT_EQ(fit.is_narrowed, c.whole && c.room < whole);
+        EXPECT_EQ(fit.font.size_y, font.size_y) << "same height";
+        if (fit.is_narrowed) {
+            EXPECT_LT(fit.font.size_x, font.size_x);
+            EXPECT_GE(fit.font.size_x * 100, font.size_x * 85);
+            EXPECT_EQ(fit.needed, widget_text_width(fit.font, "BABIP"));
+            EXPECT_LE(fit.needed, c.room);
+        }
+        if (!c.whole) {
+            EXPECT_EQ(fit.font.size_x, font.size_x) << "the dots come in the style's own letters";
+        }
+    }
+}
+
+// A label drawn shortened shows its whole text as a tooltip once the
+// pointer rests on it, as a cut button caption does; one that fits shows
+// none; a new text is the one the next tooltip shows.
+TEST_F(ScriptTest, AShortenedLabelShowsItsWholeTextAsTheTooltip)
+{
+    const char *const LONG_TEXT = "South Atlantic League (A )";
+    const auto shown_tip = [&]() -> const WM_SCRIPT * {
+        for (LLIST_NODE *node = root->child_list().first; node; node = node->next) {
+            const auto *child = static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            if (child->visible && child->skin_name == "tooltip")
+                return static_cast<const WM_SCRIPT *>(child);
+        }
+        return nullptr;
+    };
+    const auto rest_on = [&](int px, int py) {
+        move_to(5, 150);
+        monitor();
+        move_to(px, py);
+        monitor();
+        headless->advance_clock(3000);
+        monitor();
+    };
+    auto *cut = new WM_SCRIPT(&style, 20, 20, 59, 39, LONG_TEXT);
+    auto *fits = new WM_SCRIPT(&style, 20, 60, 219, 79, "AAA");
+    root->add_child(cut, false);
+    root->add_child(fits, false);
+    ASSERT_TRUE(caption_fit(cut->caption_layout()).is_cut());
+
+    rest_on(30, 30);
+    const WM_SCRIPT *tip = shown_tip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_STREQ(tip->get_text(), LONG_TEXT);
+    EXPECT_LE(tip->y + tip->height, 30) << "above the pointer";
+
+    rest_on(30, 70);
+    EXPECT_EQ(shown_tip(), nullptr) << "a text that fits needs no tooltip";
+
+    cut->set_text("International League (AAA )");
+    rest_on(30, 30);
+    tip = shown_tip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_STREQ(tip->get_text(), "International League (AAA )");
+    int whole = 0;
+    measure_text(tooltip_style(), tip->get_text(), &whole, nullptr);
+    EXPECT_GE(tip->width, whole) << "the renewed tooltip holds its whole text";
+    move_to(5, 150);
+    monitor();
+    EXPECT_EQ(shown_tip(), nullptr) << "gone with the pointer";
 }
 
 TEST_F(ScriptTest, GrowWidensButNeverNarrows)

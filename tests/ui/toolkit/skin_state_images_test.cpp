@@ -124,7 +124,8 @@ TEST_F(SkinStateImagesTest, ReadBackSkinDrawsTheCompiledStateImages)
 // A grid makes its check boxes as tall as its rows: the box keeps its
 // image's own size where that fits, so its thin frame shows all four edges
 // (scaled down to the row it lost its bottom and right edges); a row too
-// low for it scales the box down to the row less a pixel each side.
+// low for it scales the box down to the row less a pixel each side, and
+// the shrunk frame still shows all four.
 TEST_F(SkinStateImagesTest, AGridsCheckBoxesDrawTheirWholeFrame)
 {
     ASSERT_TRUE(compile_skin(current_skin, skin_folder.c_str(),
@@ -145,10 +146,6 @@ TEST_F(SkinStateImagesTest, AGridsCheckBoxesDrawTheirWholeFrame)
         EXPECT_EQ(part->height, c.side);
         EXPECT_GE(part->y, box->y);
         EXPECT_LE(part->y + part->height, box->y + box->height);
-        if (c.side != 16) {
-            root->remove_child(grid, true, false);
-            continue;
-        }
         redraw_screen();
         manager->frame();
         const std::vector<uint32_t> screen = screen_copy();

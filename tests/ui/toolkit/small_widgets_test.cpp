@@ -64,6 +64,28 @@ TEST_F(SmallWidgetsTest, FittedImageKeepsItsProportionThroughResizes)
     EXPECT_EQ(stretched.image.height, 50);
 }
 
+// Each size is scaled from the picture as given: a logo cell laid out at
+// 1 x 1 on its way to 20 x 20 showed one flat square of the logo's middle.
+TEST_F(SmallWidgetsTest, AnImageWidgetScalesEachSizeFromItsPicture)
+{
+    IMAGE logo(150, 150);   // a red disc on a clear ground
+    logo.fill(0x00000000, true);
+    for (int py = 0; py < 150; ++py)
+        for (int px = 0; px < 150; ++px)
+            if ((px - 75) * (px - 75) + (py - 75) * (py - 75) < 70 * 70)
+                logo.set_pixel(px, py, 0xFFC0202Au);
+    WM_IMAGE made_small_first(0, nullptr, 0, 0, &logo, 0, 0, 0, IMAGE_MODE_FIT_CENTRED);
+    made_small_first.resize(1, 1, false);
+    made_small_first.resize(20, 20, false);
+    WM_IMAGE made_at_size(0, nullptr, 0, 0, &logo, 20, 20, 0, IMAGE_MODE_FIT_CENTRED);
+    ASSERT_EQ(made_small_first.image.width, 20);
+    ASSERT_EQ(made_small_first.image.height, 20);
+    EXPECT_EQ(made_small_first.image.get_pixel(0, 0) >> 24, 0u) << "the corner stays clear";
+    for (int py = 0; py < 20; ++py)
+        for (int px = 0; px < 20; ++px)
+            ASSERT_EQ(made_small_first.image.get_pixel(px, py), made_at_size.image.get_pixel(px, py)) << px << "," << py;
+}
+
 TEST_F(SmallWidgetsTest, LinkMarkupSplitsIntoRuns)
 {
     struct CASE {
