@@ -1,0 +1,636 @@
+// walk_offseason_steps.cpp - the offseason by clicks: the first-year draft
+// with a pick by hand on its draft day, the pick signed, the playoffs to
+// their end, the season's bracket and awards, then the days to the next
+// opening day, each stop's box pictured, counted and answered, the Rule 5
+// draft with a pick by hand, an arbitration figure and an extension offered.
+#include "walk_offseason_steps.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/draft.h"
+#include "model/leagues/league.h"
+#include "model/leagues/rule5_draft.h"
+#include "model/leagues/season_events.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/league_event.h"
+#include "model/world/world.h"
+#include "pages/headless/play_year.h"
+#include "pages/manager/arbitration_page.h"
+#include "pages/manager/draft_negotiation_page.h"
+#include "pages/manager/draft_page.h"
+#include "pages/transactions/rule5_page.h"
+#include "panels/player_list/player_list_panel.h"
+#include "platform/input.h"
+#include "support/screen_tree_report.h"
+#include "ui/game/message_box.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/script.h"
+#include "walk_click_steps.h"
+#include "walk_driver.h"
+#include "walk_season_steps.h"
+
+namespace {
+
+// The auto-play stops met: each box's kind (its text's start) and count.
+struct STOPS {
+    int count = 0;
+    std::map<std::string, int> kinds;
+};
+STOPS stops;
+
+LEAGUE *walked_league()
+{
+    return app_state.database ? first_top_league(*app_state.database) : nullptr;
+}
+
+TEAM *managed_team()
+{
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database ? database->active_human_manager : nullptr;
+    return human ? database->get_team(human->team_id) : nullptr;
+}
+
+template <typename PAGE> PAGE *shown_page()
+{
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    return manager ? dynamic_cast<PAGE *>(area_page(manager, AREA_CONTENT)) : nullptr;
+}
+
+std::string today_text()
+{
+    const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
+    if (!world)
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", world->current_date.year, world->current_date.month,
+                  world->current_date.day);
+    return text;
+}
+
+// The text of the message box on top, or "".
+std::string top_box_text()
+{
+    for (auto dialog = wm_toolkit.dialog_stack.rbegin(); dialog != wm_toolkit.dialog_stack.rend(); ++dialog)
+        if (const auto *box = dynamic_cast<const MESSAGE_BOX *>(*dialog))
+            return box->message_label() && box->message_label()->get_text() ? box->message_label()->get_text() : "";
+    return "";
+}
+
+bool page_shown(WALK_DRIVER *walk, int32_t page_id, const std::string &step)
+{
+    if (walk->frames_until([&] { return walk->content_page_id() == page_id; }, std::chrono::seconds(60)))
+        return true;
+    walk->fail(step, "page " + std::to_string(page_id) + " did not open (page " + std::to_string(walk->content_page_id())
+                         + ")");
+    return false;
+}
+
+// A box's positive button, OK, or any of its buttons.
+bool answer_box(WALK_DRIVER *walk)
+{
+    for (const WIDGET_QUERY &button : {WIDGET_QUERY{"DIALOG_BUTTON_POSITIVE_ACTION", ""}, WIDGET_QUERY{"", "OK"},
+                                       WIDGET_QUERY{"DIALOG_BUTTON", ""}})
+        if (walk->find(button))
+            return walk->close_box(button);
+    return false;
+}
+
+// The box met on the way counted under its kind and pictured the first
+// time its kind shows.
+void count_stop(WALK_DRIVER *walk, const std::string &step)
+{
+    const std::string text = top_box_text();
+    std::string kind = text.substr(0, text.find_first_of(".:\n"));
+    if (kind.size() > 60)
+        kind.resize(60);
+    ++stops.count;
+    walk->report("stop " + std::to_string(stops.count) + " on " + today_text() + ": " + text);
+    if (stops.kinds[kind]++ == 0) {
+        if (const WM_SCREEN_OBJECT *message = walk->find({"DIALOG_MESSAGE", ""}))
+            walk->must_show(message->skin_name, shown_text(*message));
+        walk->shot(step + "_stop_" + std::to_string(stops.count));
+    }
+}
+
+// The draggable player rows shown inside an object.
+std::vector<WM_BUTTON *> rows_in(WALK_DRIVER *walk, const WM_SCREEN_OBJECT &area)
+{
+    std::vector<WM_BUTTON *> rows;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        auto *button = dynamic_cast<WM_BUTTON *>(object);
+        if (button && button->drag_id > 0 && button->width > 0 && button->x >= area.x
+            && button->x < area.x + area.width && button->y >= area.y && button->y < area.y + area.height)
+            rows.push_back(button);
+    }
+    return rows;
+}
+
+// The Auto-Draft menu's "Until next Pick by <team>": the computer's picks
+// up to the manager's own turn.
+bool until_own_pick(WALK_DRIVER *walk, const std::function<bool()> &own_turn, const std::string &step)
+{
+    if (own_turn())
+        return true;
+    const TEAM *team = managed_team();
+    const std::string entry = std::string("Until next Pick by ") + team->name.c_str();
+    if (!walk->click({"", "AUTO-DRAFT"}) || !walk->click({"", entry})) {
+        walk->fail(step, "the board's Auto-Draft menu has no \"" + entry + "\"");
+        return false;
+    }
+    if (!walk->frames_until(own_turn, std::chrono::minutes(3))) {
+        walk->fail(step, "the draft never came to the manager's pick");
+        return false;
+    }
+    walk->frames(10);
+    return true;
+}
+
+// The first-year draft's board: the computer's picks to the manager's
+// turn, a player dragged from the pool onto the Selected Player box, the
+// demand and slot read, Draft Player; then the rest of the draft by the
+// Auto-Draft menu. The pick's id in *picked.
+bool first_year_draft_by_hand(WALK_DRIVER *walk, int32_t *picked)
+{
+    const std::string step = "first_year_draft";
+    LEAGUE *league = walked_league();
+    TEAM *team = managed_team();
+    DRAFT &draft = league->first_year_player_draft;
+    if (!page_shown(walk, DRAFT_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    walk->shot(step + "_page");
+    if (!walk->select_tab("Continue Draft*")) {
+        walk->fail(step, "the draft page has no Continue Draft tab");
+        return false;
+    }
+    walk->frames(10);
+    const auto own_turn = [&] { return !draft.finished && draft.get_current_team_id() == team->team_id; };
+    if (!until_own_pick(walk, own_turn, step))
+        return false;
+    walk->must_show("", "DRAG & DROP A PLAYER HERE");
+    walk->shot(step + "_own_turn");
+    int32_t chosen = 0;
+    const auto ends = [&](WALK_DRIVER::DRAG_ENDS *drag) {
+        const DRAFT_PAGE *page = shown_page<DRAFT_PAGE>();
+        if (!page || !page->player_list || !page->board_label)
+            return false;
+        const std::vector<WM_BUTTON *> rows = rows_in(walk, *page->player_list);
+        if (rows.empty())
+            return false;
+        // The third row: a pick of his own, not the list's first.
+        const WM_BUTTON *row = rows[rows.size() > 2 ? 2 : 0];
+        chosen = static_cast<int32_t>(row->drag_id);
+        *drag = {middle_x(row), middle_y(row), middle_x(page->board_label), middle_y(page->board_label)};
+        return true;
+    };
+    const auto selected = [&] {
+        const DRAFT_PAGE *page = shown_page<DRAFT_PAGE>();
+        return page && page->selected_player_id != 0;
+    };
+    if (!walk->drag_until("draft_pick", ends, selected)) {
+        walk->fail(step + "_player_selected", "no player of the pool went onto the Selected Player box");
+        return false;
+    }
+    walk->frames(10);
+    const PLAYER *player = app_state.database->get_player(shown_page<DRAFT_PAGE>()->selected_player_id);
+    walk->report("first-year pick selected: " + std::string(player->get_full_name().c_str()) + ", demand "
+                 + std::to_string(player->draft_bonus_demand) + ", slot " + std::to_string(draft.get_current_slot_bonus()));
+    walk->must_show("", player->get_full_name(true).c_str());
+    walk->shot(step + "_player_selected");
+    if (!walk->click({"", "Draft Player"}) && !walk->click({"", "Draft & Offer Slot"})) {
+        walk->fail(step, "the Selected Player box has no Draft Player");
+        return false;
+    }
+    const int32_t id = player->player_id;
+    if (!walk->frames_until([&] {
+            // A pick stands among the team's unsigned picks until he signs.
+            const std::vector<int32_t> &picks = team->unsigned_draft_picks;
+            return std::find(picks.begin(), picks.end(), id) != picks.end();
+        }, std::chrono::seconds(60))) {
+        walk->fail(step + "_pick_made", "the pick did not go to the " + std::string(team->name.c_str()));
+        return false;
+    }
+    walk->frames(10);
+    walk->report("first-year pick made: " + std::string(player->get_full_name().c_str()) + " (round "
+                 + std::to_string(player->draft_round) + ", pick " + std::to_string(player->draft_pick) + ")");
+    walk->shot(step + "_pick_made");
+    *picked = id;
+    (void)chosen;
+    // The rest of the draft by the computer, from the Auto-Draft menu.
+    if (!walk->click({"", "AUTO-DRAFT"}) || !walk->click({"", "Complete Draft"})) {
+        walk->fail(step, "the board's Auto-Draft menu has no Complete Draft");
+        return false;
+    }
+    walk->frames(10);
+    if (walk->has_dialog()) {
+        walk->shot(step + "_complete_question");
+        answer_box(walk);
+    }
+    if (!walk->frames_until([&] { return draft.finished != 0 || walk->has_dialog(); }, std::chrono::minutes(10))) {
+        walk->fail(step, "the draft did not end");
+        return false;
+    }
+    for (int box = 0; box < 4 && walk->has_dialog(); ++box) {
+        walk->shot(step + "_end_box_" + std::to_string(box));
+        answer_box(walk);
+        walk->frames(10);
+    }
+    walk->frames_until([&] { return draft.finished != 0; }, std::chrono::minutes(5));
+    walk->shot(step + "_finished");
+    return true;
+}
+
+// The manager home's task link to the negotiation, the pick's Negotiate,
+// Meet Demand and Submit Offer; what he asks beside the slot is reported.
+bool draftee_signed(WALK_DRIVER *walk, int32_t pick)
+{
+    const std::string step = "draftee_signing";
+    if (!season_walk::menu_command(walk, "Manager", "Manager Home", step) || !page_shown(walk, MANAGER_HOME_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    int x = 0, y = 0;
+    if (!find_text_link(walk, "page", DRAFT_NEGOTIATION_PAGE_NUMBER, &x, &y)) {
+        walk->shot(step + "_no_task");
+        walk->fail(step, "the home page's tasks have no link to the draft picks' offers");
+        return false;
+    }
+    walk->shot(step + "_home_task");
+    walk->click_at(x, y);
+    if (!page_shown(walk, DRAFT_NEGOTIATION_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    PLAYER *player = app_state.database->get_player(pick);
+    walk->must_show("", player->get_full_name(false).c_str());
+    walk->shot(step + "_list");
+    // The pick's own Negotiate button (its row's).
+    WM_BUTTON *negotiate = nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+            button && shown_text(*button) == "Negotiate" && button->extra == pick)
+            negotiate = button;
+    if (!negotiate) {
+        walk->fail(step, "the pick has no Negotiate button");
+        return false;
+    }
+    walk->click_at(middle_x(negotiate), middle_y(negotiate));
+    if (!walk->wait_for({"", "Meet Demand"}, std::chrono::seconds(30))) {
+        walk->fail(step, "the negotiation shows no Meet Demand");
+        return false;
+    }
+    walk->frames(10);
+    const WM_SCREEN_OBJECT *told = walk->find({"", "You are negotiating with*"});
+    const std::string told_text = told ? shown_text(*told) : "";
+    walk->report("draftee demand: " + told_text);
+    if (told)
+        walk->must_show(told->skin_name, told_text);
+    walk->shot(step + "_demand");
+    walk->click({"", "Meet Demand"});
+    walk->frames(10);
+    walk->shot(step + "_demand_met");
+    walk->click({"", "Submit Offer"});
+    walk->frames(30);
+    for (int box = 0; box < 3 && walk->has_dialog(); ++box) {
+        walk->report("signing box: " + top_box_text());
+        walk->shot(step + "_box_" + std::to_string(box));
+        answer_box(walk);
+        walk->frames(10);
+    }
+    const TEAM *team = managed_team();
+    const bool signed_now = std::find(team->unsigned_draft_picks.begin(), team->unsigned_draft_picks.end(), pick)
+                            == team->unsigned_draft_picks.end();
+    walk->report(std::string("draftee ") + (signed_now ? "signed" : "offered, not signed yet") + ": "
+                 + player->get_full_name().c_str() + ", bonus offered " + std::to_string(player->offer_bonus()));
+    walk->shot(step + "_offer_submitted");
+    return true;
+}
+
+// The Auto-Play menu's entry of the upcoming event whose name ends in
+// tail; false when the menu lists none.
+bool auto_play_to_event(WALK_DRIVER *walk, const std::string &tail)
+{
+    if (!walk->click({"PANEL_BUTTON_MENU", "Auto-Play"}))
+        return false;
+    walk->frames(10);
+    for (WM_SCREEN_OBJECT *object : walk->reachable_objects()) {
+        const std::string text = shown_text(*object);
+        if (object->width > 0 && text.size() > tail.size()
+            && text.compare(text.size() - tail.size(), tail.size(), tail) == 0 && text.find(": ") != std::string::npos) {
+            walk->click_at(middle_x(object), middle_y(object));
+            return true;
+        }
+    }
+    walk->key(VK_ESCAPE);
+    return false;
+}
+
+// Auto-Play (the event entry ending in event_tail, else a week at a time)
+// until reached holds; every box met is a stop: counted, pictured once a
+// kind, and handled by handle (which returns false to fail the walk, or
+// leaves it to the box's OK when it returns true without closing it).
+bool auto_play_until(WALK_DRIVER *walk, const std::string &step, const std::string &event_tail,
+                     const std::function<bool()> &reached,
+                     const std::function<bool(const std::string &box)> &handle, std::chrono::minutes limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int asked = 0;
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > end || walk->program_ended()) {
+            walk->fail(step, "auto-play stopped on " + today_text());
+            return false;
+        }
+        if (walk->has_dialog() && !top_box_text().empty()) {
+            const std::string text = top_box_text();
+            count_stop(walk, step);
+            if (!handle(text))
+                return false;
+            if (walk->has_dialog() && top_box_text() == text && !answer_box(walk)) {
+                walk->fail(step, "a box on " + today_text() + " has no way to close it");
+                return false;
+            }
+            walk->frames(10);
+            continue;
+        }
+        if (walk->has_dialog()) {
+            walk->wait_out_progress_box();
+            walk->frames(10);
+            if (walk->has_dialog() && top_box_text().empty()) {
+                walk->shot(step + "_dialog");
+                walk->fail(step, "a dialog without a text stands on " + today_text());
+                return false;
+            }
+            continue;
+        }
+        const std::string before = today_text();
+        const bool to_event = !event_tail.empty() && auto_play_to_event(walk, event_tail);
+        if (!to_event && !season_walk::menu_command(walk, "Auto-Play", "... Next Week", step, asked++ == 0))
+            return false;
+        walk->frames_until([&] { return walk->has_dialog() || reached() || today_text() != before; },
+                           std::chrono::seconds(30));
+        // The days run until a box, the aim, or a still date.
+        std::string last = today_text();
+        auto moved = std::chrono::steady_clock::now();
+        walk->frames_until([&] {
+            if (today_text() != last) {
+                last = today_text();
+                moved = std::chrono::steady_clock::now();
+            }
+            return walk->has_dialog() || reached() || std::chrono::steady_clock::now() - moved > std::chrono::seconds(5);
+        }, std::chrono::minutes(10));
+    }
+    walk->frames(10);
+    return true;
+}
+
+bool is_draft_stop(const std::string &box, const char *name)
+{
+    return box.find("has not been finished yet") != std::string::npos && box.find(name) != std::string::npos;
+}
+
+// The played season's bracket (League > Season > Playoffs) and its awards
+// (League > Season > Award Voting), as the League menu opens them.
+bool season_pages(WALK_DRIVER *walk)
+{
+    struct ENTRY {
+        const char *entry;
+        int32_t page_id;
+        const char *step;
+    };
+    const LEAGUE *league = walked_league();
+    const TEAM *winner = app_state.database->get_team(league->winner);
+    for (const ENTRY &entry : {ENTRY{"Playoffs", LEAGUE_STANDINGS_PAGE_ID, "season_playoff_bracket"},
+                               ENTRY{"Award Voting", VOTE_PAGE_ID, "season_awards"}}) {
+        if (!walk->find({"", "Season"}) && !walk->click({"PANEL_BUTTON_MENU", "League"})) {
+            walk->fail(entry.step, "the top bar has no League menu");
+            return false;
+        }
+        walk->frames(20);
+        const WM_SCREEN_OBJECT *sub_menu = walk->find({"", "Season"});
+        if (!sub_menu) {
+            walk->fail(entry.step, "the League menu has no Season");
+            return false;
+        }
+        walk->move_to(sub_menu->x + 8, sub_menu->y + sub_menu->height / 2);
+        walk->frames(20);
+        if (!walk->click({"", entry.entry})) {
+            walk->fail(entry.step, std::string("the Season menu shows no ") + entry.entry);
+            return false;
+        }
+        if (!page_shown(walk, entry.page_id, entry.step))
+            return false;
+        walk->frames(20);
+        if (entry.page_id == LEAGUE_STANDINGS_PAGE_ID && winner)
+            walk->must_show("", std::string(winner->name.c_str()) + "*");
+        walk->shot(entry.step);
+    }
+    return true;
+}
+
+// The arbitration page from the home page's task: the first eligible
+// player's figure typed in (his demand) and submitted.
+bool arbitration_offered(WALK_DRIVER *walk)
+{
+    const std::string step = "arbitration";
+    if (!season_walk::menu_command(walk, "Manager", "Manager Home", step) || !page_shown(walk, MANAGER_HOME_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    int x = 0, y = 0;
+    if (!find_text_link(walk, "page", ARBITRATION_PAGE_ID, &x, &y)) {
+        walk->shot(step + "_no_task");
+        walk->fail(step, "the home page's tasks have no link to the arbitration offers on " + today_text());
+        return false;
+    }
+    walk->shot(step + "_home_task");
+    walk->click_at(x, y);
+    if (!page_shown(walk, ARBITRATION_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    WM_BUTTON *submit = nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+            !submit && button && shown_text(*button) == "Submit" && button->width > 0)
+            submit = button;
+    if (!submit) {
+        walk->shot(step + "_page");
+        walk->report("arbitration: no eligible player on " + today_text());
+        return true;
+    }
+    const int32_t id = static_cast<int32_t>(submit->user_data - ARBITRATION_SUBMIT_BASE);
+    PLAYER *player = app_state.database->get_player(id);
+    const auto *field = reinterpret_cast<const WM_SCREEN_OBJECT *>(submit->extra);
+    walk->click_at(middle_x(field), middle_y(field));
+    walk->key(VK_END);
+    for (int typed = 0; typed < 16; ++typed)
+        walk->key(VK_BACK);
+    const int32_t figure = player->arbitration_demand > 0 ? player->arbitration_demand : player->contract.current_salary();
+    walk->type(std::to_string(figure));
+    walk->frames(5);
+    walk->shot(step + "_figure_typed");
+    walk->click_at(middle_x(submit), middle_y(submit));
+    walk->frames(20);
+    for (int box = 0; box < 2 && walk->has_dialog(); ++box) {
+        walk->report("arbitration box: " + top_box_text());
+        walk->shot(step + "_box_" + std::to_string(box));
+        answer_box(walk);
+        walk->frames(10);
+    }
+    walk->report("arbitration offered to " + std::string(player->get_full_name().c_str()) + ": "
+                 + std::to_string(player->arbitration_offer) + " (demand " + std::to_string(player->arbitration_demand)
+                 + ")");
+    walk->shot(step + "_offered");
+    return player->arbitration_offer != 0 || (walk->fail(step, "the figure was not taken"), false);
+}
+
+// The Rule 5 draft's board: to the manager's turn, a player dragged onto
+// the Selected Player box and drafted (or, with the 40-man roster full,
+// the refusal told and the pick skipped); the rest by the computer.
+bool rule5_draft_by_hand(WALK_DRIVER *walk)
+{
+    const std::string step = "rule5_draft";
+    LEAGUE *league = walked_league();
+    TEAM *team = managed_team();
+    RULE5_DRAFT &draft = rule5_draft_league(*league)->rule_5_draft;
+    if (!page_shown(walk, RULE_5_DRAFT_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    walk->shot(step + "_page");
+    if (!walk->select_tab("Continue Draft")) {
+        walk->fail(step, "the Rule 5 page has no Continue Draft tab");
+        return false;
+    }
+    walk->frames(10);
+    const auto own_turn = [&] { return !draft.finished && draft.get_current_team_id() == team->team_id; };
+    if (!until_own_pick(walk, own_turn, step))
+        return false;
+    walk->shot(step + "_own_turn");
+    int32_t chosen = 0;
+    const auto ends = [&](WALK_DRIVER::DRAG_ENDS *drag) {
+        const RULE5_DRAFT_PAGE *page = shown_page<RULE5_DRAFT_PAGE>();
+        if (!page || !page->player_list || !page->drop_target)
+            return false;
+        const std::vector<WM_BUTTON *> rows = rows_in(walk, *page->player_list);
+        if (rows.empty())
+            return false;
+        chosen = static_cast<int32_t>(rows.front()->drag_id);
+        *drag = {middle_x(rows.front()), middle_y(rows.front()), middle_x(page->drop_target),
+                 middle_y(page->drop_target)};
+        return true;
+    };
+    const auto selected = [&] {
+        const RULE5_DRAFT_PAGE *page = shown_page<RULE5_DRAFT_PAGE>();
+        return page && page->selected_player_id != 0;
+    };
+    if (!walk->drag_until("rule5_pick", ends, selected)) {
+        walk->fail(step + "_player_selected", "no player went onto the Selected Player box");
+        return false;
+    }
+    walk->frames(10);
+    walk->shot(step + "_player_selected");
+    walk->click({"", "Draft Player"});
+    walk->frames(20);
+    for (int box = 0; box < 2 && walk->has_dialog(); ++box) {
+        walk->report("rule 5 box: " + top_box_text());
+        walk->shot(step + "_box_" + std::to_string(box));
+        answer_box(walk);
+        walk->frames(10);
+    }
+    const PLAYER *player = app_state.database->get_player(chosen);
+    const bool taken = player && player->organization_id == team->team_id;
+    walk->report(std::string("rule 5 pick ") + (taken ? "made: " : "refused: ")
+                 + (player ? player->get_full_name().c_str() : "?") + "; 40-man "
+                 + std::to_string(team->count_40_man_roster()));
+    walk->shot(step + "_pick_made");
+    if (!draft.finished) {
+        if (!walk->click({"", "AUTO-DRAFT"}) || !walk->click({"", "Complete Draft"})) {
+            walk->fail(step, "the board's Auto-Draft menu has no Complete Draft");
+            return false;
+        }
+        walk->frames_until([&] { return draft.finished != 0 || walk->has_dialog(); }, std::chrono::minutes(5));
+        for (int box = 0; box < 3 && walk->has_dialog(); ++box) {
+            walk->shot(step + "_end_box_" + std::to_string(box));
+            answer_box(walk);
+            walk->frames(10);
+        }
+    }
+    walk->shot(step + "_finished");
+    return taken || (walk->fail(step, "the hand's pick was not taken"), false);
+}
+
+}  // namespace
+
+bool play_offseason(WALK_DRIVER *walk)
+{
+    LEAGUE *league = walked_league();
+    TEAM *team = managed_team();
+    if (!league || !team) {
+        walk->fail("offseason", "no league or managed team");
+        return false;
+    }
+    const int played_year = league->season_year;
+    // The draft day: its stop leads to the draft page.
+    int32_t pick = 0;
+    bool drafted = false;
+    const auto in_draft = [&](const std::string &box) {
+        if (!is_draft_stop(box, "First-Year Player Draft"))
+            return true;
+        answer_box(walk);
+        drafted = first_year_draft_by_hand(walk, &pick);
+        return drafted;
+    };
+    if (!auto_play_until(walk, "first_year_draft_day", "", [&] { return drafted; }, in_draft, std::chrono::minutes(5))
+        || !draftee_signed(walk, pick))
+        return false;
+    const auto playoffs_over = [&] { return league->winner != 0 && league->league_state == LEAGUE_STATE_OFFSEASON; };
+    const auto any_box = [](const std::string &) { return true; };
+    if (!auto_play_until(walk, "playoffs", "", playoffs_over, any_box, std::chrono::minutes(15)))
+        return false;
+    walk->report("playoffs over on " + today_text() + ", champion "
+                 + std::string(app_state.database->get_team(league->winner)->name.c_str()));
+    if (!season_pages(walk))
+        return false;
+    // To the day after the last award, a week before the hearings.
+    const auto hearings_week = [&] {
+        const WORLD *world = app_state.database->world.get();
+        const LEAGUE_EVENT *hearings = world->find_league_event(league->league_id, LE_ARBITRATION_HEARINGS);
+        if (league->league_state != LEAGUE_STATE_OFFSEASON || !hearings || hearings->event_over)
+            return false;
+        CALENDAR_DATE week_before = hearings->start_date;
+        week_before.add_days(-7);
+        return !world->current_date.is_before(week_before);
+    };
+    if (!auto_play_until(walk, "to_arbitration", "", hearings_week, any_box, std::chrono::minutes(10))
+        || !arbitration_offered(walk))
+        return false;
+    bool rule5_done = false;
+    const auto offseason_box = [&](const std::string &box) {
+        if (!is_draft_stop(box, "Rule 5 Draft"))
+            return true;
+        answer_box(walk);
+        rule5_done = rule5_draft_by_hand(walk);
+        return rule5_done;
+    };
+    const auto opening_day = [&] {
+        return league->season_year > played_year && league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+    };
+    if (!auto_play_until(walk, "offseason", "", opening_day, offseason_box, std::chrono::minutes(20)))
+        return false;
+    std::string kinds;
+    for (const auto &[kind, count] : stops.kinds)
+        kinds += " " + std::to_string(count) + "x \"" + kind + "\";";
+    walk->report("stops " + std::to_string(stops.count) + ":" + kinds);
+    walk->report("opening day " + today_text() + (rule5_done ? "" : "; no Rule 5 draft met"));
+    walk->shot("next_opening_day");
+    return true;
+}
