@@ -28,12 +28,14 @@
 #include "pages/manager/arbitration_page.h"
 #include "pages/manager/draft_negotiation_page.h"
 #include "pages/manager/draft_page.h"
+#include "pages/team/team_page.h"
 #include "pages/transactions/rule5_page.h"
 #include "panels/player_list/player_list_panel.h"
 #include "platform/input.h"
 #include "support/screen_tree_report.h"
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
@@ -108,14 +110,24 @@ bool answer_box(WALK_DRIVER *walk)
     return false;
 }
 
+// A stop's kind: what its box is about, the names left out.
+std::string stop_kind(const std::string &text)
+{
+    static const char *const KINDS[] = {"has not been finished yet", "personal message", "trade proposal",
+                                        "suffered an injury", "eligible to come off the DL", "season is over",
+                                        "designated for assignment", "too many players"};
+    for (const char *kind : KINDS)
+        if (text.find(kind) != std::string::npos)
+            return kind;
+    return text.substr(0, std::min<size_t>(text.find_first_of(".:\n"), 50));
+}
+
 // The box met on the way counted under its kind and pictured the first
 // time its kind shows.
 void count_stop(WALK_DRIVER *walk, const std::string &step)
 {
     const std::string text = top_box_text();
-    std::string kind = text.substr(0, text.find_first_of(".:\n"));
-    if (kind.size() > 60)
-        kind.resize(60);
+    const std::string kind = stop_kind(text);
     ++stops.count;
     walk->report("stop " + std::to_string(stops.count) + " on " + today_text() + ": " + text);
     if (stops.kinds[kind]++ == 0) {
@@ -345,8 +357,16 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &step, const std::stri
                      const std::function<bool(const std::string &box)> &handle, std::chrono::minutes limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
-    int asked = 0;
-    while (!reached()) {
+    int asked = 0, same_day_stops = 0;
+    std::string last_stop_day;
+    // The boxes the aim's day brings are answered before the aim counts.
+    walk->frames(10);
+    for (;;) {
+        if (reached() && !walk->has_dialog()) {
+            walk->frames(20);
+            if (!walk->has_dialog())
+                break;
+        }
         if (std::chrono::steady_clock::now() > end || walk->program_ended()) {
             walk->fail(step, "auto-play stopped on " + today_text());
             return false;
@@ -354,6 +374,14 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &step, const std::stri
         if (walk->has_dialog() && !top_box_text().empty()) {
             const std::string text = top_box_text();
             count_stop(walk, step);
+            // One day's boxes end: a box that comes back at once is a stop
+            // its OK does not settle.
+            same_day_stops = today_text() == last_stop_day ? same_day_stops + 1 : 0;
+            last_stop_day = today_text();
+            if (same_day_stops > 20) {
+                walk->fail(step, "the same day stops again and again: " + text);
+                return false;
+            }
             if (!handle(text))
                 return false;
             if (walk->has_dialog() && top_box_text() == text && !answer_box(walk)) {
@@ -373,6 +401,8 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &step, const std::stri
             }
             continue;
         }
+        if (reached())
+            break;
         const std::string before = today_text();
         const bool to_event = !event_tail.empty() && auto_play_to_event(walk, event_tail);
         if (!to_event && !season_walk::menu_command(walk, "Auto-Play", "... Next Week", step, asked++ == 0))
@@ -392,6 +422,21 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &step, const std::stri
     }
     walk->frames(10);
     return true;
+}
+
+// The day of the league's event of that type (the latest one), or an unset
+// date when the calendar has none.
+CALENDAR_DATE event_day(const LEAGUE &league, int32_t type)
+{
+    CALENDAR_DATE day;
+    const WORLD *world = app_state.database->world.get();
+    for (int32_t i = 0; i < world->league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = world->league_events.get(i);
+        if (event && !event->deleted && event->league_id == league.league_id && event->type == type
+            && (!day.is_set() || day.is_before(event->start_date)))
+            day = event->start_date;
+    }
+    return day;
 }
 
 bool is_draft_stop(const std::string &box, const char *name)
@@ -432,7 +477,7 @@ bool season_pages(WALK_DRIVER *walk)
             return false;
         walk->frames(20);
         if (entry.page_id == LEAGUE_STANDINGS_PAGE_ID && winner)
-            walk->must_show("", std::string(winner->name.c_str()) + "*");
+            walk->must_show("", std::string(winner->name.c_str()) + " " + winner->nickname.c_str());
         walk->shot(entry.step);
     }
     return true;
@@ -457,24 +502,30 @@ bool arbitration_offered(WALK_DRIVER *walk)
     if (!page_shown(walk, ARBITRATION_PAGE_ID, step))
         return false;
     walk->frames(10);
+    walk->must_show("", "Arbitration Eligible Players");
+    walk->shot(step + "_page");
+    // The first eligible player's figure: the computer's estimate stands
+    // as the offer; the manager offers less, halfway to his salary.
     WM_BUTTON *submit = nullptr;
     for (WM_SCREEN_OBJECT *object : walk->shown_objects())
-        if (auto *button = dynamic_cast<WM_BUTTON *>(object);
-            !submit && button && shown_text(*button) == "Submit" && button->width > 0)
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object); !submit && button && button->width > 0
+            && (shown_text(*button) == "Submit" || shown_text(*button) == "Change")
+            && button->user_data > ARBITRATION_SUBMIT_BASE && button->user_data < ARBITRATION_WITHDRAW_BASE)
             submit = button;
     if (!submit) {
-        walk->shot(step + "_page");
         walk->report("arbitration: no eligible player on " + today_text());
         return true;
     }
     const int32_t id = static_cast<int32_t>(submit->user_data - ARBITRATION_SUBMIT_BASE);
     PLAYER *player = app_state.database->get_player(id);
     const auto *field = reinterpret_cast<const WM_SCREEN_OBJECT *>(submit->extra);
+    const int32_t salary = player->contract.current_salary();
+    const int32_t before = player->arbitration_offer;
+    const int32_t figure = std::max(salary, (salary + std::max(before, salary)) / 2 / 10000 * 10000);
     walk->click_at(middle_x(field), middle_y(field));
     walk->key(VK_END);
     for (int typed = 0; typed < 16; ++typed)
         walk->key(VK_BACK);
-    const int32_t figure = player->arbitration_demand > 0 ? player->arbitration_demand : player->contract.current_salary();
     walk->type(std::to_string(figure));
     walk->frames(5);
     walk->shot(step + "_figure_typed");
@@ -486,11 +537,102 @@ bool arbitration_offered(WALK_DRIVER *walk)
         answer_box(walk);
         walk->frames(10);
     }
-    walk->report("arbitration offered to " + std::string(player->get_full_name().c_str()) + ": "
-                 + std::to_string(player->arbitration_offer) + " (demand " + std::to_string(player->arbitration_demand)
-                 + ")");
+    walk->report("arbitration figure for " + std::string(player->get_full_name().c_str()) + ": "
+                 + std::to_string(player->arbitration_offer) + " (was " + std::to_string(before) + ", salary "
+                 + std::to_string(salary) + ")");
+    if (player->arbitration_offer != figure) {
+        walk->fail(step, "the figure typed was not taken");
+        return false;
+    }
+    // A departing free agent offered arbitration by his check box.
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *box = dynamic_cast<WM_CHECK_BOX *>(object); box && box->width > 0 && !box->is_checked()) {
+            const auto *agent = reinterpret_cast<const PLAYER *>(box->extra);
+            walk->click_at(middle_x(box), middle_y(box));
+            walk->frames(10);
+            walk->report("arbitration offered to the free agent " + std::string(agent->get_full_name().c_str()) + ": "
+                         + std::to_string(agent->offered_arbitration));
+            break;
+        }
+    walk->frames(10);
     walk->shot(step + "_offered");
-    return player->arbitration_offer != 0 || (walk->fail(step, "the figure was not taken"), false);
+    return true;
+}
+
+// The season's awards as announced: League > League History.
+bool awards_results(WALK_DRIVER *walk)
+{
+    const std::string step = "season_awards_announced";
+    if (!season_walk::menu_command(walk, "League", "League History", step)
+        || !page_shown(walk, LEAGUE_HISTORY_PAGE_ID, step))
+        return false;
+    walk->frames(20);
+    walk->shot(step);
+    return true;
+}
+
+// A player of the team in his contract's last year (or one before it, at
+// 34 or older) offered an extension: his page from the roster, the Action
+// menu's Offer Extension, the contract page's Submit Offer; his answer is
+// reported.
+bool extension_offered(WALK_DRIVER *walk)
+{
+    const std::string step = "extension";
+    TEAM *team = managed_team();
+    PLAYER *chosen = nullptr;
+    for (int32_t id : team->active_roster)
+        if (PLAYER *player = id ? app_state.database->get_player(id) : nullptr;
+            !chosen && player && player->contract_extension.years == 0 && player->contract.years_left() == 1)
+            chosen = player;
+    if (!chosen) {
+        walk->fail(step, "no active player is in his contract's last year on " + today_text());
+        return false;
+    }
+    const std::string name = chosen->get_full_name().c_str();
+    if (!season_walk::menu_command(walk, "Manager", "My Team", step) || !page_shown(walk, TEAM_PAGE_ID, step)
+        || !walk->select_tab("Roster")) {
+        walk->fail(step, "My Team opened no Roster tab");
+        return false;
+    }
+    walk->frames(20);
+    WM_BUTTON *row = nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object);
+            !row && button && button->width > 0 && button->drag_id == chosen->player_id)
+            row = button;
+    if (!row) {
+        walk->shot(step + "_team_page");
+        walk->fail(step, "the team page shows no row of " + name);
+        return false;
+    }
+    walk->click_at(middle_x(row), middle_y(row));
+    if (!page_shown(walk, PLAYER_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    if (!walk->click({"PANEL_ACTION_BUTTON", "ACTION"}) || !walk->click({"", "Offer Extension"})) {
+        walk->fail(step, "the player page's Action menu has no Offer Extension");
+        return false;
+    }
+    if (!page_shown(walk, PLAYER_CONTRACT_PAGE_ID, step))
+        return false;
+    walk->frames(20);
+    walk->must_show("", "Contract Offer");
+    walk->shot(step + "_contract_page");
+    if (!walk->click({"", "Submit Offer"})) {
+        walk->fail(step, "the contract page has no Submit Offer");
+        return false;
+    }
+    walk->frames(30);
+    for (int box = 0; box < 3 && walk->has_dialog(); ++box) {
+        walk->report("extension box: " + top_box_text());
+        walk->shot(step + "_box_" + std::to_string(box));
+        answer_box(walk);
+        walk->frames(10);
+    }
+    walk->report("extension offered to " + name + " (" + std::to_string(chosen->contract.years_left())
+                 + " year left): extension years " + std::to_string(chosen->contract_extension.years));
+    walk->shot(step + "_offered");
+    return true;
 }
 
 // The Rule 5 draft's board: to the manager's turn, a player dragged onto
@@ -568,6 +710,37 @@ bool rule5_draft_by_hand(WALK_DRIVER *walk)
     return taken || (walk->fail(step, "the hand's pick was not taken"), false);
 }
 
+// The front office's finances in the offseason: the new year's books (its
+// media contracts paid ahead, nothing played yet), and the played
+// season's by the Show Last Year button.
+bool offseason_finances(WALK_DRIVER *walk)
+{
+    const std::string step = "offseason_finances";
+    if (!season_walk::menu_command(walk, "Manager", "My Team", step) || !page_shown(walk, TEAM_PAGE_ID, step)
+        || !walk->select_tab("Front Office") || !walk->select_tab("Finances")) {
+        walk->fail(step, "My Team opened no Finances tab");
+        return false;
+    }
+    walk->frames(20);
+    const TEAM *team = managed_team();
+    walk->report("offseason finances: gate " + std::to_string(team->finances.gate_revenue) + ", media "
+                 + std::to_string(team->finances.media_revenue) + ", player expenses "
+                 + std::to_string(team->finances.player_expenses) + "; last season gate "
+                 + std::to_string(team->last_finances.gate_revenue) + ", player expenses "
+                 + std::to_string(team->last_finances.player_expenses));
+    walk->must_show("", "Current Financial Overview");
+    walk->shot(step + "_current_year");
+    if (!walk->click({"", "Show Last Year"})
+        || !walk->wait_for({"", "Last Season Overview"}, std::chrono::seconds(30))) {
+        walk->fail(step, "Show Last Year shows no last season");
+        return false;
+    }
+    walk->frames(10);
+    walk->must_show("", "Last Season Overview");
+    walk->shot(step + "_last_year");
+    return true;
+}
+
 }  // namespace
 
 bool play_offseason(WALK_DRIVER *walk)
@@ -593,7 +766,13 @@ bool play_offseason(WALK_DRIVER *walk)
         || !draftee_signed(walk, pick))
         return false;
     const auto playoffs_over = [&] { return league->winner != 0 && league->league_state == LEAGUE_STATE_OFFSEASON; };
-    const auto any_box = [](const std::string &) { return true; };
+    // A stop answered by its OK; a draft's is the walk's own to make.
+    const auto any_box = [&](const std::string &box) {
+        if (box.find("has not been finished yet") == std::string::npos)
+            return true;
+        walk->fail("offseason", "a draft stands where the walk does not expect one: " + box);
+        return false;
+    };
     if (!auto_play_until(walk, "playoffs", "", playoffs_over, any_box, std::chrono::minutes(15)))
         return false;
     walk->report("playoffs over on " + today_text() + ", champion "
@@ -602,16 +781,21 @@ bool play_offseason(WALK_DRIVER *walk)
         return false;
     // To the day after the last award, a week before the hearings.
     const auto hearings_week = [&] {
-        const WORLD *world = app_state.database->world.get();
-        const LEAGUE_EVENT *hearings = world->find_league_event(league->league_id, LE_ARBITRATION_HEARINGS);
-        if (league->league_state != LEAGUE_STATE_OFFSEASON || !hearings || hearings->event_over)
-            return false;
-        CALENDAR_DATE week_before = hearings->start_date;
+        CALENDAR_DATE week_before = event_day(*league, LE_ARBITRATION_HEARINGS);
         week_before.add_days(-7);
-        return !world->current_date.is_before(week_before);
+        return league->league_state == LEAGUE_STATE_OFFSEASON && week_before.is_set()
+               && !app_state.database->world->current_date.is_before(week_before);
     };
     if (!auto_play_until(walk, "to_arbitration", "", hearings_week, any_box, std::chrono::minutes(10))
-        || !arbitration_offered(walk))
+        || !awards_results(walk) || !arbitration_offered(walk))
+        return false;
+    // The day after the filing: the players have filed.
+    const auto filed = [&] {
+        const CALENDAR_DATE filing = event_day(*league, LE_FREE_AGENCY_FILING);
+        return filing.is_set() && app_state.database->world->current_date.days_between(filing) >= 1;
+    };
+    if (!auto_play_until(walk, "to_free_agency", "", filed, any_box, std::chrono::minutes(10))
+        || !extension_offered(walk) || !offseason_finances(walk))
         return false;
     bool rule5_done = false;
     const auto offseason_box = [&](const std::string &box) {
