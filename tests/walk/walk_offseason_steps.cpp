@@ -618,7 +618,7 @@ bool extension_offered(WALK_DRIVER *walk)
     walk->frames(20);
     walk->must_show("", "Contract Offer");
     walk->shot(step + "_contract_page");
-    if (!walk->click({"", "Submit Offer"})) {
+    if (!walk->click({"", "SUBMIT OFFER"})) {
         walk->fail(step, "the contract page has no Submit Offer");
         return false;
     }
@@ -728,15 +728,15 @@ bool offseason_finances(WALK_DRIVER *walk)
                  + std::to_string(team->finances.player_expenses) + "; last season gate "
                  + std::to_string(team->last_finances.gate_revenue) + ", player expenses "
                  + std::to_string(team->last_finances.player_expenses));
-    walk->must_show("", "Current Financial Overview");
+    walk->must_show("", "CURRENT FINANCIAL OVERVIEW");
     walk->shot(step + "_current_year");
     if (!walk->click({"", "Show Last Year"})
-        || !walk->wait_for({"", "Last Season Overview"}, std::chrono::seconds(30))) {
+        || !walk->wait_for({"", "LAST SEASON OVERVIEW"}, std::chrono::seconds(30))) {
         walk->fail(step, "Show Last Year shows no last season");
         return false;
     }
     walk->frames(10);
-    walk->must_show("", "Last Season Overview");
+    walk->must_show("", "LAST SEASON OVERVIEW");
     walk->shot(step + "_last_year");
     return true;
 }
