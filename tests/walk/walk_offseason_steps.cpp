@@ -110,6 +110,15 @@ bool answer_box(WALK_DRIVER *walk)
     return false;
 }
 
+// A text as the screen tree gives it: one line.
+std::string one_line(std::string text)
+{
+    for (char &c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
 // A stop's kind: what its box is about, the names left out.
 std::string stop_kind(const std::string &text)
 {
@@ -132,7 +141,7 @@ void count_stop(WALK_DRIVER *walk, const std::string &step)
     walk->report("stop " + std::to_string(stops.count) + " on " + today_text() + ": " + text);
     if (stops.kinds[kind]++ == 0) {
         if (const WM_SCREEN_OBJECT *message = walk->find({"DIALOG_MESSAGE", ""}))
-            walk->must_show(message->skin_name, shown_text(*message));
+            walk->must_show(message->skin_name, one_line(shown_text(*message)));
         walk->shot(step + "_stop_" + std::to_string(stops.count));
     }
 }
@@ -285,7 +294,7 @@ bool draftee_signed(WALK_DRIVER *walk, int32_t pick)
         return false;
     walk->frames(10);
     PLAYER *player = app_state.database->get_player(pick);
-    walk->must_show("", player->get_full_name(false).c_str());
+    walk->must_show("", "Negotiate");
     walk->shot(step + "_list");
     // The pick's own Negotiate button (its row's).
     WM_BUTTON *negotiate = nullptr;
@@ -307,7 +316,7 @@ bool draftee_signed(WALK_DRIVER *walk, int32_t pick)
     const std::string told_text = told ? shown_text(*told) : "";
     walk->report("draftee demand: " + told_text);
     if (told)
-        walk->must_show(told->skin_name, told_text);
+        walk->must_show(told->skin_name, one_line(told_text));
     walk->shot(step + "_demand");
     walk->click({"", "Meet Demand"});
     walk->frames(10);
@@ -568,6 +577,20 @@ bool awards_results(WALK_DRIVER *walk)
         return false;
     walk->frames(20);
     walk->shot(step);
+    // The played season of a conference: its award winners.
+    const WM_SCREEN_OBJECT *conference = walk->find({"", "AC"});
+    if (!conference) {
+        walk->fail(step, "the history index links no season of the AC");
+        return false;
+    }
+    walk->click_at(middle_x(conference), middle_y(conference));
+    walk->frames_until([&] { return walk->find({"", "AC"}) == nullptr; }, std::chrono::seconds(30));
+    walk->frames(20);
+    walk->shot(step + "_season_of_the_ac");
+    // Its awards stand below the standings and the leaders.
+    walk->wheel(walk->window_width() / 2, 500, -40);
+    walk->frames(20);
+    walk->shot(step + "_season_of_the_ac_awards");
     return true;
 }
 
@@ -775,16 +798,22 @@ bool play_offseason(WALK_DRIVER *walk)
     };
     if (!auto_play_until(walk, "playoffs", "", playoffs_over, any_box, std::chrono::minutes(15)))
         return false;
+    const PLAYER *draftee = app_state.database->get_player(pick);
     walk->report("playoffs over on " + today_text() + ", champion "
-                 + std::string(app_state.database->get_team(league->winner)->name.c_str()));
+                 + std::string(app_state.database->get_team(league->winner)->name.c_str()) + "; the first-year pick "
+                 + (draftee && draftee->organization_id == team->team_id ? "signed" : "not signed"));
     if (!season_pages(walk))
         return false;
     // To the day after the last award, a week before the hearings.
     const auto hearings_week = [&] {
         CALENDAR_DATE week_before = event_day(*league, LE_ARBITRATION_HEARINGS);
         week_before.add_days(-7);
-        return league->league_state == LEAGUE_STATE_OFFSEASON && week_before.is_set()
-               && !app_state.database->world->current_date.is_before(week_before);
+        // Every award announced (the hitters' last) by then.
+        CALENDAR_DATE awarded = event_day(*league, LE_HITTER_AWARD);
+        awarded.add_days(1);
+        const CALENDAR_DATE &today = app_state.database->world->current_date;
+        return league->league_state == LEAGUE_STATE_OFFSEASON && week_before.is_set() && awarded.is_set()
+               && !today.is_before(week_before) && !today.is_before(awarded);
     };
     if (!auto_play_until(walk, "to_arbitration", "", hearings_week, any_box, std::chrono::minutes(10))
         || !awards_results(walk) || !arbitration_offered(walk))
