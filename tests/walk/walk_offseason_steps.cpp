@@ -844,6 +844,12 @@ bool play_offseason(WALK_DRIVER *walk)
         kinds += " " + std::to_string(count) + "x \"" + kind + "\";";
     walk->report("stops " + std::to_string(stops.count) + ":" + kinds);
     walk->report("opening day " + today_text() + (rule5_done ? "" : "; no Rule 5 draft met"));
+    // The manager's home page on the day, its task the opening day's.
+    if (!season_walk::menu_command(walk, "Manager", "Manager Home", "next_opening_day")
+        || !page_shown(walk, MANAGER_HOME_PAGE_ID, "next_opening_day"))
+        return false;
+    walk->frames(20);
+    walk->must_show("PANEL_FRAME_TAB_SELECTED", "Manager Home");
     walk->shot("next_opening_day");
     return true;
 }
