@@ -95,30 +95,6 @@ int32_t shown_team_tab()
     return team ? team->tab_id : 0;
 }
 
-// The first in-text link of that kind and number on the screen, and a point
-// on it; false when none shows.
-bool find_text_link(WALK_DRIVER *walk, const std::string &kind, int32_t number, int *x, int *y)
-{
-    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
-        const auto *text = dynamic_cast<const HYPER_TEXT_BASE *>(object);
-        if (!text || text->width <= 0)
-            continue;
-        const std::vector<TAGGED_LINK> &links = text->tagged().link_list();
-        for (size_t link = 0; link < links.size(); ++link) {
-            if (links[link].kind != kind || (number >= 0 && links[link].number != number))
-                continue;
-            for (int py = text->y; py < text->y + text->height; py += 2)
-                for (int px = text->x; px < text->x + text->width; px += 3)
-                    if (text->link_at(px, py) == static_cast<int>(link)) {
-                        *x = px + 1;
-                        *y = py + 1;
-                        return true;
-                    }
-        }
-    }
-    return false;
-}
-
 // A page link of the home page's texts: the task link to the lineups when
 // the day sets one, else the first of the team page's, the transactions'
 // or the options' links the texts show; the page and tab it names open.
@@ -650,6 +626,28 @@ bool trade_offer_answered_in_mailbox(WALK_DRIVER *walk)
 }
 
 }  // namespace
+
+bool find_text_link(WALK_DRIVER *walk, const std::string &kind, int32_t number, int *x, int *y)
+{
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        const auto *text = dynamic_cast<const HYPER_TEXT_BASE *>(object);
+        if (!text || text->width <= 0)
+            continue;
+        const std::vector<TAGGED_LINK> &links = text->tagged().link_list();
+        for (size_t link = 0; link < links.size(); ++link) {
+            if (links[link].kind != kind || (number >= 0 && links[link].number != number))
+                continue;
+            for (int py = text->y; py < text->y + text->height; py += 2)
+                for (int px = text->x; px < text->x + text->width; px += 3)
+                    if (text->link_at(px, py) == static_cast<int>(link)) {
+                        *x = px + 1;
+                        *y = py + 1;
+                        return true;
+                    }
+        }
+    }
+    return false;
+}
 // The League menu's sub-menus, opened by pointing as a person does: the
 // transactions tabs a general manager works from and the season's pages,
 // each pictured; then his home again from the last of them.

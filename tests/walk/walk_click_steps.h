@@ -9,7 +9,14 @@
 // offer submitted whose answer is read in the mailbox.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 class WALK_DRIVER;
+
+// The first in-text link of that kind and number on the screen (-1: any
+// number), and a point on it; false when none shows.
+bool find_text_link(WALK_DRIVER *walk, const std::string &kind, int32_t number, int *x, int *y);
 
 // The walk part "clicks".
 void run_walk_clicks(WALK_DRIVER *walk);

@@ -162,6 +162,28 @@ int run_walk_child(const std::function<void(WALK_DRIVER *)> &body)
     return status;
 }
 
+bool run_headless_walk_child(const std::string &child_test, const char *variable, const std::string &value)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv(variable, value.c_str(), 1);
+        setenv("KVRN_BACKEND", "headless", 1);
+        char self[4096];
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (length <= 0)
+            _exit(126);
+        self[length] = '\0';
+        std::string filter = "--gtest_filter=" + child_test;
+        char *argv[] = {self, filter.data(), nullptr};
+        execv(self, argv);
+        _exit(127);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 const XVFB_DISPLAY *walk_display(XVFB_DISPLAY *own)
 {
     if (const std::string watched = walk_environment("KVRN_WALK_DISPLAY"); !watched.empty())

@@ -21,6 +21,11 @@ void prepare_walk_home(const std::string &home);
 // back end, body run in its main loop's first turn; the program's exit code.
 int run_walk_child(const std::function<void(WALK_DRIVER *)> &body);
 
+// Runs child_test (a "Suite.Case" of this program) in a headless child of
+// its own with variable set to value, so the program's state stays out of
+// this process; whether it passed.
+bool run_headless_walk_child(const std::string &child_test, const char *variable, const std::string &value);
+
 // The parent's display: KVRN_WALK_DISPLAY's (a person's own) or the shared
 // Xvfb; null when none can be read.
 const XVFB_DISPLAY *walk_display(XVFB_DISPLAY *own);

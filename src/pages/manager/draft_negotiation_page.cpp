@@ -293,7 +293,7 @@ void DRAFT_NEGOTIATION_PAGE::add_player_list(TEAM &team, int width, int height)
         // A click opens his page; the link command opens his action menu.
         if (WM_BUTTON *link = grid->set_cell_button(0, row, name.c_str(), skin_style_set("GRID_ENTRY_BUTTON"),
                                                     APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE,
-                                                    player->player_id, 0)) {
+                                                    player->player_id, BUTTON_ON_RELEASE)) {
             link->link_callback = APP_FRAMEWORK::global_handle_callback;
             link->link_word_1 = COMMAND_OPEN_PLAYER_ACTION_MENU;
             link->link_word_2 = player->player_id;
@@ -326,7 +326,7 @@ void DRAFT_NEGOTIATION_PAGE::add_player_list(TEAM &team, int width, int height)
         }
         grid->set_cell_text(6, row, status.c_str(), skin_style_set("GRID_ENTRY_LEFT"));
         if (WM_BUTTON *button = grid->set_cell_button(7, row, "Negotiate", skin_style_set("PANEL_BUTTON_SMALL"),
-                                                      page_owner_callback, DNC_NEGOTIATE, player->player_id, 0))
+                                                      page_owner_callback, DNC_NEGOTIATE, player->player_id, BUTTON_ON_RELEASE))
             button->set_enabled(negotiable);
         ++row;
     }
@@ -364,7 +364,7 @@ void DRAFT_NEGOTIATION_PAGE::add_negotiation_box(TEAM &team, int top, int width,
     };
     profile->set_cell_text(0, 0, "Name", skin_style_set("VERDANA_BLACK_BOLD"));
     profile->set_cell_button(1, 0, player->get_full_name(true).c_str(), skin_style_set("VERDANA_BLUE_BOLD"),
-                             APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE, player->player_id, 0);
+                             APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE, player->player_id, BUTTON_ON_RELEASE);
     const NATION *nation = world->get_nation(player->nation_id);
     WM_SCRIPT *flag = line(1, "Nationality", nation ? nation->name.c_str() : "Unknown", "VERDANA_BLUE_BOLD_WITH_ICON");
     if (nation && flag && nation->flag_image.has_pixels())
@@ -468,9 +468,9 @@ void DRAFT_NEGOTIATION_PAGE::add_negotiation_box(TEAM &team, int top, int width,
         }
     }
     form->set_cell_button(0, row, "Submit Offer", skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback, DNC_SUBMIT,
-                          0, 0);
+                          0, BUTTON_ON_RELEASE);
     form->set_cell_button(1, row, "Meet Demand", skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback,
-                          DNC_MEET_DEMAND, 0, 0);
+                          DNC_MEET_DEMAND, 0, BUTTON_ON_RELEASE);
 }
 
 int DRAFT_NEGOTIATION_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)

@@ -57,7 +57,7 @@ void add_order_place(WM_GRID *grid, int column, int row, int32_t place, TEAM &te
     const std::string name = std::string(team.get_name_copy(true).c_str()) + "  ";
     grid->set_cell_button(column + 2, row, name.c_str(),
                           skin_style_set(team.human_team ? "VERDANA_BLUE_BIG_BUTTON" : "VERDANA_BLACK_BIG_BUTTON"),
-                          APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_TEAM_PAGE, team.team_id, 0);
+                          APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_TEAM_PAGE, team.team_id, BUTTON_ON_RELEASE);
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ void DRAFT_PAGE::create_protection_view()
             const WM_STYLE_SET *name_style = skin_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON");
             WM_BUTTON *name = grid->set_cell_button(0, row, player->get_full_name().c_str(), name_style,
                                                     APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE,
-                                                    player->player_id, 0);
+                                                    player->player_id, BUTTON_ON_RELEASE);
             // A name too long for the narrow box gives way to the initial
             // and last name, which a person still reads, rather than being cut.
             if (name && name_style
@@ -282,7 +282,7 @@ void DRAFT_PAGE::create_protection_view()
             }
             if (editable)
                 grid->set_cell_button(rated ? 5 : 3, row, "Unprotect", skin_style_set("PANEL_BUTTON_SMALL"),
-                                      page_owner_callback, DPC_UNPROTECT, player->player_id, 0);
+                                      page_owner_callback, DPC_UNPROTECT, player->player_id, BUTTON_ON_RELEASE);
             ++row;
         }
         grid->set_column_widths(1, FIRST);

@@ -112,7 +112,7 @@ struct RULES_GRID {
     void button(int column, const char *caption, int32_t command)
     {
         grid->set_cell_button(column, row, caption, skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback,
-                              command, 0, 0);
+                              command, 0, BUTTON_ON_RELEASE);
     }
 };
 
@@ -449,7 +449,7 @@ void DRAFT_PAGE::create_rules_view()
                     : team.human_team ? "VERDANA_BLUE_BIG_BUTTON"
                                       : "VERDANA_BLACK_BIG_BUTTON";
         order->set_cell_button(column + 2, row, team.get_name_copy(true).c_str(), skin_style_set(style),
-                               APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_TEAM_PAGE, team.team_id, 0);
+                               APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_TEAM_PAGE, team.team_id, BUTTON_ON_RELEASE);
     };
     int row = 1;
     for (int32_t place = 1; place <= half; ++place) {

@@ -481,7 +481,7 @@ int create_player_header(WM_SCREEN_OBJECT *holder, PLAYER &player, int width, IM
     for (const PLAYER_VIEW_ROW &row : player_status_rows(player, context)) {
         if (row.kind == PLAYER_VIEW_ROW::KIND::BUTTON) {
             status->set_cell_button(0, status_row, row.label.c_str(), get_style_set(nullptr, row.style.c_str()),
-                                    page_owner_callback, row.command, 0, 0);
+                                    page_owner_callback, row.command, 0, BUTTON_ON_RELEASE);
         } else {
             status->set_cell_text(0, status_row, row.label.c_str(), get_style_set(nullptr, "PANEL_PROFILE_LABEL"));
             status->set_cell_text(1, status_row, row.value.c_str(), get_style_set(nullptr, row.style.c_str()));

@@ -201,14 +201,23 @@ int PAGE_MANAGER::act_on_code(int code, int code_area)
         rebuild_area(code_area, code == PMC_REBUILD_PAGE_DELETE_DIALOGS);
         return PMC_NOTHING;
     case PMC_REBUILD_ALL_PAGES:
-    case PMC_REBUILD_ALL_DELETE_DIALOGS:
+    case PMC_REBUILD_ALL_DELETE_DIALOGS: {
         set_wait_cursor();
+        // The dialogs go with the first area rebuilt, also when the area
+        // that asked is hidden by then (a dialog that opened the game over
+        // the start screen): else they would stand over the new pages.
+        bool dialogs_left = code == PMC_REBUILD_ALL_DELETE_DIALOGS;
         for (int i = 0; i < area_count; ++i) {
             const int k = (code_area + i) % area_count;
-            if (areas[k].root->visible)
-                rebuild_area(k, code == PMC_REBUILD_ALL_DELETE_DIALOGS && i == 0);
+            if (!areas[k].root->visible)
+                continue;
+            rebuild_area(k, dialogs_left);
+            dialogs_left = false;
         }
+        if (dialogs_left)
+            remove_all_children(areas[code_area].root.get(), true, false);
         return PMC_NOTHING;
+    }
     case PMC_DELETE_DIALOGS:
         remove_all_children(areas[0].root.get(), true, false);
         return PMC_NOTHING;

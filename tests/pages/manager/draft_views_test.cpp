@@ -355,4 +355,60 @@ TEST_F(DraftNegotiationPageTest, AStoredLinkNamingAnotherTeamsDrafteeChangesNoth
     EXPECT_EQ(page->negotiated_player(), nullptr);
 }
 
+// The first shown object with that caption inside object.
+WM_SCREEN_OBJECT *find_shown_in(WM_SCREEN_OBJECT *object, const char *caption)
+{
+    if (!object)
+        return nullptr;
+    if (object->width > 0 && shown_text(*object) == caption)
+        return object;
+    for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+        if (WM_SCREEN_OBJECT *found =
+                find_shown_in(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), caption))
+            return found;
+    if (const auto *grid = dynamic_cast<const WM_GRID *>(object))
+        for (int row = 0; row < grid->get_row_count(); ++row)
+            for (size_t column = 0; grid->get_row(row) && column < grid->get_row(row)->cells.size(); ++column)
+                if (WM_SCREEN_OBJECT *found = find_shown_in(grid->get_row(row)->cell(static_cast<int>(column)), caption))
+                    return found;
+    return nullptr;
+}
+
+// The row's Negotiate clicked through the input queue opens his
+// negotiation (the box names him), and its Meet Demand and Submit Offer
+// clicked send the offer: the page's buttons answer clicks.
+TEST_F(DraftNegotiationPageTest, ARowsNegotiateClickedOpensHisNegotiation)
+{
+    DRAFT_NEGOTIATION_PAGE *page = install(new DRAFT_NEGOTIATION_PAGE(manager));
+    ASSERT_NE(page, nullptr);
+    const auto button_of = [&](const char *caption) {
+        const auto *shown = dynamic_cast<DRAFT_NEGOTIATION_PAGE *>(
+            static_cast<WM_PAGE_BASE *>(manager->get_area_page(AREA_CONTENT)));
+        return shown ? find_shown_in(shown->frame, caption) : nullptr;
+    };
+    const auto click = [&](const char *caption) {
+        WM_SCREEN_OBJECT *button = button_of(caption);
+        ASSERT_NE(button, nullptr) << caption;
+        headless->inject_mouse_move(button->x + button->width / 2, button->y + button->height / 2);
+        headless->inject_button(1, true);
+        pump_messages();
+        frames();
+        headless->inject_button(1, false);
+        pump_messages();
+        frames(4);
+    };
+    click("Negotiate");
+    page = dynamic_cast<DRAFT_NEGOTIATION_PAGE *>(static_cast<WM_PAGE_BASE *>(manager->get_area_page(AREA_CONTENT)));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->negotiated_player(), draftee);
+    const std::string tree = screen_tree_lines("negotiation", page->frame);
+    EXPECT_NE(tree.find("Negotiation with Joe Roster0"), std::string::npos) << tree;
+    EXPECT_NE(button_of("Meet Demand"), nullptr) << tree;
+    // The form's own buttons answer clicks too: the demand met, then sent.
+    click("Meet Demand");
+    EXPECT_EQ(draftee->offer_bonus(), 300000);
+    click("Submit Offer");
+    EXPECT_EQ(draftee->draft_offer_pending(), 1);
+}
+
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_area_hooks.h"
 #include "app/app_framework.h"
@@ -18,6 +20,7 @@
 #include "utilities/program_log.h"
 #include "ui/toolkit/check_box.h"
 #include "new_game_page_fixture.h"
+#include "dialogs/game/load_quickstart_dialog.h"
 #include "dialogs/game/quickstart_files.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
@@ -270,6 +273,58 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
     EXPECT_EQ(mine->team_id, team_id);
     EXPECT_NE(mine->league_id, 0);
     EXPECT_EQ(app_state.database->active_human_manager, mine);
+}
+
+// A quick-start game loaded from "Quick Start Files" after the window was
+// made larger, and then again at its own size: the dialogs close with the
+// manager's OK and the game opens on his home page under its top bar.
+TEST_F(EntryPageGameTest, AQuickStartLoadedAfterAWindowResizeOpensTheGameAndClosesItsDialogs)
+{
+    make_saved_game();
+    SAVE_QUICKSTART_DIALOG saver;
+    saver.name = "Taiwan";
+    saver.description = "The saved league.";
+    ASSERT_EQ(SAVE_QUICKSTART_DIALOG::handle_callback(saver.save_button(), reinterpret_cast<intptr_t>(&saver),
+                                                      SAVE_QUICKSTART_SAVE),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+    struct CASE {
+        int width, height;
+    };
+    for (const CASE &c : {CASE{1024, 768}, CASE{1280, 900}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        WM_SCREEN_OBJECT *start = back_to_start_screen();
+        headless->inject_resize(c.width, c.height);
+        pump_messages();
+        frames();
+        ASSERT_EQ(get_screen_image()->width, c.width);
+        start = manager->areas[AREA_START_PAGE].root.get();
+        // The first start screen of the run asks about the usage data.
+        if (WM_SCREEN_OBJECT *no = top_dialog() ? shown_with(top_dialog(), "No, thanks") : nullptr)
+            click(no);
+        ASSERT_EQ(top_dialog(), nullptr) << top_box_text();
+        WM_SCREEN_OBJECT *files = shown_with(start, "Quick Start Files");
+        ASSERT_NE(files, nullptr);
+        click(files);
+        auto *quick = dynamic_cast<LOAD_QUICKSTART_DIALOG *>(top_dialog());
+        ASSERT_NE(quick, nullptr) << wm_toolkit.dialog_stack.size() << " " << files->x << "," << files->y << " "
+                                  << top_box_text();
+        const std::vector<std::string> &names = quick->entries();
+        const auto entry = std::find(names.begin(), names.end(), "Taiwan.quick");
+        ASSERT_NE(entry, names.end());
+        LOAD_QUICKSTART_DIALOG::handle_callback(quick, reinterpret_cast<intptr_t>(quick), entry - names.begin());
+        frames();
+        click(shown_with(quick, "Create Game"));
+        auto *managers = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
+        ASSERT_NE(managers, nullptr) << top_box_text();
+        ASSERT_GE(managers->offered_team_values().size(), 2u);
+        const int32_t team_id = int32_t(managers->offered_team_values()[1] - MANAGER_UNEMPLOYED);
+        ADD_MANAGER_DIALOG::handle_callback(managers, reinterpret_cast<intptr_t>(managers),
+                                            MANAGER_ASSIGN_TEAM + team_id);
+        click(shown_with(managers, "OK"));
+        frames();
+        expect_in_game(MANAGER_HOME_PAGE_ID);
+        EXPECT_EQ(top_dialog(), nullptr) << "the quick-start dialog is closed";
+    }
 }
 
 TEST_F(EntryPageGameTest, CancellingTheManagerSetUpTakesBackTheTeamsNotYetHanded)
