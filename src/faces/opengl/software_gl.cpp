@@ -162,37 +162,42 @@ bool *capability(GLenum cap)
 int wrapped(int i, int size, GLint mode)
 {
     if (mode == GL_REPEAT) {
+        if ((size & (size - 1)) == 0)
+            return i & (size - 1);
         i %= size;
         return i < 0 ? i + size : i;
     }
     return std::clamp(i, 0, size - 1);
 }
 
-std::array<float, 4> texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, int x, int y)
+const uint8_t *texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, int x, int y)
 {
-    const uint8_t *p = level.rgba.data()
-                     + (static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * level.width
-                        + wrapped(x, level.width, texture.wrap_s)) * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    return level.rgba.data()
+         + (static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * static_cast<size_t>(level.width)
+            + static_cast<size_t>(wrapped(x, level.width, texture.wrap_s)))
+               * 4;
 }
 
 std::array<float, 4> sample_linear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
 {
     const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
-    const int x = static_cast<int>(std::floor(u)), y = static_cast<int>(std::floor(v));
-    const float a = u - static_cast<float>(x), b = v - static_cast<float>(y);
-    const auto t00 = texel(level, texture, x, y), t10 = texel(level, texture, x + 1, y);
-    const auto t01 = texel(level, texture, x, y + 1), t11 = texel(level, texture, x + 1, y + 1);
+    const float fx = std::floor(u), fy = std::floor(v);
+    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    const float a = u - fx, b = v - fy;
+    const uint8_t *t00 = texel(level, texture, x, y), *t10 = texel(level, texture, x + 1, y);
+    const uint8_t *t01 = texel(level, texture, x, y + 1), *t11 = texel(level, texture, x + 1, y + 1);
+    const float w00 = (1 - a) * (1 - b), w10 = a * (1 - b), w01 = (1 - a) * b, w11 = a * b;
     std::array<float, 4> r{};
     for (size_t c = 0; c < 4; ++c)
-        r[c] = (t00[c] * (1 - a) + t10[c] * a) * (1 - b) + (t01[c] * (1 - a) + t11[c] * a) * b;
+        r[c] = (t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11) * (1.0f / 255.0f);
     return r;
 }
 
 std::array<float, 4> sample_nearest(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
 {
-    return texel(level, texture, static_cast<int>(std::floor(s * static_cast<float>(level.width))),
-                 static_cast<int>(std::floor(t * static_cast<float>(level.height))));
+    const uint8_t *p = texel(level, texture, static_cast<int>(std::floor(s * static_cast<float>(level.width))),
+                             static_cast<int>(std::floor(t * static_cast<float>(level.height))));
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 bool uses_mipmaps(GLint filter)
@@ -371,6 +376,26 @@ void write_fragment(size_t at, std::array<float, 4> c)
     s.colour[at] = pack(c);
 }
 
+// A value across the triangle as a plane over the screen: at (x, y) it is
+// a * x + b * y + c.
+struct FRAME_PLANE {
+    double a = 0, b = 0, c = 0;
+    double at(double x, double y) const { return a * x + b * y + c; }
+};
+
+// The plane through the three corners' values.
+FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, const double *values)
+{
+    const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
+    const double v1 = values[1] - values[0], v2 = values[2] - values[0];
+    const double det = x1 * y2 - x2 * y1;
+    FRAME_PLANE plane;
+    plane.a = (v1 * y2 - v2 * y1) / det;
+    plane.b = (x1 * v2 - x2 * v1) / det;
+    plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
+    return plane;
+}
+
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
 {
     FRAME_STATE &s = *state;
@@ -404,8 +429,8 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     if (left >= right || bottom >= top)
         return;
     const FRAME_TEXTURE *texture = active_texture();
-    const int texture_width = texture ? texture->levels[0].width : 0;
-    const int texture_height = texture ? texture->levels[0].height : 0;
+    const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
+    const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
     // The edge of each corner's opposite side, positive inside; the top-left
     // rule gives a pixel on a shared edge to one of its triangles.
     const double sign = area > 0 ? 1 : -1;
@@ -421,59 +446,70 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
         e.c = -(e.a * from.x + e.b * from.y);
         e.inclusive = e.a > 0 || (e.a == 0 && e.b < 0);
     }
-    const double whole = std::fabs(area);
-    // Perspective-correct attributes: each weight over w, then divided by
-    // their sum.
-    auto attributes = [&](double px, double py, double *weights) {
-        double sum = 0;
-        for (int i = 0; i < 3; ++i) {
-            weights[i] = (edges[i].a * px + edges[i].b * py + edges[i].c) / whole * p[i].inverse_w;
-            sum += weights[i];
-        }
-        for (int i = 0; i < 3; ++i)
-            weights[i] /= sum;
+    // Depth is linear over the screen; the attributes are, once divided by
+    // w: each is its plane over the plane of 1 / w (perspective-correct).
+    auto plane_of = [&](auto value) {
+        const double values[3] = {value(0), value(1), value(2)};
+        return plane_through(p, values);
     };
-    auto texture_at = [&](const double *w, float *s_out, float *t_out) {
-        *s_out = static_cast<float>(w[0] * p[0].vertex->s + w[1] * p[1].vertex->s + w[2] * p[2].vertex->s);
-        *t_out = static_cast<float>(w[0] * p[0].vertex->t + w[1] * p[1].vertex->t + w[2] * p[2].vertex->t);
-    };
+    const FRAME_PLANE depth = plane_of([&](int i) { return p[i].z; });
+    const FRAME_PLANE q = plane_of([&](int i) { return p[i].inverse_w; });
+    FRAME_PLANE colour_planes[4];
+    for (size_t k = 0; k < 4; ++k)
+        colour_planes[k] = plane_of([&](int i) { return p[i].vertex->colour[k] * p[i].inverse_w; });
+    const FRAME_PLANE s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
+    const FRAME_PLANE t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
-        for (int x = left; x < right; ++x) {
-            const double px = x + 0.5;
-            double edge_values[3];
-            bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
-                edge_values[i] = edges[i].a * px + edges[i].b * py + edges[i].c;
-                inside = edge_values[i] > 0 || (edge_values[i] == 0 && edges[i].inclusive);
-            }
-            if (!inside)
+        // The row's span: the pixels whose centres every edge holds inside.
+        int first = left, last = right;
+        for (const EDGE &e : edges) {
+            const double k = e.b * py + e.c;
+            if (e.a == 0) {
+                if (k < 0 || (k == 0 && !e.inclusive))
+                    last = first;
                 continue;
-            const float z = static_cast<float>((edge_values[0] * p[0].z + edge_values[1] * p[1].z
-                                                + edge_values[2] * p[2].z) / whole);
+            }
+            const double crossing = -k / e.a - 0.5;   // the x whose centre lies on the edge
+            const int at = static_cast<int>(std::ceil(crossing));
+            if (e.a > 0)
+                first = std::max(first, at == crossing && !e.inclusive ? at + 1 : at);
+            else
+                last = std::min(last, at == crossing && e.inclusive ? at + 1 : at);
+        }
+        for (int x = first; x < last; ++x) {
+            const double px = x + 0.5;
+            // The span's ends by the edges themselves, where rounding put
+            // a centre just outside.
+            if (x == first || x == last - 1) {
+                bool inside = true;
+                for (int i = 0; i < 3 && inside; ++i) {
+                    const double e = edges[i].a * px + edges[i].b * py + edges[i].c;
+                    inside = e > 0 || (e == 0 && edges[i].inclusive);
+                }
+                if (!inside)
+                    continue;
+            }
+            const float z = static_cast<float>(depth.at(px, py));
             const size_t at = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(x);
             if (s.depth_test && !depth_passes(z, s.depth[at]))
                 continue;
-            double w[3];
-            attributes(px, py, w);
+            const double qv = q.at(px, py), inverse_q = 1 / qv;
             std::array<float, 4> colour{};
             for (size_t k = 0; k < 4; ++k)
-                colour[k] = static_cast<float>(w[0] * p[0].vertex->colour[k] + w[1] * p[1].vertex->colour[k]
-                                               + w[2] * p[2].vertex->colour[k]);
+                colour[k] = static_cast<float>(colour_planes[k].at(px, py) * inverse_q);
             if (texture) {
-                float ts = 0, tt = 0, sx = 0, tx = 0, sy = 0, ty = 0;
-                texture_at(w, &ts, &tt);
-                double wx[3], wy[3];
-                attributes(px + 1, py, wx);
-                attributes(px, py + 1, wy);
-                texture_at(wx, &sx, &tx);
-                texture_at(wy, &sy, &ty);
-                const float dx = std::hypot((sx - ts) * static_cast<float>(texture_width),
-                                            (tx - tt) * static_cast<float>(texture_height));
-                const float dy = std::hypot((sy - ts) * static_cast<float>(texture_width),
-                                            (ty - tt) * static_cast<float>(texture_height));
-                const float footprint = std::max(dx, dy);
-                const float lambda = footprint > 0 ? std::log2(footprint) : -1.0f;
+                const double sv = s_plane.at(px, py), tv = t_plane.at(px, py);
+                const float ts = static_cast<float>(sv * inverse_q), tt = static_cast<float>(tv * inverse_q);
+                // The texels a pixel step spans, from the derivatives of
+                // s = S / Q and t = T / Q.
+                const double q2 = inverse_q * inverse_q;
+                const float dsdx = static_cast<float>((s_plane.a * qv - sv * q.a) * q2) * texture_width;
+                const float dtdx = static_cast<float>((t_plane.a * qv - tv * q.a) * q2) * texture_height;
+                const float dsdy = static_cast<float>((s_plane.b * qv - sv * q.b) * q2) * texture_width;
+                const float dtdy = static_cast<float>((t_plane.b * qv - tv * q.b) * q2) * texture_height;
+                const float footprint = std::max(dsdx * dsdx + dtdx * dtdx, dsdy * dsdy + dtdy * dtdy);
+                const float lambda = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
                 const std::array<float, 4> t = sample(*texture, ts, tt, lambda);
                 if (s.texture_env_mode == GL_REPLACE) {
                     colour = t;
