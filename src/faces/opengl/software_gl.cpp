@@ -132,7 +132,7 @@ void multiply_current(const FRAME_MATRIX &by)
 
 uint8_t to_byte(float value)
 {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 uint32_t pack(const std::array<float, 4> &c)
@@ -178,19 +178,31 @@ const uint8_t *texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture,
                * 4;
 }
 
-std::array<float, 4> sample_linear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
+// The four texels about (s, t) weighed by their nearness, each channel in
+// units of 1 / 65536 of a texel's byte: the weights are 8-bit fractions,
+// as GL drivers' are.
+std::array<int32_t, 4> bilinear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
 {
     const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
     const float fx = std::floor(u), fy = std::floor(v);
     const int x = static_cast<int>(fx), y = static_cast<int>(fy);
-    const float a = u - fx, b = v - fy;
+    const int32_t a = static_cast<int32_t>((u - fx) * 256.0f), b = static_cast<int32_t>((v - fy) * 256.0f);
     const uint8_t *t00 = texel(level, texture, x, y), *t10 = texel(level, texture, x + 1, y);
     const uint8_t *t01 = texel(level, texture, x, y + 1), *t11 = texel(level, texture, x + 1, y + 1);
-    const float w00 = (1 - a) * (1 - b), w10 = a * (1 - b), w01 = (1 - a) * b, w11 = a * b;
-    std::array<float, 4> r{};
+    const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
+    std::array<int32_t, 4> r{};
     for (size_t c = 0; c < 4; ++c)
-        r[c] = (t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11) * (1.0f / 255.0f);
+        r[c] = t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11;
     return r;
+}
+
+constexpr float BILINEAR_UNIT = 1.0f / (255.0f * 65536.0f);
+
+std::array<float, 4> sample_linear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
+{
+    const std::array<int32_t, 4> sum = bilinear(level, texture, s, t);
+    return {static_cast<float>(sum[0]) * BILINEAR_UNIT, static_cast<float>(sum[1]) * BILINEAR_UNIT,
+            static_cast<float>(sum[2]) * BILINEAR_UNIT, static_cast<float>(sum[3]) * BILINEAR_UNIT};
 }
 
 std::array<float, 4> sample_nearest(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
@@ -226,10 +238,21 @@ std::array<float, 4> sample(const FRAME_TEXTURE &texture, float s, float t, floa
     const float between = lambda - static_cast<float>(low);
     if (low >= last)
         return at_level(last);
-    const auto a = at_level(low), b = at_level(low + 1);
+    if (!linear_within) {
+        const auto a = at_level(low), b = at_level(low + 1);
+        std::array<float, 4> r{};
+        for (size_t c = 0; c < 4; ++c)
+            r[c] = a[c] * (1 - between) + b[c] * between;
+        return r;
+    }
+    // Both levels in fixed point, mixed by an 8-bit fraction.
+    const std::array<int32_t, 4> a = bilinear(texture.levels[static_cast<size_t>(low)], texture, s, t);
+    const std::array<int32_t, 4> b = bilinear(texture.levels[static_cast<size_t>(low + 1)], texture, s, t);
+    const int32_t f = static_cast<int32_t>(between * 256.0f);
     std::array<float, 4> r{};
     for (size_t c = 0; c < 4; ++c)
-        r[c] = a[c] * (1 - between) + b[c] * between;
+        r[c] = static_cast<float>((static_cast<int64_t>(a[c]) * (256 - f) + static_cast<int64_t>(b[c]) * f) >> 8)
+             * BILINEAR_UNIT;
     return r;
 }
 
@@ -477,7 +500,20 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
             else
                 last = std::min(last, at == crossing && e.inclusive ? at + 1 : at);
         }
-        for (int x = first; x < last; ++x) {
+        if (first >= last)
+            continue;
+        // Every plane at the span's first centre, then a step of its a a
+        // pixel.
+        const double start = first + 0.5;
+        double z_at = depth.at(start, py), q_at = q.at(start, py), s_at = s_plane.at(start, py),
+               t_at = t_plane.at(start, py);
+        double colour_at[4];
+        for (size_t k = 0; k < 4; ++k)
+            colour_at[k] = colour_planes[k].at(start, py);
+        for (int x = first; x < last; ++x, z_at += depth.a, q_at += q.a, s_at += s_plane.a, t_at += t_plane.a) {
+            for (size_t k = 0; k < 4; ++k)
+                if (x > first)
+                    colour_at[k] += colour_planes[k].a;
             const double px = x + 0.5;
             // The span's ends by the edges themselves, where rounding put
             // a centre just outside.
@@ -490,16 +526,16 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
                 if (!inside)
                     continue;
             }
-            const float z = static_cast<float>(depth.at(px, py));
+            const float z = static_cast<float>(z_at);
             const size_t at = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(x);
             if (s.depth_test && !depth_passes(z, s.depth[at]))
                 continue;
-            const double qv = q.at(px, py), inverse_q = 1 / qv;
+            const double qv = q_at, inverse_q = 1 / qv;
             std::array<float, 4> colour{};
             for (size_t k = 0; k < 4; ++k)
-                colour[k] = static_cast<float>(colour_planes[k].at(px, py) * inverse_q);
+                colour[k] = static_cast<float>(colour_at[k] * inverse_q);
             if (texture) {
-                const double sv = s_plane.at(px, py), tv = t_plane.at(px, py);
+                const double sv = s_at, tv = t_at;
                 const float ts = static_cast<float>(sv * inverse_q), tt = static_cast<float>(tv * inverse_q);
                 // The texels a pixel step spans, from the derivatives of
                 // s = S / Q and t = T / Q.
