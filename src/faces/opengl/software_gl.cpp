@@ -159,6 +159,14 @@ bool *capability(GLenum cap)
 
 // ---- texture sampling
 
+// floor(value) for the values a texture coordinate takes, without the
+// library call.
+int floor_to_int(float value)
+{
+    const int truncated = static_cast<int>(value);
+    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
 int wrapped(int i, int size, GLint mode)
 {
     if (mode == GL_REPEAT) {
@@ -184,11 +192,15 @@ const uint8_t *texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture,
 std::array<int32_t, 4> bilinear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
 {
     const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
-    const float fx = std::floor(u), fy = std::floor(v);
-    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
-    const int32_t a = static_cast<int32_t>((u - fx) * 256.0f), b = static_cast<int32_t>((v - fy) * 256.0f);
-    const uint8_t *t00 = texel(level, texture, x, y), *t10 = texel(level, texture, x + 1, y);
-    const uint8_t *t01 = texel(level, texture, x, y + 1), *t11 = texel(level, texture, x + 1, y + 1);
+    const int x = floor_to_int(u), y = floor_to_int(v);
+    const int32_t a = static_cast<int32_t>((u - static_cast<float>(x)) * 256.0f);
+    const int32_t b = static_cast<int32_t>((v - static_cast<float>(y)) * 256.0f);
+    const size_t x0 = static_cast<size_t>(wrapped(x, level.width, texture.wrap_s)) * 4;
+    const size_t x1 = static_cast<size_t>(wrapped(x + 1, level.width, texture.wrap_s)) * 4;
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * row;
+    const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(wrapped(y + 1, level.height, texture.wrap_t)) * row;
+    const uint8_t *t00 = row0 + x0, *t10 = row0 + x1, *t01 = row1 + x0, *t11 = row1 + x1;
     const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
     std::array<int32_t, 4> r{};
     for (size_t c = 0; c < 4; ++c)
@@ -234,7 +246,7 @@ std::array<float, 4> sample(const FRAME_TEXTURE &texture, float s, float t, floa
     };
     if (texture.min_filter == GL_NEAREST_MIPMAP_NEAREST || texture.min_filter == GL_LINEAR_MIPMAP_NEAREST)
         return at_level(static_cast<int>(std::lround(lambda)));
-    const int low = static_cast<int>(std::floor(lambda));
+    const int low = floor_to_int(lambda);
     const float between = lambda - static_cast<float>(low);
     if (low >= last)
         return at_level(last);
@@ -251,8 +263,7 @@ std::array<float, 4> sample(const FRAME_TEXTURE &texture, float s, float t, floa
     const int32_t f = static_cast<int32_t>(between * 256.0f);
     std::array<float, 4> r{};
     for (size_t c = 0; c < 4; ++c)
-        r[c] = static_cast<float>((static_cast<int64_t>(a[c]) * (256 - f) + static_cast<int64_t>(b[c]) * f) >> 8)
-             * BILINEAR_UNIT;
+        r[c] = static_cast<float>((a[c] >> 8) * (256 - f) + (b[c] >> 8) * f) * BILINEAR_UNIT;
     return r;
 }
 
@@ -406,15 +417,15 @@ struct FRAME_PLANE {
     double at(double x, double y) const { return a * x + b * y + c; }
 };
 
-// The plane through the three corners' values.
-FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, const double *values)
+// The plane through the three corners' values; inverse_area is 1 over the
+// corners' cross product.
+FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
 {
     const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
     const double v1 = values[1] - values[0], v2 = values[2] - values[0];
-    const double det = x1 * y2 - x2 * y1;
     FRAME_PLANE plane;
-    plane.a = (v1 * y2 - v2 * y1) / det;
-    plane.b = (x1 * v2 - x2 * v1) / det;
+    plane.a = (v1 * y2 - v2 * y1) * inverse_area;
+    plane.b = (x1 * v2 - x2 * v1) * inverse_area;
     plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
     return plane;
 }
@@ -471,9 +482,10 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     }
     // Depth is linear over the screen; the attributes are, once divided by
     // w: each is its plane over the plane of 1 / w (perspective-correct).
+    const double inverse_area = 1 / area;
     auto plane_of = [&](auto value) {
         const double values[3] = {value(0), value(1), value(2)};
-        return plane_through(p, values);
+        return plane_through(p, inverse_area, values);
     };
     const FRAME_PLANE depth = plane_of([&](int i) { return p[i].z; });
     const FRAME_PLANE q = plane_of([&](int i) { return p[i].inverse_w; });
