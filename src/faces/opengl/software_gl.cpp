@@ -107,6 +107,10 @@ struct FRAME_STATE {
     // Set at Begin: the matrices of the primitive's vertices.
     FRAME_MATRIX model_view_projection = FRAME_IDENTITY;
     std::array<double, 9> normal_matrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    // Set at Begin from the lights and material (prepare_lighting).
+    std::array<float, 4> lit_base{};
+    double light_directions[FRAME_LIGHTS][3] = {};
+    bool positional_light = false;
     std::map<GLuint, FRAME_TEXTURE> textures;
     GLuint next_texture = 1;
     GLuint bound_texture = 0;
@@ -288,31 +292,64 @@ const FRAME_TEXTURE *active_texture()
 
 // ---- the vertex stage
 
-std::array<float, 4> lit_colour(const std::array<float, 3> &normal, const std::array<double, 4> &eye)
+std::array<float, 4> lit_colour(const std::array<float, 3> &normal, float x, float y, float z)
 {
     const FRAME_STATE &s = *state;
-    std::array<float, 4> c{};
-    for (size_t k = 0; k < 3; ++k)
-        c[k] = s.scene_ambient[k] * s.material_ambient[k];
-    for (const FRAME_LIGHT &light : s.lights) {
+    std::array<float, 4> c = s.lit_base;
+    std::array<double, 4> eye{};
+    if (s.positional_light)
+        eye = transform(s.modelview.back(), x, y, z, 1);
+    for (int i = 0; i < FRAME_LIGHTS; ++i) {
+        const FRAME_LIGHT &light = s.lights[i];
         if (!light.enabled)
             continue;
-        double lx = light.position[0], ly = light.position[1], lz = light.position[2];
+        double lx = s.light_directions[i][0], ly = s.light_directions[i][1], lz = s.light_directions[i][2];
         if (light.position[3] != 0) {
-            lx = lx / light.position[3] - eye[0] / eye[3];
-            ly = ly / light.position[3] - eye[1] / eye[3];
-            lz = lz / light.position[3] - eye[2] / eye[3];
+            lx = light.position[0] / light.position[3] - eye[0] / eye[3];
+            ly = light.position[1] / light.position[3] - eye[1] / eye[3];
+            lz = light.position[2] / light.position[3] - eye[2] / eye[3];
+            const double length = std::sqrt(lx * lx + ly * ly + lz * lz);
+            if (length > 0) {
+                lx /= length;
+                ly /= length;
+                lz /= length;
+            }
         }
-        const double length = std::sqrt(lx * lx + ly * ly + lz * lz);
-        const double facing = length > 0 ? (normal[0] * lx + normal[1] * ly + normal[2] * lz) / length : 0;
+        const double facing = normal[0] * lx + normal[1] * ly + normal[2] * lz;
         const float diffuse = static_cast<float>(std::max(facing, 0.0));
         for (size_t k = 0; k < 3; ++k)
-            c[k] += light.ambient[k] * s.material_ambient[k] + diffuse * light.diffuse[k] * s.material_diffuse[k];
+            c[k] += diffuse * light.diffuse[k] * s.material_diffuse[k];
     }
     c[3] = s.material_diffuse[3];
     for (float &channel : c)
         channel = std::clamp(channel, 0.0f, 1.0f);
     return c;
+}
+
+// What lighting a primitive's vertices share: the ambient terms, the
+// directional lights' unit directions.
+void prepare_lighting()
+{
+    FRAME_STATE &s = *state;
+    s.positional_light = false;
+    for (size_t k = 0; k < 3; ++k)
+        s.lit_base[k] = s.scene_ambient[k] * s.material_ambient[k];
+    s.lit_base[3] = 0;
+    for (int i = 0; i < FRAME_LIGHTS; ++i) {
+        const FRAME_LIGHT &light = s.lights[i];
+        if (!light.enabled)
+            continue;
+        for (size_t k = 0; k < 3; ++k)
+            s.lit_base[k] += light.ambient[k] * s.material_ambient[k];
+        if (light.position[3] != 0) {
+            s.positional_light = true;
+            continue;
+        }
+        const double length = std::sqrt(light.position[0] * light.position[0] + light.position[1] * light.position[1]
+                                         + light.position[2] * light.position[2]);
+        for (size_t k = 0; k < 3; ++k)
+            s.light_directions[i][k] = length > 0 ? light.position[k] / length : 0;
+    }
 }
 
 void add_vertex(float x, float y, float z)
@@ -327,7 +364,7 @@ void add_vertex(float x, float y, float z)
             static_cast<float>(m[0] * n[0] + m[1] * n[1] + m[2] * n[2]),
             static_cast<float>(m[3] * n[0] + m[4] * n[1] + m[5] * n[2]),
             static_cast<float>(m[6] * n[0] + m[7] * n[1] + m[8] * n[2])};
-        v.colour = lit_colour(normal, transform(s.modelview.back(), x, y, z, 1));
+        v.colour = lit_colour(normal, x, y, z);
     } else {
         v.colour = s.current_colour;
     }
@@ -487,13 +524,19 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
         const double values[3] = {value(0), value(1), value(2)};
         return plane_through(p, inverse_area, values);
     };
-    const FRAME_PLANE depth = plane_of([&](int i) { return p[i].z; });
-    const FRAME_PLANE q = plane_of([&](int i) { return p[i].inverse_w; });
-    FRAME_PLANE colour_planes[4];
-    for (size_t k = 0; k < 4; ++k)
-        colour_planes[k] = plane_of([&](int i) { return p[i].vertex->colour[k] * p[i].inverse_w; });
-    const FRAME_PLANE s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
-    const FRAME_PLANE t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
+    // Made at the first span: most of a face's triangles are small, and
+    // many cover no pixel's centre.
+    bool planes_made = false;
+    FRAME_PLANE depth, q, colour_planes[4], s_plane, t_plane;
+    auto make_planes = [&] {
+        depth = plane_of([&](int i) { return p[i].z; });
+        q = plane_of([&](int i) { return p[i].inverse_w; });
+        for (size_t k = 0; k < 4; ++k)
+            colour_planes[k] = plane_of([&](int i) { return p[i].vertex->colour[k] * p[i].inverse_w; });
+        s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
+        t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
+        planes_made = true;
+    };
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
@@ -514,6 +557,8 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
         }
         if (first >= last)
             continue;
+        if (!planes_made)
+            make_planes();
         // Every plane at the span's first centre, then a step of its a a
         // pixel.
         const double start = first + 0.5;
@@ -825,6 +870,7 @@ void APIENTRY begin(GLenum mode)
     s.in_begin = true;
     s.vertices.clear();
     s.model_view_projection = multiply(s.projection.back(), s.modelview.back());
+    prepare_lighting();
     // The normals go by the inverse transpose of the model-view's 3 x 3.
     const FRAME_MATRIX &m = s.modelview.back();
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
