@@ -104,6 +104,8 @@ struct FRAME_STATE {
     GLenum primitive = 0;
     bool in_begin = false;
     std::vector<FRAME_VERTEX> vertices;
+    std::vector<FRAME_VERTEX> clipped;            // a polygon cut by the near plane
+    std::vector<const FRAME_VERTEX *> corners;    // a GL_POLYGON's corners
     // Set at Begin: the matrices of the primitive's vertices.
     FRAME_MATRIX model_view_projection = FRAME_IDENTITY;
     std::array<double, 9> normal_matrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -387,19 +389,19 @@ FRAME_VERTEX between(const FRAME_VERTEX &a, const FRAME_VERTEX &b, double f)
     return r;
 }
 
-// The polygon's part in front of the near plane (z >= -w).
-std::vector<FRAME_VERTEX> clip_near(const std::vector<FRAME_VERTEX> &polygon)
+// The polygon's part in front of the near plane (z >= -w), into kept
+// (cleared first; its storage is reused, so a draw allocates nothing).
+void clip_near(const FRAME_VERTEX *const *polygon, size_t count, std::vector<FRAME_VERTEX> *kept)
 {
-    std::vector<FRAME_VERTEX> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const FRAME_VERTEX &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+    kept->clear();
+    for (size_t i = 0; i < count; ++i) {
+        const FRAME_VERTEX &a = *polygon[i], &b = *polygon[(i + 1) % count];
         const double da = a.clip[2] + a.clip[3], db = b.clip[2] + b.clip[3];
         if (da >= 0)
-            kept.push_back(a);
+            kept->push_back(a);
         if ((da >= 0) != (db >= 0))
-            kept.push_back(between(a, b, da / (da - db)));
+            kept->push_back(between(a, b, da / (da - db)));
     }
-    return kept;
 }
 
 struct FRAME_SCREEN_VERTEX {
@@ -621,11 +623,21 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     }
 }
 
-void draw_polygon(const std::vector<FRAME_VERTEX> &polygon)
+// The corners of one polygon, pointing into the primitive's vertices.
+void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
 {
-    const std::vector<FRAME_VERTEX> clipped = clip_near(polygon);
-    for (size_t i = 1; i + 1 < clipped.size(); ++i)
-        draw_triangle(clipped[0], clipped[i], clipped[i + 1]);
+    FRAME_STATE &s = *state;
+    bool in_front = true;
+    for (size_t i = 0; i < count && in_front; ++i)
+        in_front = polygon[i]->clip[2] + polygon[i]->clip[3] >= 0;
+    if (in_front) {
+        for (size_t i = 1; i + 1 < count; ++i)
+            draw_triangle(*polygon[0], *polygon[i], *polygon[i + 1]);
+        return;
+    }
+    clip_near(polygon, count, &s.clipped);
+    for (size_t i = 1; i + 1 < s.clipped.size(); ++i)
+        draw_triangle(s.clipped[0], s.clipped[i], s.clipped[i + 1]);
 }
 
 void draw_primitives()
@@ -634,25 +646,37 @@ void draw_primitives()
     const std::vector<FRAME_VERTEX> &v = s.vertices;
     switch (s.primitive) {
     case GL_TRIANGLES:
-        for (size_t i = 0; i + 3 <= v.size(); i += 3)
-            draw_polygon({v[i], v[i + 1], v[i + 2]});
+        for (size_t i = 0; i + 3 <= v.size(); i += 3) {
+            const FRAME_VERTEX *corners[3] = {&v[i], &v[i + 1], &v[i + 2]};
+            draw_polygon(corners, 3);
+        }
         break;
     case GL_QUADS:
-        for (size_t i = 0; i + 4 <= v.size(); i += 4)
-            draw_polygon({v[i], v[i + 1], v[i + 2], v[i + 3]});
+        for (size_t i = 0; i + 4 <= v.size(); i += 4) {
+            const FRAME_VERTEX *corners[4] = {&v[i], &v[i + 1], &v[i + 2], &v[i + 3]};
+            draw_polygon(corners, 4);
+        }
         break;
     case GL_POLYGON:
-        if (v.size() >= 3)
-            draw_polygon(v);
+        if (v.size() >= 3) {
+            s.corners.clear();
+            for (const FRAME_VERTEX &vertex : v)
+                s.corners.push_back(&vertex);
+            draw_polygon(s.corners.data(), s.corners.size());
+        }
         break;
     case GL_TRIANGLE_STRIP:
-        for (size_t i = 0; i + 3 <= v.size(); ++i)
-            draw_polygon(i % 2 == 0 ? std::vector<FRAME_VERTEX>{v[i], v[i + 1], v[i + 2]}
-                                    : std::vector<FRAME_VERTEX>{v[i + 1], v[i], v[i + 2]});
+        for (size_t i = 0; i + 3 <= v.size(); ++i) {
+            const bool even = i % 2 == 0;
+            const FRAME_VERTEX *corners[3] = {&v[even ? i : i + 1], &v[even ? i + 1 : i], &v[i + 2]};
+            draw_polygon(corners, 3);
+        }
         break;
     case GL_TRIANGLE_FAN:
-        for (size_t i = 1; i + 2 <= v.size(); ++i)
-            draw_polygon({v[0], v[i], v[i + 1]});
+        for (size_t i = 1; i + 2 <= v.size(); ++i) {
+            const FRAME_VERTEX *corners[3] = {&v[0], &v[i], &v[i + 1]};
+            draw_polygon(corners, 3);
+        }
         break;
     default: break;   // points and lines: the pictures draw none
     }
