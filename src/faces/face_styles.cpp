@@ -149,6 +149,13 @@ std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> &decoded_styles()
     return kept;
 }
 
+void let_go_of(FACE_STYLE_PICTURE::SOURCE *source)
+{
+    FG_IMAGE().pixels.swap(source->picture.pixels);
+    source->picture = FG_IMAGE();
+    source->is_decoded = false;
+}
+
 void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
 {
     auto &kept = decoded_styles();
@@ -157,11 +164,8 @@ void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
     });
     kept.push_back(source);
     while (kept.size() > DECODED_STYLES_KEPT) {
-        if (const auto oldest = kept.front().lock()) {
-            FG_IMAGE().pixels.swap(oldest->picture.pixels);
-            oldest->picture = FG_IMAGE();
-            oldest->is_decoded = false;
-        }
+        if (const auto oldest = kept.front().lock())
+            let_go_of(oldest.get());
         kept.erase(kept.begin());
     }
 }
@@ -371,6 +375,14 @@ void clear_hair_styles()
 {
     clear_lists(hair_styles);
     hair_style_count = 0;
+}
+
+void release_decoded_styles()
+{
+    for (const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held : decoded_styles())
+        if (const auto source = held.lock())
+            let_go_of(source.get());
+    decoded_styles().clear();
 }
 
 void clear_jersey_styles()

@@ -101,4 +101,7 @@ int32_t first_jersey_style_id();
 bool apply_jersey_style(TEAM *team, FACE_SYSTEM *faces, int32_t style_id);
 void clear_beard_styles();
 void clear_hair_styles();
+// Every decoded hair and beard picture back to its bytes (decoded again
+// when next worn).
+void release_decoded_styles();
 void clear_jersey_styles();
