@@ -130,16 +130,51 @@ void clear_lists(FACE_STYLE_LIST *lists)
 
 struct FACE_STYLE_PICTURE::SOURCE {
     std::string file_name;
-    std::vector<uint8_t> bytes;   // let go once decoded
+    std::vector<uint8_t> bytes;   // kept while they decode: the picture is let go when not worn lately
     FACE_STYLE_PICTURE fallback;
-    bool is_decoded = false;
-    bool is_read = false;
+    bool is_decoded = false;   // the picture is held
+    bool has_failed = false;   // the bytes did not decode; logged once
     FG_IMAGE picture;
 };
 
+namespace {
+
+// The decoded pictures worn last, newest at the back: a picture is about
+// 1 MB and a run wears many styles, each for a face at a time, so only
+// these few stay decoded and the rest go back to their bytes.
+constexpr size_t DECODED_STYLES_KEPT = 4;
+std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> &decoded_styles()
+{
+    static std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> kept;
+    return kept;
+}
+
+void let_go_of(FACE_STYLE_PICTURE::SOURCE *source)
+{
+    FG_IMAGE().pixels.swap(source->picture.pixels);
+    source->picture = FG_IMAGE();
+    source->is_decoded = false;
+}
+
+void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
+{
+    auto &kept = decoded_styles();
+    std::erase_if(kept, [&](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) {
+        return held.expired() || held.lock() == source;
+    });
+    kept.push_back(source);
+    while (kept.size() > DECODED_STYLES_KEPT) {
+        if (const auto oldest = kept.front().lock())
+            let_go_of(oldest.get());
+        kept.erase(kept.begin());
+    }
+}
+
+} // namespace
+
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(FG_IMAGE picture) : source(std::make_shared<SOURCE>())
 {
-    source->is_decoded = source->is_read = true;
+    source->is_decoded = true;
     source->picture = std::move(picture);
 }
 
@@ -157,24 +192,29 @@ const FG_IMAGE *FACE_STYLE_PICTURE::decoded() const
     if (!source)
         return nullptr;
     SOURCE &held = *source;
-    if (!held.is_decoded) {
-        held.is_decoded = true;
+    if (!held.is_decoded && !held.has_failed) {
         IMAGE image;
-        held.is_read = decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&held.picture, image);
-        std::vector<uint8_t>().swap(held.bytes);
-        if (!held.is_read)
+        if (decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&held.picture, image)) {
+            held.is_decoded = true;
+        } else {
+            held.has_failed = true;
+            held.picture = FG_IMAGE();
+            std::vector<uint8_t>().swap(held.bytes);
             silent_error_msg(held.fallback.source ? "A hair or beard picture could not be read: the style's first "
                                                     "colour is worn in its place."
                                                   : "A hair or beard picture could not be read: faces are drawn "
                                                     "without the style.",
                              held.file_name.c_str());
+        }
     }
-    return held.is_read ? &held.picture : held.fallback.decoded();
+    if (held.is_decoded && !held.bytes.empty())
+        keep_decoded(source);
+    return held.is_decoded ? &held.picture : held.fallback.decoded();
 }
 
 bool FACE_STYLE_PICTURE::is_decoded() const
 {
-    return source && source->is_decoded;
+    return source && (source->is_decoded || source->has_failed);
 }
 
 std::string face_style_caption(const std::string &name)
@@ -335,6 +375,14 @@ void clear_hair_styles()
 {
     clear_lists(hair_styles);
     hair_style_count = 0;
+}
+
+void release_decoded_styles()
+{
+    for (const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held : decoded_styles())
+        if (const auto source = held.lock())
+            let_go_of(source.get());
+    decoded_styles().clear();
 }
 
 void clear_jersey_styles()

@@ -23,11 +23,13 @@ constexpr int FACE_HAIR_COLOURS = 5;
 constexpr int16_t BEARD_STYLE_START_SHARE = 30;   // percent over all beard styles
 constexpr int16_t HAIR_STYLE_FREQUENCY = 100;
 
-// A style's picture, decoded from its file's bytes when a face first wears
-// it: a run draws few of the styles, and decoding them all was most of the
-// face system's start-up. The bytes are those read at start-up, so the
-// picture is the one decoding them then gave. Copies share one decoding, as
-// the colours without a file of their own wear the first file's.
+// A style's picture, decoded from its file's bytes when a face wears it: a
+// run draws few of the styles, and decoding them all was most of the face
+// system's start-up. Only the few pictures worn last stay decoded (about
+// 1 MB each); the others are decoded again from their bytes when next worn.
+// The bytes are those read at start-up, so the picture is the one decoding
+// them then gave. Copies share one decoding, as the colours without a file
+// of their own wear the first file's.
 class FACE_STYLE_PICTURE {
 public:
     FACE_STYLE_PICTURE() = default;   // none
@@ -35,15 +37,18 @@ public:
     // A PNG file's bytes; the fallback is worn when they do not decode.
     FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_t> bytes, FACE_STYLE_PICTURE fallback);
 
-    // Every reader of a style's pixels asks here. The picture is decoded at
-    // the first ask, a failure logged then; null when there is none, or
+    // Every reader of a style's pixels asks here, and uses the picture
+    // before it asks for another style's. The picture is decoded when not
+    // held, a failure logged the first time; null when there is none, or
     // neither the bytes nor the fallback decode.
     const FG_IMAGE *decoded() const;
-    // Whether the decoding has been done (for the tests).
+    // Whether the picture is held decoded, or its bytes failed (for the
+    // tests).
     bool is_decoded() const;
 
-private:
     struct SOURCE;
+
+private:
     std::shared_ptr<SOURCE> source;
 };
 
@@ -96,4 +101,7 @@ int32_t first_jersey_style_id();
 bool apply_jersey_style(TEAM *team, FACE_SYSTEM *faces, int32_t style_id);
 void clear_beard_styles();
 void clear_hair_styles();
+// Every decoded hair and beard picture back to its bytes (decoded again
+// when next worn).
+void release_decoded_styles();
 void clear_jersey_styles();

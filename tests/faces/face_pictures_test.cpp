@@ -496,6 +496,40 @@ TEST_F(FacePicturesTest, ATemporaryPictureHandedBackIsTheOneItsFileHolds)
     }
 }
 
+// What the pictures keep between pictures is let go (a headless year's day
+// end): the same request drawn again gives the same pixels, the bearded
+// face and its team's uniform made again from nothing kept.
+TEST_F(FacePicturesTest, PicturesAfterTheirMemoryIsLetGoAreTheSame)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    PLAYER *player = add_player(44, 3, 1, 2, "Roe");
+    auto draw = [&](bool let_go, IMAGE *picture) {
+        if (let_go)
+            release_face_picture_memory(face_system.get());
+        set_game_random_seed(77);
+        PHOTO_REQUEST request{.person = player, .age = 44, .team_id = 1, .folder = database.person_pictures_folder.get(),
+                              .file_name = "temp", .width = 90, .height = 135, .temporary = true,
+                              .background_mode = 2, .picture = picture};
+        EXPECT_EQ(make_photo(face_system.get(), request), "temp.png");
+    };
+    // The first pictures give the player his face and fill what is kept;
+    // the last two are drawn alike, the second after the memory is let go.
+    IMAGE warm_up, second, kept, made_again;
+    draw(false, &warm_up);
+    draw(false, &second);
+    draw(false, &kept);
+    draw(true, &made_again);
+    ASSERT_TRUE(kept.has_pixels());
+    ASSERT_EQ(made_again.width, kept.width);
+    ASSERT_EQ(made_again.height, kept.height);
+    int differing = 0;
+    for (int16_t y = 0; y < kept.height; ++y)
+        for (int16_t x = 0; x < kept.width; ++x)
+            differing += made_again.get_pixel(x, y) != kept.get_pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(FacePicturesTest, PictureLookupsByNameStemAndFileName)
 {
     PLAYER *player = add_player(27, 1, 1, 0, "Smith");

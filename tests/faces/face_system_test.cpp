@@ -416,6 +416,30 @@ TEST_F(FaceStylesTest, PicturesAreDecodedWhenFirstWornAsTheyWereRead)
     EXPECT_EQ(red_of(*hair_styles[3][0]), 0x40);   // its own file gone
 }
 
+// Only the pictures worn last stay decoded: one worn long ago goes back to
+// its bytes and is decoded again, the same picture, when next worn.
+TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
+{
+    constexpr int STYLES = 7;
+    for (int id = 1; id <= STYLES; ++id)
+        write_picture(faces, ("hair_" + std::to_string(id) + "_1_cut.png").c_str(), 0xFF000000u | uint32_t(id) << 16);
+    ASSERT_TRUE(load_hair_styles());
+    ASSERT_EQ(hair_style_count, STYLES);
+    std::vector<const FACE_STYLE *> worn;
+    for (const std::unique_ptr<FACE_STYLE> &style : hair_styles[1])
+        worn.push_back(style.get());
+    for (const FACE_STYLE *style : worn)
+        EXPECT_EQ(red_of(*style), style->id);
+    EXPECT_FALSE(worn.front()->picture.is_decoded());
+    EXPECT_TRUE(worn.back()->picture.is_decoded());
+    int decoded = 0;
+    for (const FACE_STYLE *style : worn)
+        decoded += style->picture.is_decoded();
+    EXPECT_EQ(decoded, 4);
+    EXPECT_EQ(red_of(*worn.front()), worn.front()->id);
+    EXPECT_TRUE(worn.front()->picture.is_decoded());
+}
+
 // A damaged first file leaves its style out and a damaged sibling wears the
 // first's picture, as when every picture was decoded with the styles. Image
 // data that does not inflate in whole chunks shows only when first worn:

@@ -1,4 +1,4 @@
-// offscreen_gl.cpp - the three off-screen OpenGL variants on Linux.
+// offscreen_gl.cpp - the four off-screen OpenGL variants on Linux.
 #include "faces/opengl/offscreen_gl.h"
 
 #include <dlfcn.h>
@@ -13,6 +13,7 @@
 
 #include "faces/face_messages.h"
 #include "faces/opengl/face_gl.h"
+#include "faces/opengl/software_gl.h"
 #include "platform/hidden_gl_window.h"
 
 #if defined(__has_feature)
@@ -282,19 +283,29 @@ bool fg_opengl_init_hidden_window()
     return frame_size_is_right(TAG, width, height) && finish_variant(TAG, hidden_gl_window_proc_address);
 }
 
+bool fg_opengl_init_software()
+{
+    constexpr const char *TAG = "fg_opengl_init_software";
+    FACE_GL_LOOKUP lookup = nullptr;
+    if (!software_gl_open(&lookup))
+        return fail(TAG, "The frame could not be made");
+    return finish_variant(TAG, lookup);
+}
+
 bool fg_opengl_init()
 {
     auto variant = [](int number) {
         switch (number) {
         case FACE_GL_OSMESA: return fg_opengl_init_osmesa();
         case FACE_GL_EGL_PBUFFER: return fg_opengl_init_egl_pbuffer();
+        case FACE_GL_SOFTWARE: return fg_opengl_init_software();
         default: return fg_opengl_init_hidden_window();
         }
     };
     std::vector<int> order;
     if (fg_opengl_without_display)
-        order = {FACE_GL_EGL_PBUFFER, FACE_GL_OSMESA};
-    else if (fg_opengl_mode >= FACE_GL_OSMESA && fg_opengl_mode <= FACE_GL_HIDDEN_WINDOW)
+        order = {FACE_GL_SOFTWARE};
+    else if (fg_opengl_mode >= FACE_GL_OSMESA && fg_opengl_mode <= FACE_GL_SOFTWARE)
         order = {fg_opengl_mode};
     else
         order = {FACE_GL_OSMESA, FACE_GL_EGL_PBUFFER, FACE_GL_HIDDEN_WINDOW};
@@ -339,6 +350,10 @@ bool fg_opengl_shutdown()
         api.terminate(gl.egl_display);
         gl.egl_display = EGL_NO_DISPLAY;
         face_gl_log(SHUTDOWN_TAG, "EGL display found, eglTerminate done");
+    }
+    if (software_gl_is_open()) {
+        software_gl_close();
+        face_gl_log(SHUTDOWN_TAG, "software frame found, released");
     }
     if (gl.hidden_window) {
         close_hidden_gl_window(gl.hidden_window);

@@ -2,10 +2,11 @@
 // frame of 360 x 540 that is never shown, made current once at start-up on
 // the UI thread and released at shutdown.
 //
-// Three variants, because machines differ in what they have:
+// Four variants, because machines differ in what they have:
 //   1 OSMesa, drawing into a client buffer of our own;
 //   2 an EGL pbuffer on Mesa's surfaceless platform, or on an EGL device;
-//   3 a hidden SDL window, where a display exists.
+//   3 a hidden SDL window, where a display exists;
+//   4 our own drawing in memory (software_gl.h), which loads no GL library.
 // The libraries are opened at run time, so a machine that lacks one loses
 // only that variant.
 #pragma once
@@ -18,12 +19,14 @@ constexpr int FACE_FRAME_HEIGHT = 540;
 constexpr int FACE_GL_OSMESA = 1;
 constexpr int FACE_GL_EGL_PBUFFER = 2;
 constexpr int FACE_GL_HIDDEN_WINDOW = 3;
+constexpr int FACE_GL_SOFTWARE = 4;
 
-// The variant fg_opengl_init makes: 1, 2 or 3 that one only; any other
-// value tries 1, 2, then 3. After a success it holds the variant in use.
+// The variant fg_opengl_init makes: 1 to 4 that one only; any other value
+// tries 1, 2, then 3. After a success it holds the variant in use.
 extern int fg_opengl_mode;
-// Set by the start-up in headless and server runs: variant 2, then 1, are
-// tried whatever the mode says, since there is no display for variant 3.
+// Set by the start-up in headless and server runs: variant 4 is taken
+// whatever the mode says, since there is no display for variant 3 and such
+// a run draws too few pictures to pay for a GL driver's memory.
 extern bool fg_opengl_without_display;
 
 // Makes the context by the mode; on true it is current and stays so. A
@@ -33,6 +36,7 @@ bool fg_opengl_init();
 bool fg_opengl_init_osmesa();
 bool fg_opengl_init_egl_pbuffer();
 bool fg_opengl_init_hidden_window();
+bool fg_opengl_init_software();
 // Releases whatever exists; safe to call again, or with nothing made.
 // Always true.
 bool fg_opengl_shutdown();

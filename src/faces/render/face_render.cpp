@@ -14,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "faces/face/face_creation.h"
+#include "faces/face_styles.h"
 #include "faces/face_system.h"
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
@@ -459,6 +460,26 @@ void release_face_textures(FACE_SYSTEM *faces)
             part->texture_name = 0;
             part->texture_holds_mip_levels = false;
         }
+}
+
+void release_face_picture_memory(FACE_SYSTEM *faces)
+{
+    if (!faces)
+        return;
+    if (fg_opengl_has_context())
+        release_face_textures(faces);
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts) {
+        // Level 0 is the texture itself; the others are built again, at
+        // their sizes, before the part is next drawn.
+        for (size_t k = 1; k < part->mip_levels.size(); ++k)
+            part->mip_levels[k] = FG_IMAGE();
+        part->mip_levels_current = false;
+        part->texture_holds_mip_levels = false;
+    }
+    faces->fitted_backgrounds.clear();
+    faces->fitted_backgrounds.shrink_to_fit();
+    std::vector<uint32_t>().swap(export_buffers().read_back);
+    release_decoded_styles();
 }
 
 void blend_face_over_background(const IMAGE &face, IMAGE *composed)

@@ -33,8 +33,6 @@ DRAFT *draft_taking_picks(DRAFT *draft)
 } // namespace
 
 DRAFT::DRAFT()
-    : reserved_table_1(static_cast<size_t>(DRAFT_TABLE_ROWS) * DRAFT_TABLE_1_COLUMNS, 0),
-      reserved_table_2(static_cast<size_t>(DRAFT_TABLE_ROWS) * DRAFT_TABLE_2_COLUMNS, 0)
 {
 }
 

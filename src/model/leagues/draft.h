@@ -28,6 +28,31 @@ class LEAGUE;
 class PLAYER;
 class TEAM;
 
+// One of the reserved tables: all zeros, as nearly every record holds them,
+// until a cell is written; only then are its cells on the heap. Read and
+// written whole by draft_io.cpp.
+class DRAFT_RESERVED_TABLE {
+public:
+    explicit DRAFT_RESERVED_TABLE(int32_t cell_count) : cell_count(cell_count) {}
+
+    int32_t size() const { return cell_count; }
+    int32_t get(int32_t index) const { return cells.empty() ? 0 : cells[static_cast<size_t>(index)]; }
+    int32_t &operator[](int32_t index)
+    {
+        if (cells.empty())
+            cells.assign(static_cast<size_t>(cell_count), 0);
+        return cells[static_cast<size_t>(index)];
+    }
+    // Null while the table is all zeros.
+    int32_t *data() { return cells.empty() ? nullptr : cells.data(); }
+    // The cells read: kept only when one is not zero.
+    void take(const int32_t *values);
+
+private:
+    int32_t cell_count;
+    std::vector<int32_t> cells;   // empty: every cell 0
+};
+
 // One pick of a regular round (picks) or one owed for an unsigned draftee
 // (compensation_picks).
 struct DRAFT_PICK {
@@ -56,7 +81,8 @@ constexpr int LEAGUE_VERSION_DRAFT_SUPPLEMENTAL = 47;    // the picks' supplemen
 constexpr int LEAGUE_VERSION_DRAFT_ASSOCIATION = 53;     // association_id
 constexpr int LEAGUE_VERSION_RULE5_ASSOCIATION = 54;     // the Rule 5 draft's association_id
 
-// The reserved tables (about 248 kB) live on the heap. The pick logic comes
+// The reserved tables (about 248 kB) reach the heap only when one is not
+// all zeros. The pick logic comes
 // with the drafts; the pool and the orders are made by the front-office code
 // through the draft hooks (model/links/ai.h).
 class DRAFT : public DATA_DEVICE_CLIENT {
@@ -132,11 +158,11 @@ public:
 
     int32_t &reserved_table_1_cell(int row, int column)
     {
-        return reserved_table_1[static_cast<size_t>(row) * DRAFT_TABLE_1_COLUMNS + column];
+        return reserved_table_1[row * DRAFT_TABLE_1_COLUMNS + column];
     }
     int32_t &reserved_table_2_cell(int row, int column)
     {
-        return reserved_table_2[static_cast<size_t>(row) * DRAFT_TABLE_2_COLUMNS + column];
+        return reserved_table_2[row * DRAFT_TABLE_2_COLUMNS + column];
     }
 
     VOND_STRING name;   // stored, read by nobody
@@ -151,8 +177,8 @@ public:
     int32_t draft_mode = 0;
     uint8_t in_supplemental_round = 0;
     int32_t supplemental_pick = 0;
-    std::vector<int32_t> reserved_table_1;   // 200 x 300, row by row
-    std::vector<int32_t> reserved_table_2;   // 200 x 10
+    DRAFT_RESERVED_TABLE reserved_table_1{DRAFT_TABLE_ROWS * DRAFT_TABLE_1_COLUMNS};   // 200 x 300, row by row
+    DRAFT_RESERVED_TABLE reserved_table_2{DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS};   // 200 x 10
     int32_t league_id = 0;
     int32_t association_id = 0;
     int32_t last_drafted_player_id = 0;

@@ -3,7 +3,9 @@
 #include "model/leagues/draft.h"
 #include "model/leagues/rule5_draft.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
@@ -23,6 +25,36 @@ constexpr int64_t STORED_SUPPLEMENTAL = 8;
 constexpr int64_t STORED_TRADED_PICK = 12;
 
 // Reads a count and makes each entry, adds it and lets read_one fill it.
+// A reserved table as stored: its first count cells (the rest keep what
+// they held), read through a buffer the reads share and kept only when a
+// cell is not zero.
+bool read_table(STORED_FIELD_READER &read, DRAFT_RESERVED_TABLE &table, int32_t count)
+{
+    static thread_local std::vector<int32_t> buffer;
+    buffer.resize(static_cast<size_t>(table.size()));
+    for (int32_t i = count; i < table.size(); ++i)
+        buffer[static_cast<size_t>(i)] = table.get(i);
+    if (!read.int32_block(buffer.data(), count))
+        return false;
+    table.take(buffer.data());
+    return true;
+}
+
+// A table of zeros is written from a block of zeros, a piece at a time.
+bool write_table(STORED_FIELD_WRITER &write, DRAFT_RESERVED_TABLE &table, int32_t count)
+{
+    if (int32_t *cells = table.data())
+        return write.int32_block(cells, count);
+    static int32_t zeros[1024] = {};
+    for (int32_t done = 0; done < count;) {
+        const int32_t piece = std::min<int32_t>(count - done, 1024);
+        if (!write.int32_block(zeros, piece))
+            return false;
+        done += piece;
+    }
+    return true;
+}
+
 template <typename ENTRY, typename READ>
 bool read_entries(DATA_DEVICE *device, int64_t min_size, OWNED_PTRARRAY<ENTRY> &list, READ read_one)
 {
@@ -48,6 +80,14 @@ template <typename MOVE> bool move_traded_pick(MOVE &move, DRAFT_TRADED_PICK &tr
 
 } // namespace
 
+void DRAFT_RESERVED_TABLE::take(const int32_t *values)
+{
+    if (std::any_of(values, values + cell_count, [](int32_t cell) { return cell != 0; }))
+        cells.assign(values, values + cell_count);
+    else
+        cells.clear();
+}
+
 bool DRAFT::get_from_data_device(DATA_DEVICE *device)
 {
     int version = 0;
@@ -64,8 +104,8 @@ bool DRAFT::get_from_data_device(DATA_DEVICE *device)
                 && (!has_supplemental_byte || read(pick.supplemental));
         }))
         return false;
-    if (!(read.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
-          && read.int32_block(reserved_table_2.data(), STORED_TABLE_2_CELLS)))
+    if (!(read_table(read, reserved_table_1, TABLE_1_CELLS)
+          && read_table(read, reserved_table_2, STORED_TABLE_2_CELLS)))
         return false;
     if (!read_entries(device, STORED_SUPPLEMENTAL, supplemental_picks, [&](DRAFT_SUPPLEMENTAL_PICK &entry) {
             return read(entry.team_id) && read(entry.order_key);
@@ -98,8 +138,8 @@ bool DRAFT::put_to_data_device(DATA_DEVICE *device)
                              return write(pick.round) && write(pick.pick) && write(pick.team_id)
                                  && write(pick.supplemental);
                          })
-        && write.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
-        && write.int32_block(reserved_table_2.data(), STORED_TABLE_2_CELLS)
+        && write_table(write, reserved_table_1, TABLE_1_CELLS)
+        && write_table(write, reserved_table_2, STORED_TABLE_2_CELLS)
         && write_entries(device, supplemental_picks,
                          [&](DRAFT_SUPPLEMENTAL_PICK &entry) { return write(entry.team_id) && write(entry.order_key); })
         && write.reserved(DRAFT_RESERVED_WORDS * 4 + DRAFT_RESERVED_BYTES) && write(in_supplemental_round)
@@ -123,8 +163,8 @@ bool RULE5_DRAFT::get_from_data_device(DATA_DEVICE *device)
         && read(pick_made_this_round) && read(current_pick) && read(started) && read(finished) && read(league_id)
         && read_entries(device, STORED_PICK_MIN, picks,
                         [&](RULE5_DRAFT_PICK &pick) { return read(pick.round) && read(pick.pick) && read(pick.team_id); })
-        && read.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
-        && read.int32_block(reserved_table_2.data(), TABLE_2_CELLS)
+        && read_table(read, reserved_table_1, TABLE_1_CELLS)
+        && read_table(read, reserved_table_2, TABLE_2_CELLS)
         && (version < LEAGUE_VERSION_RULE5_ASSOCIATION || read(association_id));
 }
 
@@ -136,6 +176,6 @@ bool RULE5_DRAFT::put_to_data_device(DATA_DEVICE *device)
         && write(league_id)
         && write_entries(device, picks,
                          [&](RULE5_DRAFT_PICK &pick) { return write(pick.round) && write(pick.pick) && write(pick.team_id); })
-        && write.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
-        && write.int32_block(reserved_table_2.data(), TABLE_2_CELLS) && write(association_id);
+        && write_table(write, reserved_table_1, TABLE_1_CELLS)
+        && write_table(write, reserved_table_2, TABLE_2_CELLS) && write(association_id);
 }

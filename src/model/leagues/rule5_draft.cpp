@@ -7,8 +7,6 @@
 #include "model/world/database.h"
 
 RULE5_DRAFT::RULE5_DRAFT()
-    : reserved_table_1(static_cast<size_t>(DRAFT_TABLE_ROWS) * DRAFT_TABLE_1_COLUMNS, 0),
-      reserved_table_2(static_cast<size_t>(DRAFT_TABLE_ROWS) * DRAFT_TABLE_2_COLUMNS, 0)
 {
 }
 

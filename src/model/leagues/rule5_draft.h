@@ -61,8 +61,8 @@ public:
     int32_t league_id = 0;
     int32_t last_drafted_player = 0;   // -1 for a pass; not stored
     OWNED_PTRARRAY<RULE5_DRAFT_PICK> picks;
-    std::vector<int32_t> reserved_table_1;   // 200 x 300, row by row
-    std::vector<int32_t> reserved_table_2;   // 200 x 10
+    DRAFT_RESERVED_TABLE reserved_table_1{DRAFT_TABLE_ROWS * DRAFT_TABLE_1_COLUMNS};   // 200 x 300, row by row
+    DRAFT_RESERVED_TABLE reserved_table_2{DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS};   // 200 x 10
     PTRARRAY pool;   // PLAYERs; not owned, not stored
     uint8_t pool_made = 0;   // run time: gathered since the record was read or its order made
 

@@ -40,6 +40,8 @@
 #include "model/world/mail_message.h"
 #include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
+#include "faces/face_system.h"
+#include "faces/render/face_render.h"
 #include "news/mail/message_composer.h"
 #include "pages/headless/link_defaults.h"
 #include "platform/backend.h"
@@ -1123,6 +1125,10 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         games_seen = games_now;
         if (options.after_day)
             options.after_day();
+        // The day's pictures (the All-Star and award cards come in bursts)
+        // keep nothing of theirs into the rest of the year.
+        if (face_system)
+            release_face_picture_memory(face_system.get());
         other_seasons.look(*world, league ? league->league_id : 0);
         if (league) {
             note_events_over(*world, league->league_id, &events_passed);

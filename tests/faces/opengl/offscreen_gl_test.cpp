@@ -33,6 +33,7 @@ const VARIANT VARIANTS[] = {
     {FACE_GL_OSMESA, "OSMesa", fg_opengl_init_osmesa},
     {FACE_GL_EGL_PBUFFER, "EglPbuffer", fg_opengl_init_egl_pbuffer},
     {FACE_GL_HIDDEN_WINDOW, "HiddenWindow", fg_opengl_init_hidden_window},
+    {FACE_GL_SOFTWARE, "Software", fg_opengl_init_software},
 };
 
 FOLDER shipped(const char *sub)
@@ -140,7 +141,7 @@ TEST(OffscreenGl, ModesPickTheirVariantsAndShutdownIsHarmlessTwice)
 {
     install_headless_platform();
     // Try-all takes the first that works and records it; without a display
-    // the pbuffer comes first.
+    // our own drawing is taken, whatever the mode says.
     fg_opengl_without_display = false;
     fg_opengl_mode = 0;
     if (!fg_opengl_init()) {
@@ -156,9 +157,8 @@ TEST(OffscreenGl, ModesPickTheirVariantsAndShutdownIsHarmlessTwice)
 
     fg_opengl_without_display = true;
     fg_opengl_mode = FACE_GL_HIDDEN_WINDOW;   // no display: never the window
-    if (fg_opengl_init()) {
-        EXPECT_NE(fg_opengl_mode, FACE_GL_HIDDEN_WINDOW);
-    }
+    ASSERT_TRUE(fg_opengl_init());
+    EXPECT_EQ(fg_opengl_mode, FACE_GL_SOFTWARE);
     fg_opengl_shutdown();
     fg_opengl_without_display = false;
     fg_opengl_mode = FACE_GL_OSMESA;

@@ -38,16 +38,16 @@ TEST(Draft, NewRecordsAreEmptyWithZeroTables)
     EXPECT_EQ(0, draft.rounds);
     EXPECT_EQ(0, draft.finished);
     EXPECT_EQ(DRAFT_TYPE_FIRST_YEAR, draft.draft_type);
-    ASSERT_EQ(static_cast<size_t>(DRAFT_TABLE_ROWS * DRAFT_TABLE_1_COLUMNS), draft.reserved_table_1.size());
-    ASSERT_EQ(static_cast<size_t>(DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS), draft.reserved_table_2.size());
-    for (int32_t cell : draft.reserved_table_1)
-        ASSERT_EQ(0, cell);
+    ASSERT_EQ(DRAFT_TABLE_ROWS * DRAFT_TABLE_1_COLUMNS, draft.reserved_table_1.size());
+    ASSERT_EQ(DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS, draft.reserved_table_2.size());
+    for (int32_t i = 0; i < draft.reserved_table_1.size(); ++i)
+        ASSERT_EQ(0, draft.reserved_table_1.get(i));
     EXPECT_EQ(0, draft.pool.count());
 
     const RULE5_DRAFT rule5;
     EXPECT_EQ(10, rule5.rounds);
     EXPECT_EQ(0, rule5.current_round);
-    EXPECT_EQ(static_cast<size_t>(DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS), rule5.reserved_table_2.size());
+    EXPECT_EQ(DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS, rule5.reserved_table_2.size());
 
     const LEAGUE league;
     EXPECT_EQ(DRAFT_TYPE_INAUGURAL, league.inaugural_draft.draft_type);

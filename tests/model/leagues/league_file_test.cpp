@@ -183,6 +183,9 @@ TEST(LeagueFile, RoundTripIsByteIdentical)
         EXPECT_EQ(copy.first_year_player_draft.compensation_picks.count(), 3);
         EXPECT_EQ(copy.first_year_player_draft.reserved_table_2_cell(198, 9), 2);
         EXPECT_EQ(copy.rule_5_draft.reserved_table_2[DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS - 1], 8);
+        // A table read back all zeros keeps no cells; one with a cell set keeps them.
+        EXPECT_EQ(copy.rule_5_draft.reserved_table_1.data(), nullptr);
+        EXPECT_NE(copy.first_year_player_draft.reserved_table_1.data(), nullptr);
         EXPECT_EQ(copy.playoff_pairing(3, 2, 0).value, -7);
         EXPECT_EQ(copy.career_record_book.get_list(21)->count(), 1);
         EXPECT_EQ(copy.record_books[1].get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_PLAYOFF)->count(), 1);

@@ -1,0 +1,1137 @@
+// software_gl.cpp - the fourth off-screen variant: the few OpenGL 1.1 calls
+// the face pictures make, drawn by our own code into a frame in memory. A
+// run without a display takes it first, so that a headless year loads no
+// GL driver (Mesa's with its LLVM is some 60 MB of the process) for the few
+// cards it draws. What it does is fixed-function GL as the pictures use it:
+// the matrix stacks, directional and positional lights with ambient and
+// diffuse terms, smooth shading, back-face culling, the depth test, the
+// scissor, textures with trilinear mipmaps modulating the lit colour, and
+// the source-alpha blend.
+#include "faces/opengl/software_gl.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "faces/opengl/face_gl.h"
+#include "faces/opengl/offscreen_gl.h"
+
+namespace software_frame {
+namespace {
+
+using FRAME_MATRIX = std::array<double, 16>;   // column major, as GL's
+
+constexpr FRAME_MATRIX FRAME_IDENTITY = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr int FRAME_LIGHTS = 3;
+constexpr GLint FRAME_MAX_TEXTURE_SIDE = 4096;
+
+FRAME_MATRIX multiply(const FRAME_MATRIX &a, const FRAME_MATRIX &b)
+{
+    FRAME_MATRIX r{};
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[static_cast<size_t>(k * 4 + row)] * b[static_cast<size_t>(column * 4 + k)];
+            r[static_cast<size_t>(column * 4 + row)] = sum;
+        }
+    return r;
+}
+
+std::array<double, 4> transform(const FRAME_MATRIX &m, double x, double y, double z, double w)
+{
+    std::array<double, 4> r{};
+    for (int row = 0; row < 4; ++row)
+        r[static_cast<size_t>(row)] = m[static_cast<size_t>(row)] * x + m[static_cast<size_t>(4 + row)] * y
+                                    + m[static_cast<size_t>(8 + row)] * z + m[static_cast<size_t>(12 + row)] * w;
+    return r;
+}
+
+struct FRAME_MIP_LEVEL {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+struct FRAME_TEXTURE {
+    std::vector<FRAME_MIP_LEVEL> levels;
+    GLint min_filter = GL_NEAREST_MIPMAP_LINEAR;
+    GLint mag_filter = GL_LINEAR;
+    GLint wrap_s = GL_REPEAT, wrap_t = GL_REPEAT;
+};
+
+struct FRAME_LIGHT {
+    std::array<float, 4> ambient{0, 0, 0, 1};
+    std::array<float, 4> diffuse{0, 0, 0, 1};
+    std::array<double, 4> position{0, 0, 1, 0};   // eye coordinates
+    bool enabled = false;
+};
+
+// A vertex as it leaves the vertex stage: clip coordinates, its colour and
+// its texture coordinates.
+struct FRAME_VERTEX {
+    std::array<double, 4> clip{};
+    std::array<float, 4> colour{};
+    float s = 0, t = 0;
+};
+
+struct FRAME_STATE {
+    std::vector<uint32_t> colour;   // A R G B words, bottom row first
+    std::vector<float> depth;
+    GLint viewport[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    GLint scissor[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    std::array<float, 4> clear_colour{0, 0, 0, 0};
+    double clear_depth = 1;
+    bool texture_2d = false, depth_test = false, cull_face = false, blend = false, lighting = false,
+         scissor_test = false;
+    GLenum depth_func = GL_LESS;
+    bool depth_mask = true;
+    GLenum cull_mode = GL_BACK;
+    GLenum front_face = GL_CCW;
+    GLenum blend_source = GL_ONE, blend_destination = GL_ZERO;
+    GLint texture_env_mode = GL_MODULATE;
+    GLenum matrix_mode = GL_MODELVIEW;
+    std::vector<FRAME_MATRIX> modelview{FRAME_IDENTITY}, projection{FRAME_IDENTITY};
+    std::array<float, 4> material_ambient{0.2f, 0.2f, 0.2f, 1}, material_diffuse{0.8f, 0.8f, 0.8f, 1};
+    std::array<float, 4> scene_ambient{0.2f, 0.2f, 0.2f, 1};
+    FRAME_LIGHT lights[FRAME_LIGHTS];
+    std::array<float, 4> current_colour{1, 1, 1, 1};
+    std::array<float, 3> current_normal{0, 0, 1};
+    float current_s = 0, current_t = 0;
+    GLenum primitive = 0;
+    bool in_begin = false;
+    std::vector<FRAME_VERTEX> vertices;
+    std::vector<FRAME_VERTEX> clipped;            // a polygon cut by the near plane
+    std::vector<const FRAME_VERTEX *> corners;    // a GL_POLYGON's corners
+    // Set at Begin: the matrices of the primitive's vertices.
+    FRAME_MATRIX model_view_projection = FRAME_IDENTITY;
+    std::array<double, 9> normal_matrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    // Set at Begin from the lights and material (prepare_lighting).
+    std::array<float, 4> lit_base{};
+    double light_directions[FRAME_LIGHTS][3] = {};
+    bool positional_light = false;
+    std::map<GLuint, FRAME_TEXTURE> textures;
+    GLuint next_texture = 1;
+    GLuint bound_texture = 0;
+    GLenum error = GL_NO_ERROR;
+};
+
+std::unique_ptr<FRAME_STATE> state;
+
+FRAME_MATRIX &current_matrix()
+{
+    return state->matrix_mode == GL_PROJECTION ? state->projection.back() : state->modelview.back();
+}
+
+std::vector<FRAME_MATRIX> &current_stack()
+{
+    return state->matrix_mode == GL_PROJECTION ? state->projection : state->modelview;
+}
+
+void multiply_current(const FRAME_MATRIX &by)
+{
+    current_matrix() = multiply(current_matrix(), by);
+}
+
+uint8_t to_byte(float value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+uint32_t pack(const std::array<float, 4> &c)
+{
+    return static_cast<uint32_t>(to_byte(c[3])) << 24 | static_cast<uint32_t>(to_byte(c[0])) << 16
+         | static_cast<uint32_t>(to_byte(c[1])) << 8 | to_byte(c[2]);
+}
+
+bool *capability(GLenum cap)
+{
+    switch (cap) {
+    case GL_TEXTURE_2D: return &state->texture_2d;
+    case GL_DEPTH_TEST: return &state->depth_test;
+    case GL_CULL_FACE: return &state->cull_face;
+    case GL_BLEND: return &state->blend;
+    case GL_LIGHTING: return &state->lighting;
+    case GL_SCISSOR_TEST: return &state->scissor_test;
+    case GL_LIGHT0:
+    case GL_LIGHT1:
+    case GL_LIGHT2: return &state->lights[cap - GL_LIGHT0].enabled;
+    default: return nullptr;   // the polygon offset at its default of 0, and the like: nothing to do
+    }
+}
+
+// ---- texture sampling
+
+// floor(value) for the values a texture coordinate takes, without the
+// library call.
+int floor_to_int(float value)
+{
+    const int truncated = static_cast<int>(value);
+    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
+int wrapped(int i, int size, GLint mode)
+{
+    if (mode == GL_REPEAT) {
+        if ((size & (size - 1)) == 0)
+            return i & (size - 1);
+        i %= size;
+        return i < 0 ? i + size : i;
+    }
+    return std::clamp(i, 0, size - 1);
+}
+
+const uint8_t *texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, int x, int y)
+{
+    return level.rgba.data()
+         + (static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * static_cast<size_t>(level.width)
+            + static_cast<size_t>(wrapped(x, level.width, texture.wrap_s)))
+               * 4;
+}
+
+// The four texels about (s, t) weighed by their nearness, each channel in
+// units of 1 / 65536 of a texel's byte: the weights are 8-bit fractions,
+// as GL drivers' are.
+std::array<int32_t, 4> bilinear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
+{
+    const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
+    const int x = floor_to_int(u), y = floor_to_int(v);
+    const int32_t a = static_cast<int32_t>((u - static_cast<float>(x)) * 256.0f);
+    const int32_t b = static_cast<int32_t>((v - static_cast<float>(y)) * 256.0f);
+    const size_t x0 = static_cast<size_t>(wrapped(x, level.width, texture.wrap_s)) * 4;
+    const size_t x1 = static_cast<size_t>(wrapped(x + 1, level.width, texture.wrap_s)) * 4;
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * row;
+    const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(wrapped(y + 1, level.height, texture.wrap_t)) * row;
+    const uint8_t *t00 = row0 + x0, *t10 = row0 + x1, *t01 = row1 + x0, *t11 = row1 + x1;
+    const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
+    std::array<int32_t, 4> r{};
+    for (size_t c = 0; c < 4; ++c)
+        r[c] = t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11;
+    return r;
+}
+
+constexpr float BILINEAR_UNIT = 1.0f / (255.0f * 65536.0f);
+
+std::array<float, 4> sample_linear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
+{
+    const std::array<int32_t, 4> sum = bilinear(level, texture, s, t);
+    return {static_cast<float>(sum[0]) * BILINEAR_UNIT, static_cast<float>(sum[1]) * BILINEAR_UNIT,
+            static_cast<float>(sum[2]) * BILINEAR_UNIT, static_cast<float>(sum[3]) * BILINEAR_UNIT};
+}
+
+std::array<float, 4> sample_nearest(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
+{
+    const uint8_t *p = texel(level, texture, static_cast<int>(std::floor(s * static_cast<float>(level.width))),
+                             static_cast<int>(std::floor(t * static_cast<float>(level.height))));
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool uses_mipmaps(GLint filter)
+{
+    return filter != GL_LINEAR && filter != GL_NEAREST;
+}
+
+// lambda: log2 of the texels of level 0 a pixel spans.
+std::array<float, 4> sample(const FRAME_TEXTURE &texture, float s, float t, float lambda)
+{
+    const FRAME_MIP_LEVEL &base = texture.levels[0];
+    if (lambda <= 0 || !uses_mipmaps(texture.min_filter)) {
+        const GLint filter = lambda <= 0 ? texture.mag_filter : texture.min_filter;
+        return filter == GL_NEAREST ? sample_nearest(base, texture, s, t) : sample_linear(base, texture, s, t);
+    }
+    const int last = static_cast<int>(texture.levels.size()) - 1;
+    const bool linear_within = texture.min_filter == GL_LINEAR_MIPMAP_LINEAR
+                            || texture.min_filter == GL_LINEAR_MIPMAP_NEAREST;
+    auto at_level = [&](int level) {
+        const FRAME_MIP_LEVEL &mip = texture.levels[static_cast<size_t>(std::clamp(level, 0, last))];
+        return linear_within ? sample_linear(mip, texture, s, t) : sample_nearest(mip, texture, s, t);
+    };
+    if (texture.min_filter == GL_NEAREST_MIPMAP_NEAREST || texture.min_filter == GL_LINEAR_MIPMAP_NEAREST)
+        return at_level(static_cast<int>(std::lround(lambda)));
+    const int low = floor_to_int(lambda);
+    const float between = lambda - static_cast<float>(low);
+    if (low >= last)
+        return at_level(last);
+    if (!linear_within) {
+        const auto a = at_level(low), b = at_level(low + 1);
+        std::array<float, 4> r{};
+        for (size_t c = 0; c < 4; ++c)
+            r[c] = a[c] * (1 - between) + b[c] * between;
+        return r;
+    }
+    // Both levels in fixed point, mixed by an 8-bit fraction.
+    const std::array<int32_t, 4> a = bilinear(texture.levels[static_cast<size_t>(low)], texture, s, t);
+    const std::array<int32_t, 4> b = bilinear(texture.levels[static_cast<size_t>(low + 1)], texture, s, t);
+    const int32_t f = static_cast<int32_t>(between * 256.0f);
+    std::array<float, 4> r{};
+    for (size_t c = 0; c < 4; ++c)
+        r[c] = static_cast<float>((a[c] >> 8) * (256 - f) + (b[c] >> 8) * f) * BILINEAR_UNIT;
+    return r;
+}
+
+const FRAME_TEXTURE *active_texture()
+{
+    if (!state->texture_2d)
+        return nullptr;
+    const auto found = state->textures.find(state->bound_texture);
+    if (found == state->textures.end() || found->second.levels.empty() || found->second.levels[0].width <= 0)
+        return nullptr;
+    // A mipmap filter needs every level down to 1 x 1; without them GL
+    // leaves the texture off.
+    const FRAME_TEXTURE &texture = found->second;
+    if (uses_mipmaps(texture.min_filter)) {
+        const FRAME_MIP_LEVEL &base = texture.levels[0];
+        const size_t needed = static_cast<size_t>(std::log2(std::max(base.width, base.height))) + 1;
+        if (texture.levels.size() < needed)
+            return nullptr;
+    }
+    return &texture;
+}
+
+// ---- the vertex stage
+
+std::array<float, 4> lit_colour(const std::array<float, 3> &normal, float x, float y, float z)
+{
+    const FRAME_STATE &s = *state;
+    std::array<float, 4> c = s.lit_base;
+    std::array<double, 4> eye{};
+    if (s.positional_light)
+        eye = transform(s.modelview.back(), x, y, z, 1);
+    for (int i = 0; i < FRAME_LIGHTS; ++i) {
+        const FRAME_LIGHT &light = s.lights[i];
+        if (!light.enabled)
+            continue;
+        double lx = s.light_directions[i][0], ly = s.light_directions[i][1], lz = s.light_directions[i][2];
+        if (light.position[3] != 0) {
+            lx = light.position[0] / light.position[3] - eye[0] / eye[3];
+            ly = light.position[1] / light.position[3] - eye[1] / eye[3];
+            lz = light.position[2] / light.position[3] - eye[2] / eye[3];
+            const double length = std::sqrt(lx * lx + ly * ly + lz * lz);
+            if (length > 0) {
+                lx /= length;
+                ly /= length;
+                lz /= length;
+            }
+        }
+        const double facing = normal[0] * lx + normal[1] * ly + normal[2] * lz;
+        const float diffuse = static_cast<float>(std::max(facing, 0.0));
+        for (size_t k = 0; k < 3; ++k)
+            c[k] += diffuse * light.diffuse[k] * s.material_diffuse[k];
+    }
+    c[3] = s.material_diffuse[3];
+    for (float &channel : c)
+        channel = std::clamp(channel, 0.0f, 1.0f);
+    return c;
+}
+
+// What lighting a primitive's vertices share: the ambient terms, the
+// directional lights' unit directions.
+void prepare_lighting()
+{
+    FRAME_STATE &s = *state;
+    s.positional_light = false;
+    for (size_t k = 0; k < 3; ++k)
+        s.lit_base[k] = s.scene_ambient[k] * s.material_ambient[k];
+    s.lit_base[3] = 0;
+    for (int i = 0; i < FRAME_LIGHTS; ++i) {
+        const FRAME_LIGHT &light = s.lights[i];
+        if (!light.enabled)
+            continue;
+        for (size_t k = 0; k < 3; ++k)
+            s.lit_base[k] += light.ambient[k] * s.material_ambient[k];
+        if (light.position[3] != 0) {
+            s.positional_light = true;
+            continue;
+        }
+        const double length = std::sqrt(light.position[0] * light.position[0] + light.position[1] * light.position[1]
+                                         + light.position[2] * light.position[2]);
+        for (size_t k = 0; k < 3; ++k)
+            s.light_directions[i][k] = length > 0 ? light.position[k] / length : 0;
+    }
+}
+
+void add_vertex(float x, float y, float z)
+{
+    FRAME_STATE &s = *state;
+    FRAME_VERTEX v;
+    v.clip = transform(s.model_view_projection, x, y, z, 1);
+    if (s.lighting) {
+        const auto &m = s.normal_matrix;
+        const auto &n = s.current_normal;
+        const std::array<float, 3> normal = {
+            static_cast<float>(m[0] * n[0] + m[1] * n[1] + m[2] * n[2]),
+            static_cast<float>(m[3] * n[0] + m[4] * n[1] + m[5] * n[2]),
+            static_cast<float>(m[6] * n[0] + m[7] * n[1] + m[8] * n[2])};
+        v.colour = lit_colour(normal, x, y, z);
+    } else {
+        v.colour = s.current_colour;
+    }
+    v.s = s.current_s;
+    v.t = s.current_t;
+    s.vertices.push_back(v);
+}
+
+// ---- the raster stage
+
+FRAME_VERTEX between(const FRAME_VERTEX &a, const FRAME_VERTEX &b, double f)
+{
+    FRAME_VERTEX r;
+    for (size_t k = 0; k < 4; ++k) {
+        r.clip[k] = a.clip[k] + (b.clip[k] - a.clip[k]) * f;
+        r.colour[k] = a.colour[k] + (b.colour[k] - a.colour[k]) * static_cast<float>(f);
+    }
+    r.s = a.s + (b.s - a.s) * static_cast<float>(f);
+    r.t = a.t + (b.t - a.t) * static_cast<float>(f);
+    return r;
+}
+
+// The polygon's part in front of the near plane (z >= -w), into kept
+// (cleared first; its storage is reused, so a draw allocates nothing).
+void clip_near(const FRAME_VERTEX *const *polygon, size_t count, std::vector<FRAME_VERTEX> *kept)
+{
+    kept->clear();
+    for (size_t i = 0; i < count; ++i) {
+        const FRAME_VERTEX &a = *polygon[i], &b = *polygon[(i + 1) % count];
+        const double da = a.clip[2] + a.clip[3], db = b.clip[2] + b.clip[3];
+        if (da >= 0)
+            kept->push_back(a);
+        if ((da >= 0) != (db >= 0))
+            kept->push_back(between(a, b, da / (da - db)));
+    }
+}
+
+struct FRAME_SCREEN_VERTEX {
+    double x, y, z, inverse_w;
+    const FRAME_VERTEX *vertex;
+};
+
+bool depth_passes(float incoming, float stored)
+{
+    switch (state->depth_func) {
+    case GL_NEVER: return false;
+    case GL_LESS: return incoming < stored;
+    case GL_EQUAL: return incoming == stored;
+    case GL_LEQUAL: return incoming <= stored;
+    case GL_GREATER: return incoming > stored;
+    case GL_NOTEQUAL: return incoming != stored;
+    case GL_GEQUAL: return incoming >= stored;
+    default: return true;
+    }
+}
+
+float blend_factor(GLenum factor, float source_alpha)
+{
+    switch (factor) {
+    case GL_ZERO: return 0;
+    case GL_SRC_ALPHA: return source_alpha;
+    case GL_ONE_MINUS_SRC_ALPHA: return 1 - source_alpha;
+    default: return 1;
+    }
+}
+
+void write_fragment(size_t at, std::array<float, 4> c)
+{
+    FRAME_STATE &s = *state;
+    if (s.blend) {
+        const uint32_t under = s.colour[at];
+        const float d[4] = {static_cast<float>(under >> 16 & 0xFF) / 255.0f,
+                            static_cast<float>(under >> 8 & 0xFF) / 255.0f,
+                            static_cast<float>(under & 0xFF) / 255.0f,
+                            static_cast<float>(under >> 24) / 255.0f};
+        const float fs = blend_factor(s.blend_source, c[3]), fd = blend_factor(s.blend_destination, c[3]);
+        for (size_t k = 0; k < 4; ++k)
+            c[k] = c[k] * fs + d[k] * fd;
+    }
+    s.colour[at] = pack(c);
+}
+
+// A value across the triangle as a plane over the screen: at (x, y) it is
+// a * x + b * y + c.
+struct FRAME_PLANE {
+    double a = 0, b = 0, c = 0;
+    double at(double x, double y) const { return a * x + b * y + c; }
+};
+
+// The plane through the three corners' values; inverse_area is 1 over the
+// corners' cross product.
+FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
+{
+    const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
+    const double v1 = values[1] - values[0], v2 = values[2] - values[0];
+    FRAME_PLANE plane;
+    plane.a = (v1 * y2 - v2 * y1) * inverse_area;
+    plane.b = (x1 * v2 - x2 * v1) * inverse_area;
+    plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
+    return plane;
+}
+
+void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
+{
+    FRAME_STATE &s = *state;
+    const FRAME_VERTEX *corners[3] = {&a, &b, &c};
+    FRAME_SCREEN_VERTEX p[3];
+    for (int i = 0; i < 3; ++i) {
+        const FRAME_VERTEX &v = *corners[i];
+        if (v.clip[3] <= 0)
+            return;
+        const double w = 1.0 / v.clip[3];
+        p[i] = {s.viewport[0] + (v.clip[0] * w + 1) * 0.5 * s.viewport[2],
+                s.viewport[1] + (v.clip[1] * w + 1) * 0.5 * s.viewport[3], (v.clip[2] * w + 1) * 0.5, w, &v};
+    }
+    const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (area == 0)
+        return;
+    const bool front = (area > 0) == (s.front_face == GL_CCW);
+    if (s.cull_face && (s.cull_mode == GL_FRONT_AND_BACK || (s.cull_mode == GL_BACK) != front))
+        return;
+    int left = 0, bottom = 0, right = FACE_FRAME_WIDTH, top = FACE_FRAME_HEIGHT;
+    if (s.scissor_test) {
+        left = std::max(left, s.scissor[0]);
+        bottom = std::max(bottom, s.scissor[1]);
+        right = std::min(right, s.scissor[0] + s.scissor[2]);
+        top = std::min(top, s.scissor[1] + s.scissor[3]);
+    }
+    left = std::max(left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
+    right = std::min(right, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) + 1);
+    bottom = std::max(bottom, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
+    top = std::min(top, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
+    if (left >= right || bottom >= top)
+        return;
+    const FRAME_TEXTURE *texture = active_texture();
+    const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
+    const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
+    // The edge of each corner's opposite side, positive inside; the top-left
+    // rule gives a pixel on a shared edge to one of its triangles.
+    const double sign = area > 0 ? 1 : -1;
+    struct EDGE {
+        double a, b, c;
+        bool inclusive;
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+        const FRAME_SCREEN_VERTEX &from = p[(i + 1) % 3], &to = p[(i + 2) % 3];
+        EDGE &e = edges[i];
+        e.a = -(to.y - from.y) * sign;
+        e.b = (to.x - from.x) * sign;
+        e.c = -(e.a * from.x + e.b * from.y);
+        e.inclusive = e.a > 0 || (e.a == 0 && e.b < 0);
+    }
+    // Depth is linear over the screen; the attributes are, once divided by
+    // w: each is its plane over the plane of 1 / w (perspective-correct).
+    const double inverse_area = 1 / area;
+    auto plane_of = [&](auto value) {
+        const double values[3] = {value(0), value(1), value(2)};
+        return plane_through(p, inverse_area, values);
+    };
+    // Made at the first span: most of a face's triangles are small, and
+    // many cover no pixel's centre.
+    bool planes_made = false;
+    FRAME_PLANE depth, q, colour_planes[4], s_plane, t_plane;
+    auto make_planes = [&] {
+        depth = plane_of([&](int i) { return p[i].z; });
+        q = plane_of([&](int i) { return p[i].inverse_w; });
+        for (size_t k = 0; k < 4; ++k)
+            colour_planes[k] = plane_of([&](int i) { return p[i].vertex->colour[k] * p[i].inverse_w; });
+        s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
+        t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
+        planes_made = true;
+    };
+    for (int y = bottom; y < top; ++y) {
+        const double py = y + 0.5;
+        // The row's span: the pixels whose centres every edge holds inside.
+        int first = left, last = right;
+        for (const EDGE &e : edges) {
+            const double k = e.b * py + e.c;
+            if (e.a == 0) {
+                if (k < 0 || (k == 0 && !e.inclusive))
+                    last = first;
+                continue;
+            }
+            const double crossing = -k / e.a - 0.5;   // the x whose centre lies on the edge
+            const int at = static_cast<int>(std::ceil(crossing));
+            if (e.a > 0)
+                first = std::max(first, at == crossing && !e.inclusive ? at + 1 : at);
+            else
+                last = std::min(last, at == crossing && e.inclusive ? at + 1 : at);
+        }
+        if (first >= last)
+            continue;
+        if (!planes_made)
+            make_planes();
+        // Every plane at the span's first centre, then a step of its a a
+        // pixel.
+        const double start = first + 0.5;
+        double z_at = depth.at(start, py), q_at = q.at(start, py), s_at = s_plane.at(start, py),
+               t_at = t_plane.at(start, py);
+        double colour_at[4];
+        for (size_t k = 0; k < 4; ++k)
+            colour_at[k] = colour_planes[k].at(start, py);
+        for (int x = first; x < last; ++x, z_at += depth.a, q_at += q.a, s_at += s_plane.a, t_at += t_plane.a) {
+            for (size_t k = 0; k < 4; ++k)
+                if (x > first)
+                    colour_at[k] += colour_planes[k].a;
+            const double px = x + 0.5;
+            // The span's ends by the edges themselves, where rounding put
+            // a centre just outside.
+            if (x == first || x == last - 1) {
+                bool inside = true;
+                for (int i = 0; i < 3 && inside; ++i) {
+                    const double e = edges[i].a * px + edges[i].b * py + edges[i].c;
+                    inside = e > 0 || (e == 0 && edges[i].inclusive);
+                }
+                if (!inside)
+                    continue;
+            }
+            const float z = static_cast<float>(z_at);
+            const size_t at = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(x);
+            if (s.depth_test && !depth_passes(z, s.depth[at]))
+                continue;
+            const double qv = q_at, inverse_q = 1 / qv;
+            std::array<float, 4> colour{};
+            for (size_t k = 0; k < 4; ++k)
+                colour[k] = static_cast<float>(colour_at[k] * inverse_q);
+            if (texture) {
+                const double sv = s_at, tv = t_at;
+                const float ts = static_cast<float>(sv * inverse_q), tt = static_cast<float>(tv * inverse_q);
+                // The texels a pixel step spans, from the derivatives of
+                // s = S / Q and t = T / Q.
+                const double q2 = inverse_q * inverse_q;
+                const float dsdx = static_cast<float>((s_plane.a * qv - sv * q.a) * q2) * texture_width;
+                const float dtdx = static_cast<float>((t_plane.a * qv - tv * q.a) * q2) * texture_height;
+                const float dsdy = static_cast<float>((s_plane.b * qv - sv * q.b) * q2) * texture_width;
+                const float dtdy = static_cast<float>((t_plane.b * qv - tv * q.b) * q2) * texture_height;
+                const float footprint = std::max(dsdx * dsdx + dtdx * dtdx, dsdy * dsdy + dtdy * dtdy);
+                const float lambda = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
+                const std::array<float, 4> t = sample(*texture, ts, tt, lambda);
+                if (s.texture_env_mode == GL_REPLACE) {
+                    colour = t;
+                } else if (s.texture_env_mode == GL_DECAL) {
+                    for (size_t k = 0; k < 3; ++k)
+                        colour[k] = colour[k] * (1 - t[3]) + t[k] * t[3];
+                } else {
+                    for (size_t k = 0; k < 4; ++k)
+                        colour[k] *= t[k];
+                }
+            }
+            if (s.depth_test && s.depth_mask)
+                s.depth[at] = z;
+            write_fragment(at, colour);
+        }
+    }
+}
+
+// The corners of one polygon, pointing into the primitive's vertices.
+void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
+{
+    FRAME_STATE &s = *state;
+    bool in_front = true;
+    for (size_t i = 0; i < count && in_front; ++i)
+        in_front = polygon[i]->clip[2] + polygon[i]->clip[3] >= 0;
+    if (in_front) {
+        for (size_t i = 1; i + 1 < count; ++i)
+            draw_triangle(*polygon[0], *polygon[i], *polygon[i + 1]);
+        return;
+    }
+    clip_near(polygon, count, &s.clipped);
+    for (size_t i = 1; i + 1 < s.clipped.size(); ++i)
+        draw_triangle(s.clipped[0], s.clipped[i], s.clipped[i + 1]);
+}
+
+void draw_primitives()
+{
+    FRAME_STATE &s = *state;
+    const std::vector<FRAME_VERTEX> &v = s.vertices;
+    switch (s.primitive) {
+    case GL_TRIANGLES:
+        for (size_t i = 0; i + 3 <= v.size(); i += 3) {
+            const FRAME_VERTEX *corners[3] = {&v[i], &v[i + 1], &v[i + 2]};
+            draw_polygon(corners, 3);
+        }
+        break;
+    case GL_QUADS:
+        for (size_t i = 0; i + 4 <= v.size(); i += 4) {
+            const FRAME_VERTEX *corners[4] = {&v[i], &v[i + 1], &v[i + 2], &v[i + 3]};
+            draw_polygon(corners, 4);
+        }
+        break;
+    case GL_POLYGON:
+        if (v.size() >= 3) {
+            s.corners.clear();
+            for (const FRAME_VERTEX &vertex : v)
+                s.corners.push_back(&vertex);
+            draw_polygon(s.corners.data(), s.corners.size());
+        }
+        break;
+    case GL_TRIANGLE_STRIP:
+        for (size_t i = 0; i + 3 <= v.size(); ++i) {
+            const bool even = i % 2 == 0;
+            const FRAME_VERTEX *corners[3] = {&v[even ? i : i + 1], &v[even ? i + 1 : i], &v[i + 2]};
+            draw_polygon(corners, 3);
+        }
+        break;
+    case GL_TRIANGLE_FAN:
+        for (size_t i = 1; i + 2 <= v.size(); ++i) {
+            const FRAME_VERTEX *corners[3] = {&v[0], &v[i], &v[i + 1]};
+            draw_polygon(corners, 3);
+        }
+        break;
+    default: break;   // points and lines: the pictures draw none
+    }
+}
+
+// ---- the entry points
+
+void APIENTRY clear_colour(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
+{
+    state->clear_colour = {r, g, b, a};
+}
+
+void APIENTRY clear(GLbitfield mask)
+{
+    FRAME_STATE &s = *state;
+    int left = 0, bottom = 0, right = FACE_FRAME_WIDTH, top = FACE_FRAME_HEIGHT;
+    if (s.scissor_test) {
+        left = std::max(left, s.scissor[0]);
+        bottom = std::max(bottom, s.scissor[1]);
+        right = std::min(right, s.scissor[0] + s.scissor[2]);
+        top = std::min(top, s.scissor[1] + s.scissor[3]);
+    }
+    const uint32_t colour = pack(s.clear_colour);
+    const float depth = static_cast<float>(std::clamp(s.clear_depth, 0.0, 1.0));
+    for (int y = bottom; y < top; ++y)
+        for (int x = left; x < right; ++x) {
+            const size_t at = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(x);
+            if (mask & GL_COLOR_BUFFER_BIT)
+                s.colour[at] = colour;
+            if ((mask & GL_DEPTH_BUFFER_BIT) && s.depth_mask)
+                s.depth[at] = depth;
+        }
+}
+
+void APIENTRY clear_depth(GLclampd depth)
+{
+    state->clear_depth = depth;
+}
+
+void APIENTRY viewport(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    FRAME_STATE &s = *state;
+    s.viewport[0] = x;
+    s.viewport[1] = y;
+    s.viewport[2] = width;
+    s.viewport[3] = height;
+}
+
+void APIENTRY scissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    FRAME_STATE &s = *state;
+    s.scissor[0] = x;
+    s.scissor[1] = y;
+    s.scissor[2] = width;
+    s.scissor[3] = height;
+}
+
+void APIENTRY read_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
+                          GLvoid *pixels)
+{
+    const FRAME_STATE &s = *state;
+    const bool words = format == GL_BGRA && type == GL_UNSIGNED_INT_8_8_8_8_REV;
+    if (!(words || (format == GL_RGBA && type == GL_UNSIGNED_BYTE))) {
+        state->error = GL_INVALID_ENUM;
+        return;
+    }
+    // Pack alignment 1 and 4 are the same for four bytes a pixel.
+    auto *out = static_cast<uint8_t *>(pixels);
+    for (GLsizei row = 0; row < height; ++row)
+        for (GLsizei column = 0; column < width; ++column) {
+            const int fx = x + column, fy = y + row;
+            const uint32_t pixel = fx >= 0 && fy >= 0 && fx < FACE_FRAME_WIDTH && fy < FACE_FRAME_HEIGHT
+                                     ? s.colour[static_cast<size_t>(fy) * FACE_FRAME_WIDTH + static_cast<size_t>(fx)]
+                                     : 0;
+            uint8_t *to = out + (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)) * 4;
+            if (words) {
+                std::memcpy(to, &pixel, 4);
+            } else {
+                to[0] = static_cast<uint8_t>(pixel >> 16);
+                to[1] = static_cast<uint8_t>(pixel >> 8);
+                to[2] = static_cast<uint8_t>(pixel);
+                to[3] = static_cast<uint8_t>(pixel >> 24);
+            }
+        }
+}
+
+void APIENTRY read_buffer(GLenum) {}
+void APIENTRY draw_buffer(GLenum) {}
+void APIENTRY finish() {}
+void APIENTRY flush() {}
+
+GLenum APIENTRY get_error()
+{
+    const GLenum error = state->error;
+    state->error = GL_NO_ERROR;
+    return error;
+}
+
+const GLubyte *APIENTRY get_string(GLenum name)
+{
+    static const GLubyte VENDOR[] = "KVRN 13";
+    static const GLubyte RENDERER[] = "KVRN 13 software faces";
+    static const GLubyte VERSION[] = "1.1";
+    static const GLubyte NONE[] = "";
+    switch (name) {
+    case GL_VENDOR: return VENDOR;
+    case GL_RENDERER: return RENDERER;
+    case GL_VERSION: return VERSION;
+    default: return NONE;
+    }
+}
+
+void APIENTRY get_integerv(GLenum name, GLint *values)
+{
+    const FRAME_STATE &s = *state;
+    switch (name) {
+    case GL_VIEWPORT: std::copy(s.viewport, s.viewport + 4, values); break;
+    case GL_SCISSOR_BOX: std::copy(s.scissor, s.scissor + 4, values); break;
+    case GL_MAX_TEXTURE_SIZE: *values = FRAME_MAX_TEXTURE_SIDE; break;
+    case GL_RED_BITS:
+    case GL_GREEN_BITS:
+    case GL_BLUE_BITS:
+    case GL_ALPHA_BITS: *values = 8; break;
+    case GL_DEPTH_BITS: *values = 24; break;
+    default: state->error = GL_INVALID_ENUM; break;
+    }
+}
+
+void APIENTRY enable(GLenum cap)
+{
+    if (bool *flag = capability(cap))
+        *flag = true;
+}
+
+void APIENTRY disable(GLenum cap)
+{
+    if (bool *flag = capability(cap))
+        *flag = false;
+}
+
+void APIENTRY hint(GLenum, GLenum) {}
+
+void APIENTRY matrix_mode(GLenum mode)
+{
+    state->matrix_mode = mode;
+}
+
+void APIENTRY load_identity()
+{
+    current_matrix() = FRAME_IDENTITY;
+}
+
+void APIENTRY push_matrix()
+{
+    std::vector<FRAME_MATRIX> &stack = current_stack();
+    stack.push_back(stack.back());
+}
+
+void APIENTRY pop_matrix()
+{
+    std::vector<FRAME_MATRIX> &stack = current_stack();
+    if (stack.size() > 1)
+        stack.pop_back();
+    else
+        state->error = GL_STACK_UNDERFLOW;
+}
+
+void APIENTRY frustum(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    multiply_current({2 * n / (r - l), 0, 0, 0, 0, 2 * n / (t - b), 0, 0, (r + l) / (r - l), (t + b) / (t - b),
+                      -(f + n) / (f - n), -1, 0, 0, -2 * f * n / (f - n), 0});
+}
+
+void APIENTRY ortho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    multiply_current({2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -2 / (f - n), 0, -(r + l) / (r - l),
+                      -(t + b) / (t - b), -(f + n) / (f - n), 1});
+}
+
+void APIENTRY translatef(GLfloat x, GLfloat y, GLfloat z)
+{
+    multiply_current({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+}
+
+void APIENTRY rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
+{
+    const double length = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
+    if (length == 0)
+        return;
+    const double ux = x / length, uy = y / length, uz = z / length;
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians), k = 1 - c;
+    multiply_current({ux * ux * k + c, uy * ux * k + uz * s, ux * uz * k - uy * s, 0,
+                      ux * uy * k - uz * s, uy * uy * k + c, uy * uz * k + ux * s, 0,
+                      ux * uz * k + uy * s, uy * uz * k - ux * s, uz * uz * k + c, 0, 0, 0, 0, 1});
+}
+
+void APIENTRY scalef(GLfloat x, GLfloat y, GLfloat z)
+{
+    multiply_current({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
+}
+
+void APIENTRY mult_matrixf(const GLfloat *m)
+{
+    FRAME_MATRIX by{};
+    for (size_t i = 0; i < 16; ++i)
+        by[i] = m[i];
+    multiply_current(by);
+}
+
+void APIENTRY begin(GLenum mode)
+{
+    FRAME_STATE &s = *state;
+    s.primitive = mode;
+    s.in_begin = true;
+    s.vertices.clear();
+    s.model_view_projection = multiply(s.projection.back(), s.modelview.back());
+    prepare_lighting();
+    // The normals go by the inverse transpose of the model-view's 3 x 3.
+    const FRAME_MATRIX &m = s.modelview.back();
+    const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (det != 0) {
+        const double q = 1 / det;
+        // Rows of the inverse's transpose.
+        s.normal_matrix = {(e * i - f * h) * q, -(d * i - f * g) * q, (d * h - e * g) * q,
+                           -(b * i - c * h) * q, (a * i - c * g) * q, -(a * h - b * g) * q,
+                           (b * f - c * e) * q, -(a * f - c * d) * q, (a * e - b * d) * q};
+    }
+}
+
+void APIENTRY end()
+{
+    FRAME_STATE &s = *state;
+    if (!s.in_begin) {
+        s.error = GL_INVALID_OPERATION;
+        return;
+    }
+    draw_primitives();
+    s.in_begin = false;
+    s.vertices.clear();
+}
+
+void APIENTRY vertex3f(GLfloat x, GLfloat y, GLfloat z)
+{
+    if (state->in_begin)
+        add_vertex(x, y, z);
+}
+
+void APIENTRY normal3f(GLfloat x, GLfloat y, GLfloat z)
+{
+    state->current_normal = {x, y, z};
+}
+
+void APIENTRY tex_coord2f(GLfloat s, GLfloat t)
+{
+    state->current_s = s;
+    state->current_t = t;
+}
+
+void APIENTRY colour4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+    state->current_colour = {r, g, b, a};
+}
+
+void APIENTRY gen_textures(GLsizei count, GLuint *names)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        names[i] = state->next_texture++;
+        state->textures[names[i]];
+    }
+}
+
+void APIENTRY delete_textures(GLsizei count, const GLuint *names)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        state->textures.erase(names[i]);
+        if (state->bound_texture == names[i])
+            state->bound_texture = 0;
+    }
+}
+
+void APIENTRY bind_texture(GLenum, GLuint name)
+{
+    state->bound_texture = name;
+    if (name != 0)
+        state->textures[name];
+}
+
+void APIENTRY tex_image_2d(GLenum, GLint level, GLint, GLsizei width, GLsizei height, GLint, GLenum format,
+                           GLenum type, const GLvoid *pixels)
+{
+    FRAME_STATE &s = *state;
+    if (s.bound_texture == 0 || level < 0 || width <= 0 || height <= 0 || width > FRAME_MAX_TEXTURE_SIDE
+        || height > FRAME_MAX_TEXTURE_SIDE || type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != GL_BGRA)) {
+        s.error = GL_INVALID_VALUE;
+        return;
+    }
+    FRAME_TEXTURE &texture = s.textures[s.bound_texture];
+    if (texture.levels.size() <= static_cast<size_t>(level))
+        texture.levels.resize(static_cast<size_t>(level) + 1);
+    FRAME_MIP_LEVEL &mip = texture.levels[static_cast<size_t>(level)];
+    mip.width = width;
+    mip.height = height;
+    const auto *from = static_cast<const uint8_t *>(pixels);
+    mip.rgba.assign(from, from + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (format == GL_BGRA)
+        for (size_t i = 0; i < mip.rgba.size(); i += 4)
+            std::swap(mip.rgba[i], mip.rgba[i + 2]);
+}
+
+void APIENTRY tex_parameteri(GLenum, GLenum name, GLint value)
+{
+    FRAME_STATE &s = *state;
+    if (s.bound_texture == 0)
+        return;
+    FRAME_TEXTURE &texture = s.textures[s.bound_texture];
+    switch (name) {
+    case GL_TEXTURE_MIN_FILTER: texture.min_filter = value; break;
+    case GL_TEXTURE_MAG_FILTER: texture.mag_filter = value; break;
+    case GL_TEXTURE_WRAP_S: texture.wrap_s = value; break;
+    case GL_TEXTURE_WRAP_T: texture.wrap_t = value; break;
+    default: break;
+    }
+}
+
+void APIENTRY tex_envi(GLenum, GLenum name, GLint value)
+{
+    if (name == GL_TEXTURE_ENV_MODE)
+        state->texture_env_mode = value;
+}
+
+void APIENTRY pixel_storei(GLenum, GLint) {}
+
+void APIENTRY depth_func(GLenum function)
+{
+    state->depth_func = function;
+}
+
+void APIENTRY depth_mask(GLboolean flag)
+{
+    state->depth_mask = flag != GL_FALSE;
+}
+
+void APIENTRY blend_func(GLenum source, GLenum destination)
+{
+    state->blend_source = source;
+    state->blend_destination = destination;
+}
+
+void APIENTRY shade_model(GLenum) {}
+
+void APIENTRY cull_face(GLenum mode)
+{
+    state->cull_mode = mode;
+}
+
+void APIENTRY front_face(GLenum mode)
+{
+    state->front_face = mode;
+}
+
+void APIENTRY lightfv(GLenum which, GLenum name, const GLfloat *values)
+{
+    if (which < GL_LIGHT0 || which >= GL_LIGHT0 + FRAME_LIGHTS)
+        return;
+    FRAME_LIGHT &light = state->lights[which - GL_LIGHT0];
+    switch (name) {
+    case GL_AMBIENT: std::copy(values, values + 4, light.ambient.begin()); break;
+    case GL_DIFFUSE: std::copy(values, values + 4, light.diffuse.begin()); break;
+    case GL_POSITION:
+        light.position = transform(state->modelview.back(), values[0], values[1], values[2], values[3]);
+        break;
+    default: break;
+    }
+}
+
+void APIENTRY light_modelfv(GLenum name, const GLfloat *values)
+{
+    if (name == GL_LIGHT_MODEL_AMBIENT)
+        std::copy(values, values + 4, state->scene_ambient.begin());
+}
+
+void APIENTRY light_modeli(GLenum, GLint) {}
+void APIENTRY polygon_mode(GLenum, GLenum) {}
+
+void APIENTRY materialfv(GLenum face, GLenum name, const GLfloat *values)
+{
+    if (face == GL_BACK)
+        return;   // one-sided lighting: the back's material is never lit
+    FRAME_STATE &s = *state;
+    if (name == GL_AMBIENT || name == GL_AMBIENT_AND_DIFFUSE)
+        std::copy(values, values + 4, s.material_ambient.begin());
+    if (name == GL_DIFFUSE || name == GL_AMBIENT_AND_DIFFUSE)
+        std::copy(values, values + 4, s.material_diffuse.begin());
+}
+
+struct FRAME_ENTRY {
+    const char *name;
+    void *entry;
+};
+
+template <typename FUNCTION> void *entry(FUNCTION *function)
+{
+    return reinterpret_cast<void *>(function);
+}
+
+void *software_lookup(const char *name)
+{
+    static const FRAME_ENTRY ENTRIES[] = {
+        {"glClearColor", entry(clear_colour)}, {"glClear", entry(clear)}, {"glClearDepth", entry(clear_depth)},
+        {"glViewport", entry(viewport)}, {"glScissor", entry(scissor)}, {"glReadPixels", entry(read_pixels)},
+        {"glReadBuffer", entry(read_buffer)}, {"glDrawBuffer", entry(draw_buffer)}, {"glFinish", entry(finish)},
+        {"glFlush", entry(flush)}, {"glGetError", entry(get_error)}, {"glGetString", entry(get_string)},
+        {"glGetIntegerv", entry(get_integerv)}, {"glEnable", entry(enable)}, {"glDisable", entry(disable)},
+        {"glHint", entry(hint)}, {"glMatrixMode", entry(matrix_mode)}, {"glLoadIdentity", entry(load_identity)},
+        {"glPushMatrix", entry(push_matrix)}, {"glPopMatrix", entry(pop_matrix)}, {"glFrustum", entry(frustum)},
+        {"glOrtho", entry(ortho)}, {"glTranslatef", entry(translatef)}, {"glRotatef", entry(rotatef)},
+        {"glScalef", entry(scalef)}, {"glBegin", entry(begin)}, {"glEnd", entry(end)},
+        {"glVertex3f", entry(vertex3f)}, {"glNormal3f", entry(normal3f)}, {"glTexCoord2f", entry(tex_coord2f)},
+        {"glColor4f", entry(colour4f)}, {"glGenTextures", entry(gen_textures)},
+        {"glDeleteTextures", entry(delete_textures)}, {"glBindTexture", entry(bind_texture)},
+        {"glTexImage2D", entry(tex_image_2d)}, {"glTexParameteri", entry(tex_parameteri)},
+        {"glTexEnvi", entry(tex_envi)}, {"glPixelStorei", entry(pixel_storei)}, {"glDepthFunc", entry(depth_func)},
+        {"glDepthMask", entry(depth_mask)}, {"glBlendFunc", entry(blend_func)},
+        {"glShadeModel", entry(shade_model)}, {"glCullFace", entry(cull_face)}, {"glFrontFace", entry(front_face)},
+        {"glLightfv", entry(lightfv)}, {"glLightModelfv", entry(light_modelfv)},
+        {"glLightModeli", entry(light_modeli)}, {"glMultMatrixf", entry(mult_matrixf)},
+        {"glPolygonMode", entry(polygon_mode)}, {"glMaterialfv", entry(materialfv)},
+    };
+    for (const FRAME_ENTRY &named : ENTRIES)
+        if (std::strcmp(named.name, name) == 0)
+            return named.entry;
+    return nullptr;
+}
+
+} // namespace
+} // namespace software_frame
+
+bool software_gl_open(FACE_GL_LOOKUP *lookup)
+{
+    software_frame::state = std::make_unique<software_frame::FRAME_STATE>();
+    software_frame::state->colour.assign(static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT, 0);
+    software_frame::state->depth.assign(static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT, 1.0f);
+    software_frame::state->lights[0].diffuse = {1, 1, 1, 1};
+    *lookup = software_frame::software_lookup;
+    return true;
+}
+
+void software_gl_close()
+{
+    software_frame::state.reset();
+}
+
+bool software_gl_is_open()
+{
+    return software_frame::state != nullptr;
+}

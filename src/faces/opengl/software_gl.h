@@ -1,0 +1,13 @@
+// software_gl.h - a frame of 360 x 540 drawn by our own code through the
+// GL entry points the face pictures use (face_gl.h): the off-screen variant
+// that loads no GL library.
+#pragma once
+
+#include "faces/opengl/face_gl.h"
+
+// Makes the frame (cleared, every state at GL's defaults) and hands over
+// the lookup of its entry points. Always true.
+bool software_gl_open(FACE_GL_LOOKUP *lookup);
+// Lets go of the frame and the textures; safe with none made.
+void software_gl_close();
+bool software_gl_is_open();
