@@ -122,12 +122,16 @@ void GAME::set_up_league_rates()
     }
     if (matching && rates.at_bats > 0 && rates.babip > 0 && league->fed_league_id == 0) {
         calibrate(league, &rates, league_babip);
-        // The average pair meets the league's strikeout rate, but the
-        // matchup's later steps (the times through the order, the level's
-        // own addition) take some of it back; the modifier the league's
-        // test seasons fit makes up the rest, as it does for the hits.
+        // The average pair meets the league's strikeout and walk rates, but
+        // the matchup's later steps (the times through the order, the
+        // level's own addition) take some strikeouts back, and the pitchers
+        // of wild control walk more than their average does (a rookie
+        // league walked nearly twice its rate); the modifiers the league's
+        // test seasons fit make up the rest, as they do for the hits.
         if (league->league_totals_mod_k > 0)
             rates.strikeouts /= league->league_totals_mod_k;
+        if (league->league_totals_mod_bb > 0)
+            rates.walks /= league->league_totals_mod_bb;
     }
     league_shares = pa_league_shares(league_rates, league_rates.babip);
 }

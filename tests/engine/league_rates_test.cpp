@@ -64,7 +64,7 @@ TEST_F(LeagueRates, NoTotalsKeepsTheStoredBabipAndNeverCalibrates)
     EXPECT_EQ(rates.walks, league->league_totals_bb);
 }
 
-TEST_F(LeagueRates, MatchingIgnoresModifiersButStrikeoutsAndCalibratesOnlyATopSet)
+TEST_F(LeagueRates, MatchingIgnoresModifiersButStrikeoutsAndWalksAndCalibratesOnlyATopSet)
 {
     league->auto_control_engine_totals = 1;
     league->league_totals_mod_h = 2.0;
@@ -76,10 +76,14 @@ TEST_F(LeagueRates, MatchingIgnoresModifiersButStrikeoutsAndCalibratesOnlyATopSe
     EXPECT_NE(matched.home_runs, league->league_totals_hr);
     EXPECT_TRUE(std::isfinite(matched.babip));
 
-    // The strikeout modifier the test seasons fit still applies to the
-    // calibrated rate: at 1.25 the league's rate is four fifths of it.
+    // The strikeout and walk modifiers the test seasons fit still apply to
+    // the calibrated rates: at 1.25 the league's rate is four fifths of it.
     league->league_totals_mod_k = 1.25;
-    EXPECT_NEAR(rates_of_game().strikeouts, matched.strikeouts / 1.25, 1e-9);
+    league->league_totals_mod_bb = 0.8;
+    const BATTING_RATES modified = rates_of_game();
+    EXPECT_NEAR(modified.strikeouts, matched.strikeouts / 1.25, 1e-9);
+    EXPECT_NEAR(modified.walks, matched.walks / 0.8, 1e-9);
+    EXPECT_GT(matched.walks, 0);
 
     league->fed_league_id = 7;   // a feeding league never calibrates
     const BATTING_RATES fed = rates_of_game();

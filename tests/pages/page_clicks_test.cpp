@@ -505,6 +505,15 @@ protected:
         frames(4);
         ASSERT_NE(menu(TOP_BAR_MENU::MANAGER), nullptr);
     }
+    // The human's team owes nothing that stops the days: its expansion
+    // protection list, due in the offseason the league was played into
+    // (when its season ended moves that date), is handed in.
+    void hand_in_the_humans_protection_lists()
+    {
+        for (int32_t i = 0; i < fixture->database->teams.count(); ++i)
+            if (TEAM *team = fixture->database->teams.get(i); team && team->human_team)
+                team->protection_list_submitted = 1;
+    }
     void click(WM_SCREEN_OBJECT *control)
     {
         ASSERT_NE(control, nullptr);
@@ -942,6 +951,7 @@ TEST_F(TopBarClicksTest, TheDateControlAsksThenPlaysToThePickedDate)
 {
     WORLD &world = *fixture->database->world;
     world.auto_play_confirmed = 0;
+    hand_in_the_humans_protection_lists();
     click(item(menu(TOP_BAR_MENU::AUTO_PLAY), "... until selected Date"));
     auto *dialog = dynamic_cast<SELECT_DATE_DIALOG *>(wm_toolkit.dialog_stack.empty() ? nullptr
                                                                                      : wm_toolkit.dialog_stack.back());
@@ -986,6 +996,7 @@ TEST_F(TopBarClicksTest, TheAutoPlayMenuListsThePendingEventsAndPlaysToOne)
         if (WM_BUTTON *button = popup->get_item(index))
             shown.push_back(button->get_caption());
     EXPECT_EQ(shown, expected);
+    hand_in_the_humans_protection_lists();
     const CALENDAR_DATE before = world.current_date;
     click(item(auto_play, expected[3].c_str()));
     EXPECT_TRUE(shown_id() == SIMULATION_PAGE_ID || world.current_date.is_after(before)) << shown_id();

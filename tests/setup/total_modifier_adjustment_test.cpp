@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/debug_stream.h"
 #include "setup/links/test_season.h"
@@ -292,12 +293,14 @@ struct SCRIPTED_SEASON {
     static inline int rounds = 0;
     static inline int restores = 0;
     static inline int failing_round = 0;
+    static inline std::vector<int32_t> games_asked;
     static inline LEAGUE *league = nullptr;
     static inline TEAM *team = nullptr;
 
-    static bool play(int32_t league_id)
+    static bool play(int32_t league_id, int32_t most_games)
     {
         ++rounds;
+        games_asked.push_back(most_games);
         if (rounds == failing_round || league_id != league->league_id)
             return false;
         team->exhibition_stats.batting = simulated_batting();
@@ -318,6 +321,7 @@ protected:
     TotalModifierCalibration()
     {
         SCRIPTED_SEASON::rounds = SCRIPTED_SEASON::restores = SCRIPTED_SEASON::failing_round = 0;
+        SCRIPTED_SEASON::games_asked.clear();
         SCRIPTED_SEASON::league = league;
         SCRIPTED_SEASON::team = first;
         static constexpr SETUP_TEST_SEASON_LINK link = {SCRIPTED_SEASON::play, SCRIPTED_SEASON::restore, nullptr,
@@ -330,6 +334,7 @@ protected:
 TEST_F(TotalModifierCalibration, ThreeRoundsEachMoveTheModifiers)
 {
     adjust_total_modifiers(league, false);
+    EXPECT_EQ(SCRIPTED_SEASON::games_asked, (std::vector<int32_t>{0, 0, 0}));   // whole seasons
     EXPECT_EQ(SCRIPTED_SEASON::rounds, 3);
     EXPECT_EQ(SCRIPTED_SEASON::restores, 3);
     const double hits = (1200.0 / 4300) / (1080.0 / 4080);
@@ -341,6 +346,23 @@ TEST_F(TotalModifierCalibration, ThreeRoundsEachMoveTheModifiers)
     EXPECT_NEAR(league->position_error_modifiers[6], 1.5 * 1.5 * 1.5, 1e-9);
     EXPECT_DOUBLE_EQ(league->engine_mod_sp_stamina, 2.0);   // SP_FACTOR cubed, clamped each round
     EXPECT_EQ(league->historical_year, 1950);
+}
+
+// A new league's opening day: two rounds of at most 500 of its games,
+// against its own totals, each moving the modifiers as a whole season's
+// round does.
+TEST_F(TotalModifierCalibration, TheOpeningDayPlaysTwoShortRoundsAgainstTheLeaguesOwnTotals)
+{
+    league->league_totals_ab = 5000, league->league_totals_h = 1300, league->league_totals_d = 200;
+    league->league_totals_t = 50, league->league_totals_hr = 100, league->league_totals_bb = 500;
+    league->league_totals_hp = 50, league->league_totals_k = 600, league->league_totals_pa = 5550;
+    calibrate_opening_total_modifiers(league);
+    EXPECT_EQ(SCRIPTED_SEASON::games_asked, (std::vector<int32_t>{500, 500}));
+    EXPECT_EQ(SCRIPTED_SEASON::restores, 2);
+    const auto squared = [](double factor) { return factor * factor; };
+    EXPECT_NEAR(league->league_totals_mod_h, squared((1200.0 / 4300) / (1080.0 / 4080)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, squared((600.0 / 5000) / (800.0 / 5000)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, squared((500.0 / 5550) / (400.0 / 5440)), 1e-9);
 }
 
 TEST_F(TotalModifierCalibration, AFailedRoundEndsTheRoundsWithTheClosingSteps)
@@ -402,7 +424,7 @@ TEST_F(TotalModifierCalibration, LeagueTotalsStandForTheFilesCountsAndStartersWi
     SCRIPTED_SEASON::failing_round = 0;
     league->engine_mod_sp_stamina = 1.5;
     static constexpr SETUP_TEST_SEASON_LINK no_starters = {
-        [](int32_t) {
+        [](int32_t, int32_t) {
             ++SCRIPTED_SEASON::rounds;
             SCRIPTED_SEASON::team->exhibition_stats = TEAM_STAT_SET();
             return true;

@@ -136,8 +136,9 @@ void rest_teams_one_day(const PTRARRAY &teams)
 }
 
 // Every unplayed regular-season game of the league from today to its last
-// one, each day's in schedule order; false at a game that cannot be prepared.
-bool play_rest_of_season(int32_t league_id, int32_t stats_detail)
+// one, each day's in schedule order (the first most_games of them when
+// above 0); false at a game that cannot be prepared.
+bool play_rest_of_season(int32_t league_id, int32_t stats_detail, int32_t most_games = 0)
 {
     WORLD *world = get_loaded_world();
     LEAGUE *league = get_loaded_league(league_id);
@@ -163,17 +164,21 @@ bool play_rest_of_season(int32_t league_id, int32_t stats_detail)
     // or played meanwhile is still passed over below.
     const std::vector<const SCHEDULED_GAME *> games = league_games_by_day(*world, league_id);
     size_t next = 0;
+    int32_t played = 0;
     bool complete = true;
-    while (complete && !end_date.is_before(run_date)) {
+    while (complete && !end_date.is_before(run_date) && (most_games <= 0 || played < most_games)) {
         const int64_t today = day_key(run_date.year, run_date.month, run_date.day);
         while (next < games.size() && game_day_key(*games[next]) < today)
             ++next;
-        for (; next < games.size() && game_day_key(*games[next]) == today && complete; ++next) {
+        for (; next < games.size() && game_day_key(*games[next]) == today && complete
+               && (most_games <= 0 || played < most_games);
+             ++next) {
             const SCHEDULED_GAME *real = games[next];
             if (real == work || real->deleted || real->played || real->game_type != GT_REGULAR)
                 continue;
             copy_into_work_game(*real, work);
             complete = play_work_game(work, stats_detail);
+            ++played;
         }
         if (!complete)
             break;
@@ -203,7 +208,7 @@ bool storylines_off(DATABASE *database)
 
 }  // namespace
 
-bool simulate_league_season_test(int32_t league_id)
+bool simulate_league_season_test(int32_t league_id, int32_t most_games)
 {
     DATABASE *database = get_loaded_database();
     LEAGUE *league = get_loaded_league(league_id);
@@ -223,7 +228,7 @@ bool simulate_league_season_test(int32_t league_id)
         team->pick_starting_pitcher(-1);
     }
 
-    const bool complete = play_rest_of_season(league_id, 0);
+    const bool complete = play_rest_of_season(league_id, 0, most_games);
 
     league->stats_detail = stats_detail;
     state.give_back_rest_and_rotation();

@@ -9,8 +9,9 @@
 // The calibration's test season: saves the league's and its teams' state,
 // plays without per-game lines and gives back the rest and rotation; the
 // exhibition totals hold the test season until restore_exhibition_state.
-// False when a game could not be prepared.
-bool simulate_league_season_test(int32_t league_id);
+// most_games above 0 ends it after that many of the league's unplayed
+// games, in the schedule's order. False when a game could not be prepared.
+bool simulate_league_season_test(int32_t league_id, int32_t most_games = 0);
 // The exhibition totals and records as they were before the test season
 // (or the prediction sequence); nothing when none are saved.
 void restore_exhibition_state(int32_t league_id);

@@ -191,12 +191,14 @@ void LEAGUE::note_free_agents_unlisted() const
     for (PLAYER *player : free_agents_among(database->active_players)) {
         if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending)
             continue;
-        // A stored best position the listing would store again needs no
-        // test of his availability: most of them were stored by the top
-        // league's listing of the day.
+        // A player whose best position is stored was listed today (most by
+        // the top league's listing of the day): the listing would store his
+        // best position again, as it stands now, without a test of his
+        // availability.
         const bool stored = player->position == POSITION_PITCHER ? player->best_position_cache == POSITION_PITCHER
                                                                  : player->best_position_cache > 0;
         if (stored) {
+            player->best_position_cache = player->get_best_position(false);
             // None (0) stays none.
             const int32_t draft_league = player->draft_league_id;
             const auto known_end = loaded_draft_leagues.begin() + static_cast<std::ptrdiff_t>(loaded_count);

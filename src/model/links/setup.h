@@ -266,6 +266,10 @@ struct SETUP_SEASON_LINK {
     void (*run_league_evolution)(LEAGUE *league);
     // The draft-eligible players' bonus demands, once the pool is filled.
     void (*set_draft_pool_bonus_demands)(LEAGUE *league);
+    // A new minor league's calibration to its own totals on its first
+    // opening day: fewer and shorter test seasons than
+    // calibrate_total_modifiers.
+    void (*calibrate_opening_total_modifiers)(LEAGUE *league);
 };
 
 inline void default_season_step(LEAGUE *) {}
@@ -279,7 +283,7 @@ inline constexpr SETUP_SEASON_LINK DEFAULT_SETUP_SEASON_LINK = {
     default_season_step, default_import_historical_creation_modifiers, default_import_ballparks,
     default_load_historical_transactions, default_season_step, default_season_step, default_season_step,
     default_season_step, default_season_step, default_season_step, default_season_step,
-    default_season_step, default_season_step};
+    default_season_step, default_season_step, default_season_step};
 
 inline SETUP_SEASON_LINK setup_season_link = DEFAULT_SETUP_SEASON_LINK;
 
@@ -310,6 +314,7 @@ inline void install_setup_season_link(const SETUP_SEASON_LINK *link)
     KVRN_TAKE_MEMBER(clear_free_agent_compensation_types)
     KVRN_TAKE_MEMBER(run_league_evolution)
     KVRN_TAKE_MEMBER(set_draft_pool_bonus_demands)
+    KVRN_TAKE_MEMBER(calibrate_opening_total_modifiers)
 #undef KVRN_TAKE_MEMBER
 }
 // --- end of the historical league's season steps

@@ -252,7 +252,10 @@ public:
         pitching_stats_value_valid = 0;
         mark_values_changed();
     }
-    int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
+    // Not stored: the last answer of get_best_position, which the free-agent
+    // listings read as his listing of the day; 0 = none, cleared by the
+    // daily update. The answer itself is always worked from his inputs.
+    int32_t best_position_cache = 0;
     uint8_t was_released = 0;   // not stored: released by his organization, cleared on signing
     uint8_t daily_flag = 0;          // not stored; cleared by every daily update
     uint8_t off_field_injured = 0;   // not stored; raised by the off-field check

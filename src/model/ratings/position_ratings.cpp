@@ -268,8 +268,11 @@ int PLAYER::get_best_position(bool experienced_only)
 {
     if (position == POSITION_PITCHER)
         return POSITION_PITCHER;
-    if (best_position_cache > 0)
-        return best_position_cache;
+    // The answer is always the one of his present position, ratings and
+    // experience (the slot below keeps it for exactly those): the day's
+    // first answer, kept in best_position_cache for the listings, went stale
+    // when his position moved later that day, and a save, which clears it,
+    // then changed the rest of the day.
     if (position == 0)
         position = POSITION_RATINGS_POSITION_FIRST_BASE;
 

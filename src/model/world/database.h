@@ -341,6 +341,12 @@ public:
     // names (else the first) becomes active, and without one a manager is
     // made from the local user.
     bool load_teams();
+    // Every team takes its league's level, and each parent's affiliates are
+    // ordered by level, then by id downwards, with no gap: as a load leaves
+    // them, so that a new game and a changed structure play on as they will
+    // once saved and loaded.
+    void settle_team_levels();
+    void order_affiliates(TEAM *team) const;
     // After the teams are read: opaque chosen colours, then the logos.
     void load_team_logos();
     bool save_teams(LEAGUE_SAVE_WRITER *writer = nullptr);

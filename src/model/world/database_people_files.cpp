@@ -117,22 +117,38 @@ bool DATABASE::load_teams()
             team->level = league->league_level;
     }
     load_team_logos();
-    for (int32_t i = 0; i < teams.count(); ++i) {
-        TEAM *team = teams.get(i);
-        std::vector<const TEAM *> affiliates;
-        for (int32_t id : team->affiliate_team_ids)
-            if (const TEAM *affiliate = get_team(id))
-                affiliates.push_back(affiliate);
-        std::stable_sort(affiliates.begin(), affiliates.end(), [](const TEAM *left, const TEAM *right) {
-            if (left->level != right->level)
-                return left->level < right->level;
-            return left->team_id > right->team_id;
-        });
-        std::fill(std::begin(team->affiliate_team_ids), std::end(team->affiliate_team_ids), 0);
-        for (size_t slot = 0; slot < affiliates.size(); ++slot)
-            team->affiliate_team_ids[slot] = affiliates[slot]->team_id;
-    }
+    for (int32_t i = 0; i < teams.count(); ++i)
+        order_affiliates(teams.get(i));
     return true;
+}
+
+void DATABASE::settle_team_levels()
+{
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get(i))
+            if (const LEAGUE *league = get_league(team->league_id))
+                team->level = league->league_level;
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get(i))
+            order_affiliates(team);
+}
+
+void DATABASE::order_affiliates(TEAM *team) const
+{
+    if (!team)
+        return;
+    std::vector<const TEAM *> affiliates;
+    for (int32_t id : team->affiliate_team_ids)
+        if (const TEAM *affiliate = get_team(id))
+            affiliates.push_back(affiliate);
+    std::stable_sort(affiliates.begin(), affiliates.end(), [](const TEAM *left, const TEAM *right) {
+        if (left->level != right->level)
+            return left->level < right->level;
+        return left->team_id > right->team_id;
+    });
+    std::fill(std::begin(team->affiliate_team_ids), std::end(team->affiliate_team_ids), 0);
+    for (size_t slot = 0; slot < affiliates.size(); ++slot)
+        team->affiliate_team_ids[slot] = affiliates[slot]->team_id;
 }
 
 // The day's text buffers are never stored with content.

@@ -340,6 +340,7 @@ struct OTHER_SEASON {
     std::string name;
     int level = 0;
     BATTING_STATS totals;
+    PITCHING_STATS pitching;
     int fewest_games = 0;
     int most_games = 0;
 };
@@ -357,7 +358,8 @@ struct OTHER_SEASONS {
             const auto [known, added] = states.try_emplace(league->league_id, league->league_state);
             if (!added && known->second == LEAGUE_STATE_REGULAR_SEASON
                 && league->league_state != LEAGUE_STATE_REGULAR_SEASON && league->league_batting_stats[0].pa > 0) {
-                OTHER_SEASON season{shown(league->name), league->league_level, league->league_batting_stats[0]};
+                OTHER_SEASON season{shown(league->name), league->league_level, league->league_batting_stats[0],
+                                    league->league_pitching_stats};
                 PTRARRAY teams;
                 league->get_teams(&teams, true);
                 for (int32_t t = 0; t < teams.count(); ++t) {
@@ -643,18 +645,28 @@ void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *leag
     list.clear();
 }
 
+// K/9 beside the level's: the level's totals count no innings, so its K/9
+// is its strikeouts per batting out (at-bats less hits) at the league's own
+// outs per batting out; the two differ as the strikeouts per batting out do.
 void print_other_seasons(REPORT &report, const OTHER_SEASONS &others)
 {
     if (others.seasons.empty())
         return;
-    report.line("Other leagues' totals      K/PA  target   diff    AVG  target  games\n");
+    report.line("Other leagues' totals      K/PA  target   diff   K/9  target   diff  BB/PA  target    AVG  target  games\n");
     for (const auto &[id, season] : others.seasons) {
         const LEAGUE_DEFAULT_TOTALS &target = default_league_totals(season.level);
         const BATTING_STATS &line = season.totals;
         const double k = static_cast<double>(line.k) / std::max<int64_t>(1, line.pa);
         const double t_k = static_cast<double>(target.strikeouts) / target.plate_appearances();
-        report.line("  %-22.22s %6.4f  %6.4f %+5.1f%%  %5.3f   %5.3f  %d-%d\n", season.name.c_str(), k, t_k,
-                    100 * (k / t_k - 1), line.ab > 0 ? static_cast<double>(line.h) / line.ab : 0,
+        const double outs = 3.0 * season.pitching.ip + season.pitching.ipf;
+        const double batting_outs = static_cast<double>(line.ab) - line.h;
+        const double k9 = outs > 0 ? 27.0 * season.pitching.k / outs : 0;
+        const double t_k9 = outs > 0 ? 27.0 * target.strikeouts / (target.at_bats - target.hits) * batting_outs / outs : 0;
+        report.line("  %-22.22s %6.4f  %6.4f %+5.1f%%  %4.2f  %4.2f %+5.1f%%  %5.3f   %5.3f  %5.3f   %5.3f  %d-%d\n",
+                    season.name.c_str(), k, t_k, 100 * (k / t_k - 1), k9, t_k9, t_k9 > 0 ? 100 * (k9 / t_k9 - 1) : 0,
+                    static_cast<double>(line.bb) / std::max<int64_t>(1, line.pa),
+                    static_cast<double>(target.walks) / target.plate_appearances(),
+                    line.ab > 0 ? static_cast<double>(line.h) / line.ab : 0,
                     static_cast<double>(target.hits) / target.at_bats, season.fewest_games, season.most_games);
     }
 }

@@ -852,6 +852,7 @@ void affiliation_changed(const CONTEXT &c)
     if (TEAM *parent = c.value->item ? c.database->get_team(c.value->item) : nullptr) {
         team->parent_team_id = parent->team_id;
         add_affiliate(parent, team->team_id, true);
+        c.database->order_affiliates(parent);
     }
 }
 

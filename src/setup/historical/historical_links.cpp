@@ -44,6 +44,7 @@ void install_historical_links()
         clear_free_agent_compensation_types,
         run_league_evolution,
         set_draft_pool_bonus_demands,
+        calibrate_opening_total_modifiers,
     };
     install_setup_season_link(&season_link);
     static constexpr SETUP_DRAFT_SLOT_LINK slot_link = {get_draft_slot_bonus};

@@ -26,6 +26,14 @@ namespace {
 
 constexpr const char *ADJUST_TAG = "LEAGUE::adjust_total_modifiers";
 constexpr int CALIBRATION_ROUNDS = 3;
+// A new minor league's opening day: two rounds of test seasons of at most
+// 500 of its games each, about 38,000 plate appearances (the strikeout and
+// hit rates within one to two per cent); the second round takes up what
+// the first round's modifiers moved in each other (the hits and the
+// strikeouts). Three whole seasons of each of a world's many minor leagues
+// cost more than the year's own games, for no closer fit.
+constexpr int OPENING_CALIBRATION_ROUNDS = 2;
+constexpr int32_t OPENING_CALIBRATION_GAMES = 500;
 constexpr int FIELDING_POSITIONS = 9;
 
 // What the files say of the real season.
@@ -344,24 +352,11 @@ void adjust_total_modifiers(LEAGUE *league)
         league->engine_mod_sp_stamina = 1.0;
 }
 
-void adjust_total_modifiers(LEAGUE *league, bool use_league_totals)
+namespace {
+
+// The calibration's closing steps.
+void finish_calibration(LEAGUE *league)
 {
-    REAL_SEASON real;
-    if (!read_real_season(*league, use_league_totals, &real))
-        return;
-    const int days = std::abs(league->get_season_end_date().days_between(league->start_date));
-    open_progress_bar_dialog("Please wait...", "Calculating league stats settings...", 3 * days);
-    for (int round = 0; round < CALIBRATION_ROUNDS; ++round) {
-        const bool played = setup_test_season_link.simulate_league_season_test(league->league_id);
-        const bool go_on = played && calibrate_from_test_season(league, real);
-        setup_test_season_link.restore_exhibition_state(league->league_id);
-        if (!played)
-            break;
-        if (!go_on) {
-            close_progress_bar_dialog();
-            return;
-        }
-    }
     if (league->historical_year > 1993)
         league->engine_mod_sp_stamina = 1.0;
     if (league->use_historical_lineups) {
@@ -372,5 +367,40 @@ void adjust_total_modifiers(LEAGUE *league, bool use_league_totals)
             league->league_totals_mod_hr *= 1.07;
         }
     }
+}
+
+// rounds test seasons of at most most_games games each (every game at 0),
+// adjusting after each.
+void calibrate_by_test_seasons(LEAGUE *league, bool use_league_totals, int rounds, int32_t most_games)
+{
+    REAL_SEASON real;
+    if (!read_real_season(*league, use_league_totals, &real))
+        return;
+    const int days = std::abs(league->get_season_end_date().days_between(league->start_date));
+    open_progress_bar_dialog("Please wait...", "Calculating league stats settings...", rounds * days);
+    for (int round = 0; round < rounds; ++round) {
+        const bool played = setup_test_season_link.simulate_league_season_test(league->league_id, most_games);
+        const bool go_on = played && calibrate_from_test_season(league, real);
+        setup_test_season_link.restore_exhibition_state(league->league_id);
+        if (!played)
+            break;
+        if (!go_on) {
+            close_progress_bar_dialog();
+            return;
+        }
+    }
+    finish_calibration(league);
     close_progress_bar_dialog();
+}
+
+}   // namespace
+
+void adjust_total_modifiers(LEAGUE *league, bool use_league_totals)
+{
+    calibrate_by_test_seasons(league, use_league_totals, CALIBRATION_ROUNDS, 0);
+}
+
+void calibrate_opening_total_modifiers(LEAGUE *league)
+{
+    calibrate_by_test_seasons(league, true, OPENING_CALIBRATION_ROUNDS, OPENING_CALIBRATION_GAMES);
 }

@@ -17,3 +17,6 @@ void adjust_total_modifiers(LEAGUE *league);
 // nothing else, as for a fictional league. Runs on the UI thread with the
 // progress dialog; a test season that cannot be played ends the rounds.
 void adjust_total_modifiers(LEAGUE *league, bool use_league_totals);
+// A new minor league's calibration to its own totals on the opening day of
+// its first season: as above, in two rounds of at most 500 of its games.
+void calibrate_opening_total_modifiers(LEAGUE *league);

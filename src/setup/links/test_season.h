@@ -7,9 +7,9 @@
 
 struct SETUP_TEST_SEASON_LINK {
     // Saves the league's and its teams' exhibition state, plays a test
-    // season and leaves its totals in the exhibition fields; false on
-    // failure.
-    bool (*simulate_league_season_test)(int32_t league_id);
+    // season (its first most_games unplayed games, every one at 0) and
+    // leaves its totals in the exhibition fields; false on failure.
+    bool (*simulate_league_season_test)(int32_t league_id, int32_t most_games);
     // Puts the saved exhibition state back; nothing when none is saved.
     void (*restore_exhibition_state)(int32_t league_id);
     // The prediction's runs: restore puts back what the first preparation
@@ -22,7 +22,7 @@ struct SETUP_TEST_SEASON_LINK {
     bool (*simulate_rest_of_season)(int32_t league_id);
 };
 
-inline bool default_simulate_league_season_test(int32_t)
+inline bool default_simulate_league_season_test(int32_t, int32_t)
 {
     return false;
 }

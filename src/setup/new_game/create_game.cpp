@@ -412,6 +412,9 @@ CREATE_GAME_RESULT create_game()
         if (LEAGUE *league = world.leagues.get(i))
             start_historical_replay(league);
     world.just_created = 1;
+    // The affiliates in the order a load gives them: the new game plays on
+    // from here as it does once saved and opened again.
+    database->settle_team_levels();
     database->active_human_manager = database->human_managers.count() > 0 ? database->human_managers.get(0) : nullptr;
     const HUMAN_MANAGER *first = database->active_human_manager;
     app_state.current_league_id = first && first->league_id != 0 ? first->league_id

@@ -279,6 +279,36 @@ TEST_F(SimulationRunTest, ARealExhibitionGameKeepsItsLinesAndTotalsThroughBothKi
     EXPECT_EQ(exhibition_totals(), totals);
 }
 
+// A test season of at most some games stops after them, in the schedule's
+// order: the opening day's calibration plays only the first part of the
+// season.
+TEST_F(SimulationRunTest, ATestSeasonOfAtMostSomeGamesPlaysOnlyThose)
+{
+    const CALENDAR_DATE start = league.last_game_date();
+    league.world().current_date = start;
+    int32_t unplayed_that_day = 0;
+    for (int32_t i = 0; i < league.world().schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = league.world().schedule.get(i);
+        unplayed_that_day += !game->deleted && !game->played && game->game_type == GT_REGULAR
+                                     && game->get_date().same_day(start)
+                                 ? 1
+                                 : 0;
+    }
+    ASSERT_GE(unplayed_that_day, 2);
+    const auto exhibition_games = [&] {
+        int32_t games = 0;
+        for (int index = 0; index < 4; ++index)
+            games += team(index).exhibition_record.g;
+        return games;
+    };
+    ASSERT_TRUE(simulate_league_season_test(RUN_LEAGUE, 1));
+    EXPECT_EQ(exhibition_games(), 2);   // one game, two teams' records
+    restore_exhibition_state(RUN_LEAGUE);
+    ASSERT_TRUE(simulate_league_season_test(RUN_LEAGUE, 0));
+    EXPECT_EQ(exhibition_games(), 2 * unplayed_that_day);
+    restore_exhibition_state(RUN_LEAGUE);
+}
+
 TEST_F(SimulationRunTest, ATestSeasonLeavesTheScheduleAndFreesItsWorkGame)
 {
     struct CASE {

@@ -4,6 +4,8 @@
 #include "model/people/player.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "support/contract_league.h"
@@ -129,7 +131,12 @@ TEST_F(PlayerMarket, TopSalariesAreCappedAndPitchersTakeTheirShare)
 TEST_F(PlayerMarket, DesignatedHitterIsPricedAsAFirstBaseman)
 {
     player->fielding_lines.clear();
-    player->best_position_cache = 10;
+    // A designated hitter rated at no field position: his best position is
+    // his own.
+    player->position = 10;
+    player->true_fielding_ratings = decltype(player->true_fielding_ratings)();
+    std::fill(std::begin(player->fielding_experience), std::end(player->fielding_experience), 0);
+    ASSERT_EQ(player->get_best_position(false), 10);
     player->mlb_service_years = 0;   // a first-year player is pulled towards his class's average
     const int value = priced_value(3);
     league->value_grade_table[10] = static_cast<int16_t>(value);

@@ -291,7 +291,7 @@ TEST_F(PlayerQueries, ComparableScores)
         EXPECT_EQ(left.stats_season_count, c.score);
     }
     // A catcher's worth against a shortstop's: 240 against 168.
-    twin.best_position_cache = 2;
+    twin.position = 2;   // unrated: his own position is his best
     twin.calc_career_batting_stats(MAJOR_LEAGUE, 1, 0, 0, 0);
     left.calc_comparable_score(&twin, MAJOR_LEAGUE, 0);
     EXPECT_EQ(left.stats_season_count, 1000 - 72);
@@ -407,7 +407,7 @@ TEST_F(PlayerQueries, RealLinesAreTheHistoricalLists)
     fielding->position = 8;
     fielding->g = 10;
     player.fielding_lines_2.add(std::move(fielding));
-    player.best_position_cache = 5;
+    player.position = 5;   // unrated: his own position is his best
 
     EXPECT_TRUE(player.has_real_line_after(1998));
     EXPECT_FALSE(player.has_real_line_after(1999));

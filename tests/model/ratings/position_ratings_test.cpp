@@ -208,23 +208,28 @@ TEST(BestPosition, PitchersNoPositionAndTheCache)
     EXPECT_EQ(nobody.best_position_cache, 3);
 
     // Experienced-only counts no position he has never played, and rates
-    // the others unscaled; the answer is then kept whatever a later call asks.
+    // the others unscaled; a later ask of the other kind, or after his
+    // experience moved, is answered afresh, not with the day's first answer
+    // (kept for the listings): a save, which clears that, would otherwise
+    // change the rest of the day.
     PLAYER player;
     set_fielding(&player, all_ratings(100));
     player.position = 3;
     player.fielding_experience[9] = 1;
     EXPECT_EQ(player.get_best_position(true), 9);   // RF 100 + 60 against 1B's own 0 + 20
     player.fielding_experience[2] = 200;
-    EXPECT_EQ(player.get_best_position(false), 9);
-    player.best_position_cache = 0;                 // as the daily update clears it
     EXPECT_EQ(player.get_best_position(false), 2);
+    EXPECT_EQ(player.best_position_cache, 2);
 }
 
-// A day's clear asks again: the answer kept with its ratings must follow
-// each of its inputs (the true ratings, experience, his own position, the
-// kind of ask) as a player whose id keeps nothing works it out, and each
-// row but the first two moves the answer, to show the change.
-TEST(BestPosition, KeptAnswerFollowsEveryInputAfterTheDailyClear)
+// The answer kept with its ratings must follow each of its inputs (the
+// true ratings, experience, his own position, the kind of ask) as a player
+// whose id keeps nothing works it out, with or without the day's clear of
+// the listings' copy, and each row but the first two moves the answer, to
+// show the change. Without the clear a player whose position moved during
+// the day kept his old best position until the next day, where a save and a
+// load (which clear it) gave the new one.
+TEST(BestPosition, KeptAnswerFollowsEveryInputWithOrWithoutTheDailyClear)
 {
     PLAYER player;
     player.player_id = 23;
@@ -247,23 +252,31 @@ TEST(BestPosition, KeptAnswerFollowsEveryInputAfterTheDailyClear)
         {"catcher's experience lost", true, [](PLAYER *p) { p->fielding_experience[2] = 0; }, true},
         {"the other kind", false, [](PLAYER *) {}, true},
     };
-    int previous = -1;
-    for (const STEP &step : steps) {
-        SCOPED_TRACE(step.change);
-        step.apply(&player);
-        PLAYER fresh;
-        fresh.true_fielding_ratings = player.true_fielding_ratings;
-        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
-                  std::begin(fresh.fielding_experience));
-        fresh.position = player.position;
-        player.best_position_cache = 0;   // as the daily update clears it
-        const int expected = fresh.get_best_position(step.experienced_only);
-        EXPECT_EQ(player.get_best_position(step.experienced_only), expected);
-        EXPECT_EQ(player.best_position_cache, expected);
-        if (step.moves) {
-            EXPECT_NE(expected, previous);
+    for (const bool daily_clear : {true, false}) {
+        SCOPED_TRACE(daily_clear ? "cleared each step" : "never cleared");
+        player.position = 3;
+        player.true_fielding_ratings = all_ratings(100);
+        std::fill(std::begin(player.fielding_experience), std::end(player.fielding_experience), 0);
+        player.fielding_experience[9] = 1;
+        int previous = -1;
+        for (const STEP &step : steps) {
+            SCOPED_TRACE(step.change);
+            step.apply(&player);
+            PLAYER fresh;
+            fresh.true_fielding_ratings = player.true_fielding_ratings;
+            std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                      std::begin(fresh.fielding_experience));
+            fresh.position = player.position;
+            if (daily_clear)
+                player.best_position_cache = 0;   // as the daily update clears it
+            const int expected = fresh.get_best_position(step.experienced_only);
+            EXPECT_EQ(player.get_best_position(step.experienced_only), expected);
+            EXPECT_EQ(player.best_position_cache, expected);
+            if (step.moves) {
+                EXPECT_NE(expected, previous);
+            }
+            previous = expected;
         }
-        previous = expected;
     }
 }
 

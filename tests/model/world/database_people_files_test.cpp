@@ -235,22 +235,34 @@ TEST_F(DatabasePeopleFilesTest, HeaderlessCoachesFileOfAnOldLeague)
     EXPECT_EQ(league.coaches.count(), 3);
 }
 
+// A load orders them, and so does the new game before it plays its first
+// day (settle_team_levels): a new game plays on with its affiliates in the
+// order it will have once saved and opened again.
 TEST_F(DatabasePeopleFilesTest, TeamsTakeTheirLevelAndOrderTheirAffiliates)
 {
-    TEAM *parent = league.teams.get(0);
-    parent->affiliate_team_ids[0] = 5;    // level 3
-    parent->affiliate_team_ids[1] = 99;   // names no team
-    parent->affiliate_team_ids[2] = 2;    // level 1
-    parent->affiliate_team_ids[3] = 8;    // level 3, the larger id first
-    ASSERT_TRUE(league.save_teams());
-    ASSERT_TRUE(league.load_teams());
-    const TEAM *loaded = league.teams.get(0);
-    EXPECT_EQ(loaded->level, 1);
-    EXPECT_EQ(league.teams.get(6)->level, 3);
-    EXPECT_EQ(loaded->affiliate_team_ids[0], 2);
-    EXPECT_EQ(loaded->affiliate_team_ids[1], 8);
-    EXPECT_EQ(loaded->affiliate_team_ids[2], 5);
-    EXPECT_EQ(loaded->affiliate_team_ids[3], 0);
+    for (const bool loaded_again : {true, false}) {
+        SCOPED_TRACE(loaded_again ? "saved and loaded" : "settled in play");
+        TEAM *parent = league.teams.get(0);
+        parent->affiliate_team_ids[0] = 5;    // level 3
+        parent->affiliate_team_ids[1] = 99;   // names no team
+        parent->affiliate_team_ids[2] = 2;    // level 1
+        parent->affiliate_team_ids[3] = 8;    // level 3, the larger id first
+        for (int32_t i = 0; i < league.teams.count(); ++i)
+            league.teams.get(i)->level = 0;
+        if (loaded_again) {
+            ASSERT_TRUE(league.save_teams());
+            ASSERT_TRUE(league.load_teams());
+        } else {
+            league.settle_team_levels();
+        }
+        const TEAM *ordered = league.teams.get(0);
+        EXPECT_EQ(ordered->level, 1);
+        EXPECT_EQ(league.teams.get(6)->level, 3);
+        EXPECT_EQ(ordered->affiliate_team_ids[0], 2);
+        EXPECT_EQ(ordered->affiliate_team_ids[1], 8);
+        EXPECT_EQ(ordered->affiliate_team_ids[2], 5);
+        EXPECT_EQ(ordered->affiliate_team_ids[3], 0);
+    }
 }
 
 TEST_F(DatabasePeopleFilesTest, ManagersFileChoosesTheWorldsManager)
