@@ -26,6 +26,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
@@ -100,11 +101,7 @@ TEST_F(GameCommandsWindow, ChildShowsTheRefusals)
             auto *page = new GAME_PAGE(&manager, view, 0);
             page->game = std::move(made);
             page->question_open = 1;   // the loop stays still for the pictures
-            page->install(0);
-            for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-                manager.areas[k].root->hide(false, true);
-            manager.areas[AREA_LIVE_GAME].root->show(false);
-            manager.install_area_page(AREA_LIVE_GAME);
+            show_in_live_game_area(manager, page);
             frames(10);
             return current_game_page(&manager);
         };

@@ -30,6 +30,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
@@ -99,11 +100,7 @@ void GamePageWindow::show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view)
 {
     auto *page = new GAME_PAGE(&manager, view, 0);
     page->game = std::move(made);
-    page->install(0);
-    for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-        manager.areas[k].root->hide(false, true);
-    manager.areas[AREA_LIVE_GAME].root->show(false);
-    manager.install_area_page(AREA_LIVE_GAME);   // over the page shown before
+    show_in_live_game_area(manager, page);   // over the page shown before
     for (int i = 0; i < 10; ++i) {
         manager.frame();
         pump_messages();

@@ -27,6 +27,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -159,11 +160,7 @@ void GameViewsWindow::run()
     auto *page = new GAME_PAGE(&manager, GAME_VIEW_WEBCAST, 0);
     page->game = std::move(made);
     page->question_open = 1;   // the count stays as set
-    page->install(0);
-    for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-        manager.areas[k].root->hide(false, true);
-    manager.areas[AREA_LIVE_GAME].root->show(false);
-    manager.install_area_page(AREA_LIVE_GAME);
+    show_in_live_game_area(manager, page);
     settle(manager);
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
