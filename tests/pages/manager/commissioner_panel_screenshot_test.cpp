@@ -33,6 +33,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/skinned_window.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -207,23 +208,18 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
     for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
-        SCREENSHOT_REPORT report("/tmp/kvrn_commish_panel_test_XXXXXX");
-        ASSERT_TRUE(report.made());
-        report.watch(start_window_child(server->name(), "CommissionerPanelScreenshot.ChildShowsThePanel",
-                                        {{"KVRN_COMMISH_SHOT_REPORT", report.path()},
-                                         {"KVRN_COMMISH_SHOT_WIDTH", std::to_string(W)},
-                                         {"KVRN_COMMISH_SHOT_HEIGHT", std::to_string(H)}}));
-        const auto [ready, left, top, shots] = report.shoot_stages(*server, COMMISH_SHOT_TITLE, COMMISH_SHOTS);
-        const int status = report.end_child();
-        const std::string lines = report.lines();
-        ASSERT_TRUE(ready) << lines;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
-        if (std::getenv("KVRN_COMMISH_SHOT_LINES"))
-            std::fprintf(stderr, "%s", lines.c_str());
+        const STAGED_SCREENSHOTS shots(*server, {COMMISH_SHOT_TITLE, W, H},
+                                       "CommissionerPanelScreenshot.ChildShowsThePanel", "KVRN_COMMISH_SHOT_REPORT",
+                                       {std::begin(COMMISH_SHOTS), std::end(COMMISH_SHOTS)},
+                                       {{"KVRN_COMMISH_SHOT_WIDTH", std::to_string(W)},
+                                        {"KVRN_COMMISH_SHOT_HEIGHT", std::to_string(H)}});
+        ASSERT_TRUE(shots.all_taken());
+        EXPECT_TRUE(shots.child_ended_well());
+        const std::string &lines = shots.lines();
         std::vector<SCREENSHOT_CHECK> checks;
-        for (size_t i = 0; i < shots.size(); ++i) {
-            checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, COMMISH_SHOTS[i]);
-            EXPECT_FALSE(checks.back().save(std::string("commish_") + COMMISH_SHOTS[i] + "_" + size).empty());
+        for (const std::string &stage : shots.stage_names()) {
+            checks.push_back(shots.check(stage));
+            EXPECT_FALSE(checks.back().save("commish_" + stage + "_" + size).empty());
         }
         ASSERT_EQ(checks.size(), 5u);
         for (const SCREENSHOT_CHECK &check : checks) {

@@ -37,6 +37,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/skinned_window.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -405,24 +406,19 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
     for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
-        SCREENSHOT_REPORT report("/tmp/kvrn_manager_home_test_XXXXXX");
-        ASSERT_TRUE(report.made());
-        report.watch(start_window_child(server->name(), "ManagerHomePageScreenshot.ChildShowsTheHomePage",
-                                        {{"KVRN_MANAGER_SHOT_REPORT", report.path()},
-                                         {"KVRN_MANAGER_SHOT_WIDTH", std::to_string(W)},
-                                         {"KVRN_MANAGER_SHOT_HEIGHT", std::to_string(H)}}));
-        const auto [ready, left, top, shots] = report.shoot_stages(*server, MANAGER_SHOT_TITLE, MANAGER_SHOTS);
-        const int status = report.end_child();
-        const std::string lines = report.lines();
-        ASSERT_TRUE(ready) << lines;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
-        if (std::getenv("KVRN_MANAGER_SHOT_LINES"))
-            std::fprintf(stderr, "%s", lines.c_str());
+        const STAGED_SCREENSHOTS shots(*server, {MANAGER_SHOT_TITLE, W, H},
+                                       "ManagerHomePageScreenshot.ChildShowsTheHomePage", "KVRN_MANAGER_SHOT_REPORT",
+                                       {std::begin(MANAGER_SHOTS), std::end(MANAGER_SHOTS)},
+                                       {{"KVRN_MANAGER_SHOT_WIDTH", std::to_string(W)},
+                                        {"KVRN_MANAGER_SHOT_HEIGHT", std::to_string(H)}});
+        ASSERT_TRUE(shots.all_taken());
+        EXPECT_TRUE(shots.child_ended_well());
+        const std::string &lines = shots.lines();
 
         std::vector<SCREENSHOT_CHECK> checks;
-        for (size_t i = 0; i < shots.size(); ++i) {
-            checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, MANAGER_SHOTS[i]);
-            EXPECT_FALSE(checks.back().save(std::string(MANAGER_SHOTS[i]) + "_" + size).empty());
+        for (const std::string &stage : shots.stage_names()) {
+            checks.push_back(shots.check(stage));
+            EXPECT_FALSE(checks.back().save(stage + "_" + size).empty());
         }
         const auto has_line = [&](const std::string &line) { return lines.find(line) != std::string::npos; };
         // The clipboard, its note button and the two columns where the
