@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +59,33 @@ struct SHOT_WINDOW {
     const char *title;
     int width, height;
 };
+
+// The two window sizes the page pictures are taken at, a new user's 1280 x
+// 1024 and 1024 x 768: the second's pictures are saved with ".1024" after
+// their names.
+struct SHOT_SIZE {
+    int width, height;
+    const char *suffix;
+};
+inline constexpr SHOT_SIZE SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
+
+// In the child: the size whose index the parent gave in the variable ("1"
+// the second, anything else the first).
+inline const SHOT_SIZE &shot_size_named(const char *variable)
+{
+    const char *index = std::getenv(variable);
+    return SHOT_SIZES[index && std::string(index) == "1" ? 1 : 0];
+}
+
+// In the parent: check(size_index) at each size in turn, its failures
+// traced with the size.
+inline void at_each_shot_size(const std::function<void(int size_index)> &check)
+{
+    for (int size_index = 0; size_index < static_cast<int>(std::size(SHOT_SIZES)); ++size_index) {
+        SCOPED_TRACE(testing::Message() << SHOT_SIZES[size_index].width << " x " << SHOT_SIZES[size_index].height);
+        check(size_index);
+    }
+}
 
 class STAGED_SCREENSHOTS {
 public:

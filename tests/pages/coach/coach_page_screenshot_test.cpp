@@ -55,11 +55,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct COACH_SHOT_SIZE {
-    int width, height;
-    const char *suffix;   // of the pictures' names
-};
-const COACH_SHOT_SIZE COACH_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const COACH_SHOT_TITLE = "KVRN 13 coach page test";
 
 std::string coach_shot_report_path;
@@ -100,8 +95,7 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
     if (!path)
         GTEST_SKIP() << "run by CoachPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     coach_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_COACH_PAGE_TEST_SIZE");
-    const COACH_SHOT_SIZE &size = COACH_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_COACH_PAGE_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -218,8 +212,7 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
 
 void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const COACH_SHOT_SIZE &size = COACH_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const STAGED_SCREENSHOTS shots(server, {COACH_SHOT_TITLE, size.width, size.height},
                                    "CoachPageScreenshot.ChildShowsTheCoachPages", "KVRN_COACH_PAGE_TEST_REPORT",
                                    {std::begin(COACH_SHOT_STAGES), std::end(COACH_SHOT_STAGES)},
@@ -266,8 +259,7 @@ TEST(CoachPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_coach_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_coach_pages(*shared_server, size_index); });
 }
 
 }  // namespace

@@ -45,11 +45,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SPRING_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const SPRING_SHOT_SIZE SPRING_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const SPRING_SHOT_TITLE = "KVRN 13 spring page test";
 
 std::string spring_report_path;
@@ -80,8 +75,7 @@ TEST(SpringPageScreenshot, ChildShowsThePages)
     if (!path)
         GTEST_SKIP() << "run by SpringPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     spring_report_path = path;
-    const char *size_text = std::getenv("KVRN_SPRING_TEST_SIZE");
-    const SPRING_SHOT_SIZE &size = SPRING_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_SPRING_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -157,8 +151,7 @@ TEST(SpringPageScreenshot, ChildShowsThePages)
 
 void check_spring_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const SPRING_SHOT_SIZE &size = SPRING_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     std::vector<std::vector<uint32_t>> shots;
     std::string lines;
     int left = -1, top = -1;
@@ -260,8 +253,7 @@ TEST(SpringPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_spring_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_spring_pages(*shared_server, size_index); });
 }
 
 }  // namespace

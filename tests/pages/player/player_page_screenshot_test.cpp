@@ -60,11 +60,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PLAYER_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
 const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
                                           "retired",  "news",     "report",  "commissioner",
@@ -133,8 +128,7 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
     if (!path)
         GTEST_SKIP() << "run by PlayerPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     player_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_PLAYER_PAGE_TEST_SIZE");
-    const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_PLAYER_PAGE_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -358,8 +352,7 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
 
 void check_player_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const STAGED_SCREENSHOTS shots(server, {PLAYER_SHOT_TITLE, size.width, size.height},
                                    "PlayerPageScreenshot.ChildShowsThePlayerPages", "KVRN_PLAYER_PAGE_TEST_REPORT",
                                    {std::begin(PLAYER_SHOT_STAGES), std::end(PLAYER_SHOT_STAGES)},
@@ -485,8 +478,7 @@ TEST(PlayerPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_player_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_player_pages(*shared_server, size_index); });
 }
 
 }  // namespace

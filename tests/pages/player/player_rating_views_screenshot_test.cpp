@@ -50,11 +50,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct VIEW_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const VIEW_SHOT_SIZE VIEW_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const VIEW_SHOT_TITLE = "KVRN 13 player views test";
 const char *const VIEW_SHOT_STAGES[] = {"profile_traded",  "profile_pitcher",   "ratings_batter",
                                         "ratings_pitcher", "scouting_complete", "scouting_agency",
@@ -106,8 +101,7 @@ TEST(PlayerRatingViewsScreenshot, ChildShowsTheViews)
     if (!path)
         GTEST_SKIP() << "run by PlayerRatingViewsScreenshot.ViewsAsTheUserSeesThem under Xvfb";
     view_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_PLAYER_VIEWS_TEST_SIZE");
-    const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_PLAYER_VIEWS_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -271,8 +265,7 @@ TEST(PlayerRatingViewsScreenshot, ChildShowsTheViews)
 
 void check_player_views(const XVFB_DISPLAY &server, int size_index)
 {
-    const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const STAGED_SCREENSHOTS shots(server, {VIEW_SHOT_TITLE, size.width, size.height},
                                    "PlayerRatingViewsScreenshot.ChildShowsTheViews", "KVRN_PLAYER_VIEWS_TEST_REPORT",
                                    {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
@@ -340,8 +333,7 @@ TEST(PlayerRatingViewsScreenshot, ViewsAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_player_views(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_player_views(*shared_server, size_index); });
 }
 
 }  // namespace

@@ -56,11 +56,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RECORD_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const RECORD_SHOT_SIZE RECORD_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const RECORD_SHOT_TITLE = "KVRN 13 player record views test";
 
 // One picture: the player, the tab, the statistics kind, the page's double
@@ -158,8 +153,7 @@ TEST(PlayerRecordViewsScreenshot, ChildShowsTheRecordViews)
     if (!path)
         GTEST_SKIP() << "run by PlayerRecordViewsScreenshot.ViewsAsTheUserSeesThem under Xvfb";
     record_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_RECORD_VIEWS_TEST_SIZE");
-    const RECORD_SHOT_SIZE &size = RECORD_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_RECORD_VIEWS_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -268,8 +262,7 @@ TEST(PlayerRecordViewsScreenshot, ChildShowsTheRecordViews)
 
 void check_record_views(const XVFB_DISPLAY &server, int size_index)
 {
-    const RECORD_SHOT_SIZE &size = RECORD_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     SCREENSHOT_REPORT report("/tmp/kvrn_record_views_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "PlayerRecordViewsScreenshot.ChildShowsTheRecordViews",
@@ -360,8 +353,7 @@ TEST(PlayerRecordViewsScreenshot, ViewsAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_record_views(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_record_views(*shared_server, size_index); });
 }
 
 }  // namespace

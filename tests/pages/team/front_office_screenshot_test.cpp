@@ -48,11 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct OFFICE_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const OFFICE_SHOT_SIZE OFFICE_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const OFFICE_SHOT_TITLE = "KVRN 13 front office test";
 
 std::string office_report_path;
@@ -89,8 +84,7 @@ TEST(FrontOfficeScreenshot, ChildShowsTheTabs)
     if (!path)
         GTEST_SKIP() << "run by FrontOfficeScreenshot.TabsAsTheUserSeesThem under Xvfb";
     office_report_path = path;
-    const char *size_text = std::getenv("KVRN_OFFICE_TEST_SIZE");
-    const OFFICE_SHOT_SIZE &size = OFFICE_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_OFFICE_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -166,8 +160,7 @@ TEST(FrontOfficeScreenshot, ChildShowsTheTabs)
 
 void check_front_office(const XVFB_DISPLAY &server, int size_index)
 {
-    const OFFICE_SHOT_SIZE &size = OFFICE_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const STAGED_SCREENSHOTS shots(server, {OFFICE_SHOT_TITLE, size.width, size.height},
                                    "FrontOfficeScreenshot.ChildShowsTheTabs", "KVRN_OFFICE_TEST_REPORT",
                                    {std::begin(OFFICE_STAGES), std::end(OFFICE_STAGES)},
@@ -227,8 +220,7 @@ TEST(FrontOfficeScreenshot, TabsAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_front_office(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_front_office(*shared_server, size_index); });
 }
 
 }  // namespace

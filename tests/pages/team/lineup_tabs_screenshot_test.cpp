@@ -48,11 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct LINEUP_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const LINEUP_SHOT_SIZE LINEUP_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const LINEUP_SHOT_TITLE = "KVRN 13 lineup tabs test";
 
 std::string lineup_shot_report_path;
@@ -73,8 +68,7 @@ TEST(LineupTabsScreenshot, ChildShowsTheLineupTabs)
     if (!path)
         GTEST_SKIP() << "run by LineupTabsScreenshot.TabsAsTheUserSeesThem under Xvfb";
     lineup_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_LINEUP_TABS_TEST_SIZE");
-    const LINEUP_SHOT_SIZE &size = LINEUP_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_LINEUP_TABS_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -172,8 +166,7 @@ TEST(LineupTabsScreenshot, ChildShowsTheLineupTabs)
 
 void check_lineup_tabs(const XVFB_DISPLAY &server, int size_index)
 {
-    const LINEUP_SHOT_SIZE &size = LINEUP_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const STAGED_SCREENSHOTS shots(server, {LINEUP_SHOT_TITLE, size.width, size.height},
                                    "LineupTabsScreenshot.ChildShowsTheLineupTabs", "KVRN_LINEUP_TABS_TEST_REPORT",
                                    {std::begin(LINEUP_SHOT_STAGES), std::end(LINEUP_SHOT_STAGES)},
@@ -233,8 +226,7 @@ TEST(LineupTabsScreenshot, TabsAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_lineup_tabs(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_lineup_tabs(*shared_server, size_index); });
 }
 
 }  // namespace

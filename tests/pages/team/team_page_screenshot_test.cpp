@@ -51,11 +51,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TEAM_SHOT_SIZE {
-    int width, height;
-    const char *suffix;   // of the pictures' names
-};
-const TEAM_SHOT_SIZE TEAM_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const TEAM_SHOT_TITLE = "KVRN 13 team page test";
 
 std::string team_shot_report_path;
@@ -77,8 +72,7 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     if (!path)
         GTEST_SKIP() << "run by TeamPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     team_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_TEAM_PAGE_TEST_SIZE");
-    const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_TEAM_PAGE_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -174,8 +168,7 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
 // One window size: the child's four pages, looked at and checked.
 void check_team_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const STAGED_SCREENSHOTS shots(server, {TEAM_SHOT_TITLE, size.width, size.height},
                                    "TeamPageScreenshot.ChildShowsTheTeamPages", "KVRN_TEAM_PAGE_TEST_REPORT",
                                    {std::begin(TEAM_SHOT_STAGES), std::end(TEAM_SHOT_STAGES)},
@@ -267,8 +260,7 @@ TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_team_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_team_pages(*shared_server, size_index); });
 }
 
 }  // namespace
