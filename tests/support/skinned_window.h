@@ -16,6 +16,7 @@
 #include "support/test_home.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/skin.h"
 
 // The shipped data folders named in more_data ("ballparks") are linked in
