@@ -21,6 +21,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/main_window.h"
+#include "support/filter_dialog_fixture.h"
 #include "support/framed_table_page.h"
 #include "support/league_fixture.h"
 #include "support/screen_tree_report.h"
@@ -91,19 +92,6 @@ int fill_players(TABLE *table, int32_t event, int32_t first, int32_t last, void 
     return 0;
 }
 
-TABLE_FILTER_CONDITION player_filter_screenshot_condition_of(int16_t id, uint8_t type, double value, double second,
-                                                             bool is_or)
-{
-    TABLE_FILTER_CONDITION condition;
-    condition.id = id;
-    condition.type = type;
-    condition.value = value;
-    condition.secondary_value = second;
-    condition.enabled = 1;
-    condition.logical_or = is_or ? 1 : 0;
-    return condition;
-}
-
 void run_players_page()
 {
     PAGE_MANAGER manager;
@@ -120,9 +108,9 @@ void run_players_page()
     TABLE *table = page->table;
     ASSERT_NE(table, nullptr);
     TABLE_FILTER filter;
-    for (const auto &condition : {player_filter_screenshot_condition_of(16, CONDITION_IS, 6, -1.0, false),
-                                  player_filter_screenshot_condition_of(7, CONDITION_IS_BETWEEN, 20, 25, false),
-                                  player_filter_screenshot_condition_of(7, CONDITION_IS_BETWEEN, 30, 32, true)})
+    for (const auto &condition : {filter_condition(16, CONDITION_IS, 6),
+                                  filter_condition(7, CONDITION_IS_BETWEEN, 20, false, true, 25),
+                                  filter_condition(7, CONDITION_IS_BETWEEN, 30, true, true, 32)})
         filter.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition));
     table->set_filter(filter);
     frames(5);
