@@ -140,11 +140,6 @@ protected:
             pump_messages();
         }
     }
-    static DIALOG_BASE *top_dialog()
-    {
-        return wm_toolkit.dialog_stack.empty() ? nullptr
-                                               : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    }
     static std::string top_box_text()
     {
         auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
