@@ -236,20 +236,11 @@ TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     commissioner_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(COMMISSIONER_SCREENSHOT_DIALOG_COUNT);
-    bool all_shown = true;
-    for (int index = 0; index < COMMISSIONER_SCREENSHOT_DIALOG_COUNT; ++index) {
-        const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = commissioner_screenshot_report.wait_for("shown " + name) && server.window_origin(COMMISSIONER_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = commissioner_screenshot_report.shot_when(shown, server);
-        commissioner_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, COMMISSIONER_SCREENSHOT_WINDOW_WIDTH, COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("commissioner_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(commissioner_screenshot_report, server,
+                                               COMMISSIONER_SCREENSHOT_WINDOW_TITLE,
+                                               COMMISSIONER_SCREENSHOT_WINDOW_WIDTH,
+                                               COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT, COMMISSIONER_SCREENSHOT_NAMES,
+                                               COMMISSIONER_SCREENSHOT_DIALOG_COUNT, "commissioner_", pictures.data());
     const int status = commissioner_screenshot_report.end_child();
     const std::string lines = commissioner_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;

@@ -180,32 +180,23 @@ TEST(ReportDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     const std::string lines = report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
-    auto dark_in = [](IMAGE &picture, const RECT &r) {
-        int found = 0;
-        for (int py = r.y; py < r.y + r.height; ++py)
-            for (int px = r.x; px < r.x + r.width; ++px) {
-                const uint32_t p = *picture.pixel_address(px, py);
-                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-            }
-        return found;
-    };
     // The leagues grid with its header, select rows and two leagues, and the
     // "Create Reports" button with its caption.
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "leagues")), 200) << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "create")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "leagues")), 200) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "create")), 10) << lines;
     // The upload page's buttons, enabled, each with its caption.
     for (intptr_t code : {FTP_UPLOAD_FILES, FTP_UPLOAD_CREATE_ARCHIVE, FTP_UPLOAD_CREATE_PHP_ARCHIVE}) {
         const std::string part = "button" + std::to_string(code);
         EXPECT_NE(lines.find(part + " "), std::string::npos) << lines;
-        EXPECT_GT(dark_in(pictures[1], rect_of(lines, part)), 10) << part << lines;
+        EXPECT_GT(dark_pixels_in(pictures[1], rect_of(lines, part)), 10) << part << lines;
     }
     size_t enabled = 0;
     for (size_t at = lines.find(" enabled"); at != std::string::npos; at = lines.find(" enabled", at + 1))
         ++enabled;
     EXPECT_EQ(enabled, 3u) << lines;
     // The profile's option boxes.
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "options")), 200) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "first_box")), 5) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "options")), 200) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "first_box")), 5) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
