@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/app_state.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
 #include "platform/colour.h"
 #include "platform/image.h"
@@ -13,6 +14,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/text_routines.h"
@@ -213,4 +215,10 @@ void show_fitted_picture(WM_SCRIPT *panel, WM_IMAGE *widget, const IMAGE *pictur
     widget->set_image(&fitted);
     widget->move_to(panel->x + std::max(0, panel->width - w) / 2, panel->y + std::max(0, panel->height - h) / 2);
     widget->show(true);
+}
+
+void mark_shown_page_changed()
+{
+    if (app_state.page_manager)
+        app_state.page_manager->mark_area_changed(-1);
 }

@@ -61,3 +61,6 @@ WM_SCRIPT *add_picture_cell(WM_GRID *grid, int column, int row, intptr_t user_da
 // pixels each way keeping its shape, never enlarged, centred in the panel.
 // No picture hides the widget.
 void show_fitted_picture(WM_SCRIPT *panel, WM_IMAGE *widget, const IMAGE *picture);
+
+// The page under the dialog is drawn anew (a logo or colour it shows changed).
+void mark_shown_page_changed();

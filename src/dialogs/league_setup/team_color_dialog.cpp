@@ -87,28 +87,13 @@ constexpr const char *ANGLE_NAMES[] = {"'Random'", "'From the right'", "'From th
 
 std::unique_ptr<PLAYER> g_temp_player;
 
-DIALOG_BUTTON_SPEC team_color_button(const char *caption, intptr_t data, intptr_t value, int kind)
-{
-    DIALOG_BUTTON_SPEC spec;
-    spec.caption = caption;
-    spec.user_data = data;
-    spec.extra = value;
-    spec.kind = kind;
-    return spec;
-}
-
-void team_color_mark_current_page()
-{
-    if (app_state.page_manager)
-        app_state.page_manager->mark_area_changed(-1);
-}
-
 }  // namespace
 
 TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_t help_data, intptr_t help_value,
                                      intptr_t ok_data, intptr_t ok_value, WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title, team_color_button("Help", help_data, help_value, DIALOG_BUTTON_HELP),
-                  team_color_button("OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE), opener_callback)
+    : DIALOG_BASE(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title,
+                  DIALOG_BUTTON_SPEC{"Help", help_data, help_value, DIALOG_BUTTON_HELP},
+                  DIALOG_BUTTON_SPEC{"OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE}, opener_callback)
 {
     can_use_faces = faces_link.can_use_face_pictures();
     DATABASE *database = app_state.database;
@@ -628,7 +613,7 @@ int TEAM_COLOR_DIALOG::monitor()
 
 void TEAM_COLOR_DIALOG::inform(const char *text)
 {
-    DIALOG_BUTTON_SPEC ok = team_color_button("OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE);
+    DIALOG_BUTTON_SPEC ok = {"OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE};
     auto *box = new MESSAGE_BOX("Information", text, nullptr, &ok, 1, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -636,7 +621,7 @@ void TEAM_COLOR_DIALOG::inform(const char *text)
 
 int TEAM_COLOR_DIALOG::not_available()
 {
-    DIALOG_BUTTON_SPEC ok = team_color_button("OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE);
+    DIALOG_BUTTON_SPEC ok = {"OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE};
     auto *box = new MESSAGE_BOX("Function not available", TEAM_COLOR_NOT_AVAILABLE, nullptr, &ok, 1, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -686,9 +671,9 @@ int TEAM_COLOR_DIALOG::ask_to_regenerate(intptr_t pressed)
     const std::string text = std::string("Do you really want to delete the current ") +
                              REGENERATE_WHAT[pressed - TEAM_COLOR_REGENERATE_LOGO] +
                              " and regenerate it using the current colors?";
-    const DIALOG_BUTTON_SPEC specs[3] = {team_color_button("Help", self, TEAM_COLOR_DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
-                                         team_color_button("Yes", self, TEAM_COLOR_YES, DIALOG_BUTTON_POSITIVE),
-                                         team_color_button("No", self, TEAM_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
+    const DIALOG_BUTTON_SPEC specs[3] = {{"Help", self, TEAM_COLOR_DELETE_LOGO_HELP, DIALOG_BUTTON_HELP},
+                                         {"Yes", self, TEAM_COLOR_YES, DIALOG_BUTTON_POSITIVE},
+                                         {"No", self, TEAM_COLOR_NO, DIALOG_BUTTON_NEGATIVE}};
     auto *box = new MESSAGE_BOX("Question", text.c_str(), nullptr, specs, 3, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -755,7 +740,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
         return self->not_available();
     if (value > TEAM_COLOR_FIND_LOGO && value <= TEAM_COLOR_FIND_LAST) {
         self->update_picture(static_cast<int>(value - TEAM_COLOR_FIND_LOGO), true, true, false);
-        team_color_mark_current_page();
+        mark_shown_page_changed();
         if (value != TEAM_COLOR_FIND_LAST)
             self->pictures_changed = true;
         return PMC_NOTHING;
@@ -793,7 +778,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
             self->colours[self->picking_row] = SELECT_COLOUR::get_colour(self->open_picker());
             self->apply_color_row(self->picking_row, COLOUR_REFRESH);
             self->pictures_changed = true;
-            team_color_mark_current_page();
+            mark_shown_page_changed();
         }
         self->picking_row = -1;
         return PMC_REMOVE_FROM_DIALOG_STACK;
@@ -801,7 +786,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
     case TEAM_COLOR_PICKER_HELP: show_help_page(TEAM_COLOR_PICKER_HELP_ID); return PMC_NOTHING;
     case TEAM_COLOR_FIND_LOGO:
         self->update_picture(0, true, true, false);
-        team_color_mark_current_page();
+        mark_shown_page_changed();
         self->pictures_changed = true;
         return PMC_NOTHING;
     case TEAM_COLOR_LOAD_LOGO: return self->open_file_chooser(value);
@@ -811,7 +796,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
             self->load_picture_file(self->load_button, select->current_folder, select->get_selected_file());
         }
         self->load_button = 0;
-        team_color_mark_current_page();
+        mark_shown_page_changed();
         self->pictures_changed = true;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case TEAM_COLOR_CHOOSER_CANCEL: self->load_button = 0; return PMC_REMOVE_FROM_DIALOG_STACK;
