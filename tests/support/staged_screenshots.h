@@ -163,14 +163,22 @@ public:
         for (const SHOWS &page : must_show) {
             SCOPED_TRACE(page.shot);
             const SCREENSHOT_CHECK picture = check(page.shot);
-            const std::string saved = picture.save(prefix + page.shot + suffix);
-            EXPECT_FALSE(saved.empty());
-            if (const char *folder = std::getenv("KVRN_SCREENSHOT_FOLDER"); folder && !saved.empty())
-                std::filesystem::copy_file(saved, std::string(folder) + "/" + prefix + page.shot + suffix + ".png",
-                                           std::filesystem::copy_options::overwrite_existing);
+            save(picture, prefix + page.shot + suffix);
             for (const auto &[skin_name, text] : page.widgets)
                 EXPECT_TRUE(picture.shows(skin_name, text)) << skin_name << " " << text;
         }
+    }
+
+    // The check of every stage in their order, each picture saved as
+    // "<prefix><stage><suffix>" as expect_shows saves it.
+    std::vector<SCREENSHOT_CHECK> saved_checks(const std::string &prefix, const std::string &suffix) const
+    {
+        std::vector<SCREENSHOT_CHECK> checks;
+        for (const std::string &stage : stages) {
+            checks.push_back(check(stage));
+            save(checks.back(), prefix + stage + suffix);
+        }
+        return checks;
     }
 
     // Success when the child exited with 0 (its own checks held).
@@ -182,6 +190,17 @@ public:
     }
 
 private:
+    // Beside the test program, and copied into the folder
+    // KVRN_SCREENSHOT_FOLDER names when it is set.
+    static void save(const SCREENSHOT_CHECK &picture, const std::string &name)
+    {
+        const std::string saved = picture.save(name);
+        EXPECT_FALSE(saved.empty());
+        if (const char *folder = std::getenv("KVRN_SCREENSHOT_FOLDER"); folder && !saved.empty())
+            std::filesystem::copy_file(saved, std::string(folder) + "/" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     const XVFB_DISPLAY &server;
     SHOT_WINDOW window;
     std::vector<std::string> stages;

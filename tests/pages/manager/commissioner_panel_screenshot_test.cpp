@@ -216,11 +216,7 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
         ASSERT_TRUE(shots.all_taken());
         EXPECT_TRUE(shots.child_ended_well());
         const std::string &lines = shots.lines();
-        std::vector<SCREENSHOT_CHECK> checks;
-        for (const std::string &stage : shots.stage_names()) {
-            checks.push_back(shots.check(stage));
-            EXPECT_FALSE(checks.back().save("commish_" + stage + "_" + size).empty());
-        }
+        const std::vector<SCREENSHOT_CHECK> checks = shots.saved_checks("commish_", "_" + size);
         ASSERT_EQ(checks.size(), 5u);
         for (const SCREENSHOT_CHECK &check : checks) {
             EXPECT_TRUE(check.shows("", "Links"));

@@ -415,11 +415,7 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
         EXPECT_TRUE(shots.child_ended_well());
         const std::string &lines = shots.lines();
 
-        std::vector<SCREENSHOT_CHECK> checks;
-        for (const std::string &stage : shots.stage_names()) {
-            checks.push_back(shots.check(stage));
-            EXPECT_FALSE(checks.back().save(stage + "_" + size).empty());
-        }
+        const std::vector<SCREENSHOT_CHECK> checks = shots.saved_checks("", "_" + size);
         const auto has_line = [&](const std::string &line) { return lines.find(line) != std::string::npos; };
         // The clipboard, its note button and the two columns where the
         // layout puts them, on both window sizes.
