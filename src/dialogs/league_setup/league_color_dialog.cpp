@@ -46,9 +46,9 @@ constexpr const char *REGENERATE_TIP =
 
 LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, intptr_t ok_data,
                                          WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, LEAGUE_COLOR_WIDTH, LEAGUE_COLOR_HEIGHT, "League Colors & Logo",
-                  DIALOG_BUTTON_SPEC{"Help", help_data, LEAGUE_COLOR_HELP, DIALOG_BUTTON_HELP},
-                  DIALOG_BUTTON_SPEC{"OK", ok_data, LEAGUE_COLOR_OK, DIALOG_BUTTON_POSITIVE}, opener_callback)
+    : COLOUR_DIALOG(-1, -1, LEAGUE_COLOR_WIDTH, LEAGUE_COLOR_HEIGHT, "League Colors & Logo",
+                    DIALOG_BUTTON_SPEC{"Help", help_data, LEAGUE_COLOR_HELP, DIALOG_BUTTON_HELP},
+                    DIALOG_BUTTON_SPEC{"OK", ok_data, LEAGUE_COLOR_OK, DIALOG_BUTTON_POSITIVE}, opener_callback)
 {
     DATABASE *database = app_state.database;
     if (!database || !database->world) {
@@ -64,22 +64,6 @@ LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, 
     colours[1] = league->get_text_color();
     if (!setup())
         error_msgbox("LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG - unable to setup");
-}
-
-LEAGUE_COLOR_DIALOG::~LEAGUE_COLOR_DIALOG()
-{
-    forget_holder(picker);
-    forget_holder(chooser);
-}
-
-SELECT_COLOUR *LEAGUE_COLOR_DIALOG::open_picker() const
-{
-    return static_cast<SELECT_COLOUR *>(picker);
-}
-
-SELECT_FILE_DIALOG *LEAGUE_COLOR_DIALOG::open_chooser() const
-{
-    return static_cast<SELECT_FILE_DIALOG *>(chooser);
 }
 
 bool LEAGUE_COLOR_DIALOG::setup()
@@ -199,18 +183,8 @@ int LEAGUE_COLOR_DIALOG::monitor()
 
 int LEAGUE_COLOR_DIALOG::open_colour_picker(int row)
 {
-    const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto *select = new SELECT_COLOUR(self, LEAGUE_COLOR_PICKER_OK, self, LEAGUE_COLOR_PICKER_CANCEL, self,
-                                     LEAGUE_COLOR_PICKER_HELP, handle_callback);
-    SELECT_COLOUR::set_colour(select, colours[row]);
-    if (league)
-        if (const IMAGE *image = league->get_logo_image(LOGO_SIZE, LOGO_SIZE))
-            SELECT_COLOUR::set_preview_image(select, *image);
-    picking_row = row;
-    select->remember_in(&picker);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_colour_picker(row, colours[row], league ? league->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr,
+                              LEAGUE_COLOR_PICKER_OK, LEAGUE_COLOR_PICKER_CANCEL, LEAGUE_COLOR_PICKER_HELP, handle_callback);
 }
 
 int LEAGUE_COLOR_DIALOG::open_file_chooser()
@@ -225,10 +199,7 @@ int LEAGUE_COLOR_DIALOG::open_file_chooser()
                                           LEAGUE_COLOR_CHOOSER_CANCEL, handle_callback);
     if (!select)
         fatal_exit_with_message("LEAGUE_COLOR_DIALOG::handle_callback - unable to create select file dialog");
-    select->remember_in(&chooser);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_file_chooser(select);
 }
 
 int LEAGUE_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t value)

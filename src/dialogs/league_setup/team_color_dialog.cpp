@@ -91,9 +91,9 @@ std::unique_ptr<PLAYER> g_temp_player;
 
 TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_t help_data, intptr_t help_value,
                                      intptr_t ok_data, intptr_t ok_value, WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title,
-                  DIALOG_BUTTON_SPEC{"Help", help_data, help_value, DIALOG_BUTTON_HELP},
-                  DIALOG_BUTTON_SPEC{"OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE}, opener_callback)
+    : COLOUR_DIALOG(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title,
+                    DIALOG_BUTTON_SPEC{"Help", help_data, help_value, DIALOG_BUTTON_HELP},
+                    DIALOG_BUTTON_SPEC{"OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE}, opener_callback)
 {
     can_use_faces = faces_link.can_use_face_pictures();
     DATABASE *database = app_state.database;
@@ -125,22 +125,6 @@ TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_
     colours[6] = team->get_jersey_pin_stripes_color();
     if (!setup())
         error_msgbox("TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG - unable to setup");
-}
-
-TEAM_COLOR_DIALOG::~TEAM_COLOR_DIALOG()
-{
-    forget_holder(picker);
-    forget_holder(chooser);
-}
-
-SELECT_COLOUR *TEAM_COLOR_DIALOG::open_picker() const
-{
-    return static_cast<SELECT_COLOUR *>(picker);
-}
-
-SELECT_FILE_DIALOG *TEAM_COLOR_DIALOG::open_chooser() const
-{
-    return static_cast<SELECT_FILE_DIALOG *>(chooser);
 }
 
 bool TEAM_COLOR_DIALOG::setup()
@@ -630,18 +614,8 @@ int TEAM_COLOR_DIALOG::not_available()
 
 int TEAM_COLOR_DIALOG::open_colour_picker(int row)
 {
-    const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto *select = new SELECT_COLOUR(self, TEAM_COLOR_PICKER_OK, self, TEAM_COLOR_PICKER_CANCEL, self,
-                                     TEAM_COLOR_PICKER_HELP, handle_callback);
-    SELECT_COLOUR::set_colour(select, colours[row]);
-    if (team)
-        if (const IMAGE *image = team->get_logo_image(LOGO_SIZE, LOGO_SIZE))
-            SELECT_COLOUR::set_preview_image(select, *image);
-    picking_row = row;
-    select->remember_in(&picker);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_colour_picker(row, colours[row], team ? team->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr,
+                              TEAM_COLOR_PICKER_OK, TEAM_COLOR_PICKER_CANCEL, TEAM_COLOR_PICKER_HELP, handle_callback);
 }
 
 int TEAM_COLOR_DIALOG::open_file_chooser(intptr_t pressed)
@@ -658,10 +632,7 @@ int TEAM_COLOR_DIALOG::open_file_chooser(intptr_t pressed)
     if (!select)
         fatal_exit_with_message("TEAM_COLOR_DIALOG::handle_callback - unable to create select file dialog");
     load_button = pressed;
-    select->remember_in(&chooser);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_file_chooser(select);
 }
 
 int TEAM_COLOR_DIALOG::ask_to_regenerate(intptr_t pressed)
