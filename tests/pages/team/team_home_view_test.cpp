@@ -533,26 +533,9 @@ TEST_F(TeamHomeViewTest, TypingTheNameAndPressingEnterStoresIt)
     ASSERT_NE(page, nullptr);
     WM_TEXT_EDIT *name = find<WM_TEXT_EDIT>(page, 500);
     ASSERT_NE(name, nullptr);
-    headless->inject_mouse_move(name->x + name->width - 4, name->y + 4);
-    headless->inject_button(1, true);
-    pump_messages();
-    manager->frame();
-    headless->inject_button(1, false);
-    pump_messages();
-    frames(2);
-    auto press = [&](int key) {
-        headless->inject_key(key);
-        pump_messages();
-        frames(1);
-    };
-    press(VK_END);
-    for (int i = 0; i < 20; ++i)
-        press(VK_BACK);
-    headless->inject_text("Rivertown");
-    pump_messages();
-    frames(2);
+    type_over(name, "Rivertown");
     EXPECT_STRNE(top->name.c_str(), "Rivertown");   // not before ENTER
-    press(VK_RETURN);
+    type_key(VK_RETURN);
     frames(3);
     EXPECT_STREQ(top->name.c_str(), "Rivertown");
     page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));

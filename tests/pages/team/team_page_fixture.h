@@ -76,28 +76,22 @@ protected:
         return added;
     }
 
-    // Clicks into the edit, clears it, types the text and presses ENTER.
-    void type_into(WM_TEXT_EDIT *edit, const char *text)
+    // Clicks into the edit, clears it and types the text.
+    void type_over(WM_TEXT_EDIT *edit, const char *text)
     {
-        headless->inject_mouse_move(edit->x + edit->width - 4, edit->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames(2);
-        auto press = [&](int key) {
-            headless->inject_key(key);
-            pump_messages();
-            frames(1);
-        };
-        press(VK_END);
+        click_at(edit->x + edit->width - 4, edit->y + 4);
+        type_key(VK_END);
         for (int i = 0; i < 20; ++i)
-            press(VK_BACK);
+            type_key(VK_BACK);
         headless->inject_text(text);
         pump_messages();
         frames(2);
-        press(VK_RETURN);
+    }
+    // The same, then ENTER.
+    void type_into(WM_TEXT_EDIT *edit, const char *text)
+    {
+        type_over(edit, text);
+        type_key(VK_RETURN);
         frames(3);
     }
 
