@@ -85,14 +85,7 @@ protected:
     {
         auto player = std::make_unique<PLAYER>();
         player->position = position;
-        auto name = std::make_unique<PERSON_NAME>();
-        name->set_text(last_name);
-        player->set_last_name_entry(name.get());
-        names.push_back(std::move(name));
-        auto first = std::make_unique<PERSON_NAME>();
-        first->set_text("Joe");
-        player->set_first_name_entry(first.get());
-        names.push_back(std::move(first));
+        name_player(player.get(), last_name);
         player->date_of_birth.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(birth_year), CALENDAR_DAY(1));
         PLAYER *added = player.get();
         database->add_player(std::move(player));
@@ -185,7 +178,6 @@ protected:
     }
 
     TEAM *rival = nullptr, *farm = nullptr;
-    std::vector<std::unique_ptr<PERSON_NAME>> names;
 };
 
 TEST(TeamHomeLayout, ColumnsAndTheStaffColumnFollowTheArea)

@@ -48,6 +48,18 @@ protected:
         return page;
     }
 
+    // The player named "Joe" and the last name, the name entries kept here.
+    void name_player(PLAYER *player, const std::string &last_name)
+    {
+        auto last = std::make_unique<PERSON_NAME>();
+        last->set_text(last_name.c_str());
+        player->set_last_name_entry(last.get());
+        names.push_back(std::move(last));
+        auto first = std::make_unique<PERSON_NAME>();
+        first->set_text("Joe");
+        player->set_first_name_entry(first.get());
+        names.push_back(std::move(first));
+    }
     // A player of the database on the team's roster and active roster, who
     // bats right: "Joe" and the last name's stem with a count.
     PLAYER *add_named_player(TEAM *team, const char *last_stem, uint8_t position, uint8_t throws)
@@ -56,14 +68,7 @@ protected:
         player->position = position;
         player->bats = 1;
         player->throws = throws;
-        auto last = std::make_unique<PERSON_NAME>();
-        last->set_text((last_stem + std::to_string(names.size())).c_str());
-        player->set_last_name_entry(last.get());
-        names.push_back(std::move(last));
-        auto first = std::make_unique<PERSON_NAME>();
-        first->set_text("Joe");
-        player->set_first_name_entry(first.get());
-        names.push_back(std::move(first));
+        name_player(player.get(), last_stem + std::to_string(names.size()));
         PLAYER *added = player.get();
         database->add_player(std::move(player));
         for (int32_t *list : {team->roster.edit(), team->active_roster})
