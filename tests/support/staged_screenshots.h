@@ -128,6 +128,18 @@ public:
             std::fprintf(stderr, "%s", report_lines.c_str());
     }
 
+    // The same in a window of SHOT_SIZES[size_index], the child told the
+    // index through size_variable (shot_size_named reads it there).
+    STAGED_SCREENSHOTS(const XVFB_DISPLAY &shot_server, const char *title, int size_index,
+                       const std::string &size_variable, const std::string &child_test,
+                       const std::string &report_variable, std::vector<std::string> stage_names,
+                       const BETWEEN_STAGES &between_stages = {})
+        : STAGED_SCREENSHOTS(shot_server, {title, SHOT_SIZES[size_index].width, SHOT_SIZES[size_index].height},
+                             child_test, report_variable, std::move(stage_names),
+                             {{size_variable, std::to_string(size_index)}}, between_stages)
+    {
+    }
+
     // Success once the window was found and every stage was pictured; a
     // failure holds the child's lines.
     testing::AssertionResult all_taken() const

@@ -200,10 +200,9 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
 void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {COACH_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, COACH_SHOT_TITLE, size_index, "KVRN_COACH_PAGE_TEST_SIZE",
                                    "CoachPageScreenshot.ChildShowsTheCoachPages", "KVRN_COACH_PAGE_TEST_REPORT",
-                                   {std::begin(COACH_SHOT_STAGES), std::end(COACH_SHOT_STAGES)},
-                                   {{"KVRN_COACH_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(COACH_SHOT_STAGES), std::end(COACH_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
     shots.expect_shows({

@@ -130,8 +130,8 @@ TEST(CommissionerPanelScreenshot, ChildShowsThePanel)
         GTEST_SKIP() << "run by CommissionerPanelScreenshot.PanelAsTheCommissionerSeesIt under Xvfb";
     commish_shot_report_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, COMMISH_SHOT_TITLE, std::atoi(std::getenv("KVRN_COMMISH_SHOT_WIDTH")),
-                                    std::atoi(std::getenv("KVRN_COMMISH_SHOT_HEIGHT"))));
+    const SHOT_SIZE &size = shot_size_named("KVRN_COMMISH_SHOT_SIZE");
+    ASSERT_TRUE(open_skinned_window(home, COMMISH_SHOT_TITLE, size.width, size.height));
     message_wait_ms = 10;
     FOLDER home_folder;
     ASSERT_TRUE(home_folder.set_from_existing_path(home.path().c_str()));
@@ -205,14 +205,12 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
-        const std::string size = std::to_string(W) + "x" + std::to_string(H);
-        SCOPED_TRACE(size);
-        const STAGED_SCREENSHOTS shots(*server, {COMMISH_SHOT_TITLE, W, H},
+    at_each_shot_size([&](int size_index) {
+        const std::string size =
+            std::to_string(SHOT_SIZES[size_index].width) + "x" + std::to_string(SHOT_SIZES[size_index].height);
+        const STAGED_SCREENSHOTS shots(*server, COMMISH_SHOT_TITLE, size_index, "KVRN_COMMISH_SHOT_SIZE",
                                        "CommissionerPanelScreenshot.ChildShowsThePanel", "KVRN_COMMISH_SHOT_REPORT",
-                                       {std::begin(COMMISH_SHOTS), std::end(COMMISH_SHOTS)},
-                                       {{"KVRN_COMMISH_SHOT_WIDTH", std::to_string(W)},
-                                        {"KVRN_COMMISH_SHOT_HEIGHT", std::to_string(H)}});
+                                       {std::begin(COMMISH_SHOTS), std::end(COMMISH_SHOTS)});
         ASSERT_TRUE(shots.all_taken());
         EXPECT_TRUE(shots.child_ended_well());
         const std::string &lines = shots.lines();
@@ -241,7 +239,7 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
         EXPECT_TRUE(exports.shows("PANEL_BUTTON", "Import all teams"));
         EXPECT_TRUE(violations.shows("", "Too few players on active roster."));
         EXPECT_TRUE(violations.shows("PANEL_BUTTON", "Open Transactions"));
-    }
+    });
 }
 
 }  // namespace

@@ -227,10 +227,9 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
 void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {DRAFT_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, DRAFT_SHOT_TITLE, size_index, "KVRN_DRAFT_PAGE_TEST_SIZE",
                                    "DraftPageScreenshot.ChildShowsTheDraftPage", "KVRN_DRAFT_PAGE_TEST_REPORT",
-                                   {std::begin(DRAFT_SHOT_STAGES), std::end(DRAFT_SHOT_STAGES)},
-                                   {{"KVRN_DRAFT_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(DRAFT_SHOT_STAGES), std::end(DRAFT_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     shots.expect_shows({
         {"own_turn",

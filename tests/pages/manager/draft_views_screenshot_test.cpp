@@ -355,9 +355,9 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const bool can_drag = access("/usr/bin/xdotool", X_OK) == 0;
     const STAGED_SCREENSHOTS shots(
-        server, {VIEW_SHOT_TITLE, size.width, size.height}, "DraftViewsScreenshot.ChildShowsTheDraftViews",
-        "KVRN_DRAFT_VIEWS_TEST_REPORT", {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
-        {{"KVRN_DRAFT_VIEWS_TEST_SIZE", std::to_string(size_index)}},
+        server, VIEW_SHOT_TITLE, size_index, "KVRN_DRAFT_VIEWS_TEST_SIZE",
+        "DraftViewsScreenshot.ChildShowsTheDraftViews", "KVRN_DRAFT_VIEWS_TEST_REPORT",
+        {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
         [&server](const std::string &stage, const SCREENSHOT_REPORT &report,
                   const SCREENSHOT_REPORT::STAGE_SHOTS &taken) { drag_onto_protected_box(server, stage, report, taken); });
     ASSERT_TRUE(shots.all_taken());

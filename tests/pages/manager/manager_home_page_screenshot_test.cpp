@@ -263,8 +263,8 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
         GTEST_SKIP() << "run by ManagerHomePageScreenshot.PageAsTheManagerSeesIt under Xvfb";
     manager_shot_report_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, MANAGER_SHOT_TITLE, std::atoi(std::getenv("KVRN_MANAGER_SHOT_WIDTH")),
-                                    std::atoi(std::getenv("KVRN_MANAGER_SHOT_HEIGHT"))));
+    const SHOT_SIZE &size = shot_size_named("KVRN_MANAGER_SHOT_SIZE");
+    ASSERT_TRUE(open_skinned_window(home, MANAGER_SHOT_TITLE, size.width, size.height));
     message_wait_ms = 10;
     FOLDER home_folder;
     ASSERT_TRUE(home_folder.set_from_existing_path(home.path().c_str()));
@@ -403,14 +403,12 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
-        const std::string size = std::to_string(W) + "x" + std::to_string(H);
-        SCOPED_TRACE(size);
-        const STAGED_SCREENSHOTS shots(*server, {MANAGER_SHOT_TITLE, W, H},
+    at_each_shot_size([&](int size_index) {
+        const std::string size =
+            std::to_string(SHOT_SIZES[size_index].width) + "x" + std::to_string(SHOT_SIZES[size_index].height);
+        const STAGED_SCREENSHOTS shots(*server, MANAGER_SHOT_TITLE, size_index, "KVRN_MANAGER_SHOT_SIZE",
                                        "ManagerHomePageScreenshot.ChildShowsTheHomePage", "KVRN_MANAGER_SHOT_REPORT",
-                                       {std::begin(MANAGER_SHOTS), std::end(MANAGER_SHOTS)},
-                                       {{"KVRN_MANAGER_SHOT_WIDTH", std::to_string(W)},
-                                        {"KVRN_MANAGER_SHOT_HEIGHT", std::to_string(H)}});
+                                       {std::begin(MANAGER_SHOTS), std::end(MANAGER_SHOTS)});
         ASSERT_TRUE(shots.all_taken());
         EXPECT_TRUE(shots.child_ended_well());
         const std::string &lines = shots.lines();
@@ -494,7 +492,7 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
             EXPECT_TRUE(picture_menu.shows("", "No beard")) << lines;
         }
         EXPECT_TRUE(password.shows("", "Enter new Password")) << lines;
-    }
+    });
 }
 
 }  // namespace

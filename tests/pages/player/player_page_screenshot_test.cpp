@@ -340,10 +340,9 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
 void check_player_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {PLAYER_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, PLAYER_SHOT_TITLE, size_index, "KVRN_PLAYER_PAGE_TEST_SIZE",
                                    "PlayerPageScreenshot.ChildShowsThePlayerPages", "KVRN_PLAYER_PAGE_TEST_REPORT",
-                                   {std::begin(PLAYER_SHOT_STAGES), std::end(PLAYER_SHOT_STAGES)},
-                                   {{"KVRN_PLAYER_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(PLAYER_SHOT_STAGES), std::end(PLAYER_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 

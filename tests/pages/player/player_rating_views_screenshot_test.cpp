@@ -253,10 +253,9 @@ TEST(PlayerRatingViewsScreenshot, ChildShowsTheViews)
 void check_player_views(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {VIEW_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, VIEW_SHOT_TITLE, size_index, "KVRN_PLAYER_VIEWS_TEST_SIZE",
                                    "PlayerRatingViewsScreenshot.ChildShowsTheViews", "KVRN_PLAYER_VIEWS_TEST_REPORT",
-                                   {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
-                                   {{"KVRN_PLAYER_VIEWS_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 

@@ -148,10 +148,9 @@ TEST(FrontOfficeScreenshot, ChildShowsTheTabs)
 void check_front_office(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {OFFICE_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, OFFICE_SHOT_TITLE, size_index, "KVRN_OFFICE_TEST_SIZE",
                                    "FrontOfficeScreenshot.ChildShowsTheTabs", "KVRN_OFFICE_TEST_REPORT",
-                                   {std::begin(OFFICE_STAGES), std::end(OFFICE_STAGES)},
-                                   {{"KVRN_OFFICE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(OFFICE_STAGES), std::end(OFFICE_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 

@@ -154,10 +154,9 @@ TEST(LineupTabsScreenshot, ChildShowsTheLineupTabs)
 void check_lineup_tabs(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {LINEUP_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, LINEUP_SHOT_TITLE, size_index, "KVRN_LINEUP_TABS_TEST_SIZE",
                                    "LineupTabsScreenshot.ChildShowsTheLineupTabs", "KVRN_LINEUP_TABS_TEST_REPORT",
-                                   {std::begin(LINEUP_SHOT_STAGES), std::end(LINEUP_SHOT_STAGES)},
-                                   {{"KVRN_LINEUP_TABS_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(LINEUP_SHOT_STAGES), std::end(LINEUP_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 

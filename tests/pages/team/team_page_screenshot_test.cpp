@@ -156,10 +156,9 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
 void check_team_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const SHOT_SIZE &size = SHOT_SIZES[size_index];
-    const STAGED_SCREENSHOTS shots(server, {TEAM_SHOT_TITLE, size.width, size.height},
+    const STAGED_SCREENSHOTS shots(server, TEAM_SHOT_TITLE, size_index, "KVRN_TEAM_PAGE_TEST_SIZE",
                                    "TeamPageScreenshot.ChildShowsTheTeamPages", "KVRN_TEAM_PAGE_TEST_REPORT",
-                                   {std::begin(TEAM_SHOT_STAGES), std::end(TEAM_SHOT_STAGES)},
-                                   {{"KVRN_TEAM_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(TEAM_SHOT_STAGES), std::end(TEAM_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 
