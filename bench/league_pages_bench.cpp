@@ -205,15 +205,33 @@ BENCH_PAGE &bench_page()
     return made;
 }
 
+// False, with the run skipped, when the bench has no standard league.
+bool has_standard_league(benchmark::State &state, const BENCH_PAGE &bench)
+{
+    if (!bench.world)
+        state.SkipWithError("no standard league");
+    return bench.world != nullptr;
+}
+
+// The page shown in the content area, then built afresh once a run, as the
+// manager builds it after a change.
+template <typename PAGE> void time_page_builds(benchmark::State &state, BENCH_PAGE &bench, PAGE *page)
+{
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+}
+
 // A build on one tab (the argument, 0 STANDINGS .. 4 MILESTONES) with the
 // four leaderboards.
 void BM_LeagueHomeBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     league_home_settings.home_page_tab = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         bench.page->mark_area_changed();
@@ -250,18 +268,11 @@ BENCHMARK(BM_LeagueHomeScrollFrame)->Unit(benchmark::kMillisecond);
 void BM_ScheduleScoresBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     auto *page = new LEAGUE_SCHEDULE_PAGE(bench.manager.get(), SCHEDULE_TAB_SCORES);
     page->selected_date.subtract_days(1);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["games"] = static_cast<double>(page->games.count());
     state.counters["players"] = static_cast<double>(app_state.database->players_by_id.count());
 }
@@ -273,10 +284,8 @@ BENCHMARK(BM_ScheduleScoresBuild)->Unit(benchmark::kMillisecond);
 void BM_LiveScoreboardBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     WORLD &world = *bench.world;
     // The live day is started once: the benchmark comes back here for every run.
     static LEAGUE_SCHEDULE_PAGE *page = nullptr;
@@ -331,18 +340,11 @@ BENCHMARK(BM_LiveScoreboardBuild)->Unit(benchmark::kMillisecond);
 void BM_StandingsWithLeadersBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     show_leaderboards = true;
     auto *page = new LEAGUE_STANDINGS_PAGE(bench.manager.get(), STANDINGS_TAB_STANDINGS);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     show_leaderboards = false;
     state.counters["grids"] = page->grids_built;
 }
@@ -353,17 +355,10 @@ BENCHMARK(BM_StandingsWithLeadersBuild)->Unit(benchmark::kMillisecond);
 void BM_HistoryAllPlayersBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     auto *page = new LEAGUE_HISTORY_PAGE(bench.manager.get(), HISTORY_TAB_ALL_PLAYERS);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["players"] = static_cast<double>(page->player_list.count());
 }
 BENCHMARK(BM_HistoryAllPlayersBuild)->Unit(benchmark::kMillisecond);
@@ -374,10 +369,8 @@ BENCHMARK(BM_HistoryAllPlayersBuild)->Unit(benchmark::kMillisecond);
 void BM_LeagueNewsBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     static bool has_news = false;
     for (int k = 0; !has_news && k < 600; ++k) {
         auto message = std::make_unique<MAIL_MESSAGE>();
@@ -394,12 +387,7 @@ void BM_LeagueNewsBuild(benchmark::State &state)
     has_news = true;
     app_state.current_league_id = bench.league->league_id;
     auto *page = new LEAGUE_NEWS_PAGE(bench.manager.get(), static_cast<int32_t>(state.range(0)), 0);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["messages"] = static_cast<double>(page->listed_ids.size());
     state.counters["articles"] = static_cast<double>(page->newspaper_cells_shown.size());
 }
@@ -414,19 +402,12 @@ BENCHMARK(BM_LeagueNewsBuild)
 void BM_LeagueStatsLeadersBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     static const int32_t tabs[] = {LEAGUE_STATS_TAB_BATTING, LEAGUE_STATS_TAB_PROJECTED_PITCHING,
                                    LEAGUE_STATS_TAB_FIELDING};
     auto *page = new LEAGUE_STATS_PAGE(bench.manager.get(), tabs[state.range(0)]);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["boxes_filled"] = page->boxes_filled;
 }
 BENCHMARK(BM_LeagueStatsLeadersBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -446,12 +427,7 @@ void BM_TeamStatisticsTabsBuild(benchmark::State &state)
     }
     auto *page = new TEAM_PAGE(bench.manager.get(), teams.get_as<TEAM>(0)->team_id,
                                static_cast<int32_t>(state.range(0)), 0);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["boxes_filled"] = page->leaders_boxes_filled;
 }
 BENCHMARK(BM_TeamStatisticsTabsBuild)->DenseRange(31, 34)->Unit(benchmark::kMillisecond);
@@ -519,20 +495,13 @@ int give_spring_lines(BENCH_PAGE &bench)
 void BM_SpringBattingLeadersBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     const int spring_games = give_spring_lines(bench);
     const uint8_t season_state = bench.league->league_state;
     bench.league->league_state = LEAGUE_STATE_SPRING_TRAINING;
     auto *page = new SPRING_PAGE(bench.manager.get(), SPRING_TAB_BATTING);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["boxes_filled"] = page->boxes_filled;
     state.counters["spring_games"] = spring_games;
     bench.league->league_state = season_state;
@@ -624,19 +593,12 @@ void give_game_lines_and_streaks(BENCH_PAGE &bench)
 void BM_LeagueStatsStreaksAndFormBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     give_game_lines_and_streaks(bench);
     static const int32_t tabs[] = {LEAGUE_STATS_TAB_STREAKS, LEAGUE_STATS_TAB_HOT_COLD};
     auto *page = new LEAGUE_STATS_PAGE(bench.manager.get(), tabs[state.range(0)]);
-    page->install_content_page(1);
-    bench.manager->install_area_pages(AREA_CONTENT);
-    for (auto _ : state) {
-        page->mark_area_changed();
-        bench.manager->frame();
-    }
+    time_page_builds(state, bench, page);
     state.counters["boxes_filled"] = page->boxes_filled;
     state.counters["listed"] = page->stats_list.count();
 }
@@ -646,10 +608,8 @@ BENCHMARK(BM_LeagueStatsStreaksAndFormBuild)->DenseRange(0, 1)->Unit(benchmark::
 void BM_SimPanelBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
-    if (!bench.world) {
-        state.SkipWithError("no standard league");
+    if (!has_standard_league(state, bench))
         return;
-    }
     auto *page = new SIM_PAGE(bench.manager.get(), SIM_TARGET_DATE, 0, bench.world->current_date);
     page->install_content_page(0);
     bench.manager->install_area_pages(AREA_CONTENT);

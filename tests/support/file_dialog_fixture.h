@@ -1,6 +1,7 @@
 // file_dialog_fixture.h - the default skin on a 1024 x 768 headless screen
-// with a page that records its commands, the game's message boxes recorded
-// by the back end, and helpers to make folders and files in the test home.
+// with a page that records its commands (PAGE_DIALOG_TEST); for the file
+// dialogs also the game's message boxes recorded by the back end, and
+// helpers to make folders and files in the test home (FILE_DIALOG_TEST).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@
 #include "utilities/program_log.h"
 #include "utilities/system_routines.h"
 
-using FILE_DIALOG_COMMAND = std::pair<intptr_t, intptr_t>;
+using PAGE_COMMAND = std::pair<intptr_t, intptr_t>;
 
-class FILE_DIALOG_PAGE : public PAGE_BASE {
+class RECORDED_COMMANDS_PAGE : public PAGE_BASE {
 public:
     using PAGE_BASE::PAGE_BASE;
     void create(PAGE_MANAGER *) override {}
@@ -34,27 +35,25 @@ public:
         commands.push_back({command, extra});
         return answer;
     }
-    std::vector<FILE_DIALOG_COMMAND> commands;
+    std::vector<PAGE_COMMAND> commands;
     int answer = PMC_NOTHING;
 };
 
-class FILE_DIALOG_TEST : public GAME_DIALOG_TEST {
+// The page in the content area that the dialogs open over, and the helpers
+// that open a dialog on it and act on it as a user does.
+class PAGE_DIALOG_TEST : public GAME_DIALOG_TEST {
 protected:
     void SetUp() override
     {
         GAME_DIALOG_TEST::SetUp();
         show_default_skin_on_screen(1024, 768);
-        install_game_message_boxes();
-        page = new FILE_DIALOG_PAGE(manager, 42);
+        page = new RECORDED_COMMANDS_PAGE(manager, 42);
         page->install_content_page();
         manager->frame();
     }
     void TearDown() override
     {
         remove_all_children(root, true, false);
-        set_message_box_presenter(nullptr);
-        set_msgbox_presenter(nullptr);
-        clear_standard_folders_list();
         reset_app_state();
         GAME_DIALOG_TEST::TearDown();
         free_current_skin();
@@ -80,11 +79,23 @@ protected:
         key(key_code);
         manager->frame();
     }
-    static DIALOG_BASE *top_dialog()
+
+    RECORDED_COMMANDS_PAGE *page = nullptr;
+};
+
+class FILE_DIALOG_TEST : public PAGE_DIALOG_TEST {
+protected:
+    void SetUp() override
     {
-        return wm_toolkit.dialog_stack.empty()
-                   ? nullptr
-                   : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
+        PAGE_DIALOG_TEST::SetUp();
+        install_game_message_boxes();
+    }
+    void TearDown() override
+    {
+        set_message_box_presenter(nullptr);
+        set_msgbox_presenter(nullptr);
+        clear_standard_folders_list();
+        PAGE_DIALOG_TEST::TearDown();
     }
     // The titles of the boxes the back end recorded, oldest first.
     std::vector<std::string> box_texts() const
@@ -126,6 +137,4 @@ protected:
         EXPECT_TRUE(folder.set_from_existing_path(path.c_str())) << path;
         return folder;
     }
-
-    FILE_DIALOG_PAGE *page = nullptr;
 };

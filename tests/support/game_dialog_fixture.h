@@ -18,6 +18,7 @@
 #include "support/widget_fixture.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
+#include "ui/game/dialog_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 
@@ -96,5 +97,12 @@ protected:
         for (int k = 0; k < manager->area_count; ++k)
             manager->areas[k].root->resize(width, height, false);
         ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    }
+
+    // The dialog on top of the dialog stack; null when none is open.
+    static DIALOG_BASE *top_dialog()
+    {
+        return wm_toolkit.dialog_stack.empty() ? nullptr
+                                               : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
     }
 };

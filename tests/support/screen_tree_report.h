@@ -101,12 +101,17 @@ inline std::string screen_tree_lines(const std::string &shot, const WM_SCREEN_OB
     return lines.str();
 }
 
-// "<name> x y width height" of an object ("0 0 0 0" for none), the line a
-// parent reads back with rect_of.
+// "<name> x y width height", the line a parent reads back with rect_of.
+inline std::string rect_line(const std::string &name, int x, int y, int width, int height)
+{
+    return name + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " "
+           + std::to_string(height);
+}
+
+// The rect_line of an object ("0 0 0 0" for none).
 inline std::string object_rect_line(const std::string &name, const WM_SCREEN_OBJECT *object)
 {
     if (!object)
         return name + " 0 0 0 0";
-    return name + " " + std::to_string(object->x) + " " + std::to_string(object->y) + " "
-           + std::to_string(object->width) + " " + std::to_string(object->height);
+    return rect_line(name, object->x, object->y, object->width, object->height);
 }

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -219,6 +220,47 @@ inline bool save_window_png(const std::vector<uint32_t> &shot, int screen_width,
     IMAGE picture;
     crop_window(shot, screen_width, left, top, width, height, &picture);
     return picture.save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), name.c_str());
+}
+
+// A window child's named pictures: for each name in turn the child writes
+// "shown <name>" once its window shows it and waits for "seen <name>". Each
+// picture is cut to the window (width x height, found by its title) into
+// pictures[index] and saved as "<prefix><name>.png" in the test program's
+// folder; on_shot, when set, sees each screen shot and the window's origin
+// before the child is answered. True when every picture was taken: the
+// first one missing ends the taking.
+using SHOWN_PICTURE_HOOK = std::function<void(int index, const std::vector<uint32_t> &shot, int left, int top)>;
+inline bool take_shown_pictures(const SCREENSHOT_REPORT &report, const XVFB_DISPLAY &server, const char *title,
+                                int width, int height, const char *const *names, int count,
+                                const std::string &prefix, IMAGE *pictures, const SHOWN_PICTURE_HOOK &on_shot = {})
+{
+    for (int index = 0; index < count; ++index) {
+        const std::string name = names[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(title, &left, &top);
+        const std::vector<uint32_t> shot = SCREENSHOT_REPORT::shot_when(shown, server);
+        if (shown && !shot.empty() && on_shot)
+            on_shot(index, shot, left, top);
+        report.tell("seen " + name);
+        if (!shown || shot.empty())
+            return false;
+        crop_window(shot, server.width(), left, top, width, height, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), (prefix + name + ".png").c_str()));
+    }
+    return true;
+}
+
+// How many pixels of the rectangle (clipped to the picture) are dark: red
+// and green both below half.
+inline int dark_pixels_in(IMAGE &picture, const RECT &r)
+{
+    int found = 0;
+    for (int py = std::max(0, r.y); py < std::min<int>(picture.height, r.y + r.height); ++py)
+        for (int px = std::max(0, r.x); px < std::min<int>(picture.width, r.x + r.width); ++px) {
+            const uint32_t p = *picture.pixel_address(px, py);
+            found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
+        }
+    return found;
 }
 
 // The window as a PPM file, for a person to look at.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/folder.h"
@@ -15,16 +16,21 @@
 #include "support/test_home.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/skin.h"
 
-// False when any step failed.
-inline bool open_skinned_window(const TEST_HOME &home, const char *title, int width, int height)
+// The shipped data folders named in more_data ("ballparks") are linked in
+// beside the fonts. False when any step failed.
+inline bool open_skinned_window(const TEST_HOME &home, const char *title, int width, int height,
+                                const std::vector<std::string> &more_data = {})
 {
     namespace fs = std::filesystem;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
     copy_skin_sources(installed + "/skins/default");
     fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    for (const std::string &data : more_data)
+        fs::create_directory_symlink(source_data_folder() + "/" + data, installed + "/" + data);
     FOLDER installed_folder;
     if (!installed_folder.set_from_existing_path(installed.c_str()))
         return false;

@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +59,33 @@ struct SHOT_WINDOW {
     const char *title;
     int width, height;
 };
+
+// The two window sizes the page pictures are taken at, a new user's 1280 x
+// 1024 and 1024 x 768: the second's pictures are saved with ".1024" after
+// their names.
+struct SHOT_SIZE {
+    int width, height;
+    const char *suffix;
+};
+inline constexpr SHOT_SIZE SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
+
+// In the child: the size whose index the parent gave in the variable ("1"
+// the second, anything else the first).
+inline const SHOT_SIZE &shot_size_named(const char *variable)
+{
+    const char *index = std::getenv(variable);
+    return SHOT_SIZES[index && std::string(index) == "1" ? 1 : 0];
+}
+
+// In the parent: check(size_index) at each size in turn, its failures
+// traced with the size.
+inline void at_each_shot_size(const std::function<void(int size_index)> &check)
+{
+    for (int size_index = 0; size_index < static_cast<int>(std::size(SHOT_SIZES)); ++size_index) {
+        SCOPED_TRACE(testing::Message() << SHOT_SIZES[size_index].width << " x " << SHOT_SIZES[size_index].height);
+        check(size_index);
+    }
+}
 
 class STAGED_SCREENSHOTS {
 public:
@@ -100,6 +128,18 @@ public:
             std::fprintf(stderr, "%s", report_lines.c_str());
     }
 
+    // The same in a window of SHOT_SIZES[size_index], the child told the
+    // index through size_variable (shot_size_named reads it there).
+    STAGED_SCREENSHOTS(const XVFB_DISPLAY &shot_server, const char *title, int size_index,
+                       const std::string &size_variable, const std::string &child_test,
+                       const std::string &report_variable, std::vector<std::string> stage_names,
+                       const BETWEEN_STAGES &between_stages = {})
+        : STAGED_SCREENSHOTS(shot_server, {title, SHOT_SIZES[size_index].width, SHOT_SIZES[size_index].height},
+                             child_test, report_variable, std::move(stage_names),
+                             {{size_variable, std::to_string(size_index)}}, between_stages)
+    {
+    }
+
     // Success once the window was found and every stage was pictured; a
     // failure holds the child's lines.
     testing::AssertionResult all_taken() const
@@ -135,14 +175,22 @@ public:
         for (const SHOWS &page : must_show) {
             SCOPED_TRACE(page.shot);
             const SCREENSHOT_CHECK picture = check(page.shot);
-            const std::string saved = picture.save(prefix + page.shot + suffix);
-            EXPECT_FALSE(saved.empty());
-            if (const char *folder = std::getenv("KVRN_SCREENSHOT_FOLDER"); folder && !saved.empty())
-                std::filesystem::copy_file(saved, std::string(folder) + "/" + prefix + page.shot + suffix + ".png",
-                                           std::filesystem::copy_options::overwrite_existing);
+            save(picture, prefix + page.shot + suffix);
             for (const auto &[skin_name, text] : page.widgets)
                 EXPECT_TRUE(picture.shows(skin_name, text)) << skin_name << " " << text;
         }
+    }
+
+    // The check of every stage in their order, each picture saved as
+    // "<prefix><stage><suffix>" as expect_shows saves it.
+    std::vector<SCREENSHOT_CHECK> saved_checks(const std::string &prefix, const std::string &suffix) const
+    {
+        std::vector<SCREENSHOT_CHECK> checks;
+        for (const std::string &stage : stages) {
+            checks.push_back(check(stage));
+            save(checks.back(), prefix + stage + suffix);
+        }
+        return checks;
     }
 
     // Success when the child exited with 0 (its own checks held).
@@ -154,6 +202,17 @@ public:
     }
 
 private:
+    // Beside the test program, and copied into the folder
+    // KVRN_SCREENSHOT_FOLDER names when it is set.
+    static void save(const SCREENSHOT_CHECK &picture, const std::string &name)
+    {
+        const std::string saved = picture.save(name);
+        EXPECT_FALSE(saved.empty());
+        if (const char *folder = std::getenv("KVRN_SCREENSHOT_FOLDER"); folder && !saved.empty())
+            std::filesystem::copy_file(saved, std::string(folder) + "/" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     const XVFB_DISPLAY &server;
     SHOT_WINDOW window;
     std::vector<std::string> stages;

@@ -115,12 +115,6 @@ protected:
         return code;
     }
 
-    static DIALOG_BASE *top_dialog()
-    {
-        return wm_toolkit.dialog_stack.empty()
-                   ? nullptr
-                   : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    }
     static std::string top_title()
     {
         DIALOG_BASE *dialog = top_dialog();

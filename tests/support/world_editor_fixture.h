@@ -140,10 +140,27 @@ protected:
             pump_messages();
         }
     }
-    static DIALOG_BASE *top_dialog()
+    // A click through the input queue: pressed there, a frame, released,
+    // two frames.
+    void click_at(int px, int py)
     {
-        return wm_toolkit.dialog_stack.empty() ? nullptr
-                                               : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
+        press_at(px, py);
+        manager->frame();
+        release_left();
+        frames(2);
+    }
+    // A click 4 pixels in from the control's top left corner.
+    void click(const WM_SCREEN_OBJECT *control)
+    {
+        ASSERT_NE(control, nullptr);
+        click_at(control->x + 4, control->y + 4);
+    }
+    // A key through the input queue, then a frame.
+    void type_key(int key_code)
+    {
+        headless->inject_key(key_code);
+        pump_messages();
+        frames(1);
     }
     static std::string top_box_text()
     {

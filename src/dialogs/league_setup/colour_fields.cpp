@@ -6,13 +6,17 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/app_state.h"
+#include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
 #include "platform/colour.h"
 #include "platform/image.h"
+#include "ui/game/select_colour.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/text_routines.h"
@@ -213,4 +217,49 @@ void show_fitted_picture(WM_SCRIPT *panel, WM_IMAGE *widget, const IMAGE *pictur
     widget->set_image(&fitted);
     widget->move_to(panel->x + std::max(0, panel->width - w) / 2, panel->y + std::max(0, panel->height - h) / 2);
     widget->show(true);
+}
+
+void mark_shown_page_changed()
+{
+    if (app_state.page_manager)
+        app_state.page_manager->mark_area_changed(-1);
+}
+
+COLOUR_DIALOG::~COLOUR_DIALOG()
+{
+    forget_holder(picker);
+    forget_holder(chooser);
+}
+
+SELECT_COLOUR *COLOUR_DIALOG::open_picker() const
+{
+    return static_cast<SELECT_COLOUR *>(picker);
+}
+
+SELECT_FILE_DIALOG *COLOUR_DIALOG::open_chooser() const
+{
+    return static_cast<SELECT_FILE_DIALOG *>(chooser);
+}
+
+int COLOUR_DIALOG::show_colour_picker(int row, uint32_t colour, const IMAGE *preview, intptr_t ok, intptr_t cancel,
+                                      intptr_t help, WM_CALLBACK callback)
+{
+    const intptr_t self = reinterpret_cast<intptr_t>(this);
+    auto *select = new SELECT_COLOUR(self, ok, self, cancel, self, help, callback);
+    SELECT_COLOUR::set_colour(select, colour);
+    if (preview)
+        SELECT_COLOUR::set_preview_image(select, *preview);
+    picking_row = row;
+    select->remember_in(&picker);
+    add_dialog_to_screen(select, this, false);
+    select->show(true);
+    return PMC_NOTHING;
+}
+
+int COLOUR_DIALOG::show_file_chooser(SELECT_FILE_DIALOG *select)
+{
+    select->remember_in(&chooser);
+    add_dialog_to_screen(select, this, false);
+    select->show(true);
+    return PMC_NOTHING;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/game/dialog_base.h"
+
 class WM_GRID;
 class WM_IMAGE;
 class WM_TEXT_EDIT;
@@ -61,3 +63,33 @@ WM_SCRIPT *add_picture_cell(WM_GRID *grid, int column, int row, intptr_t user_da
 // pixels each way keeping its shape, never enlarged, centred in the panel.
 // No picture hides the widget.
 void show_fitted_picture(WM_SCRIPT *panel, WM_IMAGE *widget, const IMAGE *picture);
+
+// The page under the dialog is drawn anew (a logo or colour it shows changed).
+void mark_shown_page_changed();
+
+class SELECT_COLOUR;
+class SELECT_FILE_DIALOG;
+// The team and league colour dialogs' common part: the colour picker and
+// the file chooser each opens over itself, forgotten when it goes first.
+class COLOUR_DIALOG : public DIALOG_BASE {
+public:
+    using DIALOG_BASE::DIALOG_BASE;
+    ~COLOUR_DIALOG() override;
+
+    SELECT_COLOUR *open_picker() const;
+    SELECT_FILE_DIALOG *open_chooser() const;
+
+protected:
+    // The picker over the dialog for row's colour, the preview (when not
+    // null) beside it; its OK, Cancel and Help give callback those values.
+    int show_colour_picker(int row, uint32_t colour, const IMAGE *preview, intptr_t ok, intptr_t cancel,
+                           intptr_t help, WM_CALLBACK callback);
+    // The chooser, made by the dialog, shown over it.
+    int show_file_chooser(SELECT_FILE_DIALOG *select);
+
+    int picking_row = -1;   // the row the open picker is for
+
+private:
+    DIALOG_BASE *picker = nullptr;   // on the dialog stack while open
+    DIALOG_BASE *chooser = nullptr;
+};

@@ -42,29 +42,13 @@ constexpr const char *LOAD_TIP =
 constexpr const char *REGENERATE_TIP =
     "Deletes the currently used file from disk and generates a new default logo.";
 
-DIALOG_BUTTON_SPEC league_color_button(const char *caption, intptr_t data, intptr_t value, int kind)
-{
-    DIALOG_BUTTON_SPEC spec;
-    spec.caption = caption;
-    spec.user_data = data;
-    spec.extra = value;
-    spec.kind = kind;
-    return spec;
-}
-
-void mark_current_page()
-{
-    if (app_state.page_manager)
-        app_state.page_manager->mark_area_changed(-1);
-}
-
 }  // namespace
 
 LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, intptr_t ok_data,
                                          WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, LEAGUE_COLOR_WIDTH, LEAGUE_COLOR_HEIGHT, "League Colors & Logo",
-                  league_color_button("Help", help_data, LEAGUE_COLOR_HELP, DIALOG_BUTTON_HELP),
-                  league_color_button("OK", ok_data, LEAGUE_COLOR_OK, DIALOG_BUTTON_POSITIVE), opener_callback)
+    : COLOUR_DIALOG(-1, -1, LEAGUE_COLOR_WIDTH, LEAGUE_COLOR_HEIGHT, "League Colors & Logo",
+                    DIALOG_BUTTON_SPEC{"Help", help_data, LEAGUE_COLOR_HELP, DIALOG_BUTTON_HELP},
+                    DIALOG_BUTTON_SPEC{"OK", ok_data, LEAGUE_COLOR_OK, DIALOG_BUTTON_POSITIVE}, opener_callback)
 {
     DATABASE *database = app_state.database;
     if (!database || !database->world) {
@@ -80,22 +64,6 @@ LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, 
     colours[1] = league->get_text_color();
     if (!setup())
         error_msgbox("LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG - unable to setup");
-}
-
-LEAGUE_COLOR_DIALOG::~LEAGUE_COLOR_DIALOG()
-{
-    forget_holder(picker);
-    forget_holder(chooser);
-}
-
-SELECT_COLOUR *LEAGUE_COLOR_DIALOG::open_picker() const
-{
-    return static_cast<SELECT_COLOUR *>(picker);
-}
-
-SELECT_FILE_DIALOG *LEAGUE_COLOR_DIALOG::open_chooser() const
-{
-    return static_cast<SELECT_FILE_DIALOG *>(chooser);
 }
 
 bool LEAGUE_COLOR_DIALOG::setup()
@@ -215,18 +183,8 @@ int LEAGUE_COLOR_DIALOG::monitor()
 
 int LEAGUE_COLOR_DIALOG::open_colour_picker(int row)
 {
-    const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto *select = new SELECT_COLOUR(self, LEAGUE_COLOR_PICKER_OK, self, LEAGUE_COLOR_PICKER_CANCEL, self,
-                                     LEAGUE_COLOR_PICKER_HELP, handle_callback);
-    SELECT_COLOUR::set_colour(select, colours[row]);
-    if (league)
-        if (const IMAGE *image = league->get_logo_image(LOGO_SIZE, LOGO_SIZE))
-            SELECT_COLOUR::set_preview_image(select, *image);
-    picking_row = row;
-    select->remember_in(&picker);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_colour_picker(row, colours[row], league ? league->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr,
+                              LEAGUE_COLOR_PICKER_OK, LEAGUE_COLOR_PICKER_CANCEL, LEAGUE_COLOR_PICKER_HELP, handle_callback);
 }
 
 int LEAGUE_COLOR_DIALOG::open_file_chooser()
@@ -241,10 +199,7 @@ int LEAGUE_COLOR_DIALOG::open_file_chooser()
                                           LEAGUE_COLOR_CHOOSER_CANCEL, handle_callback);
     if (!select)
         fatal_exit_with_message("LEAGUE_COLOR_DIALOG::handle_callback - unable to create select file dialog");
-    select->remember_in(&chooser);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_file_chooser(select);
 }
 
 int LEAGUE_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t value)
@@ -280,7 +235,7 @@ int LEAGUE_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dial
     case LEAGUE_COLOR_PICKER_HELP: show_help_page(PICKER_HELP_ID); return PMC_NOTHING;
     case LEAGUE_COLOR_FIND:
         self->update_logo_picture(true);
-        mark_current_page();
+        mark_shown_page_changed();
         return PMC_NOTHING;
     case LEAGUE_COLOR_LOAD: return self->open_file_chooser();
     case LEAGUE_COLOR_CHOOSER_LOAD:
@@ -288,14 +243,14 @@ int LEAGUE_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dial
             select->store_recent_paths();
             self->load_logo_file(select->current_folder, select->get_selected_file());
         }
-        mark_current_page();
+        mark_shown_page_changed();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LEAGUE_COLOR_CHOOSER_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
     case LEAGUE_COLOR_CHOOSER_HELP: open_help_page(self, 1, CHOOSER_HELP_ID); return PMC_NOTHING;
     case LEAGUE_COLOR_REGENERATE: {
-        const DIALOG_BUTTON_SPEC specs[3] = {league_color_button("Help", dialog, DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
-                                             league_color_button("Yes", dialog, LEAGUE_COLOR_YES, DIALOG_BUTTON_POSITIVE),
-                                             league_color_button("No", dialog, LEAGUE_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
+        const DIALOG_BUTTON_SPEC specs[3] = {{"Help", dialog, DELETE_LOGO_HELP, DIALOG_BUTTON_HELP},
+                                             {"Yes", dialog, LEAGUE_COLOR_YES, DIALOG_BUTTON_POSITIVE},
+                                             {"No", dialog, LEAGUE_COLOR_NO, DIALOG_BUTTON_NEGATIVE}};
         auto *box = new MESSAGE_BOX(
             "Question",
             "Do you really want to delete the current league logo and regenerate it using the current colors?",

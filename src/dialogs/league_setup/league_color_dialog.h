@@ -27,10 +27,9 @@ constexpr intptr_t LEAGUE_COLOR_HELP = 90100, LEAGUE_COLOR_OK = 90101, LEAGUE_CO
                    LEAGUE_COLOR_REGENERATE = 90122, LEAGUE_COLOR_YES = 90128, LEAGUE_COLOR_NO = 90129,
                    LEAGUE_COLOR_CHOOSER_HELP = 90133, LEAGUE_COLOR_FIELDS = 90200;
 
-class LEAGUE_COLOR_DIALOG : public DIALOG_BASE {
+class LEAGUE_COLOR_DIALOG : public COLOUR_DIALOG {
 public:
     LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, intptr_t ok_data, WM_CALLBACK opener_callback);
-    ~LEAGUE_COLOR_DIALOG() override;
 
     bool setup();
     // With find: a supplied logo, else a generated one, its sized files,
@@ -52,8 +51,6 @@ public:
     const COLOUR_ROW_CONTROLS &row_controls(int row) const { return rows[row]; }
     WM_IMAGE *logo_control() const { return logo; }
     WM_GRID *layout_grid() const { return grid; }
-    SELECT_COLOUR *open_picker() const;
-    SELECT_FILE_DIALOG *open_chooser() const;
 
 private:
     int open_colour_picker(int row);
@@ -64,7 +61,4 @@ private:
     WM_SCRIPT *logo_panel = nullptr;   // a cell of the grid
     WM_IMAGE *logo = nullptr;          // a child of the panel
     int logo_row = 0;
-    int picking_row = -1;
-    DIALOG_BASE *picker = nullptr;    // on the dialog stack while open
-    DIALOG_BASE *chooser = nullptr;
 };

@@ -87,28 +87,13 @@ constexpr const char *ANGLE_NAMES[] = {"'Random'", "'From the right'", "'From th
 
 std::unique_ptr<PLAYER> g_temp_player;
 
-DIALOG_BUTTON_SPEC team_color_button(const char *caption, intptr_t data, intptr_t value, int kind)
-{
-    DIALOG_BUTTON_SPEC spec;
-    spec.caption = caption;
-    spec.user_data = data;
-    spec.extra = value;
-    spec.kind = kind;
-    return spec;
-}
-
-void team_color_mark_current_page()
-{
-    if (app_state.page_manager)
-        app_state.page_manager->mark_area_changed(-1);
-}
-
 }  // namespace
 
 TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_t help_data, intptr_t help_value,
                                      intptr_t ok_data, intptr_t ok_value, WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title, team_color_button("Help", help_data, help_value, DIALOG_BUTTON_HELP),
-                  team_color_button("OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE), opener_callback)
+    : COLOUR_DIALOG(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title,
+                    DIALOG_BUTTON_SPEC{"Help", help_data, help_value, DIALOG_BUTTON_HELP},
+                    DIALOG_BUTTON_SPEC{"OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE}, opener_callback)
 {
     can_use_faces = faces_link.can_use_face_pictures();
     DATABASE *database = app_state.database;
@@ -140,22 +125,6 @@ TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_
     colours[6] = team->get_jersey_pin_stripes_color();
     if (!setup())
         error_msgbox("TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG - unable to setup");
-}
-
-TEAM_COLOR_DIALOG::~TEAM_COLOR_DIALOG()
-{
-    forget_holder(picker);
-    forget_holder(chooser);
-}
-
-SELECT_COLOUR *TEAM_COLOR_DIALOG::open_picker() const
-{
-    return static_cast<SELECT_COLOUR *>(picker);
-}
-
-SELECT_FILE_DIALOG *TEAM_COLOR_DIALOG::open_chooser() const
-{
-    return static_cast<SELECT_FILE_DIALOG *>(chooser);
 }
 
 bool TEAM_COLOR_DIALOG::setup()
@@ -628,7 +597,7 @@ int TEAM_COLOR_DIALOG::monitor()
 
 void TEAM_COLOR_DIALOG::inform(const char *text)
 {
-    DIALOG_BUTTON_SPEC ok = team_color_button("OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE);
+    DIALOG_BUTTON_SPEC ok = {"OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE};
     auto *box = new MESSAGE_BOX("Information", text, nullptr, &ok, 1, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -636,7 +605,7 @@ void TEAM_COLOR_DIALOG::inform(const char *text)
 
 int TEAM_COLOR_DIALOG::not_available()
 {
-    DIALOG_BUTTON_SPEC ok = team_color_button("OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE);
+    DIALOG_BUTTON_SPEC ok = {"OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE};
     auto *box = new MESSAGE_BOX("Function not available", TEAM_COLOR_NOT_AVAILABLE, nullptr, &ok, 1, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -645,18 +614,8 @@ int TEAM_COLOR_DIALOG::not_available()
 
 int TEAM_COLOR_DIALOG::open_colour_picker(int row)
 {
-    const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto *select = new SELECT_COLOUR(self, TEAM_COLOR_PICKER_OK, self, TEAM_COLOR_PICKER_CANCEL, self,
-                                     TEAM_COLOR_PICKER_HELP, handle_callback);
-    SELECT_COLOUR::set_colour(select, colours[row]);
-    if (team)
-        if (const IMAGE *image = team->get_logo_image(LOGO_SIZE, LOGO_SIZE))
-            SELECT_COLOUR::set_preview_image(select, *image);
-    picking_row = row;
-    select->remember_in(&picker);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_colour_picker(row, colours[row], team ? team->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr,
+                              TEAM_COLOR_PICKER_OK, TEAM_COLOR_PICKER_CANCEL, TEAM_COLOR_PICKER_HELP, handle_callback);
 }
 
 int TEAM_COLOR_DIALOG::open_file_chooser(intptr_t pressed)
@@ -673,10 +632,7 @@ int TEAM_COLOR_DIALOG::open_file_chooser(intptr_t pressed)
     if (!select)
         fatal_exit_with_message("TEAM_COLOR_DIALOG::handle_callback - unable to create select file dialog");
     load_button = pressed;
-    select->remember_in(&chooser);
-    add_dialog_to_screen(select, this, false);
-    select->show(true);
-    return PMC_NOTHING;
+    return show_file_chooser(select);
 }
 
 int TEAM_COLOR_DIALOG::ask_to_regenerate(intptr_t pressed)
@@ -686,9 +642,9 @@ int TEAM_COLOR_DIALOG::ask_to_regenerate(intptr_t pressed)
     const std::string text = std::string("Do you really want to delete the current ") +
                              REGENERATE_WHAT[pressed - TEAM_COLOR_REGENERATE_LOGO] +
                              " and regenerate it using the current colors?";
-    const DIALOG_BUTTON_SPEC specs[3] = {team_color_button("Help", self, TEAM_COLOR_DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
-                                         team_color_button("Yes", self, TEAM_COLOR_YES, DIALOG_BUTTON_POSITIVE),
-                                         team_color_button("No", self, TEAM_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
+    const DIALOG_BUTTON_SPEC specs[3] = {{"Help", self, TEAM_COLOR_DELETE_LOGO_HELP, DIALOG_BUTTON_HELP},
+                                         {"Yes", self, TEAM_COLOR_YES, DIALOG_BUTTON_POSITIVE},
+                                         {"No", self, TEAM_COLOR_NO, DIALOG_BUTTON_NEGATIVE}};
     auto *box = new MESSAGE_BOX("Question", text.c_str(), nullptr, specs, 3, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -755,7 +711,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
         return self->not_available();
     if (value > TEAM_COLOR_FIND_LOGO && value <= TEAM_COLOR_FIND_LAST) {
         self->update_picture(static_cast<int>(value - TEAM_COLOR_FIND_LOGO), true, true, false);
-        team_color_mark_current_page();
+        mark_shown_page_changed();
         if (value != TEAM_COLOR_FIND_LAST)
             self->pictures_changed = true;
         return PMC_NOTHING;
@@ -793,7 +749,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
             self->colours[self->picking_row] = SELECT_COLOUR::get_colour(self->open_picker());
             self->apply_color_row(self->picking_row, COLOUR_REFRESH);
             self->pictures_changed = true;
-            team_color_mark_current_page();
+            mark_shown_page_changed();
         }
         self->picking_row = -1;
         return PMC_REMOVE_FROM_DIALOG_STACK;
@@ -801,7 +757,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
     case TEAM_COLOR_PICKER_HELP: show_help_page(TEAM_COLOR_PICKER_HELP_ID); return PMC_NOTHING;
     case TEAM_COLOR_FIND_LOGO:
         self->update_picture(0, true, true, false);
-        team_color_mark_current_page();
+        mark_shown_page_changed();
         self->pictures_changed = true;
         return PMC_NOTHING;
     case TEAM_COLOR_LOAD_LOGO: return self->open_file_chooser(value);
@@ -811,7 +767,7 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
             self->load_picture_file(self->load_button, select->current_folder, select->get_selected_file());
         }
         self->load_button = 0;
-        team_color_mark_current_page();
+        mark_shown_page_changed();
         self->pictures_changed = true;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case TEAM_COLOR_CHOOSER_CANCEL: self->load_button = 0; return PMC_REMOVE_FROM_DIALOG_STACK;

@@ -41,11 +41,10 @@ constexpr const char *TEAM_COLOR_NOT_AVAILABLE =
     "This function is not available right now. This is typically because either the face-picture system is "
     "disabled on your machine, or you have elected not to use fictional faces.";
 
-class TEAM_COLOR_DIALOG : public DIALOG_BASE {
+class TEAM_COLOR_DIALOG : public COLOUR_DIALOG {
 public:
     TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_t help_data, intptr_t help_value,
                       intptr_t ok_data, intptr_t ok_value, WM_CALLBACK opener_callback);
-    ~TEAM_COLOR_DIALOG() override;
 
     bool setup();
     // Picture 0 the team logo; with find a supplied logo (with regenerate
@@ -84,8 +83,6 @@ public:
     WM_BUTTON *member_pictures_button() const { return member_button; }
     // The made-up player the preview shows, kept for the whole run.
     static PLAYER *preview_player();
-    SELECT_COLOUR *open_picker() const;
-    SELECT_FILE_DIALOG *open_chooser() const;
 
 private:
     int open_colour_picker(int row);
@@ -106,8 +103,5 @@ private:
     WM_CHECK_BOX *beards_box = nullptr;
     WM_BUTTON *member_button = nullptr;
     int picture_rows[2] = {};
-    int picking_row = -1;
     intptr_t load_button = 0, regenerate_button = 0;
-    DIALOG_BASE *picker = nullptr;   // on the dialog stack while open
-    DIALOG_BASE *chooser = nullptr;
 };

@@ -245,18 +245,6 @@ RECT last_rect_of(const std::string &lines, const std::string &name)
     return found;
 }
 
-// Dark pixels: text drawn in the rectangle.
-int dark_in(IMAGE &picture, const RECT &r)
-{
-    int found = 0;
-    for (int py = r.y; py < r.y + r.height; ++py)
-        for (int px = r.x; px < r.x + r.width; ++px) {
-            const uint32_t p = *picture.pixel_address(px, py);
-            found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-        }
-    return found;
-}
-
 TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
 {
     const XVFB_DISPLAY *shared_server = shared_x_server();
@@ -270,20 +258,8 @@ TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     report.watch(child);
     std::vector<IMAGE> pictures(3);
-    bool all_shown = true;
-    for (int index = 0; index < 3; ++index) {
-        const std::string name = NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("file_dialog_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(report, server, WINDOW_TITLE, WINDOW_WIDTH, WINDOW_HEIGHT, NAMES, 3,
+                                               "file_dialog_", pictures.data());
     const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(all_shown) << lines;
@@ -294,26 +270,26 @@ TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
     const char *tools[] = {"tool0", "tool1", "tool2", "favmenu", "tool3", "tool4", "drives", "tool5"};
     for (int i = 0; i < 8; ++i) {
         const RECT r = last_rect_of(lines, tools[i]);
-        EXPECT_GT(dark_in(pictures[0], r), 10) << tools[i] << lines;
+        EXPECT_GT(dark_pixels_in(pictures[0], r), 10) << tools[i] << lines;
         if (i > 0) {
             EXPECT_LT(last_rect_of(lines, tools[i - 1]).x, r.x) << tools[i] << lines;
         }
     }
-    EXPECT_GT(dark_in(pictures[0], last_rect_of(lines, "list")), 300) << lines;
-    EXPECT_GT(dark_in(pictures[0], last_rect_of(lines, "path")), 30) << lines;
-    EXPECT_GT(dark_in(pictures[0], last_rect_of(lines, "chooser_info")), 50) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], last_rect_of(lines, "list")), 300) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], last_rect_of(lines, "path")), 30) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], last_rect_of(lines, "chooser_info")), 50) << lines;
     const RECT open = last_rect_of(lines, "open_button"), cancel = last_rect_of(lines, "cancel_button");
     EXPECT_LT(open.x + open.width, cancel.x) << lines;
 
     // The load dialog: both lists, the info text with the backup line, the
     // five buttons from the left in order and OK, Cancel at the right.
-    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "favgrid")), 50) << lines;
-    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "games")), 100) << lines;
-    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "load_info")), 100) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], last_rect_of(lines, "favgrid")), 50) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], last_rect_of(lines, "games")), 100) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], last_rect_of(lines, "load_info")), 100) << lines;
     EXPECT_NE(lines.find("There is NO BACKUP for this league!"), std::string::npos) << lines;
     for (int i = 0; i < 5; ++i) {
         const RECT r = last_rect_of(lines, "extra" + std::to_string(i));
-        EXPECT_GT(dark_in(pictures[1], r), 10) << i << lines;
+        EXPECT_GT(dark_pixels_in(pictures[1], r), 10) << i << lines;
         if (i > 0) {
             EXPECT_LT(last_rect_of(lines, "extra" + std::to_string(i - 1)).x, r.x) << i;
         }
@@ -323,7 +299,7 @@ TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
     EXPECT_LT(last_rect_of(lines, "extra4").x, ok.x) << lines;
 
     // The restore dialog: its sets and its row.
-    EXPECT_GT(dark_in(pictures[2], last_rect_of(lines, "sets")), 100) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], last_rect_of(lines, "sets")), 100) << lines;
     EXPECT_LT(last_rect_of(lines, "start").x, last_rect_of(lines, "close_button").x) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }

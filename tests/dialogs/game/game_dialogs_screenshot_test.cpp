@@ -275,72 +275,52 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     game_dialogs_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(DIALOG_COUNT);
-    bool all_shown = true;
-    for (int index = 0; index < DIALOG_COUNT; ++index) {
-        const std::string name = GAME_DIALOGS_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = game_dialogs_screenshot_report.wait_for("shown " + name) &&
-                           server.window_origin(GAME_DIALOGS_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = game_dialogs_screenshot_report.shot_when(shown, server);
-        game_dialogs_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, GAME_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
-                    GAME_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("game_dialog_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(game_dialogs_screenshot_report, server,
+                                               GAME_DIALOGS_SCREENSHOT_WINDOW_TITLE,
+                                               GAME_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
+                                               GAME_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, GAME_DIALOGS_SCREENSHOT_NAMES,
+                                               DIALOG_COUNT, "game_dialog_", pictures.data());
     const int status = game_dialogs_screenshot_report.end_child();
     const std::string lines = game_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
-    auto dark_in = [](IMAGE &picture, const RECT &r) {
-        int found = 0;
-        for (int py = r.y; py < r.y + r.height; ++py)
-            for (int px = r.x; px < r.x + r.width; ++px) {
-                const uint32_t p = *picture.pixel_address(px, py);
-                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-            }
-        return found;
-    };
     // The frame: OK left of Cancel at the right edge, both icons in the title.
     const RECT ok = game_dialogs_screenshot_last_rect_of(lines, "ok"),
                cancel = game_dialogs_screenshot_last_rect_of(lines, "cancel");
     EXPECT_LT(ok.x + ok.width, cancel.x) << lines;
-    EXPECT_GT(dark_in(pictures[0], ok), 10) << lines;
-    EXPECT_GT(dark_in(pictures[0], cancel), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], ok), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], cancel), 10) << lines;
     EXPECT_LT(game_dialogs_screenshot_last_rect_of(lines, "help_icon").x,
               game_dialogs_screenshot_last_rect_of(lines, "close_icon").x)
         << lines;
     // The multi-field dialog: text in the fields, the password as stars.
-    EXPECT_GT(dark_in(pictures[1], game_dialogs_screenshot_last_rect_of(lines, "name")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[1], game_dialogs_screenshot_last_rect_of(lines, "password")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], game_dialogs_screenshot_last_rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], game_dialogs_screenshot_last_rect_of(lines, "password")), 10) << lines;
     // The three date lists, each showing its part of the date.
     for (const char *list : {"days", "months", "years"})
-        EXPECT_GT(dark_in(pictures[2], game_dialogs_screenshot_last_rect_of(lines, list)), 10) << list << lines;
+        EXPECT_GT(dark_pixels_in(pictures[2], game_dialogs_screenshot_last_rect_of(lines, list)), 10) << list << lines;
     // The start dialog's paragraphs and buttons.
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(dark_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "paragraph" + std::to_string(i))),
+        EXPECT_GT(dark_pixels_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "paragraph" + std::to_string(i))),
                   50)
             << i;
-    EXPECT_GT(dark_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "link0")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "continue")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "link0")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "continue")), 10) << lines;
     // The bookmarks grid holds its buttons' titles.
-    EXPECT_GT(dark_in(pictures[4], game_dialogs_screenshot_last_rect_of(lines, "grid")), 200) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[4], game_dialogs_screenshot_last_rect_of(lines, "grid")), 200) << lines;
     // The module's rows with the chosen first team, its games field and both buttons.
-    EXPECT_GT(dark_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "module_grid")), 400) << lines;
-    EXPECT_GT(dark_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "first_team")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "games")), 5) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "module_grid")), 400) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "first_team")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "games")), 5) << lines;
     const RECT start_simulation = game_dialogs_screenshot_last_rect_of(lines, "start_simulation");
     EXPECT_LT(start_simulation.x + start_simulation.width,
               game_dialogs_screenshot_last_rect_of(lines, "module_cancel").x)
         << lines;
-    EXPECT_GT(dark_in(pictures[5], start_simulation), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[5], start_simulation), 10) << lines;
     // The auto-play dialog's year list and its two buttons.
-    EXPECT_GT(dark_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_years")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_button")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_cancel")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_years")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_button")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_cancel")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

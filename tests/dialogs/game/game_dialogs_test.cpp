@@ -12,7 +12,7 @@
 #include "dialogs/game/select_date_dialog.h"
 #include "dialogs/game/start_dialog.h"
 #include "platform/input.h"
-#include "support/game_dialog_fixture.h"
+#include "support/file_dialog_fixture.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/page_base.h"
@@ -29,68 +29,13 @@
 
 namespace {
 
-using COMMAND = std::pair<intptr_t, intptr_t>;
-
-class COMMAND_PAGE : public PAGE_BASE {
-public:
-    using PAGE_BASE::PAGE_BASE;
-    void create(PAGE_MANAGER *) override {}
-    int handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra) override
-    {
-        commands.push_back({command, extra});
-        return answer;
-    }
-    std::vector<COMMAND> commands;
-    int answer = PMC_NOTHING;
-};
-
-class GameDialogsTest : public GAME_DIALOG_TEST {
+class GameDialogsTest : public PAGE_DIALOG_TEST {
 protected:
-    void SetUp() override
-    {
-        GAME_DIALOG_TEST::SetUp();
-        show_default_skin_on_screen(1024, 768);
-        page = new COMMAND_PAGE(manager, 42);
-        page->install_content_page();
-        manager->frame();
-    }
     void TearDown() override
     {
-        remove_all_children(root, true, false);
         APP_FRAMEWORK::clear_bookmark_page_links();
-        reset_app_state();
-        GAME_DIALOG_TEST::TearDown();
-        free_current_skin();
-        get_image_cache()->clear();
+        PAGE_DIALOG_TEST::TearDown();
     }
-    template <typename DIALOG> DIALOG *open(DIALOG *dialog)
-    {
-        page->open_dialog(dialog, false);
-        dialog->show(true);
-        manager->frame();
-        return dialog;
-    }
-    void click(WM_SCREEN_OBJECT *control)
-    {
-        ASSERT_NE(control, nullptr);
-        press_at(control->x + 4, control->y + 4);
-        manager->frame();
-        release_left();
-        manager->frame();
-    }
-    void press_key(int key_code)
-    {
-        key(key_code);
-        manager->frame();
-    }
-    static DIALOG_BASE *top_dialog()
-    {
-        return wm_toolkit.dialog_stack.empty()
-                   ? nullptr
-                   : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    }
-
-    COMMAND_PAGE *page = nullptr;
 };
 
 // ---- the multi-field dialog
@@ -120,7 +65,7 @@ TEST_F(GameDialogsTest, TheMultiFieldDialogIsSizedAndHandsItsButtonsToThePage)
     click(dialog->help_icon());
     click(dialog->close_icon());
     press_key(VK_ESCAPE);
-    EXPECT_EQ(page->commands, (std::vector<COMMAND>{{17, 0}, {17, 0}, {18, 0}, {18, 0}}));
+    EXPECT_EQ(page->commands, (std::vector<PAGE_COMMAND>{{17, 0}, {17, 0}, {18, 0}, {18, 0}}));
 }
 
 TEST_F(GameDialogsTest, TheMultiFieldRowsFollowTheirEntries)
@@ -225,9 +170,9 @@ TEST_F(GameDialogsTest, TheDateDialogOffersTwentyOneYearsAndKeepsThePresetUntouc
     SELECT_DATE_DIALOG::get_selected_date(dialog, &chosen);
     EXPECT_TRUE(chosen.same_day(game_dialogs_day(14, 6, 2031)));
     press_key(VK_RETURN);
-    EXPECT_EQ(page->commands, (std::vector<COMMAND>{{31, 0}}));
+    EXPECT_EQ(page->commands, (std::vector<PAGE_COMMAND>{{31, 0}}));
     press_key(VK_ESCAPE);
-    EXPECT_EQ(page->commands.back(), (COMMAND{32, 0}));
+    EXPECT_EQ(page->commands.back(), (PAGE_COMMAND{32, 0}));
 }
 
 TEST_F(GameDialogsTest, AChosenDayIsKeptInsideItsMonth)
@@ -347,11 +292,11 @@ TEST_F(BookmarksDialogTest, WithoutBookmarksNothingCanBeEditedAndOkChangesNothin
     EXPECT_FALSE(dialog->delete_control()->is_enabled());
     EXPECT_FALSE(dialog->rename_control()->is_enabled());
     press_key(VK_RETURN);
-    EXPECT_EQ(page->commands, (std::vector<COMMAND>{{BOOKMARKS_COMMAND_OK, 0}}));
+    EXPECT_EQ(page->commands, (std::vector<PAGE_COMMAND>{{BOOKMARKS_COMMAND_OK, 0}}));
     EXPECT_TRUE(BOOKMARKS_DIALOG::action_changes(dialog));
     EXPECT_TRUE(shell_titles().empty());
     press_key(VK_ESCAPE);
-    EXPECT_EQ(page->commands.back(), (COMMAND{BOOKMARKS_COMMAND_CANCEL, 0}));
+    EXPECT_EQ(page->commands.back(), (PAGE_COMMAND{BOOKMARKS_COMMAND_CANCEL, 0}));
 }
 
 TEST_F(BookmarksDialogTest, DeletingMovesTheSelectionToWhatIsLeft)

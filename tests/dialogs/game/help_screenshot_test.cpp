@@ -35,6 +35,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -157,23 +158,7 @@ TEST_F(HelpScreenshot, ChildShowsTheHelp)
     if (!path)
         GTEST_SKIP() << "run by HelpScreenshotParent.HelpAsTheUserSeesIt under Xvfb";
     help_shot_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = HELP_SHOT_TITLE;
-    mode.width = HELP_SHOT_WIDTH;
-    mode.height = HELP_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, HELP_SHOT_TITLE, HELP_SHOT_WIDTH, HELP_SHOT_HEIGHT));
     message_wait_ms = 10;
     prepare_help();
     run_help();

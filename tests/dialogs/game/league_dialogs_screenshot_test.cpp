@@ -31,6 +31,7 @@
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -174,23 +175,8 @@ TEST_F(LeagueDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by LeagueDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
     league_dialogs_screenshot_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE;
-    mode.width = LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE,
+                                    LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH, LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT));
     message_wait_ms = 10;
     run_dialogs(prepare_league());
     free_current_skin();
@@ -210,50 +196,30 @@ TEST(LeagueDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     league_dialogs_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(3);
-    bool all_shown = true;
-    for (int index = 0; index < 3; ++index) {
-        const std::string name = LEAGUE_DIALOGS_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = league_dialogs_screenshot_report.wait_for("shown " + name) &&
-                           server.window_origin(LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = league_dialogs_screenshot_report.shot_when(shown, server);
-        league_dialogs_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
-                    LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("league_dialog_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(league_dialogs_screenshot_report, server,
+                                               LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE,
+                                               LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
+                                               LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, LEAGUE_DIALOGS_SCREENSHOT_NAMES,
+                                               3, "league_dialog_", pictures.data());
     const int status = league_dialogs_screenshot_report.end_child();
     const std::string lines = league_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
-    auto dark_in = [](IMAGE &picture, const RECT &r) {
-        int found = 0;
-        for (int py = r.y; py < r.y + r.height; ++py)
-            for (int px = r.x; px < r.x + r.width; ++px) {
-                const uint32_t p = *picture.pixel_address(px, py);
-                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-            }
-        return found;
-    };
     // The coach's answer, the chosen team and job, his asked salary and the
     // enabled button, each with its text.
     for (const char *part : {"comment", "team", "job", "salary", "positive"})
-        EXPECT_GT(dark_in(pictures[0], rect_of(lines, part)), 10) << part << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "comment")), 60) << lines;
+        EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, part)), 10) << part << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "comment")), 60) << lines;
     // Both leagues and both teams shown, left to right and top to bottom.
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(dark_in(pictures[1], rect_of(lines, "list" + std::to_string(i))), 10) << i << lines;
+        EXPECT_GT(dark_pixels_in(pictures[1], rect_of(lines, "list" + std::to_string(i))), 10) << i << lines;
     EXPECT_LT(rect_of(lines, "list0").x + rect_of(lines, "list0").width, rect_of(lines, "list2").x) << lines;
     EXPECT_LT(rect_of(lines, "list0").y, rect_of(lines, "list1").y) << lines;
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "play")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], rect_of(lines, "play")), 10) << lines;
     // The position list reads "Catcher" and the field its number.
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "position")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "number")), 3) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "create")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "position")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "number")), 3) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "create")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -142,23 +143,8 @@ TEST(PreferencesScreenshot, ChildShowsTheDialogs)
         GTEST_SKIP() << "run by PreferencesScreenshot.TabsAsTheUserSeesThem under Xvfb";
     preferences_screenshot_report_path = path;
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = PREFERENCES_SCREENSHOT_WINDOW_TITLE;
-    mode.width = PREFERENCES_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = PREFERENCES_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, PREFERENCES_SCREENSHOT_WINDOW_TITLE, PREFERENCES_SCREENSHOT_WINDOW_WIDTH,
+                                    PREFERENCES_SCREENSHOT_WINDOW_HEIGHT));
     message_wait_ms = 10;
     preferences_screenshot_run_dialogs();
     free_current_skin();
@@ -178,34 +164,17 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
     preferences_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(PICTURE_COUNT);
     std::vector<std::string> lines_at(PICTURE_COUNT);
-    bool all_shown = true;
-    for (int index = 0; index < PICTURE_COUNT; ++index) {
-        const std::string name = PREFERENCES_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = preferences_screenshot_report.wait_for("shown " + name) && server.window_origin(PREFERENCES_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = preferences_screenshot_report.shot_when(shown, server);
-        lines_at[index] = preferences_screenshot_report.lines();
-        preferences_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, PREFERENCES_SCREENSHOT_WINDOW_WIDTH, PREFERENCES_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("preferences_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(preferences_screenshot_report, server,
+                                               PREFERENCES_SCREENSHOT_WINDOW_TITLE, PREFERENCES_SCREENSHOT_WINDOW_WIDTH,
+                                               PREFERENCES_SCREENSHOT_WINDOW_HEIGHT, PREFERENCES_SCREENSHOT_NAMES,
+                                               PICTURE_COUNT, "preferences_", pictures.data(),
+                                               [&](int index, const std::vector<uint32_t> &, int, int) {
+                                                   lines_at[index] = preferences_screenshot_report.lines();
+                                               });
     const int status = preferences_screenshot_report.end_child();
     const std::string lines = preferences_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
-    auto dark_in = [](IMAGE &picture, const RECT &r) {
-        int found = 0;
-        for (int py = std::max(0, r.y); py < std::min<int>(picture.height, r.y + r.height); ++py)
-            for (int px = std::max(0, r.x); px < std::min<int>(picture.width, r.x + r.width); ++px) {
-                const uint32_t p = *picture.pixel_address(px, py);
-                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-            }
-        return found;
-    };
     // The last rectangle of the name reported before the picture was taken.
     auto last = [](const std::string &text, const std::string &name) {
         RECT found;
@@ -220,8 +189,8 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
         SCOPED_TRACE(PREFERENCES_SCREENSHOT_NAMES[tab - 1]);
         IMAGE &picture = pictures[tab - 1];
         const std::string &text = lines_at[tab - 1];
-        EXPECT_GT(dark_in(picture, last(text, "tab_row")), 200) << text;
-        EXPECT_GT(dark_in(picture, last(text, "note")), 100) << text;
+        EXPECT_GT(dark_pixels_in(picture, last(text, "tab_row")), 200) << text;
+        EXPECT_GT(dark_pixels_in(picture, last(text, "note")), 100) << text;
         // 22 rows fit the tab's area.
         EXPECT_GE(last(text, "row_height").x, 15) << text;
         int previous_top = -1;
@@ -235,20 +204,20 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
             }
             EXPECT_GT(label.y, previous_top);
             previous_top = label.y;
-            EXPECT_GT(dark_in(picture, label), 20) << text;
+            EXPECT_GT(dark_pixels_in(picture, label), 20) << text;
             // Row 0 of the expert tab is the empty path field, of the last
             // one a single button.
             if (row > 0 || (tab != PREFERENCES_TAB_EXPERT && tab != PREFERENCES_TAB_TROUBLESHOOTING)) {
-                EXPECT_GT(dark_in(picture, control), 10) << text;
+                EXPECT_GT(dark_pixels_in(picture, control), 10) << text;
             }
         }
     }
     IMAGE &widgets = pictures[5];
-    EXPECT_GT(dark_in(widgets, last(lines, "widget_grid")), 2000) << lines;
-    EXPECT_GT(dark_in(widgets, last(lines, "automatic")), 50) << lines;
-    EXPECT_GT(dark_in(widgets, last(lines, "alignment")), 10) << lines;
-    EXPECT_GT(dark_in(widgets, last(lines, "field_size")), 10) << lines;
-    EXPECT_GT(dark_in(widgets, last(lines, "last_x")), 5) << lines;
+    EXPECT_GT(dark_pixels_in(widgets, last(lines, "widget_grid")), 2000) << lines;
+    EXPECT_GT(dark_pixels_in(widgets, last(lines, "automatic")), 50) << lines;
+    EXPECT_GT(dark_pixels_in(widgets, last(lines, "alignment")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(widgets, last(lines, "field_size")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(widgets, last(lines, "last_x")), 5) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

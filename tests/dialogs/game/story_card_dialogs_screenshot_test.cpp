@@ -236,19 +236,10 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     story_card_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(STORY_CARD_SCREENSHOT_DIALOG_COUNT);
-    bool all_shown = true;
-    for (int index = 0; index < STORY_CARD_SCREENSHOT_DIALOG_COUNT; ++index) {
-        const std::string name = STORY_CARD_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = story_card_screenshot_report.wait_for("shown " + name) && server.window_origin(STORY_CARD_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = story_card_screenshot_report.shot_when(shown, server);
-        story_card_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, STORY_CARD_SCREENSHOT_WINDOW_WIDTH, STORY_CARD_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("story_card_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(story_card_screenshot_report, server, STORY_CARD_SCREENSHOT_WINDOW_TITLE,
+                                               STORY_CARD_SCREENSHOT_WINDOW_WIDTH, STORY_CARD_SCREENSHOT_WINDOW_HEIGHT,
+                                               STORY_CARD_SCREENSHOT_NAMES, STORY_CARD_SCREENSHOT_DIALOG_COUNT,
+                                               "story_card_", pictures.data());
     const int status = story_card_screenshot_report.end_child();
     const std::string lines = story_card_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;

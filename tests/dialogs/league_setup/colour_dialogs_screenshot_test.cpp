@@ -40,6 +40,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -236,23 +237,8 @@ TEST_F(ColourDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by ColourDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
     colour_dialogs_screenshot_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE;
-    mode.width = COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE,
+                                    COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH, COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT));
     message_wait_ms = 10;
     prepare_league();
     run_dialogs();
@@ -277,27 +263,18 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     std::vector<IMAGE> pictures(3);
     std::vector<uint32_t> team_shot;
     int team_left = 0, team_top = 0;
-    bool all_shown = true;
-    for (int index = 0; index < 3; ++index) {
-        const std::string name = COLOUR_DIALOGS_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = colour_dialogs_screenshot_report.wait_for("shown " + name) &&
-                           server.window_origin(COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = colour_dialogs_screenshot_report.shot_when(shown, server);
-        colour_dialogs_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        if (index == 0) {
-            team_shot = shot;
-            team_left = left;
-            team_top = top;
-        }
-        crop_window(shot, server.width(), left, top, COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
-                    COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("colour_dialog_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(colour_dialogs_screenshot_report, server,
+                                               COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE,
+                                               COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
+                                               COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, COLOUR_DIALOGS_SCREENSHOT_NAMES,
+                                               3, "colour_dialog_", pictures.data(),
+                                               [&](int index, const std::vector<uint32_t> &shot, int left, int top) {
+                                                   if (index == 0) {
+                                                       team_shot = shot;
+                                                       team_left = left;
+                                                       team_top = top;
+                                                   }
+                                               });
     const int status = colour_dialogs_screenshot_report.end_child();
     const std::string lines = colour_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;

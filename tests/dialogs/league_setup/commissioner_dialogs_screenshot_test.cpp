@@ -36,6 +36,7 @@
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -213,23 +214,8 @@ TEST_F(CommissionerDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by CommissionerDialogsScreenshotParent.DialogsAsTheUserSeesThem under Xvfb";
     commissioner_screenshot_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = COMMISSIONER_SCREENSHOT_WINDOW_TITLE;
-    mode.width = COMMISSIONER_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, COMMISSIONER_SCREENSHOT_WINDOW_TITLE, COMMISSIONER_SCREENSHOT_WINDOW_WIDTH,
+                                    COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT));
     message_wait_ms = 10;
     prepare();
     run_dialogs();
@@ -250,20 +236,11 @@ TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     commissioner_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(COMMISSIONER_SCREENSHOT_DIALOG_COUNT);
-    bool all_shown = true;
-    for (int index = 0; index < COMMISSIONER_SCREENSHOT_DIALOG_COUNT; ++index) {
-        const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = commissioner_screenshot_report.wait_for("shown " + name) && server.window_origin(COMMISSIONER_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = commissioner_screenshot_report.shot_when(shown, server);
-        commissioner_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, COMMISSIONER_SCREENSHOT_WINDOW_WIDTH, COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("commissioner_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(commissioner_screenshot_report, server,
+                                               COMMISSIONER_SCREENSHOT_WINDOW_TITLE,
+                                               COMMISSIONER_SCREENSHOT_WINDOW_WIDTH,
+                                               COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT, COMMISSIONER_SCREENSHOT_NAMES,
+                                               COMMISSIONER_SCREENSHOT_DIALOG_COUNT, "commissioner_", pictures.data());
     const int status = commissioner_screenshot_report.end_child();
     const std::string lines = commissioner_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;

@@ -31,6 +31,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/season_league.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -170,23 +171,8 @@ TEST(ManagerDialogsScreenshot, ChildShowsTheDialogs)
         GTEST_SKIP() << "run by ManagerDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
     manager_screenshot_report_path = path;
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = MANAGER_SCREENSHOT_WINDOW_TITLE;
-    mode.width = MANAGER_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = MANAGER_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, MANAGER_SCREENSHOT_WINDOW_TITLE, MANAGER_SCREENSHOT_WINDOW_WIDTH,
+                                    MANAGER_SCREENSHOT_WINDOW_HEIGHT));
     message_wait_ms = 10;
     manager_screenshot_run_dialogs();
     free_current_skin();
@@ -205,46 +191,27 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     manager_screenshot_report.watch(child);
     IMAGE pictures[MANAGER_SCREENSHOT_PICTURE_COUNT];
-    bool all_shown = true;
-    for (int index = 0; index < MANAGER_SCREENSHOT_PICTURE_COUNT; ++index) {
-        const std::string name = MANAGER_SCREENSHOT_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = manager_screenshot_report.wait_for("shown " + name) && server.window_origin(MANAGER_SCREENSHOT_WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = manager_screenshot_report.shot_when(shown, server);
-        manager_screenshot_report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, MANAGER_SCREENSHOT_WINDOW_WIDTH, MANAGER_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
-                                                  ("manager_dialog_" + name + ".png").c_str()));
-    }
+    const bool all_shown = take_shown_pictures(manager_screenshot_report, server, MANAGER_SCREENSHOT_WINDOW_TITLE,
+                                               MANAGER_SCREENSHOT_WINDOW_WIDTH, MANAGER_SCREENSHOT_WINDOW_HEIGHT,
+                                               MANAGER_SCREENSHOT_NAMES, MANAGER_SCREENSHOT_PICTURE_COUNT,
+                                               "manager_dialog_", pictures);
     const int status = manager_screenshot_report.end_child();
     const std::string lines = manager_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
-    auto dark_in = [](IMAGE &picture, const RECT &r) {
-        int found = 0;
-        for (int py = std::max(0, r.y); py < std::min<int>(picture.height, r.y + r.height); ++py)
-            for (int px = std::max(0, r.x); px < std::min<int>(picture.width, r.x + r.width); ++px) {
-                const uint32_t p = *picture.pixel_address(px, py);
-                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-            }
-        return found;
-    };
     // The form's rows and the manager list; the typed name and both
     // password fields show text (stars for the passwords).
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "form")), 1500) << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "list")), 200) << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "first_name")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "password")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "confirmation")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "form")), 1500) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "list")), 200) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "first_name")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "password")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "confirmation")), 10) << lines;
     // Two managers, each row with a name.
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "row0")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "row1")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], rect_of(lines, "row0")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[1], rect_of(lines, "row1")), 20) << lines;
     EXPECT_LT(rect_of(lines, "row0").y, rect_of(lines, "row1").y) << lines;
     // The quick-start list with both entries, the chosen one's description
     // and "Create Game".
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "entry0")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "entry0")), 20) << lines;
     // The chosen entry, light text on the accent colour.
     int accent = 0;
     const RECT chosen = rect_of(lines, "entry1");
@@ -252,10 +219,10 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
         for (int px = chosen.x; px < chosen.x + chosen.width; ++px)
             accent += ((*pictures[2].pixel_address(px, py) >> 16) & 0xFF) < 0x80;
     EXPECT_GT(accent, 100) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "title")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "name")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "description")), 100) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "create")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "title")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "description")), 100) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "create")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

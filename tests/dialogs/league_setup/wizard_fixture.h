@@ -97,11 +97,6 @@ protected:
         frames(1);
         return code;
     }
-    static DIALOG_BASE *top_dialog()
-    {
-        return wm_toolkit.dialog_stack.empty() ? nullptr
-                                               : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    }
     static bool is_open(const WM_SCREEN_OBJECT *dialog) { return is_on_dialog_stack(dialog); }
     // Presses a box's button the way a click does, then lets the stack act.
     void press(WM_BUTTON *button)

@@ -32,6 +32,7 @@
 #include "support/file_contents.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -140,23 +141,7 @@ TEST_F(ReportDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by ReportDialogsScreenshotParent.DialogsAsTheUserSeesThem under Xvfb";
     report_shot_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = REPORT_SHOT_TITLE;
-    mode.width = REPORT_SHOT_WIDTH;
-    mode.height = REPORT_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, REPORT_SHOT_TITLE, REPORT_SHOT_WIDTH, REPORT_SHOT_HEIGHT));
     message_wait_ms = 10;
     prepare_league();
     run_dialogs();
@@ -195,32 +180,23 @@ TEST(ReportDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     const std::string lines = report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
-    auto dark_in = [](IMAGE &picture, const RECT &r) {
-        int found = 0;
-        for (int py = r.y; py < r.y + r.height; ++py)
-            for (int px = r.x; px < r.x + r.width; ++px) {
-                const uint32_t p = *picture.pixel_address(px, py);
-                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
-            }
-        return found;
-    };
     // The leagues grid with its header, select rows and two leagues, and the
     // "Create Reports" button with its caption.
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "leagues")), 200) << lines;
-    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "create")), 10) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "leagues")), 200) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[0], rect_of(lines, "create")), 10) << lines;
     // The upload page's buttons, enabled, each with its caption.
     for (intptr_t code : {FTP_UPLOAD_FILES, FTP_UPLOAD_CREATE_ARCHIVE, FTP_UPLOAD_CREATE_PHP_ARCHIVE}) {
         const std::string part = "button" + std::to_string(code);
         EXPECT_NE(lines.find(part + " "), std::string::npos) << lines;
-        EXPECT_GT(dark_in(pictures[1], rect_of(lines, part)), 10) << part << lines;
+        EXPECT_GT(dark_pixels_in(pictures[1], rect_of(lines, part)), 10) << part << lines;
     }
     size_t enabled = 0;
     for (size_t at = lines.find(" enabled"); at != std::string::npos; at = lines.find(" enabled", at + 1))
         ++enabled;
     EXPECT_EQ(enabled, 3u) << lines;
     // The profile's option boxes.
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "options")), 200) << lines;
-    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "first_box")), 5) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "options")), 200) << lines;
+    EXPECT_GT(dark_pixels_in(pictures[2], rect_of(lines, "first_box")), 5) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -100,13 +100,7 @@ protected:
     void click(WM_SCREEN_OBJECT *control)
     {
         ASSERT_NE(control, nullptr);
-        headless->inject_mouse_move(control->x + 6, control->y + 6);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames(2);
+        click_at(control->x + 6, control->y + 6);
     }
     void type(const char *text)
     {

@@ -31,6 +31,7 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -45,11 +46,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SPRING_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const SPRING_SHOT_SIZE SPRING_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const SPRING_SHOT_TITLE = "KVRN 13 spring page test";
 
 std::string spring_report_path;
@@ -80,25 +76,10 @@ TEST(SpringPageScreenshot, ChildShowsThePages)
     if (!path)
         GTEST_SKIP() << "run by SpringPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     spring_report_path = path;
-    const char *size_text = std::getenv("KVRN_SPRING_TEST_SIZE");
-    const SPRING_SHOT_SIZE &size = SPRING_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_SPRING_TEST_SIZE");
     TEST_HOME home;
+    ASSERT_TRUE(open_skinned_window(home, SPRING_SHOT_TITLE, size.width, size.height));
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = SPRING_SHOT_TITLE;
-    mode.width = size.width;
-    mode.height = size.height;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();
@@ -157,8 +138,7 @@ TEST(SpringPageScreenshot, ChildShowsThePages)
 
 void check_spring_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const SPRING_SHOT_SIZE &size = SPRING_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     std::vector<std::vector<uint32_t>> shots;
     std::string lines;
     int left = -1, top = -1;
@@ -260,8 +240,7 @@ TEST(SpringPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_spring_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_spring_pages(*shared_server, size_index); });
 }
 
 }  // namespace

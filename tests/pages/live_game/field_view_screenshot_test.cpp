@@ -28,8 +28,10 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -77,24 +79,7 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
     report_path = path;
     int window_width = 0, window_height = 0;
     std::istringstream(size) >> window_width >> window_height;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    fs::create_directory_symlink(source_data_folder() + "/ballparks", installed + "/ballparks");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = window_width;
-    mode.height = window_height;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, WINDOW_TITLE, window_width, window_height, {"ballparks"}));
     message_wait_ms = 10;
     app_state.local_user = LOCAL_USER();
     {
@@ -113,11 +98,7 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
         }
         auto *page = new GAME_PAGE(&manager, GAME_VIEW_BROADCAST, 0);
         page->game = std::move(running);
-        page->install(0);
-        for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-            manager.areas[k].root->hide(false, true);
-        manager.areas[AREA_LIVE_GAME].root->show(false);
-        manager.install_area_page(AREA_LIVE_GAME);
+        show_in_live_game_area(manager, page);
         for (int i = 0; i < 10; ++i) {
             manager.frame();
             pump_messages();

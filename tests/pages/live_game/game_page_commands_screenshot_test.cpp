@@ -26,8 +26,11 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -45,12 +48,6 @@ namespace {
 
 const char *const COMMANDS_SHOT_TITLE = "KVRN 13 game commands test";
 constexpr int COMMANDS_SHOT_WIDTH = 1024, COMMANDS_SHOT_HEIGHT = 768;
-
-std::string commands_shot_rect(const WM_SCREEN_OBJECT &object)
-{
-    return std::to_string(object.x) + " " + std::to_string(object.y) + " " + std::to_string(object.width)
-           + " " + std::to_string(object.height);
-}
 
 MESSAGE_BOX *commands_shot_top_box()
 {
@@ -87,24 +84,8 @@ TEST_F(GameCommandsWindow, ChildShowsTheRefusals)
             }
         });
     };
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    ASSERT_TRUE(open_skinned_window(home, COMMANDS_SHOT_TITLE, COMMANDS_SHOT_WIDTH, COMMANDS_SHOT_HEIGHT));
     ASSERT_TRUE(database.set_up_league_folders());
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = COMMANDS_SHOT_TITLE;
-    mode.width = COMMANDS_SHOT_WIDTH;
-    mode.height = COMMANDS_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     app_state.local_user = LOCAL_USER();
     {
@@ -120,11 +101,7 @@ TEST_F(GameCommandsWindow, ChildShowsTheRefusals)
             auto *page = new GAME_PAGE(&manager, view, 0);
             page->game = std::move(made);
             page->question_open = 1;   // the loop stays still for the pictures
-            page->install(0);
-            for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-                manager.areas[k].root->hide(false, true);
-            manager.areas[AREA_LIVE_GAME].root->show(false);
-            manager.install_area_page(AREA_LIVE_GAME);
+            show_in_live_game_area(manager, page);
             frames(10);
             return current_game_page(&manager);
         };
@@ -145,7 +122,7 @@ TEST_F(GameCommandsWindow, ChildShowsTheRefusals)
         ASSERT_NE(box, nullptr);
         report(std::string("title1 ") + box->get_title());
         report("text1 " + std::string(box->message_label()->get_text()));
-        report("box1 " + commands_shot_rect(*box));
+        report(object_rect_line("box1", box));
         report("ready1");
         seen("seen1");
         while (!wm_toolkit.dialog_stack.empty())
@@ -176,7 +153,7 @@ TEST_F(GameCommandsWindow, ChildShowsTheRefusals)
         report(std::string("rule ")
                + (commands_shot_shows_text(prompt, "Please enter a name made of letters, digits, blanks, '-' and '_'.")
                       ? "shown" : "missing"));
-        report("prompt " + commands_shot_rect(*prompt));
+        report(object_rect_line("prompt", prompt));
         report(std::string("typed ") + prompt->get_text());
         report("ready2");
         seen("seen2");

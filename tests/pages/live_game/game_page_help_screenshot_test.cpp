@@ -23,6 +23,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/report_templates.h"
 #include "support/run_program.h"
 #include "support/screen_tree_report.h"
@@ -94,11 +95,7 @@ TEST_F(GamePageHelpWindow, ChildPressesF1OnTheLiveGame)
         start_game(running.get());
         auto *page = new GAME_PAGE(&manager, GAME_VIEW_BROADCAST, 0);
         page->game = std::move(running);
-        page->install(0);
-        for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-            manager.areas[k].root->hide(false, true);
-        manager.areas[AREA_LIVE_GAME].root->show(false);
-        manager.install_area_page(AREA_LIVE_GAME);
+        show_in_live_game_area(manager, page);
         frames(10);
         help_shot_line(screen_tree_lines("live", manager.areas[AREA_LIVE_GAME].root.get()));
         help_shot_line("key_after_live F1");

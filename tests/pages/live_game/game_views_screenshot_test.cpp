@@ -27,8 +27,10 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -159,11 +161,7 @@ void GameViewsWindow::run()
     auto *page = new GAME_PAGE(&manager, GAME_VIEW_WEBCAST, 0);
     page->game = std::move(made);
     page->question_open = 1;   // the count stays as set
-    page->install(0);
-    for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-        manager.areas[k].root->hide(false, true);
-    manager.areas[AREA_LIVE_GAME].root->show(false);
-    manager.install_area_page(AREA_LIVE_GAME);
+    show_in_live_game_area(manager, page);
     settle(manager);
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
@@ -215,23 +213,7 @@ TEST_F(GameViewsWindow, ChildRunsTheGameViews)
     if (!path)
         GTEST_SKIP() << "run by GameViewsScreenshot.AsTheUserSeesThem under Xvfb";
     game_views_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = GAME_VIEWS_WINDOW_TITLE;
-    mode.width = GAME_VIEWS_WIDTH;
-    mode.height = GAME_VIEWS_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, GAME_VIEWS_WINDOW_TITLE, GAME_VIEWS_WIDTH, GAME_VIEWS_HEIGHT));
     message_wait_ms = 10;
     app_state.local_user.pitcher_warmup_rule = 1;
     run();

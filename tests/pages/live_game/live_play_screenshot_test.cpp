@@ -30,9 +30,11 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -49,12 +51,6 @@ namespace {
 
 const char *const LIVE_PLAY_SCREENSHOT_WINDOW_TITLE = "KVRN 13 live play test";
 constexpr int WIDTH = 1024, HEIGHT = 768;
-
-std::string rect_text(const WM_SCREEN_OBJECT &object)
-{
-    return std::to_string(object.x) + " " + std::to_string(object.y) + " "
-           + std::to_string(object.width) + " " + std::to_string(object.height);
-}
 
 class LivePlayWindow : public EngineLeagueFixture {};
 
@@ -76,24 +72,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
             }
         });
     };
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    fs::create_directory_symlink(source_data_folder() + "/ballparks", installed + "/ballparks");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = LIVE_PLAY_SCREENSHOT_WINDOW_TITLE;
-    mode.width = WIDTH;
-    mode.height = HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, LIVE_PLAY_SCREENSHOT_WINDOW_TITLE, WIDTH, HEIGHT, {"ballparks"}));
     install_commentary();
     message_wait_ms = 10;
     app_state.local_user = LOCAL_USER();
@@ -117,11 +96,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
         GAME *played = running.get();
         auto *page = new GAME_PAGE(&manager, GAME_VIEW_BROADCAST, 0);
         page->game = std::move(running);
-        page->install(0);
-        for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-            manager.areas[k].root->hide(false, true);
-        manager.areas[AREA_LIVE_GAME].root->show(false);
-        manager.install_area_page(AREA_LIVE_GAME);
+        show_in_live_game_area(manager, page);
         auto frame = [&]() {
             manager.frame();
             pump_messages();
@@ -164,11 +139,11 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
         page->question_open = 1;   // hold the play still for the picture
         for (int i = 0; i < 3; ++i)
             frame();
-        report("pbp " + rect_text(*page->pbp_panel));
-        report("ball " + rect_text(*page->ball_marker));
-        report("field " + rect_text(*page->field_area));
+        report(object_rect_line("pbp", page->pbp_panel));
+        report(object_rect_line("ball", page->ball_marker));
+        report(object_rect_line("field", page->field_area));
         WM_SCREEN_OBJECT *content = page->frame->content();
-        report("content " + rect_text(*content));
+        report(object_rect_line("content", content));
         report("ready");
         seen("seen");
         // Every widget of the broadcast view, each where the manual layout
@@ -194,7 +169,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
                    + std::to_string(get_widget_width(user.widget_size[n], *page, n)) + " "
                    + std::to_string(get_widget_height(user.widget_size[n], *page, n)));
         for (LLIST_NODE *node = content->child_list().first; node; node = node->next)
-            report("panel " + rect_text(*static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
+            report(object_rect_line("panel", static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
         report("ready3");
         seen("seen3");
 
@@ -221,7 +196,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
             if (button && button->visible && button->user_data != 0)
                 ++shown_orders;
         report("orders " + std::to_string(shown_orders) + " 0 0 0");
-        report("pitchpanel " + rect_text(*page->pitch_sequence_panel));
+        report(object_rect_line("pitchpanel", page->pitch_sequence_panel));
         report("ready4");
         seen("seen4");
         played->runner[0] = runners[0];
@@ -249,7 +224,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
         ASSERT_TRUE(played->game_over);
         for (int i = 0; i < 4; ++i)
             frame();
-        report("frame " + rect_text(*page->frame));
+        report(object_rect_line("frame", page->frame));
         report("ready2");
         seen("seen2");
     }

@@ -30,8 +30,10 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -49,12 +51,6 @@ namespace {
 
 const char *const REPLAY_SHOT_TITLE = "KVRN 13 replay test";
 constexpr int REPLAY_SHOT_WIDTH = 1024, REPLAY_SHOT_HEIGHT = 768;
-
-std::string replay_shot_rect(const WM_SCREEN_OBJECT &object)
-{
-    return std::to_string(object.x) + " " + std::to_string(object.y) + " " + std::to_string(object.width) + " "
-           + std::to_string(object.height);
-}
 
 class ReplayShotWindow : public EngineLeagueFixture {};
 
@@ -75,25 +71,8 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
             }
         });
     };
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    fs::create_directory_symlink(source_data_folder() + "/ballparks", installed + "/ballparks");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    ASSERT_TRUE(open_skinned_window(home, REPLAY_SHOT_TITLE, REPLAY_SHOT_WIDTH, REPLAY_SHOT_HEIGHT, {"ballparks"}));
     ASSERT_TRUE(database.set_up_league_folders());
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = REPLAY_SHOT_TITLE;
-    mode.width = REPLAY_SHOT_WIDTH;
-    mode.height = REPLAY_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     install_commentary();
     message_wait_ms = 10;
     app_state.local_user = LOCAL_USER();
@@ -174,9 +153,9 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
         }
         ASSERT_GE(page()->line_index, 1);
         REPLAY_PAGE *shown = page();
-        report("pbp " + replay_shot_rect(*shown->pbp_box));
-        report("field " + replay_shot_rect(*shown->field_view));
-        report("content " + replay_shot_rect(*shown->frame->content()));
+        report(object_rect_line("pbp", shown->pbp_box));
+        report(object_rect_line("field", shown->field_view));
+        report(object_rect_line("content", shown->frame->content()));
         report("ready");
         seen("seen");
         // The last play, played to its end.
@@ -193,7 +172,7 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
         ASSERT_EQ(page()->play_index, last);
         report(std::string("final ") + page()->inning_label->get_text());
         report(std::string("atbat ") + (page()->at_bat_button->visible ? "shown" : "hidden"));
-        report("board " + replay_shot_rect(*page()->inning_label));
+        report(object_rect_line("board", page()->inning_label));
         report("ready2");
         seen("seen2");
         for (int mode_shown : {REPLAY_VIEW_OPTIONS, REPLAY_VIEW_BOX_SCORE}) {
@@ -204,7 +183,7 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
                 frame();
             ASSERT_NE(page(), nullptr);
             ASSERT_NE(page()->frame, nullptr);
-            report("frame" + std::to_string(mode_shown) + " " + replay_shot_rect(*page()->frame->content()));
+            report(object_rect_line("frame" + std::to_string(mode_shown), page()->frame->content()));
             report("ready" + std::to_string(mode_shown + 1));
             seen("seen" + std::to_string(mode_shown + 1));
         }

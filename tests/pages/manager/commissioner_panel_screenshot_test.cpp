@@ -33,6 +33,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/skinned_window.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -129,8 +130,8 @@ TEST(CommissionerPanelScreenshot, ChildShowsThePanel)
         GTEST_SKIP() << "run by CommissionerPanelScreenshot.PanelAsTheCommissionerSeesIt under Xvfb";
     commish_shot_report_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, COMMISH_SHOT_TITLE, std::atoi(std::getenv("KVRN_COMMISH_SHOT_WIDTH")),
-                                    std::atoi(std::getenv("KVRN_COMMISH_SHOT_HEIGHT"))));
+    const SHOT_SIZE &size = shot_size_named("KVRN_COMMISH_SHOT_SIZE");
+    ASSERT_TRUE(open_skinned_window(home, COMMISH_SHOT_TITLE, size.width, size.height));
     message_wait_ms = 10;
     FOLDER home_folder;
     ASSERT_TRUE(home_folder.set_from_existing_path(home.path().c_str()));
@@ -204,27 +205,16 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
-        const std::string size = std::to_string(W) + "x" + std::to_string(H);
-        SCOPED_TRACE(size);
-        SCREENSHOT_REPORT report("/tmp/kvrn_commish_panel_test_XXXXXX");
-        ASSERT_TRUE(report.made());
-        report.watch(start_window_child(server->name(), "CommissionerPanelScreenshot.ChildShowsThePanel",
-                                        {{"KVRN_COMMISH_SHOT_REPORT", report.path()},
-                                         {"KVRN_COMMISH_SHOT_WIDTH", std::to_string(W)},
-                                         {"KVRN_COMMISH_SHOT_HEIGHT", std::to_string(H)}}));
-        const auto [ready, left, top, shots] = report.shoot_stages(*server, COMMISH_SHOT_TITLE, COMMISH_SHOTS);
-        const int status = report.end_child();
-        const std::string lines = report.lines();
-        ASSERT_TRUE(ready) << lines;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
-        if (std::getenv("KVRN_COMMISH_SHOT_LINES"))
-            std::fprintf(stderr, "%s", lines.c_str());
-        std::vector<SCREENSHOT_CHECK> checks;
-        for (size_t i = 0; i < shots.size(); ++i) {
-            checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, COMMISH_SHOTS[i]);
-            EXPECT_FALSE(checks.back().save(std::string("commish_") + COMMISH_SHOTS[i] + "_" + size).empty());
-        }
+    at_each_shot_size([&](int size_index) {
+        const std::string size =
+            std::to_string(SHOT_SIZES[size_index].width) + "x" + std::to_string(SHOT_SIZES[size_index].height);
+        const STAGED_SCREENSHOTS shots(*server, COMMISH_SHOT_TITLE, size_index, "KVRN_COMMISH_SHOT_SIZE",
+                                       "CommissionerPanelScreenshot.ChildShowsThePanel", "KVRN_COMMISH_SHOT_REPORT",
+                                       {std::begin(COMMISH_SHOTS), std::end(COMMISH_SHOTS)});
+        ASSERT_TRUE(shots.all_taken());
+        EXPECT_TRUE(shots.child_ended_well());
+        const std::string &lines = shots.lines();
+        const std::vector<SCREENSHOT_CHECK> checks = shots.saved_checks("commish_", "_" + size);
         ASSERT_EQ(checks.size(), 5u);
         for (const SCREENSHOT_CHECK &check : checks) {
             EXPECT_TRUE(check.shows("", "Links"));
@@ -249,7 +239,7 @@ TEST(CommissionerPanelScreenshot, PanelAsTheCommissionerSeesIt)
         EXPECT_TRUE(exports.shows("PANEL_BUTTON", "Import all teams"));
         EXPECT_TRUE(violations.shows("", "Too few players on active roster."));
         EXPECT_TRUE(violations.shows("PANEL_BUTTON", "Open Transactions"));
-    }
+    });
 }
 
 }  // namespace

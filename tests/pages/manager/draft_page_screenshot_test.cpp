@@ -55,11 +55,6 @@
 
 namespace {
 
-struct DRAFT_SHOT_SIZE {
-    int width, height;
-    const char *suffix;   // of the pictures' names
-};
-const DRAFT_SHOT_SIZE DRAFT_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const DRAFT_SHOT_TITLE = "KVRN 13 draft page test";
 
 std::string draft_shot_report_path;
@@ -78,8 +73,7 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
     if (!path)
         GTEST_SKIP() << "run by DraftPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     draft_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_DRAFT_PAGE_TEST_SIZE");
-    const DRAFT_SHOT_SIZE &size = DRAFT_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_DRAFT_PAGE_TEST_SIZE");
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     ASSERT_TRUE(open_skinned_window(home, DRAFT_SHOT_TITLE, size.width, size.height));
@@ -232,12 +226,10 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
 
 void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const DRAFT_SHOT_SIZE &size = DRAFT_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    const STAGED_SCREENSHOTS shots(server, {DRAFT_SHOT_TITLE, size.width, size.height},
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
+    const STAGED_SCREENSHOTS shots(server, DRAFT_SHOT_TITLE, size_index, "KVRN_DRAFT_PAGE_TEST_SIZE",
                                    "DraftPageScreenshot.ChildShowsTheDraftPage", "KVRN_DRAFT_PAGE_TEST_REPORT",
-                                   {std::begin(DRAFT_SHOT_STAGES), std::end(DRAFT_SHOT_STAGES)},
-                                   {{"KVRN_DRAFT_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(DRAFT_SHOT_STAGES), std::end(DRAFT_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     shots.expect_shows({
         {"own_turn",
@@ -276,8 +268,7 @@ TEST(DraftPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_draft_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_draft_pages(*shared_server, size_index); });
 }
 
 }  // namespace

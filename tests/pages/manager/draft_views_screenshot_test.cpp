@@ -66,11 +66,6 @@
 
 namespace {
 
-struct VIEW_SHOT_SIZE {
-    int width, height;
-    const char *suffix;   // of the pictures' names
-};
-const VIEW_SHOT_SIZE VIEW_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const VIEW_SHOT_TITLE = "KVRN 13 draft views test";
 
 std::string view_shot_report_path;
@@ -115,8 +110,7 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
     if (!path)
         GTEST_SKIP() << "run by DraftViewsScreenshot.ViewsAsTheUserSeesThem under Xvfb";
     view_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_DRAFT_VIEWS_TEST_SIZE");
-    const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_DRAFT_VIEWS_TEST_SIZE");
     TEST_HOME home;
     ASSERT_TRUE(open_skinned_window(home, VIEW_SHOT_TITLE, size.width, size.height));
     message_wait_ms = 10;
@@ -358,13 +352,12 @@ void drag_onto_protected_box(const XVFB_DISPLAY &server, const std::string &stag
 
 void check_draft_views(const XVFB_DISPLAY &server, int size_index)
 {
-    const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
     const bool can_drag = access("/usr/bin/xdotool", X_OK) == 0;
     const STAGED_SCREENSHOTS shots(
-        server, {VIEW_SHOT_TITLE, size.width, size.height}, "DraftViewsScreenshot.ChildShowsTheDraftViews",
-        "KVRN_DRAFT_VIEWS_TEST_REPORT", {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
-        {{"KVRN_DRAFT_VIEWS_TEST_SIZE", std::to_string(size_index)}},
+        server, VIEW_SHOT_TITLE, size_index, "KVRN_DRAFT_VIEWS_TEST_SIZE",
+        "DraftViewsScreenshot.ChildShowsTheDraftViews", "KVRN_DRAFT_VIEWS_TEST_REPORT",
+        {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
         [&server](const std::string &stage, const SCREENSHOT_REPORT &report,
                   const SCREENSHOT_REPORT::STAGE_SHOTS &taken) { drag_onto_protected_box(server, stage, report, taken); });
     ASSERT_TRUE(shots.all_taken());
@@ -473,8 +466,7 @@ TEST(DraftViewsScreenshot, ViewsAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_draft_views(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_draft_views(*shared_server, size_index); });
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/skinned_window.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -262,8 +263,8 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
         GTEST_SKIP() << "run by ManagerHomePageScreenshot.PageAsTheManagerSeesIt under Xvfb";
     manager_shot_report_path = path;
     TEST_HOME home;
-    ASSERT_TRUE(open_skinned_window(home, MANAGER_SHOT_TITLE, std::atoi(std::getenv("KVRN_MANAGER_SHOT_WIDTH")),
-                                    std::atoi(std::getenv("KVRN_MANAGER_SHOT_HEIGHT"))));
+    const SHOT_SIZE &size = shot_size_named("KVRN_MANAGER_SHOT_SIZE");
+    ASSERT_TRUE(open_skinned_window(home, MANAGER_SHOT_TITLE, size.width, size.height));
     message_wait_ms = 10;
     FOLDER home_folder;
     ASSERT_TRUE(home_folder.set_from_existing_path(home.path().c_str()));
@@ -402,28 +403,17 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[W, H] : {std::pair{1280, 1024}, std::pair{1024, 768}}) {
-        const std::string size = std::to_string(W) + "x" + std::to_string(H);
-        SCOPED_TRACE(size);
-        SCREENSHOT_REPORT report("/tmp/kvrn_manager_home_test_XXXXXX");
-        ASSERT_TRUE(report.made());
-        report.watch(start_window_child(server->name(), "ManagerHomePageScreenshot.ChildShowsTheHomePage",
-                                        {{"KVRN_MANAGER_SHOT_REPORT", report.path()},
-                                         {"KVRN_MANAGER_SHOT_WIDTH", std::to_string(W)},
-                                         {"KVRN_MANAGER_SHOT_HEIGHT", std::to_string(H)}}));
-        const auto [ready, left, top, shots] = report.shoot_stages(*server, MANAGER_SHOT_TITLE, MANAGER_SHOTS);
-        const int status = report.end_child();
-        const std::string lines = report.lines();
-        ASSERT_TRUE(ready) << lines;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
-        if (std::getenv("KVRN_MANAGER_SHOT_LINES"))
-            std::fprintf(stderr, "%s", lines.c_str());
+    at_each_shot_size([&](int size_index) {
+        const std::string size =
+            std::to_string(SHOT_SIZES[size_index].width) + "x" + std::to_string(SHOT_SIZES[size_index].height);
+        const STAGED_SCREENSHOTS shots(*server, MANAGER_SHOT_TITLE, size_index, "KVRN_MANAGER_SHOT_SIZE",
+                                       "ManagerHomePageScreenshot.ChildShowsTheHomePage", "KVRN_MANAGER_SHOT_REPORT",
+                                       {std::begin(MANAGER_SHOTS), std::end(MANAGER_SHOTS)});
+        ASSERT_TRUE(shots.all_taken());
+        EXPECT_TRUE(shots.child_ended_well());
+        const std::string &lines = shots.lines();
 
-        std::vector<SCREENSHOT_CHECK> checks;
-        for (size_t i = 0; i < shots.size(); ++i) {
-            checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, MANAGER_SHOTS[i]);
-            EXPECT_FALSE(checks.back().save(std::string(MANAGER_SHOTS[i]) + "_" + size).empty());
-        }
+        const std::vector<SCREENSHOT_CHECK> checks = shots.saved_checks("", "_" + size);
         const auto has_line = [&](const std::string &line) { return lines.find(line) != std::string::npos; };
         // The clipboard, its note button and the two columns where the
         // layout puts them, on both window sizes.
@@ -502,7 +492,7 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
             EXPECT_TRUE(picture_menu.shows("", "No beard")) << lines;
         }
         EXPECT_TRUE(password.shows("", "Enter new Password")) << lines;
-    }
+    });
 }
 
 }  // namespace

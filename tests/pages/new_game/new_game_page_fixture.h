@@ -162,11 +162,6 @@ protected:
     {
         return headless->message_boxes().empty() ? "" : headless->message_boxes().back().text_utf8;
     }
-    static DIALOG_BASE *top_dialog()
-    {
-        return wm_toolkit.dialog_stack.empty() ? nullptr
-                                               : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    }
     // The league list's rows as text.
     static std::vector<std::string> rows_of(const WM_GRID *grid)
     {

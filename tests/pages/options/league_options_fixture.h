@@ -148,11 +148,6 @@ protected:
     {
         return act(GAME_SETUP_PAGE::handle_callback(source, reinterpret_cast<intptr_t>(page()), id));
     }
-    static DIALOG_BASE *top_dialog()
-    {
-        return wm_toolkit.dialog_stack.empty() ? nullptr
-                                               : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    }
     // The text of the top message box, or of the last logged one.
     std::string box_text() const
     {

@@ -120,17 +120,6 @@ protected:
                 captions.push_back(item->get_caption());
         return captions;
     }
-    void click(const WM_SCREEN_OBJECT *control)
-    {
-        ASSERT_NE(control, nullptr);
-        headless->inject_mouse_move(control->x + 4, control->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames();
-    }
     // The open chooser's row of that caption clicked, then "Load".
     void choose_file(const char *caption)
     {
@@ -839,14 +828,9 @@ TEST_F(PlayerEditorTest, ATypedExperienceChangesThePositionRatingShown)
     ASSERT_NE(experience, nullptr);
     scroll_to(page->editor_ratings_grid, nullptr, 343);
     click(experience);
-    auto press = [&](int key) {
-        headless->inject_key(key);
-        pump_messages();
-        frames(1);
-    };
-    press(VK_END);
+    type_key(VK_END);
     for (int i = 0; i < 4; ++i)
-        press(VK_BACK);
+        type_key(VK_BACK);
     headless->inject_text("200");
     pump_messages();
     frames(3);

@@ -74,17 +74,6 @@ protected:
         frames();
         return dynamic_cast<PLAYER_PAGE *>(area_page(manager, AREA_CONTENT));
     }
-    void click(const WM_SCREEN_OBJECT *control)
-    {
-        ASSERT_NE(control, nullptr);
-        headless->inject_mouse_move(control->x + 4, control->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames();
-    }
     // The view's grids in the order it added them, after the header's.
     static std::vector<WM_GRID *> grids(const PLAYER_PAGE &page)
     {

@@ -43,6 +43,7 @@
 #include "support/screenshot_report.h"
 #include "support/shipped_face_kit.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/staged_screenshots.h"
 #include "support/test_home.h"
@@ -60,11 +61,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PLAYER_SHOT_SIZE {
-    int width, height;
-    const char *suffix;
-};
-const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
 const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
                                           "retired",  "news",     "report",  "commissioner",
@@ -133,25 +129,10 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
     if (!path)
         GTEST_SKIP() << "run by PlayerPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     player_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_PLAYER_PAGE_TEST_SIZE");
-    const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_PLAYER_PAGE_TEST_SIZE");
     TEST_HOME home;
+    ASSERT_TRUE(open_skinned_window(home, PLAYER_SHOT_TITLE, size.width, size.height));
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = PLAYER_SHOT_TITLE;
-    mode.width = size.width;
-    mode.height = size.height;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();
@@ -358,12 +339,10 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
 
 void check_player_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    const STAGED_SCREENSHOTS shots(server, {PLAYER_SHOT_TITLE, size.width, size.height},
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
+    const STAGED_SCREENSHOTS shots(server, PLAYER_SHOT_TITLE, size_index, "KVRN_PLAYER_PAGE_TEST_SIZE",
                                    "PlayerPageScreenshot.ChildShowsThePlayerPages", "KVRN_PLAYER_PAGE_TEST_REPORT",
-                                   {std::begin(PLAYER_SHOT_STAGES), std::end(PLAYER_SHOT_STAGES)},
-                                   {{"KVRN_PLAYER_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(PLAYER_SHOT_STAGES), std::end(PLAYER_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 
@@ -485,8 +464,7 @@ TEST(PlayerPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_player_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_player_pages(*shared_server, size_index); });
 }
 
 }  // namespace

@@ -482,17 +482,6 @@ public:
 
 class PlayerPageClickTest : public PlayerPageTest {
 protected:
-    void click(const WM_SCREEN_OBJECT *control)
-    {
-        ASSERT_NE(control, nullptr);
-        headless->inject_mouse_move(control->x + 4, control->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames();
-    }
     WM_BUTTON *holder_button(const std::string &caption) const
     {
         const WM_SCREEN_OBJECT *roots[] = {page->frame->holder_row(), page->frame};
@@ -597,13 +586,7 @@ TEST_F(PlayerPageClickTest, EveryControlSendsItsCommandAndExtra)
     };
     WM_BUTTON *team_link = find_command_button(page->frame->content(), COMMAND_OPEN_TEAM_PAGE);
     ASSERT_NE(team_link, nullptr);
-    headless->inject_mouse_move(team_link->x + team_link->width / 2, team_link->y + team_link->height / 2);
-    headless->inject_button(1, true);
-    pump_messages();
-    manager->frame();
-    headless->inject_button(1, false);
-    pump_messages();
-    frames();
+    click_at(team_link->x + team_link->width / 2, team_link->y + team_link->height / 2);
     EXPECT_EQ(opened_team, top->team_id);
     headless->inject_mouse_move(page->frame->x + 200, page->frame->y + 10);
     headless->inject_button(2, true);

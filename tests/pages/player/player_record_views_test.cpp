@@ -111,17 +111,6 @@ protected:
         line->pa = 160;
         batter->batting_lines.add(std::move(line));
     }
-    void click(const WM_SCREEN_OBJECT *control)
-    {
-        ASSERT_NE(control, nullptr);
-        headless->inject_mouse_move(control->x + 4, control->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames();
-    }
     // Opens the menu by a click and clicks its item of that caption.
     void choose(WM_MENU *menu, const std::string &caption)
     {

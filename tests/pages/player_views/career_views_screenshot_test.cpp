@@ -39,6 +39,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/live_game_area.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
@@ -353,11 +354,7 @@ void CareerViewsWindow::run()
     start_game(running.get());
     auto *page = new GAME_PAGE(manager, GAME_VIEW_BROADCAST, 0);
     page->game = std::move(running);
-    page->install(0);
-    for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-        manager->areas[k].root->hide(false, true);
-    manager->areas[AREA_LIVE_GAME].root->show(false);
-    manager->install_area_page(AREA_LIVE_GAME);
+    show_in_live_game_area(*manager, page);
     for (int i = 0; i < 5; ++i) {
         manager->frame();
         pump_messages();

@@ -22,6 +22,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -60,23 +61,8 @@ TEST(EntryPageScreenshot, ChildShowsTheStartScreen)
         GTEST_SKIP() << "run by EntryPageScreenshot.StartScreenAsThePlayerSeesIt under Xvfb";
     entry_shot_report_path = path;
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = ENTRY_SHOT_TITLE;
-    mode.width = std::atoi(std::getenv("KVRN_ENTRY_SHOT_WIDTH"));
-    mode.height = std::atoi(std::getenv("KVRN_ENTRY_SHOT_HEIGHT"));
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, ENTRY_SHOT_TITLE, std::atoi(std::getenv("KVRN_ENTRY_SHOT_WIDTH")),
+                                    std::atoi(std::getenv("KVRN_ENTRY_SHOT_HEIGHT"))));
     message_wait_ms = 10;
     app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
     {

@@ -32,6 +32,7 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/staged_screenshots.h"
 #include "support/test_home.h"
@@ -77,22 +78,8 @@ TEST(FarmSystemScreenshot, ChildShowsTheTabs)
         GTEST_SKIP() << "run by FarmSystemScreenshot.TabsAsTheUserSeesThem under Xvfb";
     farm_report_path = path;
     TEST_HOME home;
+    ASSERT_TRUE(open_skinned_window(home, FARM_SHOT_TITLE, 1280, 1024));
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = FARM_SHOT_TITLE;
-    mode.width = 1280;
-    mode.height = 1024;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();

@@ -85,30 +85,6 @@ protected:
         frames(3);
         return shown_page();
     }
-    // Clicks into the edit, clears it, types the text and presses ENTER.
-    void type_into(WM_TEXT_EDIT *edit, const char *text)
-    {
-        headless->inject_mouse_move(edit->x + edit->width - 4, edit->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames(2);
-        auto press = [&](int key) {
-            headless->inject_key(key);
-            pump_messages();
-            frames(1);
-        };
-        press(VK_END);
-        for (int i = 0; i < 20; ++i)
-            press(VK_BACK);
-        headless->inject_text(text);
-        pump_messages();
-        frames(2);
-        press(VK_RETURN);
-        frames(3);
-    }
 };
 
 TEST_F(FrontOfficeControls, TheControllingManagerSetsPriceAndFocus)

@@ -91,31 +91,7 @@ protected:
         top->pitching_staff.middle_relievers[0] = pitchers[5]->player_id;
         top->pitching_staff.closers[0] = pitchers[6]->player_id;
     }
-    PLAYER *add_player(uint8_t position)
-    {
-        auto player = std::make_unique<PLAYER>();
-        player->position = position;
-        player->bats = 1;
-        player->throws = 2;
-        auto last = std::make_unique<PERSON_NAME>();
-        last->set_text(("Hitter" + std::to_string(names.size())).c_str());
-        player->set_last_name_entry(last.get());
-        names.push_back(std::move(last));
-        auto first = std::make_unique<PERSON_NAME>();
-        first->set_text("Joe");
-        player->set_first_name_entry(first.get());
-        names.push_back(std::move(first));
-        PLAYER *added = player.get();
-        database->add_player(std::move(player));
-        for (int32_t *list : {top->roster.edit(), top->active_roster})
-            for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
-                if (list[i] == 0) {
-                    list[i] = added->player_id;
-                    break;
-                }
-        added->set_team(top->team_id, top->team_id, top->league_id);
-        return added;
-    }
+    PLAYER *add_player(uint8_t position) { return add_named_player(top, "Hitter", position, 2); }
     RECORDING_TEAM_PAGE *show_tab(int32_t tab)
     {
         auto *page = new RECORDING_TEAM_PAGE(manager, top->team_id, tab, 0);
@@ -177,7 +153,6 @@ protected:
 
     HUMAN_MANAGER *human = nullptr;
     std::vector<PLAYER *> batters, pitchers;
-    std::vector<std::unique_ptr<PERSON_NAME>> names;
 };
 
 TEST_F(LineupTabsTest, EveryMenuEntryClickedSendsItsCommandAndValue)

@@ -130,14 +130,7 @@ protected:
     {
         auto player = std::make_unique<PLAYER>();
         player->position = 2;
-        auto name = std::make_unique<PERSON_NAME>();
-        name->set_text(last_name);
-        player->set_last_name_entry(name.get());
-        names.push_back(std::move(name));
-        auto first = std::make_unique<PERSON_NAME>();
-        first->set_text("Joe");
-        player->set_first_name_entry(first.get());
-        names.push_back(std::move(first));
+        name_player(player.get(), last_name);
         PLAYER *added = player.get();
         database->add_player(std::move(player));
         auto put = [added](int32_t *list, size_t size) {
@@ -205,7 +198,6 @@ protected:
     }
 
     TEAM *farm = nullptr;
-    std::vector<std::unique_ptr<PERSON_NAME>> names;
 };
 
 TEST(RosterListsLayout, TheListCountAndGridFitTheArea)

@@ -111,29 +111,6 @@ protected:
         return nullptr;
     }
     TEAM_PAGE *shown_page() { return dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT)); }
-    void type_into(WM_TEXT_EDIT *edit, const char *text)
-    {
-        headless->inject_mouse_move(edit->x + edit->width - 4, edit->y + 4);
-        headless->inject_button(1, true);
-        pump_messages();
-        manager->frame();
-        headless->inject_button(1, false);
-        pump_messages();
-        frames(2);
-        auto press = [&](int key) {
-            headless->inject_key(key);
-            pump_messages();
-            frames(1);
-        };
-        press(VK_END);
-        for (int i = 0; i < 20; ++i)
-            press(VK_BACK);
-        headless->inject_text(text);
-        pump_messages();
-        frames(2);
-        press(VK_RETURN);
-        frames(3);
-    }
     int32_t national() const { return top->finances.scouting_budget - top->get_international_scouting_cost(); }
 
     NATION *best = nullptr, *second = nullptr, *fair = nullptr;

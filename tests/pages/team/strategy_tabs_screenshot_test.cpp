@@ -32,6 +32,7 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/staged_screenshots.h"
 #include "support/test_home.h"
@@ -79,22 +80,8 @@ TEST(StrategyTabsScreenshot, ChildShowsTheStrategyTabs)
         GTEST_SKIP() << "run by StrategyTabsScreenshot.TabsAsTheUserSeesThem under Xvfb";
     strategy_shot_report_path = path;
     TEST_HOME home;
+    ASSERT_TRUE(open_skinned_window(home, STRATEGY_SHOT_TITLE, STRATEGY_SHOT_WIDTH, STRATEGY_SHOT_HEIGHT));
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = STRATEGY_SHOT_TITLE;
-    mode.width = STRATEGY_SHOT_WIDTH;
-    mode.height = STRATEGY_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();

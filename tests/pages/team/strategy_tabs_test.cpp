@@ -122,28 +122,7 @@ protected:
     }
     PLAYER *add_player(TEAM *team, uint8_t position, uint8_t throws = 1)
     {
-        auto player = std::make_unique<PLAYER>();
-        player->position = position;
-        player->bats = 1;
-        player->throws = throws;
-        auto last = std::make_unique<PERSON_NAME>();
-        last->set_text(("Player" + std::to_string(names.size())).c_str());
-        player->set_last_name_entry(last.get());
-        names.push_back(std::move(last));
-        auto first = std::make_unique<PERSON_NAME>();
-        first->set_text("Joe");
-        player->set_first_name_entry(first.get());
-        names.push_back(std::move(first));
-        PLAYER *added = player.get();
-        database->add_player(std::move(player));
-        for (int32_t *list : {team->roster.edit(), team->active_roster})
-            for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
-                if (list[i] == 0) {
-                    list[i] = added->player_id;
-                    break;
-                }
-        added->set_team(team->team_id, team->team_id, team->league_id);
-        return added;
+        return add_named_player(team, "Player", position, throws);
     }
     void add_game(int day, TEAM *home, TEAM *away)
     {
@@ -233,7 +212,6 @@ protected:
 
     HUMAN_MANAGER *human = nullptr;
     std::vector<PLAYER *> batters, pitchers;
-    std::vector<std::unique_ptr<PERSON_NAME>> names;
 };
 
 TEST_F(StrategyTabsTest, TheWeekRunsSundayToSaturdayFromToday)

@@ -85,14 +85,7 @@ protected:
     {
         auto player = std::make_unique<PLAYER>();
         player->position = position;
-        auto name = std::make_unique<PERSON_NAME>();
-        name->set_text(last_name);
-        player->set_last_name_entry(name.get());
-        names.push_back(std::move(name));
-        auto first = std::make_unique<PERSON_NAME>();
-        first->set_text("Joe");
-        player->set_first_name_entry(first.get());
-        names.push_back(std::move(first));
+        name_player(player.get(), last_name);
         player->date_of_birth.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(birth_year), CALENDAR_DAY(1));
         PLAYER *added = player.get();
         database->add_player(std::move(player));
@@ -185,7 +178,6 @@ protected:
     }
 
     TEAM *rival = nullptr, *farm = nullptr;
-    std::vector<std::unique_ptr<PERSON_NAME>> names;
 };
 
 TEST(TeamHomeLayout, ColumnsAndTheStaffColumnFollowTheArea)
@@ -533,26 +525,9 @@ TEST_F(TeamHomeViewTest, TypingTheNameAndPressingEnterStoresIt)
     ASSERT_NE(page, nullptr);
     WM_TEXT_EDIT *name = find<WM_TEXT_EDIT>(page, 500);
     ASSERT_NE(name, nullptr);
-    headless->inject_mouse_move(name->x + name->width - 4, name->y + 4);
-    headless->inject_button(1, true);
-    pump_messages();
-    manager->frame();
-    headless->inject_button(1, false);
-    pump_messages();
-    frames(2);
-    auto press = [&](int key) {
-        headless->inject_key(key);
-        pump_messages();
-        frames(1);
-    };
-    press(VK_END);
-    for (int i = 0; i < 20; ++i)
-        press(VK_BACK);
-    headless->inject_text("Rivertown");
-    pump_messages();
-    frames(2);
+    type_over(name, "Rivertown");
     EXPECT_STRNE(top->name.c_str(), "Rivertown");   // not before ENTER
-    press(VK_RETURN);
+    type_key(VK_RETURN);
     frames(3);
     EXPECT_STREQ(top->name.c_str(), "Rivertown");
     page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));

@@ -34,6 +34,7 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/staged_screenshots.h"
 #include "support/test_home.h"
@@ -51,11 +52,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TEAM_SHOT_SIZE {
-    int width, height;
-    const char *suffix;   // of the pictures' names
-};
-const TEAM_SHOT_SIZE TEAM_SHOT_SIZES[] = {{1280, 1024, ""}, {1024, 768, ".1024"}};
 const char *const TEAM_SHOT_TITLE = "KVRN 13 team page test";
 
 std::string team_shot_report_path;
@@ -77,25 +73,10 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     if (!path)
         GTEST_SKIP() << "run by TeamPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     team_shot_report_path = path;
-    const char *size_text = std::getenv("KVRN_TEAM_PAGE_TEST_SIZE");
-    const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    const SHOT_SIZE &size = shot_size_named("KVRN_TEAM_PAGE_TEST_SIZE");
     TEST_HOME home;
+    ASSERT_TRUE(open_skinned_window(home, TEAM_SHOT_TITLE, size.width, size.height));
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = TEAM_SHOT_TITLE;
-    mode.width = size.width;
-    mode.height = size.height;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();
@@ -174,12 +155,10 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
 // One window size: the child's four pages, looked at and checked.
 void check_team_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_index];
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    const STAGED_SCREENSHOTS shots(server, {TEAM_SHOT_TITLE, size.width, size.height},
+    const SHOT_SIZE &size = SHOT_SIZES[size_index];
+    const STAGED_SCREENSHOTS shots(server, TEAM_SHOT_TITLE, size_index, "KVRN_TEAM_PAGE_TEST_SIZE",
                                    "TeamPageScreenshot.ChildShowsTheTeamPages", "KVRN_TEAM_PAGE_TEST_REPORT",
-                                   {std::begin(TEAM_SHOT_STAGES), std::end(TEAM_SHOT_STAGES)},
-                                   {{"KVRN_TEAM_PAGE_TEST_SIZE", std::to_string(size_index)}});
+                                   {std::begin(TEAM_SHOT_STAGES), std::end(TEAM_SHOT_STAGES)});
     ASSERT_TRUE(shots.all_taken());
     const std::string &lines = shots.lines();
 
@@ -267,8 +246,7 @@ TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (int size_index = 0; size_index < 2; ++size_index)
-        check_team_pages(*shared_server, size_index);
+    at_each_shot_size([&](int size_index) { check_team_pages(*shared_server, size_index); });
 }
 
 }  // namespace

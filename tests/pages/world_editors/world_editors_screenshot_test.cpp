@@ -40,6 +40,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -212,23 +213,8 @@ TEST(WorldEditorsScreenshot, ChildShowsTheEditors)
         GTEST_SKIP() << "run by WorldEditorsScreenshot.EditorsAsTheUserSeesThem under Xvfb";
     world_editors_screenshot_report_path = path;
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = WORLD_EDITORS_SCREENSHOT_WINDOW_TITLE;
-    mode.width = WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, WORLD_EDITORS_SCREENSHOT_WINDOW_TITLE, WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH,
+                                    WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT));
     message_wait_ms = 10;
     run_pages(home.path());
     free_current_skin();

@@ -35,6 +35,7 @@
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -269,22 +270,8 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
         GTEST_SKIP() << "run by CompactListsScreenshot.PageAsTheUserSeesIt under Xvfb";
     small_list_screenshot_report_path = path;
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = SMALL_LIST_SCREENSHOT_WINDOW_TITLE;
-    mode.width = SMALL_LIST_SCREENSHOT_WINDOW_WIDTH;
-    mode.height = SMALL_LIST_SCREENSHOT_WINDOW_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, SMALL_LIST_SCREENSHOT_WINDOW_TITLE, SMALL_LIST_SCREENSHOT_WINDOW_WIDTH,
+                                    SMALL_LIST_SCREENSHOT_WINDOW_HEIGHT));
     rating_scales.actual = rating_scales.potential = RATING_SCALE::TWENTY_TO_EIGHTY;
     message_wait_ms = 10;
     {

@@ -15,7 +15,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "platform/input.h"
-#include "support/table_menus_fixture.h"
+#include "support/filter_dialog_fixture.h"
 #include "tables/columns/coach_columns.h"
 #include "tables/dialogs/attribute_filter_dialog.h"
 #include "tables/dialogs/coach_filter_attributes.h"
@@ -30,76 +30,24 @@
 
 namespace {
 
-std::vector<std::string> coach_filter_dialog_error_boxes;
-
-void coach_filter_dialog_record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const char *)
-{
-    if (kind == MESSAGE_BOX_KIND::ERROR)
-        coach_filter_dialog_error_boxes.emplace_back(text ? text : "");
-}
-
-// The coach list's answer to the dialog's buttons: "OK" applies.
-int owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
-{
-    auto **dialog = reinterpret_cast<COACH_FILTER_DIALOG **>(owner);
-    if (value == FILTER_DIALOG_OK)
-        return (*dialog)->action_changes() ? 4 : 0;
-    return 4;
-}
-
-TABLE_FILTER_CONDITION coach_filter_dialog_condition_of(int16_t id, uint8_t type, double value)
-{
-    TABLE_FILTER_CONDITION condition;
-    condition.id = id;
-    condition.type = type;
-    condition.value = value;
-    condition.secondary_value = -1.0;
-    condition.enabled = 1;
-    condition.logical_or = 0;
-    return condition;
-}
-
 struct HELP_CALL {
     int32_t mode, topic;
 };
 std::vector<HELP_CALL> help_calls;
 
-class CoachFilterDialogTest : public TableMenusTest {
+class CoachFilterDialogTest : public FILTER_DIALOG_TEST<COACH_FILTER_DIALOG> {
 protected:
     void SetUp() override
     {
         TableMenusTest::SetUp();
-        coach_filter_dialog_error_boxes.clear();
-        set_message_box_presenter(coach_filter_dialog_record_box);
-        view = std::make_unique<TABLE_VIEW>("Default", coach_column_set(COACH_COLUMN_SET::COACHES),
-                                            coach_view_categories());
-        table = make_table(*view, TABLE_FLAG_FILTER_MENU);
+        show_table(coach_column_set(COACH_COLUMN_SET::COACHES), coach_view_categories());
     }
     void TearDown() override
     {
-        dialog = nullptr;
-        set_message_box_presenter(nullptr);
-        install_ui_game_hooks(UI_GAME_HOOKS{});
         reset_grid_settings();
-        TableMenusTest::TearDown();
+        FILTER_DIALOG_TEST::TearDown();
     }
 
-    void set_table_filter(const std::vector<TABLE_FILTER_CONDITION> &conditions)
-    {
-        TABLE_FILTER filter;
-        for (const auto &condition : conditions)
-            filter.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition));
-        table->set_filter(filter);
-    }
-    COACH_FILTER_DIALOG *open(uint8_t flags = 4)
-    {
-        dialog = new COACH_FILTER_DIALOG(table, flags, reinterpret_cast<intptr_t>(&dialog),
-                                         reinterpret_cast<intptr_t>(&dialog), owner_callback);
-        add_dialog_to_screen(dialog, table, false);
-        return dialog;
-    }
-    WM_SCREEN_OBJECT *cell(int row, int column) const { return dialog->grid->get_cell_object(row, column); }
-    WM_LIST_BOX *list(int row, int column) const { return dynamic_cast<WM_LIST_BOX *>(cell(row, column)); }
     static std::string shown(const WM_LIST_BOX *box)
     {
         if (!box)
@@ -113,25 +61,6 @@ protected:
         for (int i = 0; box && i < box->get_popup()->get_row_count(); ++i)
             captions.emplace_back(box->get_popup()->get_item(i)->get_caption());
         return captions;
-    }
-    WM_SCREEN_OBJECT *value(int row, int which = 0) const
-    {
-        WM_SCREEN_OBJECT *object = cell(row, 4);
-        if (auto *pair = dynamic_cast<WM_GRID *>(object))
-            return pair->get_cell_object(0, which == 0 ? 0 : 2);
-        return which == 0 ? object : nullptr;
-    }
-    std::string edit_text(int row, int which = 0) const
-    {
-        const auto *edit = dynamic_cast<WM_TEXT_EDIT *>(value(row, which));
-        return edit ? edit->get_text() : "<none>";
-    }
-    int filled_rows() const
-    {
-        int rows = 0;
-        for (int r = 0; r < dialog->grid->get_row_count(); ++r)
-            rows += cell(r, 0) != nullptr;
-        return rows;
     }
     void choose(WM_LIST_BOX *box, intptr_t wanted)
     {
@@ -154,11 +83,6 @@ protected:
         fire_callback(item, false);
         dialog->monitor();
     }
-    const TABLE_FILTER_CONDITION &stored(int row) const { return *dialog->filter.get_condition(row); }
-
-    std::unique_ptr<TABLE_VIEW> view;
-    TABLE *table = nullptr;
-    COACH_FILTER_DIALOG *dialog = nullptr;
 };
 
 TEST_F(CoachFilterDialogTest, AnEmptyFilterOpensWithOneBlankRowAndTheCoachTexts)
@@ -183,7 +107,7 @@ TEST_F(CoachFilterDialogTest, AnEmptyFilterOpensWithOneBlankRowAndTheCoachTexts)
               (std::vector<std::string>{"Experienced Coaches", "Experienced Scouts",
                                         "Experienced Team Trainers"}));
     EXPECT_EQ(dialog->attributes_button, nullptr);
-    EXPECT_TRUE(coach_filter_dialog_error_boxes.empty());
+    EXPECT_TRUE(error_boxes.empty());
 }
 
 TEST_F(CoachFilterDialogTest, AttributesSitsAtTheRightEndOfTheShowFilterColumnsLine)
@@ -252,9 +176,9 @@ TEST_F(CoachFilterDialogTest, EachAttributeGetsItsTypeAndValueControls)
 
 TEST_F(CoachFilterDialogTest, NumbersAreWholeAndMinusOneShowsEmpty)
 {
-    set_table_filter({coach_filter_dialog_condition_of(1101, CONDITION_IS_AT_LEAST, 11.7),
-                      coach_filter_dialog_condition_of(1009, CONDITION_IS_AT_LEAST, -1.0),
-                      coach_filter_dialog_condition_of(1201, CONDITION_IS_AT_LEAST, 3)});
+    set_table_filter({filter_condition(1101, CONDITION_IS_AT_LEAST, 11.7),
+                      filter_condition(1009, CONDITION_IS_AT_LEAST, -1.0),
+                      filter_condition(1201, CONDITION_IS_AT_LEAST, 3)});
     open();
     EXPECT_EQ(edit_text(0), "11");
     EXPECT_EQ(edit_text(1), "");
@@ -271,9 +195,9 @@ TEST_F(CoachFilterDialogTest, NumbersAreWholeAndMinusOneShowsEmpty)
 
 TEST_F(CoachFilterDialogTest, PlusInTheMiddleInsertsABlankRowAndShiftsTheRest)
 {
-    set_table_filter({coach_filter_dialog_condition_of(1101, CONDITION_IS_AT_LEAST, 5),
-                      coach_filter_dialog_condition_of(1201, CONDITION_IS_AT_LEAST, 6),
-                      coach_filter_dialog_condition_of(1301, CONDITION_IS_AT_LEAST, 7)});
+    set_table_filter({filter_condition(1101, CONDITION_IS_AT_LEAST, 5),
+                      filter_condition(1201, CONDITION_IS_AT_LEAST, 6),
+                      filter_condition(1301, CONDITION_IS_AT_LEAST, 7)});
     open();
     auto *plus = dynamic_cast<WM_BUTTON *>(cell(0, 6));
     ASSERT_NE(plus, nullptr);
@@ -292,8 +216,8 @@ TEST_F(CoachFilterDialogTest, PlusInTheMiddleInsertsABlankRowAndShiftsTheRest)
 TEST_F(CoachFilterDialogTest, TemplatesAskForExperienceAndTheCoachScalesGoodRating)
 {
     rating_scales.coach_scout = RATING_SCALE::ONE_TO_TEN;
-    set_table_filter({coach_filter_dialog_condition_of(1009, CONDITION_IS_AT_LEAST, 30),
-                      coach_filter_dialog_condition_of(1101, CONDITION_IS_AT_LEAST, 1)});
+    set_table_filter({filter_condition(1009, CONDITION_IS_AT_LEAST, 30),
+                      filter_condition(1101, CONDITION_IS_AT_LEAST, 1)});
     open();
     const struct {
         const char *name;
@@ -393,7 +317,7 @@ TEST_F(CoachFilterDialogTest, ACoachAttributeDialogWithoutSkinConstantsHasThePla
         EXPECT_NE(dynamic_cast<WM_CHECK_BOX *>(attributes->attribute_grid->get_cell_object(13 % c.rows, 13 / c.rows)), nullptr);
         delete attributes;
     }
-    EXPECT_TRUE(coach_filter_dialog_error_boxes.empty());
+    EXPECT_TRUE(error_boxes.empty());
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/main_window.h"
+#include "support/framed_table_page.h"
 #include "support/league_fixture.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -91,42 +93,11 @@ int fill_coaches(TABLE *table, int32_t event, int32_t first, int32_t last, void 
     return 0;
 }
 
-int coach_filter_screenshot_close_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
-{
-    return 4;
-}
-
-class COACHES_PAGE : public WM_PAGE_BASE {
-public:
-    explicit COACHES_PAGE(PAGE_MANAGER *m) : WM_PAGE_BASE(m, AREA_CONTENT, 1) {}
-    void create(PAGE_MANAGER *) override
-    {
-        frame = new PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), "All Coaches",
-                                nullptr, 0, -1, 0, nullptr, nullptr, 0);
-        add_child(frame, true);
-        const TABLE_VIEW view("Default", coach_column_set(COACH_COLUMN_SET::COACHES),
-                              coach_view_categories());
-        WM_SCREEN_OBJECT *content = frame->content();
-        table = new TABLE(0, 0, content->width - 1, content->height - 1, view, fill_coaches, nullptr,
-                          TABLE_FLAG_PAGE_SELECTOR | TABLE_FLAG_VIEW_MENU | TABLE_FLAG_FILTER_MENU,
-                          -1, "", "", "");
-        content->add_child(table, true);
-    }
-    PANEL_FRAME *frame = nullptr;
-    TABLE *table = nullptr;
-};
-
-std::string rect(int x, int y, int width, int height)
-{
-    std::ostringstream text;
-    text << x << " " << y << " " << width << " " << height;
-    return text.str();
-}
-
 void run_coaches_page()
 {
     PAGE_MANAGER manager;
-    auto *page = new COACHES_PAGE(&manager);
+    auto *page = new FRAMED_TABLE_PAGE(&manager, "All Coaches", coach_column_set(COACH_COLUMN_SET::COACHES),
+                                       coach_view_categories(), fill_coaches);
     page->install(1);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -142,20 +113,20 @@ void run_coaches_page()
     ASSERT_NE(table, nullptr);
     rating_scales.coach_scout = RATING_SCALE::ONE_TO_TEN;
     auto *dialog =
-        new COACH_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, coach_filter_screenshot_close_owner);
+        new COACH_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, dialog_closes);
     add_dialog_to_screen(dialog, table, false);
     dialog->show(true);
     FILTER_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(dialog),
                                    COACH_FILTER_TEMPLATE_TRAINERS);
     frames(15);
-    report("dialog " + rect(dialog->x, dialog->y, dialog->width, dialog->height));
+    report(object_rect_line("dialog", dialog));
     WM_GRID *grid = dialog->grid;
     for (int row = 0; row < 6; ++row) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_rectangle(2, row, &x1, &y1, &x2, &y2);
-        report("attribute" + std::to_string(row) + " " + rect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+        report(rect_line("attribute" + std::to_string(row), x1, y1, x2 - x1 + 1, y2 - y1 + 1));
         grid->get_cell_rectangle(4, row, &x1, &y1, &x2, &y2);
-        report("value" + std::to_string(row) + " " + rect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+        report(rect_line("value" + std::to_string(row), x1, y1, x2 - x1 + 1, y2 - y1 + 1));
     }
     report("filter ready");
     wait_for_parent("filter seen");
@@ -165,19 +136,19 @@ void run_coaches_page()
     ASSERT_NE(attributes, nullptr);
     attributes->show(true);
     frames(15);
-    report("attributes " + rect(attributes->x, attributes->y, attributes->width, attributes->height));
+    report(object_rect_line("attributes", attributes));
     WM_GRID *boxes = attributes->attribute_grid;
-    report("boxes " + rect(boxes->x, boxes->y, boxes->width, boxes->height));
+    report(object_rect_line("boxes", boxes));
     for (int column = 0; column < boxes->get_column_count(); ++column)
         for (int row = 0; row < boxes->get_row_count(); ++row)
             if (auto *box = dynamic_cast<WM_CHECK_BOX *>(boxes->get_cell_object(row, column))) {
                 const WM_SCREEN_OBJECT *mark = box->box_button();
-                report("box " + rect(mark->x, mark->y, mark->width, mark->height) +
+                report(object_rect_line("box", mark) +
                        (box->is_checked() ? " 1" : " 0"));
             }
     const WM_SCREEN_OBJECT *clear = attributes->clear_button, *row = attributes->condition_grid;
-    report("clear " + rect(clear->x, clear->y, clear->width, clear->height));
-    report("row " + rect(row->x, row->y, row->width, row->height));
+    report(object_rect_line("clear", clear));
+    report(object_rect_line("row", row));
     report("attributes ready");
     wait_for_parent("attributes seen");
     report("end");

@@ -13,7 +13,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "platform/input.h"
-#include "support/table_menus_fixture.h"
+#include "support/filter_dialog_fixture.h"
 #include "tables/columns/player_columns.h"
 #include "tables/dialogs/player_filter_attributes.h"
 #include "ui/game/record_name.h"
@@ -25,81 +25,31 @@
 
 namespace {
 
-std::vector<std::string> player_filter_dialog_error_boxes;
-
-void player_filter_dialog_record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const char *)
-{
-    if (kind == MESSAGE_BOX_KIND::ERROR)
-        player_filter_dialog_error_boxes.emplace_back(text ? text : "");
-}
-
-// The player list's answer to the dialog's buttons: "OK" applies.
-int player_filter_dialog_owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
-{
-    auto **dialog = reinterpret_cast<PLAYER_FILTER_DIALOG **>(owner);
-    if (value == FILTER_DIALOG_OK)
-        return (*dialog)->action_changes() ? 4 : 0;
-    return 4;
-}
-
-TABLE_FILTER_CONDITION player_filter_dialog_condition_of(int16_t id, uint8_t type, double value,
-                                                         bool logical_or = false, bool enabled = true,
-                                                         double second = -1.0)
-{
-    TABLE_FILTER_CONDITION condition;
-    condition.id = id;
-    condition.type = type;
-    condition.value = value;
-    condition.secondary_value = second;
-    condition.enabled = enabled ? 1 : 0;
-    condition.logical_or = logical_or ? 1 : 0;
-    return condition;
-}
-
 struct PLAYER_FILTER_DIALOG_HELP_CALL {
     WM_SCREEN_OBJECT *owner;
     int32_t mode, topic;
 };
 std::vector<PLAYER_FILTER_DIALOG_HELP_CALL> player_filter_dialog_help_calls;
 
-class PlayerFilterDialogTest : public TableMenusTest {
+class PlayerFilterDialogTest : public FILTER_DIALOG_TEST<PLAYER_FILTER_DIALOG> {
 protected:
     void SetUp() override
     {
         TableMenusTest::SetUp();
-        player_filter_dialog_error_boxes.clear();
-        set_message_box_presenter(player_filter_dialog_record_box);
-        view = std::make_unique<TABLE_VIEW>("Default", player_column_set(PLAYER_COLUMN_SET::ALL_PLAYERS),
-                                            player_view_categories());
-        table = make_table(*view, TABLE_FLAG_FILTER_MENU);
+        show_table(player_column_set(PLAYER_COLUMN_SET::ALL_PLAYERS), player_view_categories());
     }
     void TearDown() override
     {
-        dialog = nullptr;
-        set_message_box_presenter(nullptr);
-        install_ui_game_hooks(UI_GAME_HOOKS{});
         forget_utility_settings();
-        TableMenusTest::TearDown();
+        FILTER_DIALOG_TEST::TearDown();
     }
 
     void set_table_filter(const std::vector<TABLE_FILTER_CONDITION> &conditions)
     {
-        TABLE_FILTER filter;
-        for (const auto &condition : conditions)
-            filter.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition));
-        table->set_filter(filter);
+        FILTER_DIALOG_TEST::set_table_filter(conditions);
         ASSERT_EQ(table->current_filter.conditions.count(), static_cast<int32_t>(conditions.size()));
     }
-    PLAYER_FILTER_DIALOG *open(uint8_t flags = 4)
-    {
-        dialog = new PLAYER_FILTER_DIALOG(table, flags, reinterpret_cast<intptr_t>(&dialog),
-                                          reinterpret_cast<intptr_t>(&dialog), player_filter_dialog_owner_callback);
-        add_dialog_to_screen(dialog, table, false);
-        return dialog;
-    }
 
-    WM_SCREEN_OBJECT *cell(int row, int column) const { return dialog->grid->get_cell_object(row, column); }
-    WM_LIST_BOX *list(int row, int column) const { return dynamic_cast<WM_LIST_BOX *>(cell(row, column)); }
     // The entry a list shows; its readout shows it whole from the start.
     static std::string shown_entry(const WM_LIST_BOX *box)
     {
@@ -111,29 +61,9 @@ protected:
         return entry;
     }
     std::string caption(int row, int column) const { return shown_entry(list(row, column)); }
-    // The value cell's controls: one, or the two of a nested pair.
-    WM_SCREEN_OBJECT *value(int row, int which = 0) const
-    {
-        WM_SCREEN_OBJECT *object = cell(row, 4);
-        if (auto *pair = dynamic_cast<WM_GRID *>(object))
-            return pair->get_cell_object(0, which == 0 ? 0 : 2);
-        return which == 0 ? object : nullptr;
-    }
-    std::string edit_text(int row, int which = 0) const
-    {
-        const auto *edit = dynamic_cast<WM_TEXT_EDIT *>(value(row, which));
-        return edit ? edit->get_text() : "<none>";
-    }
     std::string value_caption(int row, int which = 0) const
     {
         return shown_entry(dynamic_cast<WM_LIST_BOX *>(value(row, which)));
-    }
-    int filled_rows() const
-    {
-        int rows = 0;
-        for (int r = 0; r < dialog->grid->get_row_count(); ++r)
-            rows += cell(r, 0) != nullptr;
-        return rows;
     }
     // A user's choice in a list, then the next frame.
     void choose(WM_LIST_BOX *box, intptr_t wanted, int occurrence = 0)
@@ -172,11 +102,6 @@ protected:
         fire_callback(item, false);
         dialog->monitor();
     }
-    const TABLE_FILTER_CONDITION &stored(int row) const { return *dialog->filter.get_condition(row); }
-
-    std::unique_ptr<TABLE_VIEW> view;
-    TABLE *table = nullptr;
-    PLAYER_FILTER_DIALOG *dialog = nullptr;
 };
 
 TEST_F(PlayerFilterDialogTest, AnEmptyFilterOpensWithOneBlankRow)
@@ -207,7 +132,7 @@ TEST_F(PlayerFilterDialogTest, AnEmptyFilterOpensWithOneBlankRow)
     EXPECT_EQ(rows_of(dialog->template_menu),
               (std::vector<std::string>{"Pitcher", "Starter", "Reliever", "Closer"}));
     EXPECT_EQ(dialog->attributes_button, nullptr);
-    EXPECT_TRUE(player_filter_dialog_error_boxes.empty());
+    EXPECT_TRUE(error_boxes.empty());
     // The table keeps its filter while the dialog is open.
     EXPECT_EQ(table->current_filter.conditions.count(), 0);
 }
@@ -251,11 +176,11 @@ TEST_F(PlayerFilterDialogTest, ChoosingAnAttributeGivesItsTypeAndValueControls)
 
 TEST_F(PlayerFilterDialogTest, NumberEditsShowTheirAttributesDecimalsAndStoreWhatIsTyped)
 {
-    set_table_filter({player_filter_dialog_condition_of(526, CONDITION_IS_AT_LEAST, 0.3),
-                      player_filter_dialog_condition_of(634, CONDITION_IS_BELOW, 4.5),
-                      player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 12.9),
-                      player_filter_dialog_condition_of(7, CONDITION_IS_BETWEEN, -1.0),
-                      player_filter_dialog_condition_of(503, 0, 10)});
+    set_table_filter({filter_condition(526, CONDITION_IS_AT_LEAST, 0.3),
+                      filter_condition(634, CONDITION_IS_BELOW, 4.5),
+                      filter_condition(511, CONDITION_IS_AT_LEAST, 12.9),
+                      filter_condition(7, CONDITION_IS_BETWEEN, -1.0),
+                      filter_condition(503, 0, 10)});
     open();
     EXPECT_EQ(edit_text(0), ".300");
     EXPECT_EQ(edit_text(1), "4.50");
@@ -283,7 +208,7 @@ TEST_F(PlayerFilterDialogTest, HeightAndWeightListsFollowTheUnitSettings)
     for (const auto &c : heights) {
         SCOPED_TRACE(c.unit);
         ASSERT_TRUE(set_height_unit(c.unit));
-        set_table_filter({player_filter_dialog_condition_of(10, CONDITION_IS_BETWEEN, -1.0)});
+        set_table_filter({filter_condition(10, CONDITION_IS_BETWEEN, -1.0)});
         open();
         EXPECT_EQ(value_caption(0, 0), c.first_caption);
         EXPECT_EQ(value_caption(0, 1), "0");
@@ -297,13 +222,13 @@ TEST_F(PlayerFilterDialogTest, HeightAndWeightListsFollowTheUnitSettings)
     EXPECT_EQ(filter_weight_choices(2)[0].value, 90);
     EXPECT_EQ(filter_weight_choices(2)[7].value, 230);
     ASSERT_TRUE(set_weight_unit(0));
-    set_table_filter({player_filter_dialog_condition_of(11, CONDITION_IS, -1.0)});
+    set_table_filter({filter_condition(11, CONDITION_IS, -1.0)});
     open();
     choose(dynamic_cast<WM_LIST_BOX *>(value(0)), 154);
     EXPECT_EQ(value_caption(0), "70 kg");
     EXPECT_TRUE(table_number_condition_met(stored(0), 154));
     EXPECT_FALSE(table_number_condition_met(stored(0), 70));
-    EXPECT_TRUE(player_filter_dialog_error_boxes.empty());
+    EXPECT_TRUE(error_boxes.empty());
 }
 
 TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
@@ -318,8 +243,8 @@ TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
     remove_dialog_from_screen(table, dialog, true);
 
     // "-" on the first row of an "And" + "Or" pair: the other becomes "And".
-    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
-                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 30, true)});
+    set_table_filter({filter_condition(16, CONDITION_IS, 6),
+                      filter_condition(7, CONDITION_IS_AT_LEAST, 30, true)});
     open();
     click(0, 5);
     ASSERT_EQ(filled_rows(), 1);
@@ -329,10 +254,10 @@ TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
 
     // "+" in the middle of an "Or" group inserts an "Or" row; later rows
     // show their shifted conditions.
-    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
-                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 30, true),
-                      player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 20, true),
-                      player_filter_dialog_condition_of(2, CONDITION_IS, -1)});
+    set_table_filter({filter_condition(16, CONDITION_IS, 6),
+                      filter_condition(7, CONDITION_IS_AT_LEAST, 30, true),
+                      filter_condition(511, CONDITION_IS_AT_LEAST, 20, true),
+                      filter_condition(2, CONDITION_IS, -1)});
     open();
     click(1, 6);
     ASSERT_EQ(filled_rows(), 5);
@@ -345,10 +270,10 @@ TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
 
 TEST_F(PlayerFilterDialogTest, AJoinChangeRebuildsItsRowAndTheOneAbove)
 {
-    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
-                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20),
-                      player_filter_dialog_condition_of(7, CONDITION_IS_BELOW, 30),
-                      player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 5)});
+    set_table_filter({filter_condition(16, CONDITION_IS, 6),
+                      filter_condition(7, CONDITION_IS_AT_LEAST, 20),
+                      filter_condition(7, CONDITION_IS_BELOW, 30),
+                      filter_condition(511, CONDITION_IS_AT_LEAST, 5)});
     open();
     const WM_SCREEN_OBJECT *before[4] = {cell(0, 2), cell(1, 2), cell(2, 2), cell(3, 2)};
     choose(list(3, 1), 1);
@@ -371,14 +296,14 @@ TEST_F(PlayerFilterDialogTest, TemplatesAndImportReplaceTheRows)
     TABLE_FILTER saved;
     set_record_name(saved.name, "Sluggers");
     saved.conditions.add(
-        std::make_unique<TABLE_FILTER_CONDITION>(player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 30)));
+        std::make_unique<TABLE_FILTER_CONDITION>(filter_condition(511, CONDITION_IS_AT_LEAST, 30)));
     saved.icon.create(10, 10);
     table->add_filter(saved);
     TABLE_FILTER empty;
     set_record_name(empty.name, "Nothing");
     table->add_filter(empty);
-    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
-                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20)});
+    set_table_filter({filter_condition(16, CONDITION_IS, 6),
+                      filter_condition(7, CONDITION_IS_AT_LEAST, 20)});
     table->current_filter.icon.create(4, 4);
     open();
     EXPECT_EQ(rows_of(dialog->import_menu), (std::vector<std::string>{"-", "Sluggers", "Nothing"}));
@@ -462,8 +387,8 @@ TEST_F(PlayerFilterDialogTest, OkAppliesTheFilterAndShowsTheEnabledConditionsCol
                 hidden.push_back(column->id);
         }
     ASSERT_EQ(hidden.size(), 2u);
-    set_table_filter({player_filter_dialog_condition_of(hidden[0], CONDITION_IS_AT_LEAST, 5),
-                      player_filter_dialog_condition_of(hidden[1], CONDITION_IS_AT_LEAST, 5, false, false)});
+    set_table_filter({filter_condition(hidden[0], CONDITION_IS_AT_LEAST, 5),
+                      filter_condition(hidden[1], CONDITION_IS_AT_LEAST, 5, false, false)});
     open();
     auto shown = [&](int16_t id) {
         for (int32_t i = 0; i < table->current_view.columns.count(); ++i)
@@ -485,7 +410,7 @@ TEST_F(PlayerFilterDialogTest, OkAppliesTheFilterAndShowsTheEnabledConditionsCol
 
 TEST_F(PlayerFilterDialogTest, CancelLeavesTheTableAlone)
 {
-    set_table_filter({player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20)});
+    set_table_filter({filter_condition(7, CONDITION_IS_AT_LEAST, 20)});
     open();
     choose(list(0, 2), 16);
     EXPECT_EQ(press("Cancel"), 4);
@@ -495,11 +420,11 @@ TEST_F(PlayerFilterDialogTest, CancelLeavesTheTableAlone)
 TEST_F(PlayerFilterDialogTest, AnUnknownHeightUnitIsReportedOnceAndKeepsTheRowsBefore)
 {
     ASSERT_TRUE(set_height_unit(7));
-    set_table_filter({player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20),
-                      player_filter_dialog_condition_of(10, CONDITION_IS_AT_LEAST, 180),
-                      player_filter_dialog_condition_of(16, CONDITION_IS, 6)});
+    set_table_filter({filter_condition(7, CONDITION_IS_AT_LEAST, 20),
+                      filter_condition(10, CONDITION_IS_AT_LEAST, 180),
+                      filter_condition(16, CONDITION_IS, 6)});
     open();
-    EXPECT_EQ(player_filter_dialog_error_boxes,
+    EXPECT_EQ(error_boxes,
               (std::vector<std::string>{
                   "PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit",
                   "PLAYER_FILTER_DIALOG::create_condition_controls - unable to populate height list box",
@@ -510,11 +435,11 @@ TEST_F(PlayerFilterDialogTest, AnUnknownHeightUnitIsReportedOnceAndKeepsTheRowsB
     EXPECT_EQ(cell(1, 4), nullptr);
     EXPECT_EQ(cell(1, 5), nullptr);
     EXPECT_EQ(cell(2, 0), nullptr);      // the rest not built
-    player_filter_dialog_error_boxes.clear();
+    error_boxes.clear();
     choose(list(0, 2), 10);
     for (int frame = 0; frame < 9; ++frame)
         dialog->monitor();
-    EXPECT_EQ(player_filter_dialog_error_boxes,
+    EXPECT_EQ(error_boxes,
               (std::vector<std::string>{
                   "PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit",
                   "PLAYER_FILTER_DIALOG::create_condition_controls - unable to populate height list box",
@@ -526,7 +451,7 @@ TEST_F(PlayerFilterDialogTest, AFilterOfMoreThanAHundredConditionsShowsTheFirstH
 {
     std::vector<TABLE_FILTER_CONDITION> conditions;
     for (int i = 0; i < 101; ++i)
-        conditions.push_back(player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, i));
+        conditions.push_back(filter_condition(7, CONDITION_IS_AT_LEAST, i));
     set_table_filter(conditions);
     for (int i = 0; i < 101; ++i) {
         TABLE_FILTER saved;
@@ -573,7 +498,7 @@ TEST_F(PlayerFilterDialogTest, NationalityListsTheWorldsDemonymsWithTheirFlags)
     }
     DATABASE *saved = app_state.database;
     app_state.database = &database;
-    set_table_filter({player_filter_dialog_condition_of(9, CONDITION_IS, -1.0)});
+    set_table_filter({filter_condition(9, CONDITION_IS, -1.0)});
     open();
     auto *nation_list = dynamic_cast<WM_LIST_BOX *>(value(0));
     ASSERT_NE(nation_list, nullptr);

@@ -21,7 +21,10 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/main_window.h"
+#include "support/filter_dialog_fixture.h"
+#include "support/framed_table_page.h"
 #include "support/league_fixture.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -89,55 +92,11 @@ int fill_players(TABLE *table, int32_t event, int32_t first, int32_t last, void 
     return 0;
 }
 
-int player_filter_screenshot_close_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
-{
-    return 4;
-}
-
-class PLAYERS_PAGE : public WM_PAGE_BASE {
-public:
-    explicit PLAYERS_PAGE(PAGE_MANAGER *m) : WM_PAGE_BASE(m, AREA_CONTENT, 1) {}
-    void create(PAGE_MANAGER *) override
-    {
-        frame = new PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), "All Players",
-                                nullptr, 0, -1, 0, nullptr, nullptr, 0);
-        add_child(frame, true);
-        const TABLE_VIEW view("Default", player_column_set(PLAYER_COLUMN_SET::ALL_PLAYERS),
-                              player_view_categories());
-        WM_SCREEN_OBJECT *content = frame->content();
-        table = new TABLE(0, 0, content->width - 1, content->height - 1, view, fill_players, nullptr,
-                          TABLE_FLAG_PAGE_SELECTOR | TABLE_FLAG_VIEW_MENU | TABLE_FLAG_FILTER_MENU,
-                          -1, "", "", "");
-        content->add_child(table, true);
-    }
-    PANEL_FRAME *frame = nullptr;
-    TABLE *table = nullptr;
-};
-
-std::string player_filter_screenshot_rect(int x, int y, int width, int height)
-{
-    std::ostringstream text;
-    text << x << " " << y << " " << width << " " << height;
-    return text.str();
-}
-
-TABLE_FILTER_CONDITION player_filter_screenshot_condition_of(int16_t id, uint8_t type, double value, double second,
-                                                             bool is_or)
-{
-    TABLE_FILTER_CONDITION condition;
-    condition.id = id;
-    condition.type = type;
-    condition.value = value;
-    condition.secondary_value = second;
-    condition.enabled = 1;
-    condition.logical_or = is_or ? 1 : 0;
-    return condition;
-}
-
 void run_players_page()
 {
     PAGE_MANAGER manager;
-    auto *page = new PLAYERS_PAGE(&manager);
+    auto *page = new FRAMED_TABLE_PAGE(&manager, "All Players", player_column_set(PLAYER_COLUMN_SET::ALL_PLAYERS),
+                                       player_view_categories(), fill_players);
     page->install(1);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -149,28 +108,26 @@ void run_players_page()
     TABLE *table = page->table;
     ASSERT_NE(table, nullptr);
     TABLE_FILTER filter;
-    for (const auto &condition : {player_filter_screenshot_condition_of(16, CONDITION_IS, 6, -1.0, false),
-                                  player_filter_screenshot_condition_of(7, CONDITION_IS_BETWEEN, 20, 25, false),
-                                  player_filter_screenshot_condition_of(7, CONDITION_IS_BETWEEN, 30, 32, true)})
+    for (const auto &condition : {filter_condition(16, CONDITION_IS, 6),
+                                  filter_condition(7, CONDITION_IS_BETWEEN, 20, false, true, 25),
+                                  filter_condition(7, CONDITION_IS_BETWEEN, 30, true, true, 32)})
         filter.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition));
     table->set_filter(filter);
     frames(5);
     auto *dialog =
-        new PLAYER_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, player_filter_screenshot_close_owner);
+        new PLAYER_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, dialog_closes);
     add_dialog_to_screen(dialog, table, false);
     dialog->show(true);
     frames(15);
-    player_filter_screenshot_report("dialog " +
-                                    player_filter_screenshot_rect(dialog->x, dialog->y, dialog->width, dialog->height));
+    player_filter_screenshot_report(object_rect_line("dialog", dialog));
     WM_GRID *grid = dialog->grid;
-    player_filter_screenshot_report("grid " +
-                                    player_filter_screenshot_rect(grid->x, grid->y, grid->width, grid->height));
+    player_filter_screenshot_report(object_rect_line("grid", grid));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 7; ++column) {
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
-            player_filter_screenshot_report("cell" + std::to_string(row) + std::to_string(column) + " " +
-                   player_filter_screenshot_rect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+            player_filter_screenshot_report(
+                rect_line("cell" + std::to_string(row) + std::to_string(column), x1, y1, x2 - x1 + 1, y2 - y1 + 1));
         }
     player_filter_screenshot_report("dialog ready");
     wait_for_parent_line(player_filter_screenshot_report_path, "dialog seen", [&] { frames(1); });
