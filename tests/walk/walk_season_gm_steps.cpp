@@ -618,6 +618,7 @@ bool free_agent_answer_in_mailbox(WALK_DRIVER *walk)
     }
     if (!subject) {
         walk->report("no message from " + stops.free_agent_name + " in the mailbox's first rows");
+        walk->shot(step + "_without_his_answer");
         return true;
     }
     const std::string title = shown_text(*subject);
