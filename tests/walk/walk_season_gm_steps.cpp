@@ -593,52 +593,13 @@ bool play_a_week(WALK_DRIVER *walk)
     return true;
 }
 
-// The free agent's answer in the mailbox (Manager > Mailbox): his
-// message, listed by its subject, opened by a click; none among the first
-// rows is reported.
-bool free_agent_answer_in_mailbox(WALK_DRIVER *walk)
-{
-    const std::string step = "free_agent_answer_in_mailbox";
-    if (stops.free_agent_name.empty() || stops.signing_seen)
-        return true;
-    if (!season_walk::menu_command(walk, "Manager", "Mailbox", step)
-        || !walk->frames_until([&] { return walk->content_page_id() == MANAGER_NEWS_PAGE_ID; },
-                               std::chrono::seconds(30))) {
-        walk->fail(step, "the Mailbox entry opened no mailbox");
-        return false;
-    }
-    walk->frames(10);
-    // His thanks for the offer, or once he signed his "glad to be here".
-    WM_SCREEN_OBJECT *subject = nullptr;
-    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
-        const std::string text = shown_text(*object);
-        if (object->x < walk->window_width() / 2 && text.find(stops.free_agent_name) != std::string::npos
-            && (!subject || text.find("glad") != std::string::npos))
-            subject = object;
-    }
-    if (!subject) {
-        walk->report("no message from " + stops.free_agent_name + " in the mailbox's first rows");
-        walk->shot(step + "_without_his_answer");
-        return true;
-    }
-    const std::string title = shown_text(*subject);
-    walk->click_at(middle_x(subject), middle_y(subject));
-    walk->frames(20);
-    walk->must_show("", title);
-    walk->report("the free agent's answer: " + title);
-    walk->shot(step);
-    stops.signing_seen = true;
-    return true;
-}
-
 }  // namespace
 
 bool general_manager_opening_day(WALK_DRIVER *walk)
 {
     stops = STOPS{};
     season_walk::auto_play_box_handler = handle_stop;
-    return opening_day_roster(walk) && free_agent_offer(walk) && play_a_week(walk)
-           && free_agent_answer_in_mailbox(walk) && allstar_ballot(walk);
+    return opening_day_roster(walk) && free_agent_offer(walk) && play_a_week(walk) && allstar_ballot(walk);
 }
 
 void report_auto_play_stops(WALK_DRIVER *walk)

@@ -12,9 +12,9 @@ class WALK_DRIVER;
 
 // From the manager's home on opening day: the roster made legal, the free
 // agent's offer, the first week played (the ballot lists candidates once
-// they have played), the free agent's answer read in the mailbox, the
-// ballot; the auto-play's boxes are handled as they come from then on
-// (season_walk::auto_play_box_handler).
+// they have played), the ballot; the auto-play's boxes are handled as
+// they come from then on (season_walk::auto_play_box_handler), the free
+// agent's mail pictured when it is the one that stopped the days.
 bool general_manager_opening_day(WALK_DRIVER *walk);
 
 // The stops met so far, reported as "stops N: kind x, kind y" (the walk's
