@@ -363,6 +363,34 @@ bool free_agent_offer(WALK_DRIVER *walk)
     return season_walk::answer_boxes(walk, "free_agent_offer");
 }
 
+// Once the free agent signed, his mail ("<name>: glad to be here") among
+// the mailbox's newest rows is clicked and read (pictured once).
+bool free_agent_mail(WALK_DRIVER *walk)
+{
+    const TEAM *team = managed_team();
+    const PLAYER *agent = stops.free_agent ? app_state.database->get_player(stops.free_agent) : nullptr;
+    if (stops.signing_seen || !agent || !team || agent->organization_id != team->team_id)
+        return true;
+    const std::string subject = stops.free_agent_name + ":";
+    WM_SCREEN_OBJECT *row = nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (object->x < walk->window_width() / 2 && shown_text(*object).rfind(subject, 0) == 0)
+            row = object;
+    if (!row)
+        return true;
+    walk->click_at(middle_x(row), middle_y(row));
+    walk->frames(20);
+    // The message panel, the page's right half, names it as its subject.
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (object->x > walk->window_width() / 2 && shown_text(*object).rfind(subject, 0) == 0) {
+            stops.signing_seen = true;
+            walk->must_show(object->skin_name, shown_text(*object));
+            walk->shot("free_agent_signed_mail");
+            break;
+        }
+    return true;
+}
+
 // A mail that stopped the days opens the mailbox on it; a computer team's
 // trade proposal is answered there from its Respond menu (the first one
 // pictured with its menu and its result).
@@ -373,26 +401,14 @@ bool read_mail(WALK_DRIVER *walk, const std::string &shot)
                             std::chrono::seconds(20)))
         return true;   // the interrupt's page was another: nothing to read
     walk->frames(10);
-    // The free agent's mail once he signed: the message panel (the
-    // page's right half) names him.
-    const TEAM *team = managed_team();
-    const PLAYER *agent = stops.free_agent ? app_state.database->get_player(stops.free_agent) : nullptr;
-    if (!stops.signing_seen && agent && team && agent->organization_id == team->team_id)
-        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
-            if (object->x > walk->window_width() / 2 && shown_text(*object).find(stops.free_agent_name) == 0) {
-                stops.signing_seen = true;
-                walk->must_show(object->skin_name, shown_text(*object));
-                walk->shot("free_agent_signed_mail");
-                break;
-            }
     if (!walk->click({"", "RESPOND TO MESSAGE"}))
-        return true;
+        return free_agent_mail(walk);
     walk->frames(10);
     const bool proposal = walk->find({"", "Reject Trade"}) != nullptr;
     if (!proposal) {
         walk->click({"", "RESPOND TO MESSAGE"});
         walk->frames(10);
-        return true;
+        return free_agent_mail(walk);
     }
     ++stops.proposals;
     const bool first = stops.trade.empty();
@@ -416,7 +432,7 @@ bool read_mail(WALK_DRIVER *walk, const std::string &shot)
             walk->must_show(status->skin_name, "Responded");
         walk->shot("mailbox_trade_proposal_rejected");
     }
-    return true;
+    return free_agent_mail(walk);
 }
 
 // The named player dragged from the disabled list onto the active roster,
