@@ -485,7 +485,12 @@ void WALK_DRIVER::report(const std::string &line) const
 
 void WALK_DRIVER::must_show(const std::string &skin_name, const std::string &text)
 {
-    musts.push_back("must " + (skin_name.empty() ? std::string("-") : skin_name) + " " + text);
+    // The tree reports a text of many lines on one line, as must its check.
+    std::string line = text;
+    for (char &c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    musts.push_back("must " + (skin_name.empty() ? std::string("-") : skin_name) + " " + line);
 }
 
 void WALK_DRIVER::shot(const std::string &name)

@@ -24,7 +24,7 @@
 #include "walk_driver.h"
 #include "walk_season_steps.h"
 
-namespace {
+namespace roster_walk {
 
 TEAM *managed_team()
 {
@@ -86,6 +86,12 @@ bool open_transactions_tab(WALK_DRIVER *walk, const std::string &caption, const 
     walk->frames(10);
     return true;
 }
+
+}  // namespace roster_walk
+
+namespace {
+
+using namespace roster_walk;
 
 std::vector<int> shown_kinds()
 {

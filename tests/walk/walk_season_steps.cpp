@@ -25,6 +25,8 @@
 
 namespace season_walk {
 
+std::function<bool(WALK_DRIVER *, const std::string &step)> auto_play_box_handler;
+
 LEAGUE *walked_league()
 {
     return app_state.database ? first_top_league(*app_state.database) : nullptr;
@@ -184,12 +186,17 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &event, const std::fun
             break;
         if (walk->has_dialog()) {
             walk->report("box on " + bar_date(walk));
-            if (box < 6)
-                walk->shot(step + "_box_" + std::to_string(box++));
-            if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})
-                && !walk->click({"DIALOG_BUTTON", ""})) {
-                walk->fail(step, "a box on " + bar_date(walk) + " has no way to close it");
-                return false;
+            if (auto_play_box_handler) {
+                if (!auto_play_box_handler(walk, step))
+                    return false;
+            } else {
+                if (box < 6)
+                    walk->shot(step + "_box_" + std::to_string(box++));
+                if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})
+                    && !walk->click({"DIALOG_BUTTON", ""})) {
+                    walk->fail(step, "a box on " + bar_date(walk) + " has no way to close it");
+                    return false;
+                }
             }
             walk->frames(10);
             answered = true;

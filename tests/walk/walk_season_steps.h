@@ -6,6 +6,7 @@
 // play_season_end.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class WALK_DRIVER;
@@ -14,11 +15,24 @@ class WALK_DRIVER;
 // manager's home page; the pictures' names start with prefix.
 bool load_league_from_start_screen(WALK_DRIVER *walk, const std::string &league, const std::string &prefix = "");
 
+class LEAGUE;
+
 namespace season_walk {
 // An entry of one of the top bar's menus; a menu left open offers its
 // entries at once. A try the caller may repeat (must false) fails quietly.
 bool menu_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step,
                   bool must = true);
+LEAGUE *walked_league();
+// The top bar's date, as a person reads the day.
+std::string bar_date(WALK_DRIVER *walk);
+// Each box left standing pictured ("<prefix>_box_<n>") and its positive
+// button pressed, until none is left; false for a box without a way out.
+bool answer_boxes(WALK_DRIVER *walk, const std::string &prefix);
+// When set, a box that stops the auto-play is answered by it (false ends
+// the walk) in place of its first button: step names the auto-play's step.
+extern std::function<bool(WALK_DRIVER *, const std::string &step)> auto_play_box_handler;
+// The regular season auto-played to its end (done at once once it is).
+bool regular_season(WALK_DRIVER *walk);
 }
 
 // From any page of the loaded league, before its playoffs are over: the

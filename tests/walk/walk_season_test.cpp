@@ -1,10 +1,11 @@
 // walk_season_test.cpp - the season's end, played on screen: a league made
 // as the wizard makes it (the standard league with its minors, a human
-// general manager of Arizona who hands the team's decisions to the
-// computer) and played headless to its opening day; then the program in its
-// window under Xvfb: Load Game, Auto-Play to the end of the regular season
-// and of the playoffs, the champion on the league home page, the website
-// written from the League menu's report run and checked by scripts/check_site.
+// general manager of Arizona who keeps his team's decisions) and played
+// headless to its opening day; then the program in its window under Xvfb:
+// Load Game, the manager's opening day and regular season by his own clicks
+// (walk_season_gm_steps.h), the playoffs, the champion on the league home
+// page, the website written from the League menu's report run and checked by
+// scripts/check_site.
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@
 #include "support/xvfb_display.h"
 #include "walk_driver.h"
 #include "walk_run.h"
+#include "walk_season_gm_steps.h"
 #include "walk_season_steps.h"
 
 namespace fs = std::filesystem;
@@ -38,18 +40,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char *SEASON_LEAGUE = "Season Walk";
-
-// The manager's switches all on: the computer makes his team's roster
-// moves, lineups, signings and promotions, as a fan who plays the season
-// through leaves them to it.
-void hand_decisions_to_computer()
-{
-    HUMAN_MANAGER *human = app_state.database ? app_state.database->active_human_manager : nullptr;
-    if (!human)
-        return;
-    for (uint8_t &control : human->team_controls)
-        control = 1;
-}
 
 TEST(SeasonEndWalk, ChildMakesTheLeague)
 {
@@ -81,7 +71,6 @@ TEST(SeasonEndWalk, ChildMakesTheLeague)
     // plays its season's end in minutes.
     options.games = 40;
     options.website = false;
-    options.year_started = hand_decisions_to_computer;
     // Saved on opening day.
     options.stop_requested = [] {
         const LEAGUE *league = app_state.database ? first_top_league(*app_state.database) : nullptr;
@@ -99,7 +88,14 @@ TEST(SeasonEndWalk, ChildPlaysTheSeasonEnd)
     if (walk_environment("KVRN_WALK_REPORT").empty())
         GTEST_SKIP() << "run by SeasonEndWalk.AFanPlaysToTheChampion";
     run_walk_child([](WALK_DRIVER *walk) {
-        load_league_from_start_screen(walk, SEASON_LEAGUE) && play_season_end(walk) && quit_from_game_menu(walk);
+        // The general manager's own season: each stop is counted as it is handled.
+        const auto stops_reported = [walk] {
+            report_auto_play_stops(walk);
+            return true;
+        };
+        load_league_from_start_screen(walk, SEASON_LEAGUE) && general_manager_opening_day(walk)
+            && season_walk::regular_season(walk) && stops_reported() && play_season_end(walk) && stops_reported()
+            && quit_from_game_menu(walk);
     });
 }
 
@@ -173,6 +169,7 @@ TEST(SeasonEndWalk, AFanPlaysToTheChampion)
               << " s, site checked in " << seconds(walked, std::chrono::steady_clock::now()) << " s; pictures:\n";
     for (const std::string &shot : shots)
         std::cout << "[ walk     ]   " << shot << "\n";
+    std::cout << "[ walk     ] auto-play stops met and handled: " << walk_report_value("season_end", "stops") << "\n";
     if (made_here && walk_environment("KVRN_WALK_KEEP_HOME").empty())
         fs::remove_all(home);
     else

@@ -100,8 +100,11 @@ struct ROSTER_RUN {
             return nullptr;
         PLAYER *player = created.get();
         database->add_player(std::move(created));
-        if (signer)
-            signer->sign_free_agent(player, nullptr, 0, false, true, true, true);
+        // Made for the team, not acquired from elsewhere: a newly acquired
+        // player left off the 40-man roster would be designated and waived
+        // by the first roster work, the whole organisation's minors with him.
+        if (signer && signer->sign_free_agent(player, nullptr, 0, false, true, true, true))
+            player->newly_acquired = 0;
         return player;
     }
     void core_player(uint8_t position)

@@ -237,6 +237,25 @@ TEST_F(PlayYearTest, AShortRunIsSavedAndOpensOnTheDayReached)
     EXPECT_TRUE(opened_date("Year 7").same_day(expected));
 }
 
+// The standard league's players were made for their organisations: the
+// first days' roster work designates and waives none of those it leaves off
+// a 40-man roster (once every organisation's minor leaguers stood on
+// waivers, claimed by others, the rest "CLEARED" and refused a call-up).
+TEST_F(PlayYearTest, TheStandardLeaguesMinorLeaguersAreNotWaivedOnItsFirstDays)
+{
+    int most_waived = 0;
+    const auto count = [&] {
+        int waived = 0;
+        for (const PLAYER *player : app_state.database->active_players)
+            waived += player && player->organization_id != 0 && player->is_on_waivers ? 1 : 0;
+        most_waived = std::max(most_waived, waived);
+    };
+    const CAPTURED played = run({"preset=standard", "seed=1901", "days=8", "website=0"}, nullptr, count);
+    ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
+    // A team's own waivers, a few in a week: not its minor leagues.
+    EXPECT_LT(most_waived, 30);
+}
+
 TEST_F(PlayYearTest, ACutPlayersFileIsRestoredAndTheYearPlayedOnFromTheSave)
 {
     ASSERT_EQ(PLAY_YEAR_DONE, run({"preset=small", "league=Cut", "days=2", "website=0"}).code);
