@@ -804,19 +804,46 @@ bool play_offseason(WALK_DRIVER *walk)
                  + (draftee && draftee->organization_id == team->team_id ? "signed" : "not signed"));
     if (!season_pages(walk))
         return false;
-    // To the day after the last award, a week before the hearings.
-    const auto hearings_week = [&] {
-        CALENDAR_DATE week_before = event_day(*league, LE_ARBITRATION_HEARINGS);
-        week_before.add_days(-7);
-        // Every award announced (the hitters' last) by then.
-        CALENDAR_DATE awarded = event_day(*league, LE_HITTER_AWARD);
-        awarded.add_days(1);
-        const CALENDAR_DATE &today = app_state.database->world->current_date;
-        return league->league_state == LEAGUE_STATE_OFFSEASON && week_before.is_set() && awarded.is_set()
-               && !today.is_before(week_before) && !today.is_before(awarded);
+    // Into the week before the hearings, while the offers are open: the
+    // home page lists them then. A week's auto-play runs its seven days
+    // through, so it is only started eight or more days before them, and
+    // the aim counts once the days stand still.
+    const auto days_to_hearings = [&] {
+        return event_day(*league, LE_ARBITRATION_HEARINGS).days_between(app_state.database->world->current_date);
     };
-    if (!auto_play_until(walk, "to_arbitration", "", hearings_week, any_box, std::chrono::minutes(10))
-        || !awards_results(walk) || !arbitration_offered(walk))
+    std::string still_day = today_text();
+    auto still_since = std::chrono::steady_clock::now() - std::chrono::seconds(10);
+    const auto hearings_week = [&] {
+        if (today_text() != still_day) {
+            still_day = today_text();
+            still_since = std::chrono::steady_clock::now();
+        }
+        return league->league_state == LEAGUE_STATE_OFFSEASON && days_to_hearings() <= 7
+               && std::chrono::steady_clock::now() - still_since > std::chrono::seconds(4);
+    };
+    // The day after the last award (the hitters') is announced.
+    const auto awarded = [&] {
+        CALENDAR_DATE day = event_day(*league, LE_HITTER_AWARD);
+        day.add_days(1);
+        return league->league_state == LEAGUE_STATE_OFFSEASON && day.is_set()
+               && !app_state.database->world->current_date.is_before(day);
+    };
+    // Played to by the Auto-Play menu's entry of the last award, a week
+    // before the hearings (a week's auto-play could run past the week).
+    std::string last_award;
+    {
+        const WORLD *world = app_state.database->world.get();
+        const CALENDAR_DATE day = event_day(*league, LE_HITTER_AWARD);
+        for (int32_t i = 0; i < world->league_events.count(); ++i)
+            if (const LEAGUE_EVENT *event = world->league_events.get(i); event && !event->deleted
+                && event->league_id == league->league_id && event->type == LE_HITTER_AWARD
+                && event->start_date.same_day(day))
+                last_award = std::string(": ") + event->name.c_str();
+    }
+    if (!auto_play_until(walk, "to_arbitration", last_award, hearings_week, any_box, std::chrono::minutes(10))
+        || !arbitration_offered(walk)
+        || !auto_play_until(walk, "to_the_awards", "", awarded, any_box, std::chrono::minutes(10))
+        || !awards_results(walk))
         return false;
     // The day after the filing: the players have filed.
     const auto filed = [&] {
