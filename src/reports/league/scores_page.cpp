@@ -268,6 +268,7 @@ void SCORES_PAGE::set_strip(TEMPLATES_ENGINE &page)
     std::string weekdays, dates, counts;
     CALENDAR_DATE day = date.date;
     day.subtract_days(STRIP_BEFORE);
+    const int last_year = source.last_year();
     for (int position = 1; position <= STRIP_DAYS; ++position, day.add_days(1)) {
         const bool current = position == STRIP_BEFORE + 1;
         const char *suffix = current ? "_current.tpl" : ".tpl";
@@ -284,9 +285,10 @@ void SCORES_PAGE::set_strip(TEMPLATES_ENGINE &page)
             date_cell.set_token("MONTH", two_digits(day.month).c_str());
             date_cell.set_token("DAY", two_digits(day.day).c_str());
         }
-        // The run writes the days from the season's 1 January on: a day
-        // before it, or one of a later year than the page's, links nothing.
-        if (!current && (day.year < league.season_year || day.year > date.date.year)) {
+        // The run writes the days from the season's 1 January through the
+        // year of the league's last scheduled game (next season's, once it
+        // is made): a day outside them links nothing.
+        if (!current && (day.year < league.season_year || day.year > last_year)) {
             std::string cell;
             append_filled_piece(&date_cell, &cell);
             drop_first_link(&cell);

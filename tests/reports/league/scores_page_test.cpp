@@ -129,6 +129,23 @@ TEST_F(ScoresPageTest, NamesTheFileByItsArgumentsAndShowsAValidDateOrElseTheCurr
     EXPECT_NE(text.find("YEARURL='../leagues/league_1_scores_TOKEN_06_05.html';"), std::string::npos);
 }
 
+// The year's last days lead on into the next year's pages once its
+// schedule is made (the site writes them then), and to nothing before.
+TEST_F(ScoresPageTest, TheStripLinksIntoTheNextYearOnceItsScheduleIsMade)
+{
+    show_tokens("league_scores_page.tpl", {"DATE_LINE"}, "");
+    report_templates::write_template_file("league_scores_page_date_line.tpl",
+                                          "<a href=\"d[%YEAR]_[%MONTH]_[%DAY]\">[%DATE_VALUE]</a>");
+    const std::string next_year_day = "d" + std::to_string(league_fixture::SEASON_YEAR + 1) + "_01_01";
+    add_game(1, 2, 0);
+    const std::string alone = page(league_fixture::SEASON_YEAR, 12, 31);
+    EXPECT_NE(alone.find("d" + std::to_string(league_fixture::SEASON_YEAR) + "_12_30"), std::string::npos) << alone;
+    EXPECT_EQ(alone.find(next_year_day), std::string::npos) << alone;
+    game_on(1, 2, 300);   // next April's
+    const std::string scheduled = page(league_fixture::SEASON_YEAR, 12, 31);
+    EXPECT_NE(scheduled.find(next_year_day), std::string::npos) << scheduled;
+}
+
 TEST_F(ScoresPageTest, TheStripCountsEachDaysGamesAndTheBoxesGoTwoToALine)
 {
     for (int i = 0; i < 5; ++i)
