@@ -167,10 +167,11 @@ TEST(PlayerRecordViewsScreenshot, ChildShowsTheRecordViews)
         DATABASE &database = *league.database;
         const int32_t human_team = league.team->team_id;
         // A shortstop with a few games, else any fielder: who plays depends on
-        // the season's roster moves.
+        // the season's roster moves. Spring games keep game lines only, so
+        // a season line is asked for too.
         const auto regular = [&](const PLAYER &p, bool shortstop) {
             return p.team_id == human_team && (shortstop ? p.position == 6 : p.position >= 2 && p.position <= 9)
-                   && p.game_batting_lines.count() > 2;
+                   && p.game_batting_lines.count() > 2 && p.batting_lines.count() > 0 && p.fielding_lines.count() > 0;
         };
         PLAYER *batter = first_record_player(database, [&](const PLAYER &p) { return regular(p, true); });
         if (!batter)
