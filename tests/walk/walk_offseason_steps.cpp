@@ -448,6 +448,38 @@ CALENDAR_DATE event_day(const LEAGUE &league, int32_t type)
     return day;
 }
 
+// The expansion draft's protection list handed in as its box asks: OK, the
+// draft page's Protection Lists tab, SUBMIT PROTECTION LIST, its answer.
+bool protection_list_submitted(WALK_DRIVER *walk)
+{
+    const std::string step = "expansion_protection_list";
+    walk->shot(step + "_box");
+    answer_box(walk);
+    walk->frames(20);
+    if (!walk->click({"PANEL_FRAME_TAB", "Protection Lists"})) {
+        walk->shot(step + "_no_tab");
+        walk->fail(step, "the expansion draft's page has no Protection Lists tab on " + today_text());
+        return false;
+    }
+    walk->frames(20);
+    walk->shot(step + "_tab");
+    if (!walk->click({"", "SUBMIT PROTECTION LIST"})) {
+        walk->fail(step, "the protection list has no SUBMIT PROTECTION LIST button on " + today_text());
+        return false;
+    }
+    walk->frames(20);
+    walk->shot(step + "_submitted");
+    for (int boxes = 0; walk->has_dialog() && !top_box_text().empty() && boxes < 3; ++boxes) {
+        walk->report("protection list box: " + top_box_text());
+        answer_box(walk);
+        walk->frames(10);
+    }
+    const TEAM *team = app_state.database->get_team(app_state.database->active_human_manager->team_id);
+    walk->report(std::string("protection list of ") + team->name.c_str() + " on " + today_text() + ": "
+                 + (team->protection_list_submitted ? "submitted" : "not submitted"));
+    return team->protection_list_submitted != 0;
+}
+
 bool is_draft_stop(const std::string &box, const char *name)
 {
     return box.find("has not been finished yet") != std::string::npos && box.find(name) != std::string::npos;
@@ -855,6 +887,10 @@ bool play_offseason(WALK_DRIVER *walk)
         return false;
     bool rule5_done = false;
     const auto offseason_box = [&](const std::string &box) {
+        // A league that expands asks each team for its protection list:
+        // the box leads to the draft page, the list is handed in there.
+        if (box.find("Expansion Draft Protection Lists Deadline") != std::string::npos)
+            return protection_list_submitted(walk);
         if (!is_draft_stop(box, "Rule 5 Draft"))
             return true;
         answer_box(walk);
