@@ -81,19 +81,8 @@ TEST(OffseasonWalk, ChildMakesTheLeague)
     const std::string home = walk_environment("KVRN_WALK_MAKE_LEAGUE");
     if (home.empty())
         GTEST_SKIP() << "run by OffseasonWalk.AGeneralManagerPlaysTheOffseason";
-    for (const char *sub : {"data/kvrn13", "config/kvrn13", "cache/kvrn13"})
-        fs::create_directories(fs::path(home) / sub);
-    setenv("KVRN_HOME", home.c_str(), 1);
-    reset_folder_roots();
-    set_standard_custom_roots(true);
-    prepare_walk_home(home);
-    FOLDER installed;
-    ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed);
-    install_all_links();
     std::string failure;
-    install_game_files(&failure);
-    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_TRUE(prepare_headless_league_home(home, &failure)) << failure;
     PLAY_YEAR_OPTIONS options;
     options.league = OFFSEASON_LEAGUE_NAME;
     options.manager_team = "ARI";

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/app_entry.h"
+#include "app/game_data_install.h"
 #include "pages/program_links.h"
 #include "platform/app_hooks.h"
 #include "platform/backend.h"
@@ -139,6 +140,27 @@ void prepare_walk_home(const std::string &home)
     FOLDER installed_folder;
     if (installed_folder.set_from_existing_path(installed.c_str()))
         set_custom_folder_root("$APPDATA", installed_folder);
+}
+
+bool prepare_headless_league_home(const std::string &home, std::string *failure)
+{
+    for (const char *sub : {"data/kvrn13", "config/kvrn13", "cache/kvrn13"})
+        fs::create_directories(fs::path(home) / sub);
+    setenv("KVRN_HOME", home.c_str(), 1);
+    reset_folder_roots();
+    set_standard_custom_roots(true);
+    prepare_walk_home(home);
+    FOLDER installed;
+    if (!installed.set_from_existing_path(source_data_folder().c_str())) {
+        *failure = "the source tree's data folder cannot be used";
+        return false;
+    }
+    set_custom_folder_root("$MYAPPDATA", installed);
+    install_all_links();
+    // The shipped data copied where the readers look, as each start does
+    // (the box score pages of the spring's games need its templates).
+    install_game_files(failure);
+    return failure->empty();
 }
 
 int run_walk_child(const std::function<void(WALK_DRIVER *)> &body)

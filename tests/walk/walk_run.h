@@ -17,6 +17,12 @@ std::string walk_environment(const char *name);
 // what an earlier one saved; the installed data is the source tree's.
 void prepare_walk_home(const std::string &home);
 
+// In a headless child that makes a walk's league: home's folders as the
+// program sets them up, the installed data the source tree's, the program's
+// links and its shipped files in place, as the walk's window child has them;
+// false with *failure when the shipped files could not be copied.
+bool prepare_headless_league_home(const std::string &home, std::string *failure);
+
 // In the child (KVRN_WALK_REPORT set): the program started with the walk's
 // back end, body run in its main loop's first turn; the program's exit code.
 int run_walk_child(const std::function<void(WALK_DRIVER *)> &body);

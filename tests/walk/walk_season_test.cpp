@@ -46,23 +46,8 @@ TEST(SeasonEndWalk, ChildMakesTheLeague)
     const std::string home = walk_environment("KVRN_WALK_MAKE_LEAGUE");
     if (home.empty())
         GTEST_SKIP() << "run by SeasonEndWalk.AFanPlaysToTheChampion";
-    // The folders as the program sets them up, the installed data the
-    // source tree's (as the walk's window child has them).
-    for (const char *sub : {"data/kvrn13", "config/kvrn13", "cache/kvrn13"})
-        fs::create_directories(fs::path(home) / sub);
-    setenv("KVRN_HOME", home.c_str(), 1);
-    reset_folder_roots();
-    set_standard_custom_roots(true);
-    prepare_walk_home(home);
-    FOLDER installed;
-    ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed);
-    install_all_links();
-    // The shipped data copied where the readers look, as each start does
-    // (the box score pages of the spring's games need its templates).
     std::string failure;
-    install_game_files(&failure);
-    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_TRUE(prepare_headless_league_home(home, &failure)) << failure;
     PLAY_YEAR_OPTIONS options;
     options.league = SEASON_LEAGUE;
     options.manager_team = "ARI";
@@ -103,24 +88,7 @@ TEST(SeasonEndWalk, ChildPlaysTheSeasonEnd)
 // this process.
 bool make_league(const std::string &home)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KVRN_WALK_MAKE_LEAGUE", home.c_str(), 1);
-        setenv("KVRN_BACKEND", "headless", 1);
-        char self[4096];
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length <= 0)
-            _exit(126);
-        self[length] = '\0';
-        std::string filter = "--gtest_filter=SeasonEndWalk.ChildMakesTheLeague";
-        char *argv[] = {self, filter.data(), nullptr};
-        execv(self, argv);
-        _exit(127);
-    }
-    int status = -1;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run_headless_walk_child("SeasonEndWalk.ChildMakesTheLeague", "KVRN_WALK_MAKE_LEAGUE", home);
 }
 
 TEST(SeasonEndWalk, AFanPlaysToTheChampion)
