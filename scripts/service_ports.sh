@@ -1,5 +1,5 @@
 # scripts/service_ports.sh - sourced by the services' scripts: the loopback
-# ports their servers listen on.
+# ports their servers listen on, and the processes that are their servers.
 
 # Something listens on 127.0.0.1:$1.
 port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
@@ -24,4 +24,18 @@ own_listener_up() {
         sleep 0.1
     done
     return 1
+}
+
+# The pid the file $1 holds while that process is still the service's own
+# server: one whose arguments include $2 exactly (a path of the service's
+# folder). A pid file its server outlived (a machine or container started
+# afresh, a build tree kept from an earlier run) may name another process by
+# now; that one is neither taken for the server nor stopped.
+own_server_pid() {
+    local pid
+    [[ -f $1 ]] || return 1
+    pid=$(cat "$1" 2>/dev/null) || return 1
+    [[ $pid =~ ^[0-9]+$ && -r /proc/$pid/cmdline ]] || return 1
+    tr '\0' '\n' 2>/dev/null < "/proc/$pid/cmdline" | grep -qxF -- "$2" || return 1
+    echo "$pid"
 }

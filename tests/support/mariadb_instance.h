@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/run_program.h"
@@ -17,9 +19,9 @@ public:
     explicit MARIADB_INSTANCE(const std::string &purpose)
         : instance_name(purpose + "-"
                         + std::filesystem::path(KVRN_TEST_BINARY_DIR).parent_path().filename().string()),
-          is_started(run_program({script(), "start", instance_name}) == 0)
+          is_started(start(instance_name, &script_said))
     {
-        require_test_service(is_started, "mariadb");
+        require_test_service(is_started, "mariadb", script_said);
     }
     ~MARIADB_INSTANCE()
     {
@@ -34,6 +36,20 @@ public:
     static std::string script() { return std::string(KVRN_TEST_DATA_DIR) + "/../scripts/services.d/mariadb"; }
 
 private:
+    // The script's errors are kept for the failure's message: a test's log
+    // shows the lines after a failure, not what a child printed before it.
+    static bool start(const std::string &name, std::string *said)
+    {
+        const std::string errors = std::string(KVRN_TEST_BINARY_DIR) + "/mariadb-" + name + ".start.txt";
+        const bool started = run_program({"sh", "-c", "\"$0\" start \"$1\" 2> \"$2\"", script(), name, errors}) == 0;
+        std::ifstream file(errors);
+        said->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        while (!said->empty() && said->back() == '\n')
+            said->pop_back();
+        return started;
+    }
+
     std::string instance_name;
+    std::string script_said;
     bool is_started;
 };

@@ -26,13 +26,15 @@ inline bool test_services_required()
 // Fails the running test when the service's server is missing and the run
 // requires its servers; service is the script's name in scripts/services.d.
 // The failure is fatal, so that a fixture's SetUp that then skips runs no
-// test body without its server.
-inline void require_test_service(bool present, const std::string &service)
+// test body without its server. What the script said as it failed, when the
+// test started the server itself, goes with the failure.
+inline void require_test_service(bool present, const std::string &service, const std::string &script_said = {})
 {
     if (!present && test_services_required())
         [&] {
             FAIL() << "the " << service << " service is not running (scripts/services.d/" << service
-                   << "): under CI a test that needs its server fails instead of skipping";
+                   << "): under CI a test that needs its server fails instead of skipping"
+                   << (script_said.empty() ? "" : "; the script said: ") << script_said;
         }();
 }
 

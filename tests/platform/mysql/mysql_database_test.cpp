@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -287,4 +291,41 @@ TEST(MysqlReconnection, RestartedServerIsReconnectedAndADownOneFailsInTime)
     EXPECT_FALSE(database->run_mysql_query("SELECT 4", nullptr, &result));
     EXPECT_NE(trace.text().find("Query Error 20"), std::string::npos);   // gone away or lost
     EXPECT_EQ(trace.text().find(settings.password), std::string::npos);
+}
+
+// The script's pid file may outlive its server (a container started afresh
+// reuses pids): a start must then make a server rather than take the other
+// process for it, and a stop must leave that process alone.
+TEST(MysqlServerScript, APidFileItsServerOutlivedNamesNoServerAndStopsNothing)
+{
+    const MARIADB_INSTANCE server("stale-pid");
+    if (!server.started())
+        GTEST_SKIP() << "a MariaDB server could not be started";
+    const std::string &instance = server.name();
+    ASSERT_EQ(run_program({SERVICE_SCRIPT, "stop", instance}), 0);
+
+    char sleep_name[] = "sleep", seconds[] = "300";
+    char *sleep_argv[] = {sleep_name, seconds, nullptr};
+    pid_t other;
+    ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, nullptr, sleep_argv, environ), 0);
+    const std::string pid_file =
+        std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-" + instance + "/mariadbd.pid";
+    std::ofstream(pid_file) << other << "\n";
+
+    EXPECT_EQ(run_program({SERVICE_SCRIPT, "status", instance}), 1);
+    ASSERT_EQ(run_program({SERVICE_SCRIPT, "start", instance}), 0);
+    SERVER_SETTINGS settings;
+    ASSERT_TRUE(read_settings(instance, &settings));
+    MYSQL_RESULT result;
+    EXPECT_TRUE(open_database(settings)->run_mysql_query("SELECT 1", nullptr, &result));
+
+    std::string server_pid;
+    std::ifstream(pid_file) >> server_pid;
+    std::ofstream(pid_file) << other << "\n";
+    EXPECT_EQ(run_program({SERVICE_SCRIPT, "stop", instance}), 0);
+    int status = 0;
+    EXPECT_EQ(waitpid(other, &status, WNOHANG), 0) << "the stop ended another process";
+    kill(other, SIGKILL);
+    waitpid(other, &status, 0);
+    std::ofstream(pid_file) << server_pid << "\n";   // for the instance's own stop
 }
