@@ -38,15 +38,25 @@ public:
 private:
     // The script's errors are kept for the failure's message: a test's log
     // shows the lines after a failure, not what a child printed before it.
+    // A second try after a stop, as a start that failed on a machine short
+    // of a moment's resources may leave a half-made server behind.
     static bool start(const std::string &name, std::string *said)
     {
         const std::string errors = std::string(KVRN_TEST_BINARY_DIR) + "/mariadb-" + name + ".start.txt";
-        const bool started = run_program({"sh", "-c", "\"$0\" start \"$1\" 2> \"$2\"", script(), name, errors}) == 0;
-        std::ifstream file(errors);
-        said->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        while (!said->empty() && said->back() == '\n')
-            said->pop_back();
-        return started;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt > 0)
+                run_program({script(), "stop", name});
+            const bool started =
+                run_program({"sh", "-c", "\"$0\" start \"$1\" 2> \"$2\"", script(), name, errors}) == 0;
+            std::ifstream file(errors);
+            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            while (!text.empty() && text.back() == '\n')
+                text.pop_back();
+            if (started)
+                return true;
+            said->append(said->empty() ? "" : " | ").append(text);
+        }
+        return false;
     }
 
     std::string instance_name;
