@@ -118,6 +118,10 @@ struct FRAME_STATE {
     GLuint next_texture = 1;
     GLuint bound_texture = 0;
     GLenum error = GL_NO_ERROR;
+    // Set as a primitive is drawn: its texture (null for none), which no
+    // call can change before the primitive's last triangle.
+    const FRAME_TEXTURE *primitive_texture = nullptr;
+    bool primitive_texture_repeats = false;   // is_repeating_trilinear(*primitive_texture)
 };
 
 std::unique_ptr<FRAME_STATE> state;
@@ -537,7 +541,7 @@ struct FRAME_PLANE {
 
 // The plane through the three corners' values; inverse_area is 1 over the
 // corners' cross product.
-FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
+inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
 {
     const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
     const double v1 = values[1] - values[0], v2 = values[2] - values[0];
@@ -580,7 +584,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     top = std::min(top, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
     if (left >= right || bottom >= top)
         return;
-    const FRAME_TEXTURE *texture = active_texture();
+    const FRAME_TEXTURE *texture = s.primitive_texture;
     const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
     const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
     // The edge of each corner's opposite side, positive inside; the top-left
@@ -608,7 +612,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     // Made at the first span: most of a face's triangles are small, and
     // many cover no pixel's centre.
     bool planes_made = false;
-    bool repeating_trilinear = false;
+    const bool repeating_trilinear = s.primitive_texture_repeats;
     const FRAGMENT_TARGET target = fragment_target(s);
     const GLint texture_env_mode = s.texture_env_mode;
     FRAME_PLANE depth, q, colour_planes[4], s_plane, t_plane;
@@ -620,7 +624,6 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
         s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
         t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
         planes_made = true;
-        repeating_trilinear = texture && is_repeating_trilinear(*texture);
     };
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
@@ -728,6 +731,8 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
 void draw_primitives()
 {
     FRAME_STATE &s = *state;
+    s.primitive_texture = active_texture();
+    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
     const std::vector<FRAME_VERTEX> &v = s.vertices;
     switch (s.primitive) {
     case GL_TRIANGLES:
