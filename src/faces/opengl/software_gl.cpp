@@ -79,9 +79,26 @@ struct FRAME_VERTEX {
     float s = 0, t = 0;
 };
 
+// A frame rectangle, [left, right) x [bottom, top); empty when left >= right.
+struct FRAME_BOX {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool is_empty() const { return left >= right || bottom >= top; }
+};
+
+// What a buffer is known to hold since its last whole clear: its clear
+// value everywhere outside the box drawn into since. A clear to the same
+// value then fills only where it was drawn: a picture draws into its crop,
+// and clearing the whole frame twice a picture was a tenth of its cost.
+struct FRAME_CLEARED {
+    bool is_known = false;
+    uint32_t value = 0;   // the words (colour) or the float's bits (depth)
+    FRAME_BOX drawn;
+};
+
 struct FRAME_STATE {
     std::vector<uint32_t> colour;   // A R G B words, bottom row first
     std::vector<float> depth;
+    FRAME_CLEARED colour_cleared, depth_cleared;
     GLint viewport[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
     GLint scissor[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
     std::array<float, 4> clear_colour{0, 0, 0, 0};
@@ -125,6 +142,29 @@ struct FRAME_STATE {
 };
 
 std::unique_ptr<FRAME_STATE> state;
+
+FRAME_BOX box_union(const FRAME_BOX &a, const FRAME_BOX &b)
+{
+    if (a.is_empty())
+        return b;
+    if (b.is_empty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+            std::max(a.top, b.top)};
+}
+
+FRAME_BOX box_intersection(const FRAME_BOX &a, const FRAME_BOX &b)
+{
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
+bool box_holds(const FRAME_BOX &outer, const FRAME_BOX &inner)
+{
+    return inner.is_empty()
+        || (outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right
+            && outer.top >= inner.top);
+}
 
 FRAME_MATRIX &current_matrix()
 {
@@ -584,6 +624,10 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     top = std::min(top, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
     if (left >= right || bottom >= top)
         return;
+    // Every fragment lies in the box: the clears know where they fill.
+    const FRAME_BOX box = {left, bottom, right, top};
+    s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
+    s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
     const FRAME_TEXTURE *texture = s.primitive_texture;
     const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
     const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
@@ -779,6 +823,29 @@ void APIENTRY clear_colour(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
     state->clear_colour = {r, g, b, a};
 }
 
+// Fills region of one buffer with value (its bits in bits), where it may
+// not hold it already.
+template <class T>
+void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BOX &region, T value, uint32_t bits)
+{
+    const FRAME_BOX whole = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    const bool same = cleared.is_known && cleared.value == bits;
+    const FRAME_BOX filled = same ? box_intersection(region, cleared.drawn) : region;
+    if (!filled.is_empty())
+        for (int y = filled.bottom; y < filled.top; ++y) {
+            T *row = buffer.data() + static_cast<size_t>(y) * FACE_FRAME_WIDTH;
+            std::fill(row + filled.left, row + filled.right, value);
+        }
+    if (same) {
+        if (box_holds(region, cleared.drawn))
+            cleared.drawn = {};
+    } else if (box_holds(region, whole)) {
+        cleared = {true, bits, {}};
+    } else {
+        cleared.is_known = false;
+    }
+}
+
 void APIENTRY clear(GLbitfield mask)
 {
     FRAME_STATE &s = *state;
@@ -791,17 +858,15 @@ void APIENTRY clear(GLbitfield mask)
     }
     const uint32_t colour = pack(s.clear_colour);
     const float depth = static_cast<float>(std::clamp(s.clear_depth, 0.0, 1.0));
-    if (left >= right)
+    const FRAME_BOX region = {left, bottom, right, top};
+    if (region.is_empty())
         return;
-    const bool clears_colour = (mask & GL_COLOR_BUFFER_BIT) != 0;
-    const bool clears_depth = (mask & GL_DEPTH_BUFFER_BIT) != 0 && s.depth_mask;
-    for (int y = bottom; y < top; ++y) {
-        const size_t from = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(left);
-        const size_t to = from + static_cast<size_t>(right - left);
-        if (clears_colour)
-            std::fill(s.colour.data() + from, s.colour.data() + to, colour);
-        if (clears_depth)
-            std::fill(s.depth.data() + from, s.depth.data() + to, depth);
+    if (mask & GL_COLOR_BUFFER_BIT)
+        clear_buffer(s.colour, s.colour_cleared, region, colour, colour);
+    if ((mask & GL_DEPTH_BUFFER_BIT) && s.depth_mask) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &depth, sizeof bits);
+        clear_buffer(s.depth, s.depth_cleared, region, depth, bits);
     }
 }
 
