@@ -557,14 +557,21 @@ FRAGMENT_TARGET fragment_target(FRAME_STATE &s)
             s.depth_func, s.blend_source, s.blend_destination};
 }
 
+// Each byte over 255 as the division gives it, looked up: a blended
+// fragment divided four times.
+constexpr std::array<float, 256> BYTE_FRACTIONS = [] {
+    std::array<float, 256> fractions{};
+    for (size_t i = 0; i < fractions.size(); ++i)
+        fractions[i] = static_cast<float>(i) / 255.0f;
+    return fractions;
+}();
+
 inline void write_fragment(const FRAGMENT_TARGET &target, size_t at, std::array<float, 4> c)
 {
     if (target.blend) {
         const uint32_t under = target.colour[at];
-        const float d[4] = {static_cast<float>(under >> 16 & 0xFF) / 255.0f,
-                            static_cast<float>(under >> 8 & 0xFF) / 255.0f,
-                            static_cast<float>(under & 0xFF) / 255.0f,
-                            static_cast<float>(under >> 24) / 255.0f};
+        const float d[4] = {BYTE_FRACTIONS[under >> 16 & 0xFF], BYTE_FRACTIONS[under >> 8 & 0xFF],
+                            BYTE_FRACTIONS[under & 0xFF], BYTE_FRACTIONS[under >> 24]};
         const float fs = blend_factor(target.blend_source, c[3]), fd = blend_factor(target.blend_destination, c[3]);
         for (size_t k = 0; k < 4; ++k)
             c[k] = c[k] * fs + d[k] * fd;
