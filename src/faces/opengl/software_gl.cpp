@@ -305,8 +305,10 @@ inline std::array<int32_t, 4> bilinear_repeating(const FRAME_MIP_LEVEL &level, f
 inline std::array<float, 4> sample_repeating_trilinear(const FRAME_TEXTURE &texture, float s, float t, float lambda)
 {
     const auto in_units = [](const std::array<int32_t, 4> &sum) {
-        return std::array<float, 4>{static_cast<float>(sum[0]) * BILINEAR_UNIT, static_cast<float>(sum[1]) * BILINEAR_UNIT,
-                                    static_cast<float>(sum[2]) * BILINEAR_UNIT, static_cast<float>(sum[3]) * BILINEAR_UNIT};
+        std::array<float, 4> r{};
+        for (size_t c = 0; c < 4; ++c)
+            r[c] = static_cast<float>(sum[c]) * BILINEAR_UNIT;
+        return r;
     };
     if (lambda <= 0)
         return in_units(bilinear_repeating(texture.levels[0], s, t));
@@ -921,7 +923,7 @@ void APIENTRY read_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenu
             continue;
         }
         for (GLsizei column = 0; column < width; ++column) {
-            const int fx = x + column, fy = y + row;
+            const int fx = x + column;
             const uint32_t pixel = fx >= 0 && fy >= 0 && fx < FACE_FRAME_WIDTH && fy < FACE_FRAME_HEIGHT
                                      ? s.colour[static_cast<size_t>(fy) * FACE_FRAME_WIDTH + static_cast<size_t>(fx)]
                                      : 0;

@@ -251,7 +251,6 @@ std::vector<double> league_scales(const LEAGUE &league)
     return scales;
 }
 
-
 // The players a pass weighs, in the walk's order: the active players of
 // the league, or last in it, or drafted by it.
 std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
