@@ -601,6 +601,20 @@ inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_ar
     return plane;
 }
 
+// The part of the frame a fragment or a clear may touch: all of it, or the
+// scissor box's part when the test is on.
+FRAME_BOX scissored_frame(const FRAME_STATE &s)
+{
+    FRAME_BOX box = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    if (s.scissor_test) {
+        box.left = std::max(box.left, s.scissor[0]);
+        box.bottom = std::max(box.bottom, s.scissor[1]);
+        box.right = std::min(box.right, s.scissor[0] + s.scissor[2]);
+        box.top = std::min(box.top, s.scissor[1] + s.scissor[3]);
+    }
+    return box;
+}
+
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
 {
     FRAME_STATE &s = *state;
@@ -620,13 +634,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const bool front = (area > 0) == (s.front_face == GL_CCW);
     if (s.cull_face && (s.cull_mode == GL_FRONT_AND_BACK || (s.cull_mode == GL_BACK) != front))
         return;
-    int left = 0, bottom = 0, right = FACE_FRAME_WIDTH, top = FACE_FRAME_HEIGHT;
-    if (s.scissor_test) {
-        left = std::max(left, s.scissor[0]);
-        bottom = std::max(bottom, s.scissor[1]);
-        right = std::min(right, s.scissor[0] + s.scissor[2]);
-        top = std::min(top, s.scissor[1] + s.scissor[3]);
-    }
+    auto [left, bottom, right, top] = scissored_frame(s);
     left = std::max(left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
     right = std::min(right, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) + 1);
     bottom = std::max(bottom, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
@@ -858,16 +866,9 @@ void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BO
 void APIENTRY clear(GLbitfield mask)
 {
     FRAME_STATE &s = *state;
-    int left = 0, bottom = 0, right = FACE_FRAME_WIDTH, top = FACE_FRAME_HEIGHT;
-    if (s.scissor_test) {
-        left = std::max(left, s.scissor[0]);
-        bottom = std::max(bottom, s.scissor[1]);
-        right = std::min(right, s.scissor[0] + s.scissor[2]);
-        top = std::min(top, s.scissor[1] + s.scissor[3]);
-    }
     const uint32_t colour = pack(s.clear_colour);
     const float depth = static_cast<float>(std::clamp(s.clear_depth, 0.0, 1.0));
-    const FRAME_BOX region = {left, bottom, right, top};
+    const FRAME_BOX region = scissored_frame(s);
     if (region.is_empty())
         return;
     if (mask & GL_COLOR_BUFFER_BIT)
@@ -884,22 +885,22 @@ void APIENTRY clear_depth(GLclampd depth)
     state->clear_depth = depth;
 }
 
+void set_box(GLint (&box)[4], GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    box[0] = x;
+    box[1] = y;
+    box[2] = width;
+    box[3] = height;
+}
+
 void APIENTRY viewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    FRAME_STATE &s = *state;
-    s.viewport[0] = x;
-    s.viewport[1] = y;
-    s.viewport[2] = width;
-    s.viewport[3] = height;
+    set_box(state->viewport, x, y, width, height);
 }
 
 void APIENTRY scissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    FRAME_STATE &s = *state;
-    s.scissor[0] = x;
-    s.scissor[1] = y;
-    s.scissor[2] = width;
-    s.scissor[3] = height;
+    set_box(state->scissor, x, y, width, height);
 }
 
 void APIENTRY read_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
