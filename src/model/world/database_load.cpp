@@ -192,6 +192,12 @@ bool DATABASE::load_database_files()
         link_person_names();
         update_progress_bar_dialog("Checking database");
         check_database();
+        // The day's claims walk each league's waiver wire as the waivers
+        // pass of the day before listed it last; a load lists it as that
+        // pass did, so the first day after it claims as the day would have.
+        for (int32_t i = 0; i < world->leagues.count(); ++i)
+            if (LEAGUE *league = world->leagues.get(i))
+                league->get_waiver_wire(&league->waiver_wire);
         // The faces need all three person tables, repaired.
         update_progress_bar_dialog("Loading faces");
         if (!load_faces())
