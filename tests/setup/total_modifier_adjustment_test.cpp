@@ -383,20 +383,26 @@ TEST_F(TotalModifierCalibration, TheOpeningDayPlaysShortRoundsAgainstTheLeaguesO
 // modifiers of the leagues below its parent that opened their first season
 // before it, its own level's first, else the nearest level's; a league of
 // another parent, one not yet in its season, one with an archived season
-// and one whose engine keeps to the totals otherwise lend nothing.
+// and one whose engine keeps to the totals otherwise lend nothing. From its
+// own level's it plays one round of 500 games, else two.
 TEST_F(TotalModifierCalibration, AMinorLeagueStartsFromItsCalibratedNeighbours)
 {
-    SCRIPTED_SEASON::failing_round = 1;   // the starting point alone
+    league->league_totals_ab = 5000, league->league_totals_h = 1300, league->league_totals_d = 200;
+    league->league_totals_t = 50, league->league_totals_hr = 100, league->league_totals_bb = 500;
+    league->league_totals_hp = 50, league->league_totals_k = 600, league->league_totals_pa = 5550;
+    const double hits = (1200.0 / 4300) / (1080.0 / 4080);
+    const double walks = (500.0 / 5550) / (400.0 / 5440);
+    const double strikeouts = (600.0 / 5000) / (800.0 / 5000);
     league->parent_league_id = 1;
     league->league_level = LEAGUE_LEVEL_SHORT_SEASON_A;
     league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-    const auto neighbour = [&](int32_t parent, uint8_t level, double hits, double walks) {
+    const auto neighbour = [&](int32_t parent, uint8_t level, double hit_modifier, double walk_modifier) {
         LEAGUE *other = add_league();
         other->parent_league_id = parent;
         other->league_level = level;
         other->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        other->league_totals_mod_h = hits;
-        other->league_totals_mod_bb = walks;
+        other->league_totals_mod_h = hit_modifier;
+        other->league_totals_mod_bb = walk_modifier;
         return other;
     };
     neighbour(1, LEAGUE_LEVEL_DOUBLE_A, 2.0, 2.0);   // two levels off
@@ -407,22 +413,27 @@ TEST_F(TotalModifierCalibration, AMinorLeagueStartsFromItsCalibratedNeighbours)
     neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 3.0, 3.0)->histories.add(std::make_unique<LEAGUE_HISTORY>());
     neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 3.0, 3.0)->auto_control_engine_totals = 1;
     calibrate_opening_total_modifiers(league);
-    EXPECT_NEAR(league->league_totals_mod_h, 1.2 * 1.1, 1e-9);
-    EXPECT_NEAR(league->league_totals_mod_bb, 1.0, 1e-9);
-    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.0);
+    EXPECT_EQ(SCRIPTED_SEASON::games_asked, (std::vector<int32_t>{500, 500}));
+    EXPECT_NEAR(league->league_totals_mod_h, 1.2 * 1.1 * hits * hits, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, 1.0 * walks * walks, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, strikeouts * strikeouts, 1e-9);
 
-    // Its own level's calibrated league comes first; a top league takes no
-    // neighbour's.
+    // Its own level's calibrated league comes first, and one round takes
+    // it from there.
     LEAGUE *same_level = neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 1.05, 0.8);
     same_level->league_totals_mod_k = 1.3;
+    SCRIPTED_SEASON::games_asked.clear();
     calibrate_opening_total_modifiers(league);
-    EXPECT_DOUBLE_EQ(league->league_totals_mod_h, 1.05);
-    EXPECT_DOUBLE_EQ(league->league_totals_mod_bb, 0.8);
-    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.3);
+    EXPECT_EQ(SCRIPTED_SEASON::games_asked, (std::vector<int32_t>{500}));
+    EXPECT_NEAR(league->league_totals_mod_h, 1.05 * hits, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, 0.8 * walks, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, 1.3 * strikeouts, 1e-9);
+
+    // A top league takes no neighbour's.
     league->parent_league_id = 0;
     league->league_totals_mod_h = 1.0;
     calibrate_opening_total_modifiers(league);
-    EXPECT_DOUBLE_EQ(league->league_totals_mod_h, 1.0);
+    EXPECT_NEAR(league->league_totals_mod_h, hits * hits, 1e-9);
 }
 
 TEST_F(TotalModifierCalibration, AFailedRoundEndsTheRoundsWithTheClosingSteps)

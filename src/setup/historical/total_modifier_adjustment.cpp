@@ -36,12 +36,14 @@ constexpr int CALIBRATION_ROUNDS = 3;
 // enough to bring the modifiers near) and then one whole season: the fit is
 // that whole season's, as with three whole seasons, at less than half their
 // games. A minor league, one of many and with the level's engine keeping
-// most of its rates, plays two rounds of at most 500 of its games each
-// (about 38,000 plate appearances), starting from the modifiers of the
-// leagues of its level calibrated before it, so that its own rounds start
-// near their end.
+// most of its rates, plays rounds of at most 500 of its games (about 38,000
+// plate appearances) from the modifiers of the leagues of its level
+// calibrated before it: those start it near its own fit, and one round
+// takes it there (the walks and hits move a per cent or two); the first
+// league of its level, starting from another level's or its own, plays two.
 constexpr int32_t TOP_OPENING_ROUNDS[] = {700, 0};
 constexpr int32_t MINOR_OPENING_ROUNDS[] = {500, 500};
+constexpr int32_t MINOR_OPENING_ROUNDS_FROM_ITS_LEVEL[] = {500};
 constexpr int FIELDING_POSITIONS = 9;
 
 // What the files say of the real season.
@@ -412,12 +414,13 @@ constexpr double LEAGUE::*BATTING_MODIFIERS[] = {
 // A minor league's calibration starts from the geometric mean of the
 // batting modifiers of the leagues below the same parent that opened their
 // first season before it (the same level's, else the nearest level's), as
-// their engines are its own; without one it starts where it is.
-void start_from_calibrated_neighbours(LEAGUE *league)
+// their engines are its own; without one it starts where it is. True when
+// it starts from leagues of its own level.
+bool start_from_calibrated_neighbours(LEAGUE *league)
 {
     const WORLD *world = league->world;
     if (!world || league->parent_league_id == 0)
-        return;
+        return false;
     std::vector<const LEAGUE *> nearest;
     int nearest_distance = 0;
     for (int32_t i = 0; i < world->leagues.count(); ++i) {
@@ -436,7 +439,7 @@ void start_from_calibrated_neighbours(LEAGUE *league)
             nearest.push_back(other);
     }
     if (nearest.empty())
-        return;
+        return false;
     for (double LEAGUE::*modifier : BATTING_MODIFIERS) {
         double log_sum = 0;
         bool usable = true;
@@ -447,6 +450,7 @@ void start_from_calibrated_neighbours(LEAGUE *league)
         if (usable)
             league->*modifier = std::exp(log_sum / static_cast<double>(nearest.size()));
     }
+    return nearest_distance == 0;
 }
 
 }   // namespace
@@ -463,6 +467,8 @@ void calibrate_opening_total_modifiers(LEAGUE *league)
         calibrate_by_test_seasons(league, true, TOP_OPENING_ROUNDS);
         return;
     }
-    start_from_calibrated_neighbours(league);
-    calibrate_by_test_seasons(league, true, MINOR_OPENING_ROUNDS);
+    if (start_from_calibrated_neighbours(league))
+        calibrate_by_test_seasons(league, true, MINOR_OPENING_ROUNDS_FROM_ITS_LEVEL);
+    else
+        calibrate_by_test_seasons(league, true, MINOR_OPENING_ROUNDS);
 }
