@@ -19,6 +19,7 @@ void adjust_total_modifiers(LEAGUE *league);
 void adjust_total_modifiers(LEAGUE *league, bool use_league_totals);
 // A new league's calibration to its own totals on the opening day of its
 // first season: as above, a top league in a first round of 700 of its games
-// and a whole season, a minor league in two rounds of at most 500 of its
-// games from the modifiers its level's leagues calibrated before it came to.
+// and a whole season; a minor league from the modifiers of the leagues of
+// its level calibrated before it in one round of at most 500 of its games,
+// the first of its level in two.
 void calibrate_opening_total_modifiers(LEAGUE *league);
