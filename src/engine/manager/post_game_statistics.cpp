@@ -426,29 +426,32 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
         milestone(player, MILESTONE_HITTING_STREAK, running);
         player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance - 50);
     }
-    if (line.ab > 0) {
-        static constexpr uint8_t KINDS[] = {STREAK_HITTING, STREAK_HOME_RUN, STREAK_RBI};
-        const bool continues[] = {line.h > 0, line.hr > 0, line.rbi > 0};
-        int lengths[std::size(KINDS)];
-        player->update_streaks(league_id, KINDS, continues, std::size(KINDS), lengths);
-        const int streak = lengths[0];
-        if (line.h > 0 && streak > LONG_STREAK) {
-            highlight(side, post_game_filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
-            // The twentieth game makes a news line but no message yet.
-            if (streak > LONG_STREAK + 1 && (streak % 5 == 0 || streak > 30))
-                mail(PGM_HITTING_STREAK, player, 0, streak);
-            if (streak % 5 == 0) {
-                TOKENS extended = tokens();
-                extended.emplace_back("%g", number(streak));
-                if (team)
-                    team->add_news_line(
-                        post_game_filled("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", extended).c_str(),
-                        true);
-                player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + 50);
-            }
+    // His streaks in one walk: the news of a hitting streak below reads
+    // only the hitting streak, so the scoring streak may move with it.
+    if (line.ab == 0) {
+        player->update_streak(STREAK_SCORING, league_id, line.r > 0);
+        return;
+    }
+    static constexpr uint8_t KINDS[] = {STREAK_HITTING, STREAK_HOME_RUN, STREAK_RBI, STREAK_SCORING};
+    const bool continues[] = {line.h > 0, line.hr > 0, line.rbi > 0, line.r > 0};
+    int lengths[std::size(KINDS)];
+    player->update_streaks(league_id, KINDS, continues, std::size(KINDS), lengths);
+    const int streak = lengths[0];
+    if (line.h > 0 && streak > LONG_STREAK) {
+        highlight(side, post_game_filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
+        // The twentieth game makes a news line but no message yet.
+        if (streak > LONG_STREAK + 1 && (streak % 5 == 0 || streak > 30))
+            mail(PGM_HITTING_STREAK, player, 0, streak);
+        if (streak % 5 == 0) {
+            TOKENS extended = tokens();
+            extended.emplace_back("%g", number(streak));
+            if (team)
+                team->add_news_line(
+                    post_game_filled("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", extended).c_str(),
+                    true);
+            player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + 50);
         }
     }
-    player->update_streak(STREAK_SCORING, league_id, line.r > 0);
 }
 
 void POSTING::post_pitching_streaks(PLAYER *player)
