@@ -639,6 +639,12 @@ public:
     // league null: his team's league (any league without a team).
     int get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const;
     int update_streak(uint8_t kind, int32_t league_id, bool continues);
+    // update_streak for up to STREAK_BATCH different kinds of one league, in
+    // the order given, from one walk over his streaks: a change to one
+    // kind's streaks leaves every other kind's where they were. lengths[i]
+    // is update_streak's answer for kinds[i].
+    static constexpr int STREAK_BATCH = 4;
+    void update_streaks(int32_t league_id, const uint8_t *kinds, const bool *continues, int count, int *lengths);
     int get_running_streak(int32_t league_id) const;
     int get_longest_streak_length(int32_t league_id, uint8_t kind, int32_t year);
     PLAYER_STREAK *get_longest_streak(int32_t league_id, uint8_t kind, int32_t year) const;
