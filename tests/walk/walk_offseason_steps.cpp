@@ -180,6 +180,33 @@ bool until_own_pick(WALK_DRIVER *walk, const std::function<bool()> &own_turn, co
     return true;
 }
 
+// The rest of a draft by the computer, from the board's Auto-Draft menu:
+// its question and the boxes at its end answered, each pictured.
+bool draft_completed_by_the_computer(WALK_DRIVER *walk, const std::string &step, const DRAFT &draft)
+{
+    if (!walk->click({"", "AUTO-DRAFT"}) || !walk->click({"", "Complete Draft"})) {
+        walk->fail(step, "the board's Auto-Draft menu has no Complete Draft");
+        return false;
+    }
+    walk->frames(10);
+    if (walk->has_dialog()) {
+        walk->shot(step + "_complete_question");
+        answer_box(walk);
+    }
+    if (!walk->frames_until([&] { return draft.finished != 0 || walk->has_dialog(); }, std::chrono::minutes(10))) {
+        walk->fail(step, "the draft did not end");
+        return false;
+    }
+    for (int box = 0; box < 4 && walk->has_dialog(); ++box) {
+        walk->shot(step + "_end_box_" + std::to_string(box));
+        answer_box(walk);
+        walk->frames(10);
+    }
+    walk->frames_until([&] { return draft.finished != 0; }, std::chrono::minutes(5));
+    walk->shot(step + "_finished");
+    return true;
+}
+
 // The first-year draft's board: the computer's picks to the manager's
 // turn, a player dragged from the pool onto the Selected Player box, the
 // demand and slot read, Draft Player; then the rest of the draft by the
@@ -251,28 +278,7 @@ bool first_year_draft_by_hand(WALK_DRIVER *walk, int32_t *picked)
     walk->shot(step + "_pick_made");
     *picked = id;
     (void)chosen;
-    // The rest of the draft by the computer, from the Auto-Draft menu.
-    if (!walk->click({"", "AUTO-DRAFT"}) || !walk->click({"", "Complete Draft"})) {
-        walk->fail(step, "the board's Auto-Draft menu has no Complete Draft");
-        return false;
-    }
-    walk->frames(10);
-    if (walk->has_dialog()) {
-        walk->shot(step + "_complete_question");
-        answer_box(walk);
-    }
-    if (!walk->frames_until([&] { return draft.finished != 0 || walk->has_dialog(); }, std::chrono::minutes(10))) {
-        walk->fail(step, "the draft did not end");
-        return false;
-    }
-    for (int box = 0; box < 4 && walk->has_dialog(); ++box) {
-        walk->shot(step + "_end_box_" + std::to_string(box));
-        answer_box(walk);
-        walk->frames(10);
-    }
-    walk->frames_until([&] { return draft.finished != 0; }, std::chrono::minutes(5));
-    walk->shot(step + "_finished");
-    return true;
+    return draft_completed_by_the_computer(walk, step, draft);
 }
 
 // The manager home's task link to the negotiation, the pick's Negotiate,
@@ -480,6 +486,31 @@ bool protection_list_submitted(WALK_DRIVER *walk)
     walk->report(std::string("protection list of ") + team->name.c_str() + " on " + today_text() + ": "
                  + (team->protection_list_submitted ? "submitted" : "not submitted"));
     return team->protection_list_submitted != 0;
+}
+
+// The expansion draft, which the box leads to: the new teams pick from the
+// others' unprotected players, so the manager has no pick of his own; the
+// draft page's Continue Draft tab, and its board played to the end by the
+// Auto-Draft menu.
+bool expansion_draft_completed(WALK_DRIVER *walk)
+{
+    const std::string step = "expansion_draft";
+    const DRAFT &draft = walked_league()->inaugural_draft;
+    walk->shot(step + "_box");
+    answer_box(walk);
+    if (!page_shown(walk, DRAFT_PAGE_ID, step))
+        return false;
+    walk->frames(10);
+    walk->shot(step + "_page");
+    if (!walk->select_tab("Continue Draft*")) {
+        walk->fail(step, "the draft page has no Continue Draft tab");
+        return false;
+    }
+    walk->frames(10);
+    if (!draft.finished && !draft_completed_by_the_computer(walk, step, draft))
+        return false;
+    walk->report("expansion draft finished on " + today_text());
+    return draft.finished != 0 || (walk->fail(step, "the expansion draft did not end"), false);
 }
 
 bool is_draft_stop(const std::string &box, const char *name)
@@ -948,6 +979,8 @@ bool play_offseason(WALK_DRIVER *walk)
         // the box leads to the draft page, the list is handed in there.
         if (box.find("Expansion Draft Protection Lists Deadline") != std::string::npos)
             return protection_list_submitted(walk);
+        if (is_draft_stop(box, "Expansion Draft"))
+            return expansion_draft_completed(walk);
         if (!is_draft_stop(box, "Rule 5 Draft"))
             return true;
         answer_box(walk);
