@@ -435,7 +435,7 @@ TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
     int decoded = 0;
     for (const FACE_STYLE *style : worn)
         decoded += style->picture.is_decoded();
-    EXPECT_EQ(decoded, 4);
+    EXPECT_EQ(decoded, 2);
     EXPECT_EQ(red_of(*worn.front()), worn.front()->id);
     EXPECT_TRUE(worn.front()->picture.is_decoded());
 }
