@@ -112,7 +112,10 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         EXPECT_EQ(face_system->parts[0]->texture.width, 512);
         ASSERT_NE(face_system->model, nullptr);
         EXPECT_EQ(face_system->backgrounds.size(), 3u);
-        EXPECT_EQ(face_system->band2_textures[1].width, 256);
+        const FG_IMAGE *detail = face_system->detail_texture(2, 1);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->width, 256);
+        EXPECT_EQ(face_system->detail_texture(2, 2), nullptr);
         EXPECT_EQ(beard_style_count, 5);
         EXPECT_EQ(hair_style_count, 6);
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
