@@ -116,6 +116,11 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->width, 256);
         EXPECT_EQ(face_system->detail_texture(2, 2), nullptr);
+        // Read from its file again once let go: the same picture.
+        const std::vector<uint8_t> first = detail->pixels;
+        face_system->release_detail_texture();
+        ASSERT_NE(face_system->detail_texture(2, 1), nullptr);
+        EXPECT_TRUE(face_system->detail_texture(2, 1)->pixels == first);
         EXPECT_EQ(beard_style_count, 5);
         EXPECT_EQ(hair_style_count, 6);
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
