@@ -1118,8 +1118,9 @@ public:
     // of kept conversion lie after the game block, outside the bytes a
     // game's set-up asks memory for (prefetch_game_player). The inputs of
     // either kind are a key of kept_key.h. The batting ones (1.4 KB) are
-    // made when he first bats: most players never do (pitchers where the
-    // designated hitter bats, free agents, the draft pools).
+    // made when a game sets him up (or he first bats): free agents and the
+    // draft pools never are, and a league lets go of its players' at the
+    // regular season's end.
     struct KEPT_BATTING_INPUTS {
         uint64_t chosen = 0;   // the chosen set's bits
         uint64_t form = 0;
