@@ -96,14 +96,6 @@ bool has_every_sized_copy(const FOLDER &folder, const char *logo_file)
     return true;
 }
 
-// A logo name of ours whose 150 x 150 png and every sized copy stand in
-// the folder.
-bool has_logo_files(const FOLDER &folder, const VOND_STRING &logo_file)
-{
-    return is_safe_logo_name(logo_file) && is_full_size_png(folder, logo_file.c_str())
-           && has_every_sized_copy(folder, logo_file.c_str());
-}
-
 bool read_logo(IMAGE *picture, const FOLDER &folder, const char *name)
 {
     if (!folder.file_exists(name))
@@ -115,6 +107,12 @@ bool read_logo(IMAGE *picture, const FOLDER &folder, const char *name)
 }
 
 } // namespace
+
+bool logo_files_stand_whole(const FOLDER &folder, const VOND_STRING &logo_file)
+{
+    return is_safe_logo_name(logo_file) && is_full_size_png(folder, logo_file.c_str())
+           && has_every_sized_copy(folder, logo_file.c_str());
+}
 
 void TEAM::make_logo_file_name(VOND_STRING *result, bool with_extension) const
 {
@@ -214,7 +212,7 @@ IMAGE *TEAM::get_logo_image(int16_t width, int16_t height)
 bool TEAM::leave_logo_on_disk()
 {
     const FOLDER *folder = team_logos_folder();
-    if (!folder || !has_logo_files(*folder, logo_file))
+    if (!folder || !logo_files_stand_whole(*folder, logo_file))
         return false;
     logo_images.clear();
     logo_waits_on_disk = true;
@@ -228,7 +226,7 @@ void TEAM::create_logo(const FOLDER &folder, bool generate)
     // A full-size png with all its sized copies needs nothing written: its
     // picture is read when first drawn, not on every open of the league.
     const FOLDER *drawn_from = team_logos_folder();
-    if (drawn_from && drawn_from->native_path() == folder.native_path() && has_logo_files(folder, logo_file)) {
+    if (drawn_from && drawn_from->native_path() == folder.native_path() && logo_files_stand_whole(folder, logo_file)) {
         logo_waits_on_disk = true;
         return;
     }

@@ -267,6 +267,7 @@ void create_team_logos(DATABASE *database, bool only_new)
                     team->logo_needed = 0;
                 }
         ensure_league_colors_and_logo(database, league);
+        league->leave_logo_on_disk();
         step_progress_bar_dialog();
     }
     close_progress_bar_dialog();
