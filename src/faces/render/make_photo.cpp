@@ -165,17 +165,16 @@ void set_face_team(FACE_SYSTEM *faces, int32_t team_id)
         return;
     faces->team_logo = faces->team->get_logo_image(LOGO_SIDE, LOGO_SIDE);
     // A batch draws a team's players one after another: the last two teams
-    // keep their uniforms and logo pictures, an older one's are let go (an
-    // id from another league's table only loses a picture that is made or
-    // read again).
+    // keep their uniforms, an older one's are let go (an id from another
+    // league's table only loses a picture that is made again). The logo
+    // pictures stay: read again for each burst, they cost more time than
+    // they save memory.
     std::vector<int32_t> &kept = faces->uniform_teams;
     std::erase(kept, team_id);
     kept.push_back(team_id);
     if (kept.size() > KEPT_UNIFORM_TEAMS) {
-        if (TEAM *oldest = team_of(kept.front())) {
+        if (TEAM *oldest = team_of(kept.front()))
             oldest->free_uniform_image();
-            oldest->leave_logo_on_disk();
-        }
         kept.erase(kept.begin());
     }
 }
