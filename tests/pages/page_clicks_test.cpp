@@ -46,6 +46,7 @@
 #include "pages/league/vote_page.h"
 #include "pages/league/world_page.h"
 #include "pages/manager/draft_negotiation_page.h"
+#include "pages/manager/draft_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
@@ -70,6 +71,7 @@
 #include "ui/game/lower_area_page.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/panel_frame.h"
 #include "ui/game/schedule_flags.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
@@ -302,6 +304,51 @@ TEST_F(PageClicksTest, AMailsInterruptLeadsToTheMailboxOnThatMail)
     const auto *mailbox = dynamic_cast<const MANAGER_NEWS_PAGE *>(area_page(manager, AREA_CONTENT));
     ASSERT_NE(mailbox, nullptr);
     EXPECT_EQ(mailbox->selected_message_id, answer_id);
+}
+
+// An expansion's boxes lead where they say: the protection-list deadline's
+// "taken to the protection list screen" to the Protection Lists tab, the
+// draft's "taken to the draft screen" to the draft's rules.
+TEST_F(PageClicksTest, AnExpansionsBoxLeadsToTheTabItNames)
+{
+    DATABASE &database = *fixture->database;
+    WORLD &world = *database.world;
+    LEAGUE &league = *fixture->league;
+    struct CASE {
+        int32_t event_type;
+        const char *event_name;
+        const char *box_says;
+        int32_t tab;
+    };
+    const CASE cases[] = {
+        {6, "Expansion Draft Protection Lists Deadline", "taken to the protection list screen", DRAFT_TAB_PROTECTION},
+        {7, "Expansion Draft", "taken to the draft screen", DRAFT_TAB_RULES},
+    };
+    league.next_draft_type = 2;
+    // The gate reads the events once today's games are played.
+    for (int32_t i = 0; i < world.schedule.count(); ++i)
+        if (SCHEDULED_GAME *game = world.schedule.get(i); game->get_date().same_day(world.current_date))
+            game->played = 1;
+    // The manager keeps his roster's decisions: the list is his to hand in.
+    fixture->team->prevent_any_moves = 1;
+    fixture->team->protection_list_submitted = 0;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.event_name);
+        world.league_events.clear_elements();
+        world.add_league_event(world.current_date, c.event_type, league.league_id, c.event_name);
+        show(open_page_by_number(34));
+        const size_t boxes = box_count();
+        ASSERT_FALSE(world.check_pending_human_decisions());
+        ASSERT_TRUE(is_sim_interrupt_raised());
+        frames(4);
+        EXPECT_FALSE(is_sim_interrupt_raised());
+        EXPECT_NE(boxes_since(boxes).find(c.box_says), std::string::npos) << boxes_since(boxes);
+        ASSERT_EQ(shown_id(), DRAFT_PAGE_ID);
+        const auto *page = dynamic_cast<const DRAFT_PAGE *>(area_page(manager, AREA_CONTENT));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->frame, nullptr);
+        EXPECT_EQ(page->frame->get_selected_item_id(), c.tab);
+    }
 }
 
 }  // namespace

@@ -146,14 +146,15 @@ protected:
 
     // The short year of the seed as its summary. The league's folder goes
     // afterwards, so that the next run makes a league of the same name.
-    // days 0: the whole year.
-    std::string short_year(uint32_t seed, YEAR_TEST_MONTHLY monthly = YEAR_TEST_MONTHLY::PLAYS_ON, int days = 0)
+    // days 0: the whole year. Another preset plays its own schedule.
+    std::string short_year(uint32_t seed, YEAR_TEST_MONTHLY monthly = YEAR_TEST_MONTHLY::PLAYS_ON, int days = 0,
+                           const std::string &preset = "small")
     {
         const std::string league = "Short year";
         PLAY_YEAR_OPTIONS options;
-        options.preset = "small";
+        options.preset = preset;
         options.seed = seed;
-        options.games = SHORT_YEAR_GAMES;
+        options.games = preset == "small" ? SHORT_YEAR_GAMES : 0;
         options.league = league;
         options.website = false;
         options.days = days;
@@ -277,7 +278,10 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 // where the day put it, the year is the stored one: nothing the game plays
 // by is lost or changed by a save and a load (a pitcher's stuff, which his
 // velocity and role move between development steps, is kept as he played
-// by it).
+// by it). The standard league's whole year (243 teams, every minor league)
+// is held against its plain year too: its waiver claims, 40-man rosters,
+// drafted players' nations, storylines' rating changes and All-Star teams
+// reach what the small year never does.
 TEST_F(YearTest, TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
@@ -285,6 +289,12 @@ TEST_F(YearTest, TheYearSavedAndLoadedEachMonthIsThePlainYear)
     const std::string summary = short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED);
     const std::string stored = file_text(expected_path());
     EXPECT_TRUE(summary == stored) << "first difference at " << first_difference(stored, summary);
+
+    constexpr uint32_t STANDARD_YEAR_SEED = 1901;
+    const std::string plain = short_year(STANDARD_YEAR_SEED, YEAR_TEST_MONTHLY::PLAYS_ON, 0, "standard");
+    const std::string reloaded = short_year(STANDARD_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED, 0, "standard");
+    EXPECT_NE(plain.find("File teams.dat "), std::string::npos);
+    EXPECT_TRUE(reloaded == plain) << "first difference at " << first_difference(plain, reloaded);
 }
 
 // A load gives back all that a save leaves in play: the year saved on the

@@ -167,6 +167,8 @@ TEST_F(MinorLeaguePresets, EachLeagueHasItsShapeRulesAndDates)
         EXPECT_EQ(0, league->rules_amateur_draft);
         EXPECT_EQ(0, league->rules_active_roster_limit);
         EXPECT_EQ(0, league->rules_spring_training);
+        // But for the pool's days, which a load reads as 30 when 0.
+        EXPECT_EQ(30, league->draft_pool_reveal_days);
     }
 }
 

@@ -348,21 +348,92 @@ TEST_F(TotalModifierCalibration, ThreeRoundsEachMoveTheModifiers)
     EXPECT_EQ(league->historical_year, 1950);
 }
 
-// A new league's opening day: two rounds of at most 500 of its games,
-// against its own totals, each moving the modifiers as a whole season's
+// A new league's opening day against its own totals: a top league plays a
+// first round of 700 games and a whole season, a minor league two rounds of
+// at most 500 games, each round moving the modifiers as a whole season's
 // round does.
-TEST_F(TotalModifierCalibration, TheOpeningDayPlaysTwoShortRoundsAgainstTheLeaguesOwnTotals)
+TEST_F(TotalModifierCalibration, TheOpeningDayPlaysShortRoundsAgainstTheLeaguesOwnTotals)
 {
     league->league_totals_ab = 5000, league->league_totals_h = 1300, league->league_totals_d = 200;
     league->league_totals_t = 50, league->league_totals_hr = 100, league->league_totals_bb = 500;
     league->league_totals_hp = 50, league->league_totals_k = 600, league->league_totals_pa = 5550;
+    struct CASE {
+        int32_t parent;
+        std::vector<int32_t> games;
+    };
+    for (const CASE &c : {CASE{0, {700, 0}}, CASE{99, {500, 500}}}) {
+        SCOPED_TRACE(c.parent);
+        SCRIPTED_SEASON::games_asked.clear();
+        SCRIPTED_SEASON::restores = SCRIPTED_SEASON::rounds = 0;
+        league->parent_league_id = c.parent;
+        for (double LEAGUE::*modifier : {&LEAGUE::league_totals_mod_h, &LEAGUE::league_totals_mod_k,
+                                         &LEAGUE::league_totals_mod_bb})
+            league->*modifier = 1.0;
+        calibrate_opening_total_modifiers(league);
+        EXPECT_EQ(SCRIPTED_SEASON::games_asked, c.games);
+        EXPECT_EQ(SCRIPTED_SEASON::restores, 2);
+        const auto squared = [](double factor) { return factor * factor; };
+        EXPECT_NEAR(league->league_totals_mod_h, squared((1200.0 / 4300) / (1080.0 / 4080)), 1e-9);
+        EXPECT_NEAR(league->league_totals_mod_k, squared((600.0 / 5000) / (800.0 / 5000)), 1e-9);
+        EXPECT_NEAR(league->league_totals_mod_bb, squared((500.0 / 5550) / (400.0 / 5440)), 1e-9);
+    }
+}
+
+// A minor league's rounds start from the geometric mean of the batting
+// modifiers of the leagues below its parent that opened their first season
+// before it, its own level's first, else the nearest level's; a league of
+// another parent, one not yet in its season, one with an archived season
+// and one whose engine keeps to the totals otherwise lend nothing. From its
+// own level's it plays one round of 500 games, else two.
+TEST_F(TotalModifierCalibration, AMinorLeagueStartsFromItsCalibratedNeighbours)
+{
+    league->league_totals_ab = 5000, league->league_totals_h = 1300, league->league_totals_d = 200;
+    league->league_totals_t = 50, league->league_totals_hr = 100, league->league_totals_bb = 500;
+    league->league_totals_hp = 50, league->league_totals_k = 600, league->league_totals_pa = 5550;
+    const double hits = (1200.0 / 4300) / (1080.0 / 4080);
+    const double walks = (500.0 / 5550) / (400.0 / 5440);
+    const double strikeouts = (600.0 / 5000) / (800.0 / 5000);
+    league->parent_league_id = 1;
+    league->league_level = LEAGUE_LEVEL_SHORT_SEASON_A;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    const auto neighbour = [&](int32_t parent, uint8_t level, double hit_modifier, double walk_modifier) {
+        LEAGUE *other = add_league();
+        other->parent_league_id = parent;
+        other->league_level = level;
+        other->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        other->league_totals_mod_h = hit_modifier;
+        other->league_totals_mod_bb = walk_modifier;
+        return other;
+    };
+    neighbour(1, LEAGUE_LEVEL_DOUBLE_A, 2.0, 2.0);   // two levels off
+    neighbour(1, LEAGUE_LEVEL_ROOKIE, 1.2, 0.5);
+    neighbour(1, LEAGUE_LEVEL_ROOKIE, 1.2 * 1.21, 0.5 * 4);
+    neighbour(2, LEAGUE_LEVEL_SHORT_SEASON_A, 3.0, 3.0);
+    neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 3.0, 3.0)->league_state = LEAGUE_STATE_PRESEASON;
+    neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 3.0, 3.0)->histories.add(std::make_unique<LEAGUE_HISTORY>());
+    neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 3.0, 3.0)->auto_control_engine_totals = 1;
     calibrate_opening_total_modifiers(league);
     EXPECT_EQ(SCRIPTED_SEASON::games_asked, (std::vector<int32_t>{500, 500}));
-    EXPECT_EQ(SCRIPTED_SEASON::restores, 2);
-    const auto squared = [](double factor) { return factor * factor; };
-    EXPECT_NEAR(league->league_totals_mod_h, squared((1200.0 / 4300) / (1080.0 / 4080)), 1e-9);
-    EXPECT_NEAR(league->league_totals_mod_k, squared((600.0 / 5000) / (800.0 / 5000)), 1e-9);
-    EXPECT_NEAR(league->league_totals_mod_bb, squared((500.0 / 5550) / (400.0 / 5440)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_h, 1.2 * 1.1 * hits * hits, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, 1.0 * walks * walks, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, strikeouts * strikeouts, 1e-9);
+
+    // Its own level's calibrated league comes first, and one round takes
+    // it from there.
+    LEAGUE *same_level = neighbour(1, LEAGUE_LEVEL_SHORT_SEASON_A, 1.05, 0.8);
+    same_level->league_totals_mod_k = 1.3;
+    SCRIPTED_SEASON::games_asked.clear();
+    calibrate_opening_total_modifiers(league);
+    EXPECT_EQ(SCRIPTED_SEASON::games_asked, (std::vector<int32_t>{500}));
+    EXPECT_NEAR(league->league_totals_mod_h, 1.05 * hits, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, 0.8 * walks, 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, 1.3 * strikeouts, 1e-9);
+
+    // A top league takes no neighbour's.
+    league->parent_league_id = 0;
+    league->league_totals_mod_h = 1.0;
+    calibrate_opening_total_modifiers(league);
+    EXPECT_NEAR(league->league_totals_mod_h, hits * hits, 1e-9);
 }
 
 TEST_F(TotalModifierCalibration, AFailedRoundEndsTheRoundsWithTheClosingSteps)

@@ -20,6 +20,7 @@
 #include "model/leagues/season_events.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/people/small_player_records.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
@@ -448,17 +449,18 @@ CALENDAR_DATE event_day(const LEAGUE &league, int32_t type)
     return day;
 }
 
-// The expansion draft's protection list handed in as its box asks: OK, the
-// draft page's Protection Lists tab, SUBMIT PROTECTION LIST, its answer.
+// The expansion draft's protection list handed in as its box asks: OK opens
+// the draft page's Protection Lists tab; SUBMIT PROTECTION LIST, its answer.
 bool protection_list_submitted(WALK_DRIVER *walk)
 {
     const std::string step = "expansion_protection_list";
     walk->shot(step + "_box");
     answer_box(walk);
     walk->frames(20);
-    if (!walk->click({"PANEL_FRAME_TAB", "Protection Lists"})) {
+    // The box's OK opens the draft page on the tab the box names.
+    if (!walk->find({"PANEL_FRAME_TAB_SELECTED", "Protection Lists"})) {
         walk->shot(step + "_no_tab");
-        walk->fail(step, "the expansion draft's page has no Protection Lists tab on " + today_text());
+        walk->fail(step, "the box's OK did not open the Protection Lists tab on " + today_text());
         return false;
     }
     walk->frames(20);
@@ -600,6 +602,63 @@ bool arbitration_offered(WALK_DRIVER *walk)
     return true;
 }
 
+// The season's award winners as announced: League > League News, its News
+// Listing with the filter "Major Awards", a winner named in what it shows.
+bool award_winners_listed(WALK_DRIVER *walk)
+{
+    const std::string step = "season_award_winners";
+    if (!season_walk::menu_command(walk, "League", "League News", step)
+        || !page_shown(walk, LEAGUE_NEWS_PAGE_ID, step))
+        return false;
+    walk->frames(20);
+    if (!walk->select_tab("News Listing")) {
+        walk->fail(step, "the league news page has no News Listing tab");
+        return false;
+    }
+    walk->frames(20);
+    if (!walk->click({"PANEL_BUTTON_MENU", "Select Filter"})) {
+        walk->fail(step, "the news listing has no filter menu");
+        return false;
+    }
+    walk->frames(20);
+    if (!walk->click({"", "Major Awards"})) {
+        walk->fail(step, "the news listing's filter menu has no Major Awards");
+        return false;
+    }
+    walk->frames(30);
+    // The hitter, pitcher and rookie award winners of the played season.
+    const LEAGUE *league = walked_league();
+    std::vector<std::string> winners;
+    const OWNED_PTRARRAY<PLAYER> &players = app_state.database->players_by_id;
+    for (int32_t i = 0; i < players.count(); ++i)
+        if (const PLAYER *player = players.get(i))
+            for (int32_t a = 0; a < player->awards.count(); ++a)
+                if (const PLAYER_AWARD *award = player->awards.get(a); award && award->league_id == league->league_id
+                    && award->year == league->season_year && award->award_id >= 4 && award->award_id <= 6)
+                    winners.push_back(player->get_full_name().c_str());
+    const auto naming = [&](std::string *winner) -> const WM_SCREEN_OBJECT * {
+        for (const WM_SCREEN_OBJECT *object : walk->shown_objects())
+            for (const std::string &name : winners)
+                if (shown_text(*object).find(name) != std::string::npos) {
+                    *winner = name;
+                    return object;
+                }
+        return nullptr;
+    };
+    std::string winner;
+    const WM_SCREEN_OBJECT *named = naming(&winner);
+    if (winners.empty() || !named) {
+        walk->shot(step + "_without_a_winner");
+        walk->fail(step, "the Major Awards news name none of the " + std::to_string(winners.size())
+                             + " award winners on " + today_text());
+        return false;
+    }
+    walk->must_show(named->skin_name, shown_text(*named));
+    walk->shot(step);
+    walk->report("award winner shown in the league news: " + winner);
+    return true;
+}
+
 // The season's awards as announced: League > League History.
 bool awards_results(WALK_DRIVER *walk)
 {
@@ -609,7 +668,7 @@ bool awards_results(WALK_DRIVER *walk)
         return false;
     walk->frames(20);
     walk->shot(step);
-    // The played season of a conference: its award winners.
+    // The played season of a conference.
     const WM_SCREEN_OBJECT *conference = walk->find({"", "AC"});
     if (!conference) {
         walk->fail(step, "the history index links no season of the AC");
@@ -619,11 +678,9 @@ bool awards_results(WALK_DRIVER *walk)
     walk->frames_until([&] { return walk->find({"", "AC"}) == nullptr; }, std::chrono::seconds(30));
     walk->frames(20);
     walk->shot(step + "_season_of_the_ac");
-    // Its awards stand below the standings and the leaders.
-    walk->wheel(walk->window_width() / 2, 500, -40);
-    walk->frames(20);
-    walk->shot(step + "_season_of_the_ac_awards");
-    return true;
+    // The season page shows its award winners once the season is closed,
+    // in the spring; until then the league's news lists them.
+    return award_winners_listed(walk);
 }
 
 // A player of the team in his contract's last year (or one before it, at

@@ -20,6 +20,7 @@
 #include "app/game_data_install.h"
 #include "model/leagues/league.h"
 #include "model/leagues/season_events.h"
+#include "model/links/ai.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
@@ -47,12 +48,23 @@ HUMAN_MANAGER *walked_manager()
 }
 
 // The season is the computer's for the human's team, as a fan who plays it
-// through leaves it; the offseason is the manager's own.
+// through leaves it; the offseason is the manager's own, but for his
+// affiliates' promotions, lineups and signings, which he leaves to the
+// computer as most general managers do: with them off, a short-season
+// affiliate that opens in June with two players stops every day until he
+// stocks it by hand.
 void set_decisions_to_computer(bool on)
 {
-    if (HUMAN_MANAGER *human = walked_manager())
-        for (uint8_t &control : human->team_controls)
-            control = on ? 1 : 0;
+    HUMAN_MANAGER *human = walked_manager();
+    if (!human)
+        return;
+    for (int kind = 0; kind < MANAGER_CONTROL_COUNT; ++kind) {
+        const auto control = static_cast<CONTROL_KIND>(kind);
+        const bool affiliates = control == CONTROL_KIND::MINOR_LEAGUE_SIGNINGS
+                                || control == CONTROL_KIND::MINOR_LEAGUE_LINEUPS
+                                || control == CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS;
+        human->team_controls[kind] = on || affiliates ? 1 : 0;
+    }
 }
 
 // The league's calendar from the day it was saved, for whoever reads the

@@ -87,10 +87,10 @@ void HTML_TABLE::increase_column_width(int32_t column, int32_t new_width, int32_
 
 void HTML_TABLE::change_free_columns_to(int32_t total)
 {
-    if (column_count == 0) {
-        error_msgbox("HTML_TABLE::increase_column_width - could not set column width");
+    // A table without rows has no column to change (a season page's
+    // All-Stars before they are recorded).
+    if (column_count == 0)
         return;
-    }
     share_among_free(0, column_count, total - sum_column_widths());
 }
 

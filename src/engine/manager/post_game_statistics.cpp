@@ -4,6 +4,7 @@
 // season totals.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -425,27 +426,32 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
         milestone(player, MILESTONE_HITTING_STREAK, running);
         player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance - 50);
     }
-    if (line.ab > 0) {
-        const int streak = player->update_streak(STREAK_HITTING, league_id, line.h > 0);
-        player->update_streak(STREAK_HOME_RUN, league_id, line.hr > 0);
-        player->update_streak(STREAK_RBI, league_id, line.rbi > 0);
-        if (line.h > 0 && streak > LONG_STREAK) {
-            highlight(side, post_game_filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
-            // The twentieth game makes a news line but no message yet.
-            if (streak > LONG_STREAK + 1 && (streak % 5 == 0 || streak > 30))
-                mail(PGM_HITTING_STREAK, player, 0, streak);
-            if (streak % 5 == 0) {
-                TOKENS extended = tokens();
-                extended.emplace_back("%g", number(streak));
-                if (team)
-                    team->add_news_line(
-                        post_game_filled("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", extended).c_str(),
-                        true);
-                player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + 50);
-            }
+    // His streaks in one walk: the news of a hitting streak below reads
+    // only the hitting streak, so the scoring streak may move with it.
+    if (line.ab == 0) {
+        player->update_streak(STREAK_SCORING, league_id, line.r > 0);
+        return;
+    }
+    static constexpr uint8_t KINDS[] = {STREAK_HITTING, STREAK_HOME_RUN, STREAK_RBI, STREAK_SCORING};
+    const bool continues[] = {line.h > 0, line.hr > 0, line.rbi > 0, line.r > 0};
+    int lengths[std::size(KINDS)];
+    player->update_streaks(league_id, KINDS, continues, std::size(KINDS), lengths);
+    const int streak = lengths[0];
+    if (line.h > 0 && streak > LONG_STREAK) {
+        highlight(side, post_game_filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
+        // The twentieth game makes a news line but no message yet.
+        if (streak > LONG_STREAK + 1 && (streak % 5 == 0 || streak > 30))
+            mail(PGM_HITTING_STREAK, player, 0, streak);
+        if (streak % 5 == 0) {
+            TOKENS extended = tokens();
+            extended.emplace_back("%g", number(streak));
+            if (team)
+                team->add_news_line(
+                    post_game_filled("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", extended).c_str(),
+                    true);
+            player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + 50);
         }
     }
-    player->update_streak(STREAK_SCORING, league_id, line.r > 0);
 }
 
 void POSTING::post_pitching_streaks(PLAYER *player)
@@ -453,19 +459,27 @@ void POSTING::post_pitching_streaks(PLAYER *player)
     const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line;
     if (!line || line->bf == 0)
         return;
-    if (credits && player == winner) {
-        player->update_streak(STREAK_WINNING, league_id, true);
-        player->update_streak(STREAK_LOSING, league_id, false);
-    } else if (credits && player == loser) {
-        player->update_streak(STREAK_WINNING, league_id, false);
-        player->update_streak(STREAK_LOSING, league_id, true);
+    // The kinds his game moves, in one walk over his streaks.
+    uint8_t kinds[PLAYER::STREAK_BATCH];
+    bool continues[PLAYER::STREAK_BATCH];
+    int count = 0;
+    const auto add = [&](uint8_t kind, bool continued) {
+        kinds[count] = kind;
+        continues[count++] = continued;
+    };
+    if (credits && (player == winner || player == loser)) {
+        add(STREAK_WINNING, player == winner);
+        add(STREAK_LOSING, player != winner);
     }
     if (player->game_block.started)
-        player->update_streak(STREAK_UNDEFEATED, league_id, !(credits && player == loser));
+        add(STREAK_UNDEFEATED, !(credits && player == loser));
     if (player == game->game_save_pitcher)
-        player->update_streak(STREAK_SAVES, league_id, true);
+        add(STREAK_SAVES, true);
     else if (line->bs > 0)
-        player->update_streak(STREAK_SAVES, league_id, false);
+        add(STREAK_SAVES, false);
+    int lengths[PLAYER::STREAK_BATCH];
+    if (count > 0)
+        player->update_streaks(league_id, kinds, continues, count, lengths);
 }
 
 void POSTING::post_player(int side, PLAYER *player)

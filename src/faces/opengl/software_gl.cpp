@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "faces/opengl/face_gl.h"
@@ -78,9 +79,26 @@ struct FRAME_VERTEX {
     float s = 0, t = 0;
 };
 
+// A frame rectangle, [left, right) x [bottom, top); empty when left >= right.
+struct FRAME_BOX {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool is_empty() const { return left >= right || bottom >= top; }
+};
+
+// What a buffer is known to hold since its last whole clear: its clear
+// value everywhere outside the box drawn into since. A clear to the same
+// value then fills only where it was drawn: a picture draws into its crop,
+// and clearing the whole frame twice a picture was a tenth of its cost.
+struct FRAME_CLEARED {
+    bool is_known = false;
+    uint32_t value = 0;   // the words (colour) or the float's bits (depth)
+    FRAME_BOX drawn;
+};
+
 struct FRAME_STATE {
     std::vector<uint32_t> colour;   // A R G B words, bottom row first
     std::vector<float> depth;
+    FRAME_CLEARED colour_cleared, depth_cleared;
     GLint viewport[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
     GLint scissor[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
     std::array<float, 4> clear_colour{0, 0, 0, 0};
@@ -117,9 +135,36 @@ struct FRAME_STATE {
     GLuint next_texture = 1;
     GLuint bound_texture = 0;
     GLenum error = GL_NO_ERROR;
+    // Set as a primitive is drawn: its texture (null for none), which no
+    // call can change before the primitive's last triangle.
+    const FRAME_TEXTURE *primitive_texture = nullptr;
+    bool primitive_texture_repeats = false;   // is_repeating_trilinear(*primitive_texture)
 };
 
 std::unique_ptr<FRAME_STATE> state;
+
+FRAME_BOX box_union(const FRAME_BOX &a, const FRAME_BOX &b)
+{
+    if (a.is_empty())
+        return b;
+    if (b.is_empty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+            std::max(a.top, b.top)};
+}
+
+FRAME_BOX box_intersection(const FRAME_BOX &a, const FRAME_BOX &b)
+{
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
+bool box_holds(const FRAME_BOX &outer, const FRAME_BOX &inner)
+{
+    return inner.is_empty()
+        || (outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right
+            && outer.top >= inner.top);
+}
 
 FRAME_MATRIX &current_matrix()
 {
@@ -136,12 +181,12 @@ void multiply_current(const FRAME_MATRIX &by)
     current_matrix() = multiply(current_matrix(), by);
 }
 
-uint8_t to_byte(float value)
+inline uint8_t to_byte(float value)
 {
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-uint32_t pack(const std::array<float, 4> &c)
+inline uint32_t pack(const std::array<float, 4> &c)
 {
     return static_cast<uint32_t>(to_byte(c[3])) << 24 | static_cast<uint32_t>(to_byte(c[0])) << 16
          | static_cast<uint32_t>(to_byte(c[1])) << 8 | to_byte(c[2]);
@@ -215,6 +260,71 @@ std::array<int32_t, 4> bilinear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTUR
 }
 
 constexpr float BILINEAR_UNIT = 1.0f / (255.0f * 65536.0f);
+
+// What the face's parts all ask for: both axes repeating, linear within a
+// level and between levels. Such a texture is sampled by the functions
+// below, which do sample()'s arithmetic with no filter or wrap mode asked
+// at each fragment.
+bool is_repeating_trilinear(const FRAME_TEXTURE &texture)
+{
+    return texture.min_filter == GL_LINEAR_MIPMAP_LINEAR && texture.mag_filter == GL_LINEAR
+        && texture.wrap_s == GL_REPEAT && texture.wrap_t == GL_REPEAT;
+}
+
+// A texel and the next along one repeating side, as wrapped() gives them:
+// most samples lie inside the side, where no wrap is needed.
+inline std::pair<int, int> repeated_pair(int i, int size)
+{
+    if (i >= 0 && i < size - 1)
+        return {i, i + 1};
+    return {wrapped(i, size, GL_REPEAT), wrapped(i + 1, size, GL_REPEAT)};
+}
+
+// bilinear() for a level repeating along both sides.
+inline std::array<int32_t, 4> bilinear_repeating(const FRAME_MIP_LEVEL &level, float s, float t)
+{
+    const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
+    const int x = floor_to_int(u), y = floor_to_int(v);
+    const int32_t a = static_cast<int32_t>((u - static_cast<float>(x)) * 256.0f);
+    const int32_t b = static_cast<int32_t>((v - static_cast<float>(y)) * 256.0f);
+    const auto [column0, column1] = repeated_pair(x, level.width);
+    const auto [line0, line1] = repeated_pair(y, level.height);
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(line0) * row;
+    const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(line1) * row;
+    const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
+    const uint8_t *t00 = row0 + x0, *t10 = row0 + x1, *t01 = row1 + x0, *t11 = row1 + x1;
+    const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
+    std::array<int32_t, 4> r{};
+    for (size_t c = 0; c < 4; ++c)
+        r[c] = t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11;
+    return r;
+}
+
+// sample() for a texture is_repeating_trilinear() takes.
+inline std::array<float, 4> sample_repeating_trilinear(const FRAME_TEXTURE &texture, float s, float t, float lambda)
+{
+    const auto in_units = [](const std::array<int32_t, 4> &sum) {
+        std::array<float, 4> r{};
+        for (size_t c = 0; c < 4; ++c)
+            r[c] = static_cast<float>(sum[c]) * BILINEAR_UNIT;
+        return r;
+    };
+    if (lambda <= 0)
+        return in_units(bilinear_repeating(texture.levels[0], s, t));
+    const int last = static_cast<int>(texture.levels.size()) - 1;
+    const int low = floor_to_int(lambda);
+    const float between = lambda - static_cast<float>(low);
+    if (low >= last)
+        return in_units(bilinear_repeating(texture.levels[static_cast<size_t>(last)], s, t));
+    const std::array<int32_t, 4> a = bilinear_repeating(texture.levels[static_cast<size_t>(low)], s, t);
+    const std::array<int32_t, 4> b = bilinear_repeating(texture.levels[static_cast<size_t>(low + 1)], s, t);
+    const int32_t f = static_cast<int32_t>(between * 256.0f);
+    std::array<float, 4> r{};
+    for (size_t c = 0; c < 4; ++c)
+        r[c] = static_cast<float>((a[c] >> 8) * (256 - f) + (b[c] >> 8) * f) * BILINEAR_UNIT;
+    return r;
+}
 
 std::array<float, 4> sample_linear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, float s, float t)
 {
@@ -409,9 +519,9 @@ struct FRAME_SCREEN_VERTEX {
     const FRAME_VERTEX *vertex;
 };
 
-bool depth_passes(float incoming, float stored)
+bool depth_passes(GLenum depth_func, float incoming, float stored)
 {
-    switch (state->depth_func) {
+    switch (depth_func) {
     case GL_NEVER: return false;
     case GL_LESS: return incoming < stored;
     case GL_EQUAL: return incoming == stored;
@@ -433,20 +543,42 @@ float blend_factor(GLenum factor, float source_alpha)
     }
 }
 
-void write_fragment(size_t at, std::array<float, 4> c)
+// What the fragments of one triangle are written by, read from the state
+// once: the buffers are apart from the state, so a store into them does not
+// make every field be read again.
+struct FRAGMENT_TARGET {
+    uint32_t *colour;
+    float *depth;
+    bool depth_test, writes_depth, blend;
+    GLenum depth_func, blend_source, blend_destination;
+};
+
+FRAGMENT_TARGET fragment_target(FRAME_STATE &s)
 {
-    FRAME_STATE &s = *state;
-    if (s.blend) {
-        const uint32_t under = s.colour[at];
-        const float d[4] = {static_cast<float>(under >> 16 & 0xFF) / 255.0f,
-                            static_cast<float>(under >> 8 & 0xFF) / 255.0f,
-                            static_cast<float>(under & 0xFF) / 255.0f,
-                            static_cast<float>(under >> 24) / 255.0f};
-        const float fs = blend_factor(s.blend_source, c[3]), fd = blend_factor(s.blend_destination, c[3]);
+    return {s.colour.data(), s.depth.data(), s.depth_test, s.depth_test && s.depth_mask, s.blend,
+            s.depth_func, s.blend_source, s.blend_destination};
+}
+
+// Each byte over 255 as the division gives it, looked up: a blended
+// fragment divided four times.
+constexpr std::array<float, 256> BYTE_FRACTIONS = [] {
+    std::array<float, 256> fractions{};
+    for (size_t i = 0; i < fractions.size(); ++i)
+        fractions[i] = static_cast<float>(i) / 255.0f;
+    return fractions;
+}();
+
+inline void write_fragment(const FRAGMENT_TARGET &target, size_t at, std::array<float, 4> c)
+{
+    if (target.blend) {
+        const uint32_t under = target.colour[at];
+        const float d[4] = {BYTE_FRACTIONS[under >> 16 & 0xFF], BYTE_FRACTIONS[under >> 8 & 0xFF],
+                            BYTE_FRACTIONS[under & 0xFF], BYTE_FRACTIONS[under >> 24]};
+        const float fs = blend_factor(target.blend_source, c[3]), fd = blend_factor(target.blend_destination, c[3]);
         for (size_t k = 0; k < 4; ++k)
             c[k] = c[k] * fs + d[k] * fd;
     }
-    s.colour[at] = pack(c);
+    target.colour[at] = pack(c);
 }
 
 // A value across the triangle as a plane over the screen: at (x, y) it is
@@ -458,7 +590,7 @@ struct FRAME_PLANE {
 
 // The plane through the three corners' values; inverse_area is 1 over the
 // corners' cross product.
-FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
+inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
 {
     const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
     const double v1 = values[1] - values[0], v2 = values[2] - values[0];
@@ -467,6 +599,20 @@ FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, con
     plane.b = (x1 * v2 - x2 * v1) * inverse_area;
     plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
     return plane;
+}
+
+// The part of the frame a fragment or a clear may touch: all of it, or the
+// scissor box's part when the test is on.
+FRAME_BOX scissored_frame(const FRAME_STATE &s)
+{
+    FRAME_BOX box = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    if (s.scissor_test) {
+        box.left = std::max(box.left, s.scissor[0]);
+        box.bottom = std::max(box.bottom, s.scissor[1]);
+        box.right = std::min(box.right, s.scissor[0] + s.scissor[2]);
+        box.top = std::min(box.top, s.scissor[1] + s.scissor[3]);
+    }
+    return box;
 }
 
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
@@ -488,20 +634,18 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const bool front = (area > 0) == (s.front_face == GL_CCW);
     if (s.cull_face && (s.cull_mode == GL_FRONT_AND_BACK || (s.cull_mode == GL_BACK) != front))
         return;
-    int left = 0, bottom = 0, right = FACE_FRAME_WIDTH, top = FACE_FRAME_HEIGHT;
-    if (s.scissor_test) {
-        left = std::max(left, s.scissor[0]);
-        bottom = std::max(bottom, s.scissor[1]);
-        right = std::min(right, s.scissor[0] + s.scissor[2]);
-        top = std::min(top, s.scissor[1] + s.scissor[3]);
-    }
+    auto [left, bottom, right, top] = scissored_frame(s);
     left = std::max(left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
     right = std::min(right, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) + 1);
     bottom = std::max(bottom, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
     top = std::min(top, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
     if (left >= right || bottom >= top)
         return;
-    const FRAME_TEXTURE *texture = active_texture();
+    // Every fragment lies in the box: the clears know where they fill.
+    const FRAME_BOX box = {left, bottom, right, top};
+    s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
+    s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
+    const FRAME_TEXTURE *texture = s.primitive_texture;
     const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
     const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
     // The edge of each corner's opposite side, positive inside; the top-left
@@ -529,6 +673,9 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     // Made at the first span: most of a face's triangles are small, and
     // many cover no pixel's centre.
     bool planes_made = false;
+    const bool repeating_trilinear = s.primitive_texture_repeats;
+    const FRAGMENT_TARGET target = fragment_target(s);
+    const GLint texture_env_mode = s.texture_env_mode;
     FRAME_PLANE depth, q, colour_planes[4], s_plane, t_plane;
     auto make_planes = [&] {
         depth = plane_of([&](int i) { return p[i].z; });
@@ -587,7 +734,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
             }
             const float z = static_cast<float>(z_at);
             const size_t at = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(x);
-            if (s.depth_test && !depth_passes(z, s.depth[at]))
+            if (target.depth_test && !depth_passes(target.depth_func, z, target.depth[at]))
                 continue;
             const double qv = q_at, inverse_q = 1 / qv;
             std::array<float, 4> colour{};
@@ -605,10 +752,12 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
                 const float dtdy = static_cast<float>((t_plane.b * qv - tv * q.b) * q2) * texture_height;
                 const float footprint = std::max(dsdx * dsdx + dtdx * dtdx, dsdy * dsdy + dtdy * dtdy);
                 const float lambda = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
-                const std::array<float, 4> t = sample(*texture, ts, tt, lambda);
-                if (s.texture_env_mode == GL_REPLACE) {
+                const std::array<float, 4> t = repeating_trilinear
+                                                   ? sample_repeating_trilinear(*texture, ts, tt, lambda)
+                                                   : sample(*texture, ts, tt, lambda);
+                if (texture_env_mode == GL_REPLACE) {
                     colour = t;
-                } else if (s.texture_env_mode == GL_DECAL) {
+                } else if (texture_env_mode == GL_DECAL) {
                     for (size_t k = 0; k < 3; ++k)
                         colour[k] = colour[k] * (1 - t[3]) + t[k] * t[3];
                 } else {
@@ -616,9 +765,9 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
                         colour[k] *= t[k];
                 }
             }
-            if (s.depth_test && s.depth_mask)
-                s.depth[at] = z;
-            write_fragment(at, colour);
+            if (target.writes_depth)
+                target.depth[at] = z;
+            write_fragment(target, at, colour);
         }
     }
 }
@@ -643,6 +792,8 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
 void draw_primitives()
 {
     FRAME_STATE &s = *state;
+    s.primitive_texture = active_texture();
+    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
     const std::vector<FRAME_VERTEX> &v = s.vertices;
     switch (s.primitive) {
     case GL_TRIANGLES:
@@ -689,26 +840,44 @@ void APIENTRY clear_colour(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
     state->clear_colour = {r, g, b, a};
 }
 
+// Fills region of one buffer with value (its bits in bits), where it may
+// not hold it already.
+template <class T>
+void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BOX &region, T value, uint32_t bits)
+{
+    const FRAME_BOX whole = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    const bool same = cleared.is_known && cleared.value == bits;
+    const FRAME_BOX filled = same ? box_intersection(region, cleared.drawn) : region;
+    if (!filled.is_empty())
+        for (int y = filled.bottom; y < filled.top; ++y) {
+            T *row = buffer.data() + static_cast<size_t>(y) * FACE_FRAME_WIDTH;
+            std::fill(row + filled.left, row + filled.right, value);
+        }
+    if (same) {
+        if (box_holds(region, cleared.drawn))
+            cleared.drawn = {};
+    } else if (box_holds(region, whole)) {
+        cleared = {true, bits, {}};
+    } else {
+        cleared.is_known = false;
+    }
+}
+
 void APIENTRY clear(GLbitfield mask)
 {
     FRAME_STATE &s = *state;
-    int left = 0, bottom = 0, right = FACE_FRAME_WIDTH, top = FACE_FRAME_HEIGHT;
-    if (s.scissor_test) {
-        left = std::max(left, s.scissor[0]);
-        bottom = std::max(bottom, s.scissor[1]);
-        right = std::min(right, s.scissor[0] + s.scissor[2]);
-        top = std::min(top, s.scissor[1] + s.scissor[3]);
-    }
     const uint32_t colour = pack(s.clear_colour);
     const float depth = static_cast<float>(std::clamp(s.clear_depth, 0.0, 1.0));
-    for (int y = bottom; y < top; ++y)
-        for (int x = left; x < right; ++x) {
-            const size_t at = static_cast<size_t>(y) * FACE_FRAME_WIDTH + static_cast<size_t>(x);
-            if (mask & GL_COLOR_BUFFER_BIT)
-                s.colour[at] = colour;
-            if ((mask & GL_DEPTH_BUFFER_BIT) && s.depth_mask)
-                s.depth[at] = depth;
-        }
+    const FRAME_BOX region = scissored_frame(s);
+    if (region.is_empty())
+        return;
+    if (mask & GL_COLOR_BUFFER_BIT)
+        clear_buffer(s.colour, s.colour_cleared, region, colour, colour);
+    if ((mask & GL_DEPTH_BUFFER_BIT) && s.depth_mask) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &depth, sizeof bits);
+        clear_buffer(s.depth, s.depth_cleared, region, depth, bits);
+    }
 }
 
 void APIENTRY clear_depth(GLclampd depth)
@@ -716,22 +885,22 @@ void APIENTRY clear_depth(GLclampd depth)
     state->clear_depth = depth;
 }
 
+void set_box(GLint (&box)[4], GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    box[0] = x;
+    box[1] = y;
+    box[2] = width;
+    box[3] = height;
+}
+
 void APIENTRY viewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    FRAME_STATE &s = *state;
-    s.viewport[0] = x;
-    s.viewport[1] = y;
-    s.viewport[2] = width;
-    s.viewport[3] = height;
+    set_box(state->viewport, x, y, width, height);
 }
 
 void APIENTRY scissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    FRAME_STATE &s = *state;
-    s.scissor[0] = x;
-    s.scissor[1] = y;
-    s.scissor[2] = width;
-    s.scissor[3] = height;
+    set_box(state->scissor, x, y, width, height);
 }
 
 void APIENTRY read_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
@@ -745,9 +914,17 @@ void APIENTRY read_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenu
     }
     // Pack alignment 1 and 4 are the same for four bytes a pixel.
     auto *out = static_cast<uint8_t *>(pixels);
-    for (GLsizei row = 0; row < height; ++row)
+    for (GLsizei row = 0; row < height; ++row) {
+        // A row of words wholly inside the frame is its stored words.
+        const int fy = y + row;
+        if (words && width > 0 && x >= 0 && fy >= 0 && fy < FACE_FRAME_HEIGHT && width <= FACE_FRAME_WIDTH - x) {
+            std::memcpy(out + static_cast<size_t>(row) * static_cast<size_t>(width) * 4,
+                        s.colour.data() + static_cast<size_t>(fy) * FACE_FRAME_WIDTH + static_cast<size_t>(x),
+                        static_cast<size_t>(width) * 4);
+            continue;
+        }
         for (GLsizei column = 0; column < width; ++column) {
-            const int fx = x + column, fy = y + row;
+            const int fx = x + column;
             const uint32_t pixel = fx >= 0 && fy >= 0 && fx < FACE_FRAME_WIDTH && fy < FACE_FRAME_HEIGHT
                                      ? s.colour[static_cast<size_t>(fy) * FACE_FRAME_WIDTH + static_cast<size_t>(fx)]
                                      : 0;
@@ -761,6 +938,7 @@ void APIENTRY read_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenu
                 to[3] = static_cast<uint8_t>(pixel >> 24);
             }
         }
+    }
 }
 
 void APIENTRY read_buffer(GLenum) {}

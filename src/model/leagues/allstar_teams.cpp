@@ -360,6 +360,13 @@ void LEAGUE::create_allstar_teams()
         team->text_color_id = get_skin_colour(COLOURS[side][1]);
         team->make_chosen_colors_opaque();
         name_team(*this, side, team);
+        // Its logo now, as the next load would find or make it, so that a
+        // save and load leaves the team as it was; the logo's draws are
+        // its own and leave the game's random source where it stood.
+        if (database->team_logos_folder) {
+            const GAME_RANDOM_STATE_KEEPER random_state;
+            team->create_logo(*database->team_logos_folder, database->logo_flag != 0);
+        }
     }
 }
 

@@ -251,40 +251,39 @@ std::vector<double> league_scales(const LEAGUE &league)
     return scales;
 }
 
-}   // namespace
-
-// The values read the tables a pass writes from them, so one pass leaves
-// tables that the values it changes would change again: the passes run
-// until a pass writes what it read, and the league's scales are then the
-// same however often they are worked out on the same players (a save, a
-// load and the weekly step meet on them). A value moves the tables only
-// through rounded averages, which settle within a few passes.
-void LEAGUE::compute_average_ratings()
+// The players a pass weighs, in the walk's order: the active players of
+// the league, or last in it, or drafted by it.
+std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
 {
-    constexpr int MOST_PASSES = 12;
-    for (int pass = 0; pass < MOST_PASSES; ++pass) {
-        const std::vector<double> before = league_scales(*this);
-        compute_average_ratings_once();
-        if (league_scales(*this) == before)
-            return;
-    }
+    std::vector<PLAYER *> players;
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return players;
+    const int32_t league_id = league.league_id;
+    for (PLAYER *player : database->active_players)
+        if (player && !player->retired
+            && (player->league_id == league_id || player->last_league_id == league_id
+                || player->draft_league_id == league_id))
+            players.push_back(player);
+    return players;
 }
 
-void LEAGUE::compute_average_ratings_once()
+void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &players)
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_average_ratings");
-    avg_rating_age = 0;
+    const int32_t league_id = league.league_id;
+    league.avg_rating_age = 0;
     PTRARRAY teams;
-    get_teams(&teams, true);
+    league.get_teams(&teams, true);
     const int team_count = teams.count();
     int quota[LEAGUE_VALUE_TABLE_SIZE];
     for (int group = 0; group < LEAGUE_VALUE_TABLE_SIZE; ++group) {
-        const int per_team = group == GROUP_STARTERS    ? (strategy.strategy_rotation_size & 0xFF)
+        const int per_team = group == GROUP_STARTERS    ? (league.strategy.strategy_rotation_size & 0xFF)
                              : group == GROUP_RELIEVERS ? RELIEVER_QUOTA_PER_TEAM
                                                         : 1;
         quota[group] = team_count / 3 + team_count * per_team;
     }
-    clear_value_lists();
+    league.clear_value_lists();
 
     const DATABASE *database = app_state.database;
     // Larger overall value first, ties in the walk's order: the order of
@@ -295,15 +294,10 @@ void LEAGUE::compute_average_ratings_once()
         PLAYER *player;
     };
     std::vector<CANDIDATE> candidates;
-    if (database) {
-        for (PLAYER *player : database->active_players) {
-            if (!player || player->retired
-                || (player->league_id != league_id && player->last_league_id != league_id
-                    && player->draft_league_id != league_id))
-                continue;
-            player->compute_values();
-            candidates.push_back({player->values.overall_value, player});
-        }
+    candidates.reserve(players.size());
+    for (PLAYER *player : players) {
+        player->compute_values();
+        candidates.push_back({player->values.overall_value, player});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
         return a.overall_value > b.overall_value;
@@ -319,11 +313,11 @@ void LEAGUE::compute_average_ratings_once()
         if (group < 0 || group >= LEAGUE_VALUE_TABLE_SIZE || quota[group] == 0)
             continue;
         --quota[group];
-        count_player(player, group, *this, sums, today);
+        count_player(player, group, league, sums, today);
     }
-    write_tables(*this, sums);
+    write_tables(league, sums);
     const STARTER_GRADE_AVERAGES before = starter_grade_averages();
-    write_rating_averages(*this, sums);
+    write_rating_averages(league, sums);
     // Every pitcher's starter grade reads the main league's averages (and
     // the overall averages pick the main league), whichever league he is
     // in: when they move, the pitchers are valued anew, and every copy of
@@ -335,3 +329,31 @@ void LEAGUE::compute_average_ratings_once()
             if (player && !player->retired && player->position == POSITION_PITCHER)
                 player->mark_values_changed();
 }
+
+}   // namespace
+
+// The values read the tables a pass writes from them, so one pass leaves
+// tables that the values it changes would change again: the passes run
+// until a pass writes what it read, and the league's scales are then the
+// same however often they are worked out on the same players (a save, a
+// load and the weekly step meet on them). A value moves the tables only
+// through rounded averages, which settle within a few passes.
+void LEAGUE::compute_average_ratings()
+{
+    constexpr int MOST_PASSES = 12;
+    // A pass changes values, never who is weighed: the walk of every active
+    // player for the league's own is made once, not once a pass.
+    const std::vector<PLAYER *> players = average_rating_players(*this);
+    for (int pass = 0; pass < MOST_PASSES; ++pass) {
+        const std::vector<double> before = league_scales(*this);
+        compute_average_ratings_of(*this, players);
+        if (league_scales(*this) == before)
+            return;
+    }
+}
+
+void LEAGUE::compute_average_ratings_once()
+{
+    compute_average_ratings_of(*this, average_rating_players(*this));
+}
+

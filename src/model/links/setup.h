@@ -266,9 +266,8 @@ struct SETUP_SEASON_LINK {
     void (*run_league_evolution)(LEAGUE *league);
     // The draft-eligible players' bonus demands, once the pool is filled.
     void (*set_draft_pool_bonus_demands)(LEAGUE *league);
-    // A new minor league's calibration to its own totals on its first
-    // opening day: fewer and shorter test seasons than
-    // calibrate_total_modifiers.
+    // A new league's calibration to its own totals on its first opening
+    // day: fewer and shorter test seasons than calibrate_total_modifiers.
     void (*calibrate_opening_total_modifiers)(LEAGUE *league);
 };
 

@@ -8,6 +8,8 @@
 // Those that a part of the program has taken for its own use, one user per
 // field (add a line here when taking one):
 //   aux_1   int16   the persisted condition code (fatigue and values)
+//   aux_6   uint8   newly_acquired, stored in its place (roster work)
+//   aux_9   uint8   waivers_cleared, stored in its place (roster work)
 //   aux_3   uint8   the pending stamina restore (weekly development)
 //   aux_4   uint8   the pending velocity restore (weekly development)
 //   aux_7   uint8   loss_reaction_done (releases and signings)
@@ -55,7 +57,7 @@ struct BATTING_RATES;
 struct FATIGUE_STATE;
 
 // Player record versions (the players.dat and retired.dat headers); the
-// writer writes the current one, 44.
+// writer writes the current one, 45.
 constexpr int PLAYER_VERSION_RETIRED_WITH_RATINGS = 4;   // a retired player's ratings stored
 constexpr int PLAYER_VERSION_LINES_3 = 3;                // the neutralized line lists
 constexpr int PLAYER_VERSION_RATING_FACTORS = 5;
@@ -98,6 +100,10 @@ constexpr int PLAYER_VERSION_AUX_20 = 41;
 constexpr int PLAYER_VERSION_AUX_22 = 42;
 constexpr int PLAYER_VERSION_AUX_23 = 43;
 constexpr int PLAYER_VERSION_DRAFT_LIST_UNAVAILABLE = 44;
+// The overall rating sets are read as stored: they are what the league
+// played by (a storyline moves them apart from the splits until the next
+// development step), so a load that made them again would change play.
+constexpr int PLAYER_VERSION_OVERALL_AS_PLAYED = 45;
 
 constexpr uint8_t POSITION_PITCHER = 1;
 // The sub league argument of the statistics calls that takes every one.
@@ -400,9 +406,11 @@ public:
     // claimed off waivers on a major-league contract).
     uint8_t must_be_on_40_man_roster = 0;
     // ---- end of the 40-man roster mark
-    // ---- Not stored: he joined the organisation by a claim, a signing or
-    // a trade (cleared on release and on his return from rehab); his
-    // waivers ran out unclaimed by the trading deadline.
+    // ---- He joined the organisation by a claim, a signing or a trade
+    // (cleared on release and on his return from rehab); his waivers ran
+    // out unclaimed by the trading deadline. Both last for days and steer
+    // the 40-man roster, so the record stores them where aux_6 and aux_9
+    // were.
     uint8_t newly_acquired = 0;
     uint8_t waivers_cleared = 0;
     // ---- end of the acquisition marks
@@ -632,6 +640,12 @@ public:
     // league null: his team's league (any league without a team).
     int get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const;
     int update_streak(uint8_t kind, int32_t league_id, bool continues);
+    // update_streak for up to STREAK_BATCH different kinds of one league, in
+    // the order given, from one walk over his streaks: a change to one
+    // kind's streaks leaves every other kind's where they were. lengths[i]
+    // is update_streak's answer for kinds[i].
+    static constexpr int STREAK_BATCH = 4;
+    void update_streaks(int32_t league_id, const uint8_t *kinds, const bool *continues, int count, int *lengths);
     int get_running_streak(int32_t league_id) const;
     int get_longest_streak_length(int32_t league_id, uint8_t kind, int32_t year);
     PLAYER_STREAK *get_longest_streak(int32_t league_id, uint8_t kind, int32_t year) const;
@@ -749,7 +763,6 @@ public:
     int32_t hidden_number_2 = 0;
     int32_t free_agent_type = 0;        // 0 none, 1 C, 2 B, 3 A, 4 compensation eligible
     uint8_t turned_coach = 0;
-    uint8_t aux_6 = 0;
     uint8_t retirement_announced = 0;
     uint8_t hall_of_fame = 0;
     uint8_t draft_protected = 0;
@@ -816,7 +829,6 @@ public:
     int32_t aux_20 = 0;
     int32_t aux_21 = 0;
     uint8_t aux_23 = 0;
-    uint8_t aux_9 = 0;
     uint8_t aux_10 = 0;
     uint8_t import_on_40_man_roster = 0;
     uint8_t import_on_dl = 0;

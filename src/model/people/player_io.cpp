@@ -321,7 +321,7 @@ template <typename MOVE> bool PLAYER::move_later_items(MOVE &move, int version)
         && move(new_signing_days)
         && move(aux_8)
         && move(popularity_fixed)
-        && move(aux_9)
+        && move(waivers_cleared)
         && move(prospect_rank)
         && move(second_pitching_talent.stuff)
         && move(second_pitching_talent.control)
@@ -496,7 +496,7 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
         && move(recent_form_a)
         && move(recent_form_b)
         && move(turned_coach)
-        && move(aux_6)
+        && move(newly_acquired)
         && move(retirement_announced)
         && move(free_agent_type)
         && move(hidden_number_3)
@@ -548,7 +548,9 @@ void PLAYER::complete_read_record(int version)
         second_pitching_talent = second_talent;
     }
     sort_season_lines();
-    if (has_ratings && (version < PLAYER_VERSION_LINES_3 || version > PLAYER_VERSION_PITCHES_BLOCK))
+    if (has_ratings
+        && (version < PLAYER_VERSION_LINES_3
+            || (version > PLAYER_VERSION_PITCHES_BLOCK && version < PLAYER_VERSION_OVERALL_AS_PLAYED)))
         rebuild_overall_ratings();
 }
 

@@ -247,6 +247,68 @@ int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
     return 0;
 }
 
+void PLAYER::update_streaks(int32_t league_id, const uint8_t *kinds, const bool *continues, int count, int *lengths)
+{
+    count = std::min(count, STREAK_BATCH);
+    int32_t running_at[STREAK_BATCH];
+    int32_t ended_at[STREAK_BATCH];
+    std::fill(std::begin(running_at), std::end(running_at), -1);
+    std::fill(std::begin(ended_at), std::end(ended_at), -1);
+    const int32_t held = streaks.count();
+    for (int32_t i = 0; i < held; ++i) {
+        const PLAYER_STREAK *streak = streaks.get(i);
+        if (!streak || streak->league_id != league_id)
+            continue;
+        for (int k = 0; k < count; ++k) {
+            if (streak->streak_id != kinds[k])
+                continue;
+            if (!streak->has_ended && running_at[k] < 0)
+                running_at[k] = i;
+            else if (streak->has_ended && ended_at[k] < 0)
+                ended_at[k] = i;
+            break;
+        }
+    }
+    // An index found by the walk, less the streaks removed before it since.
+    int32_t removed[STREAK_BATCH];
+    int removed_count = 0;
+    const auto now_at = [&](int32_t index) {
+        int32_t at = index;
+        for (int r = 0; r < removed_count; ++r)
+            if (removed[r] < index)
+                --at;
+        return at;
+    };
+    for (int k = 0; k < count; ++k) {
+        int length = 0;
+        if (running_at[k] >= 0) {
+            PLAYER_STREAK *running = streaks.get(now_at(running_at[k]));
+            if (continues[k]) {
+                running->value = static_cast<uint8_t>(running->value + 1);
+                length = running->value;
+            } else {
+                length = running->value;
+                running->ended = stats_today();
+                running->has_ended = 1;
+                if (ended_at[k] >= 0) {
+                    const PLAYER_STREAK *ended = streaks.get(now_at(ended_at[k]));
+                    const int32_t gone = ended->value > running->value ? running_at[k] : ended_at[k];
+                    streaks.remove(now_at(gone));
+                    removed[removed_count++] = gone;
+                }
+            }
+        } else if (continues[k]) {
+            auto streak = std::make_unique<PLAYER_STREAK>();
+            streak->league_id = league_id;
+            streak->streak_id = kinds[k];
+            streak->value = 1;
+            streak->started = stats_today();
+            streaks.add(std::move(streak));
+        }
+        lengths[k] = length;
+    }
+}
+
 int PLAYER::get_running_streak(int32_t league_id) const
 {
     for (int32_t i = 0; i < streaks.count(); ++i) {

@@ -8,11 +8,13 @@
 class PLAYER;
 
 // The fewest strikeouts per 550 at-bats a batter's rating gives, however
-// high his avoidance (about 4 % of his plate appearances against an
-// average pitcher, the rate of the hardest qualified hitters to strike out
-// in real seasons, a season's luck taking the best of them near 3 %). The
-// scale ran on to 10 from an avoidance of 194 up, seasons of 1.5 %.
-constexpr double FEWEST_BATTER_STRIKEOUTS = 25;
+// high his avoidance (about 5 % of his plate appearances against an
+// average pitcher): a season's luck takes the best of the few hitters at
+// this rate to about 4 %, the rate of the hardest qualified hitters to
+// strike out in real seasons, and seldom below 3 % (at 25, 17 strikeouts in
+// 614 plate appearances came up in one of six standard years). The scale
+// ran on to 10 from an avoidance of 194 up, seasons of 1.5 %.
+constexpr double FEWEST_BATTER_STRIKEOUTS = 30;
 
 // Fills every field for an at-bat volume (below 1 taken as 1). A babip byte
 // of 0 is first filled in from contact. Triples come from a fixed tenth of

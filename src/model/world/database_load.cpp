@@ -9,6 +9,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/links/export.h"
 #include "model/links/news.h"
 #include "model/links/reports.h"
 #include "model/world/geography_comparisons.h"
@@ -70,6 +71,34 @@ void read_byte_setting(CONFIG_FILE *settings, const char *key, uint8_t *field)
     *field = static_cast<uint8_t>(value);
 }
 
+// The generation of the report style sheet this program writes.
+constexpr int32_t REPORT_STYLES_VERSION = 3;
+
+// A league whose style sheet is of another generation, or that has none
+// (one just made), gets the style chosen in the preferences; the sheet it
+// had is kept as "styles.bak".
+void update_report_styles(DATABASE &database)
+{
+    CONFIG_FILE *settings = database.settings_file.get();
+    int32_t version = 0;
+    if (!settings || (settings->read_int("styles_css_version", &version) && version == REPORT_STYLES_VERSION))
+        return;
+    add_to_log_file(DATABASE_LOAD_LOAD_TAG,
+                    "styles_css_version in config_file is different from this version's FILE_VERSION_STYLES_CSS");
+    if (const FOLDER *html = database.html_folder.get()) {
+        if (html->file_exists("styles.bak"))
+            html->delete_file("styles.bak");
+        if (html->file_exists("styles.css") && !html->copy_file("styles.css", *html, "styles.bak"))
+            add_to_log_file(DATABASE_LOAD_LOAD_TAG, "could not overwrite styles.bak");
+    }
+    if (export_styles_link.install_report_styles(&database)) {
+        add_to_log_file(DATABASE_LOAD_LOAD_TAG, "updated styles.css");
+        settings->write_int("styles_css_version", REPORT_STYLES_VERSION);
+    } else {
+        add_to_log_file(DATABASE_LOAD_LOAD_TAG, "Error, could not update styles.css");
+    }
+}
+
 // The world's online flags from this league's entry of the saved-games list.
 void take_saved_game_entry(const DATABASE &database)
 {
@@ -101,6 +130,7 @@ bool DATABASE::load_database(bool check_world_format)
         return false;
     read_byte_setting(settings_file.get(), "storylines_enabled", &storylines_enabled);
     read_byte_setting(settings_file.get(), "bb_cards_enabled", &bb_cards_enabled);
+    update_report_styles(*this);
     // A save cut short ends as the last save or as itself, never between.
     if (!settle_interrupted_save())
         return false;
@@ -192,6 +222,12 @@ bool DATABASE::load_database_files()
         link_person_names();
         update_progress_bar_dialog("Checking database");
         check_database();
+        // The day's claims walk each league's waiver wire as the waivers
+        // pass of the day before listed it last; a load lists it as that
+        // pass did, so the first day after it claims as the day would have.
+        for (int32_t i = 0; i < world->leagues.count(); ++i)
+            if (LEAGUE *league = world->leagues.get(i))
+                league->get_waiver_wire(&league->waiver_wire);
         // The faces need all three person tables, repaired.
         update_progress_bar_dialog("Loading faces");
         if (!load_faces())

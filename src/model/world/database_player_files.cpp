@@ -203,8 +203,7 @@ void DATABASE::fill_player_id_gaps()
 }
 
 // The values a load works out afresh are worked out first, as load_players
-// works them out: from the overall ratings a read rebuilds from the splits
-// (a pitcher's stuff from his pitches, which play may have changed since),
+// works them out: from the overall ratings as played by (a read keeps them),
 // from the season lines in the order a read leaves them,
 // the best position a read starts without dropped, the values of the
 // players' file computed, then the values of every player from the league
@@ -217,10 +216,7 @@ void DATABASE::compute_player_values_as_loaded()
 {
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
-        if (!player)
-            continue;
-        player->rebuild_overall_ratings();
-        if (player->deleted)
+        if (!player || player->deleted)
             continue;
         player->sort_season_lines();
         player->best_position_cache = 0;

@@ -66,9 +66,22 @@ bool clear_auto_save_for(const FOLDER &auto_save, const std::vector<std::string>
     return cleared;
 }
 
+// A copy in "auto-save" of a league file that stays in place: written
+// afresh, never into the inode of the copy it replaces.
+bool copy_into_auto_save(const FOLDER &league, const std::string &name, const FOLDER &auto_save)
+{
+    if (auto_save.file_exists(name.c_str()) && !auto_save.delete_file(name.c_str()))
+        return false;
+    return league.copy_file(name.c_str(), auto_save);
+}
+
 // The league's files the committed save replaces (outgoing), out of the
-// way: into "auto-save" after a save, deleted after a restore. A file the
-// staging folder no longer holds has been replaced already.
+// way: into "auto-save" after a save, deleted after a restore. No staged
+// file moves before the outgoing list has left the league folder, so a
+// file the incoming list names but the staging folder lacks is one the
+// incoming save keeps as it was (a league's own file beside a download's):
+// it stays, and "auto-save" gets a copy, or its list would vouch for an
+// older copy, or none, and a restore from it would fail.
 bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming,
                          const std::vector<std::string> &outgoing, const FOLDER *auto_save)
 {
@@ -77,8 +90,19 @@ bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE
     bool moved = true;
     for (const std::string &name : outgoing) {
         const bool replaced_here = incoming.find(name) != nullptr;
-        if (!league.file_exists(name.c_str()) || (replaced_here && !staging.file_exists(name.c_str())))
+        if (!league.file_exists(name.c_str()))
             continue;
+        if (replaced_here && !staging.file_exists(name.c_str())) {
+            if (!auto_save)
+                continue;
+            if (copy_into_auto_save(league, name, *auto_save)) {
+                league_transaction_log_line("Copied the file kept in place: ", name);
+            } else {
+                league_transaction_log_line("Transaction start ERROR. Could not copy file: ", name);
+                moved = false;
+            }
+            continue;
+        }
         if (auto_save) {
             if (league.move_file(name.c_str(), *auto_save)) {
                 league_transaction_log_line("Moved file: ", name);

@@ -120,7 +120,8 @@ bool NATION::get_from_data_device(DATA_DEVICE *device)
             return false;
         add_pool_player(player_id);
     }
-    update_quality_total();
+    if (version < NATION_VERSION_QUALITY_TOTAL)
+        update_quality_total();
     return true;
 }
 
@@ -134,7 +135,8 @@ bool NATION::get_current_fields(DATA_DEVICE *device, int version)
           && (version < NATION_VERSION_CITY_COUNT || device->get_int32(&city_count))
           && (version < NATION_VERSION_CITY_POPULATION || device->get_int32(&city_population_total))
           && (version < NATION_VERSION_USA_FLAGS
-              || (device->get_uint8(&use_hardcoded_ml_player_origins) && device->get_uint8(&this_is_the_usa)))))
+              || (device->get_uint8(&use_hardcoded_ml_player_origins) && device->get_uint8(&this_is_the_usa)))
+          && (version < NATION_VERSION_QUALITY_TOTAL || device->get_int32(&quality_total))))
         return false;
     // The world reader adds every city again, and with it its population.
     city_population_total = 0;
@@ -222,7 +224,7 @@ bool NATION::put_to_data_device(DATA_DEVICE *device)
           && device->put_int32(baseball_quality) && device->put_int32(capital)
           && device->put_int32(static_cast<int32_t>(cities.size())) && device->put_int32(city_population_total)
           && device->put_uint8(use_hardcoded_ml_player_origins) && device->put_uint8(this_is_the_usa)
-          && device->put_int32(static_cast<int32_t>(amateur_pool.size()))))
+          && device->put_int32(quality_total) && device->put_int32(static_cast<int32_t>(amateur_pool.size()))))
         return false;
     for (int32_t player_id : amateur_pool)
         if (!device->put_int32(player_id))

@@ -20,12 +20,15 @@ constexpr int NATION_VERSION_CAPITAL = 4;
 constexpr int NATION_VERSION_CITY_COUNT = 5;
 constexpr int NATION_VERSION_CITY_POPULATION = 6;
 constexpr int NATION_VERSION_USA_FLAGS = 7;
+constexpr int NATION_VERSION_QUALITY_TOTAL = 8;
 
-// Stored form (version 3 and later; always written as 7): the base fields,
+// Stored form (version 3 and later; always written as 8): the base fields,
 // short name, demonym, continent id, gender, baseball quality, capital id,
 // city count (sizes nothing that matters), city population total (rebuilt
-// as the cities join), the two USA flags (uint8), then the amateur pool:
-// count and player ids.
+// as the cities join), the two USA flags (uint8), the quality total
+// (int32, from version 8), then the amateur pool: count and player ids.
+// The total of a nation without baseball is a draw; stored, a load keeps
+// the draw the league has played by. An older record draws it again.
 class DATABASE;
 
 class NATION : public GEOGRAPHIC_BASE {

@@ -9,7 +9,7 @@
 namespace {
 
 static_assert(current_record_version(RECORD_KIND::CONTRACT) == 5);
-static_assert(current_record_version(RECORD_KIND::PLAYER) == 44);
+static_assert(current_record_version(RECORD_KIND::PLAYER) == 45);
 static_assert(current_record_version(RECORD_KIND::BASIC_BATTING_LINE) == 3);
 static_assert(current_record_version(RECORD_KIND::BASIC_PITCHING_LINE) == 3);
 static_assert(current_record_version(RECORD_KIND::FIELDING_LINE) == 4);

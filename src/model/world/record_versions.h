@@ -53,8 +53,8 @@ constexpr int RECORD_KIND_COUNT = 37;
 
 // What this program writes, per kind.
 constexpr int CURRENT_RECORD_VERSIONS[RECORD_KIND_COUNT] = {
-    2, 4, 2, 9, 18, 5, 2, 7, 5, 5,      // rows 1..10
-    44, 6, 22, 2, 2, 64, 6, 3, 2, 2,    // rows 11..20
+    2, 4, 2, 9, 18, 5, 2, 8, 5, 5,      // rows 1..10
+    45, 6, 22, 2, 2, 64, 6, 3, 2, 2,    // rows 11..20
     2, 3, 4, 2, 2, 2, 5, 7, 9, 5,       // rows 21..30
     2, 2, 2, 3, 3, 2, 4,                // rows 31..37
 };

@@ -249,14 +249,9 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
     // season, its rosters as they open it (a historical league calibrates to
     // its era instead). A minor league whose engine keeps to its totals by
     // itself is calibrated too: its hits, walks and strikeouts still follow
-    // the modifiers. The minor leagues, many and with their level's engine
-    // keeping most of their rates, take shorter test seasons.
-    if (!league->historical_league && league->histories.count() == 0) {
-        if (top_level)
-            setup_season_link.calibrate_total_modifiers(league, true);
-        else
-            setup_season_link.calibrate_opening_total_modifiers(league);
-    }
+    // the modifiers.
+    if (!league->historical_league && league->histories.count() == 0)
+        setup_season_link.calibrate_opening_total_modifiers(league);
     // The season foretold once, on its first day, where predictions are
     // automatic.
     if (top_level && world.preseason_predictions == 0)

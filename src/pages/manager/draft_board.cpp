@@ -48,6 +48,9 @@ namespace {
 
 constexpr int BOARD_ROW_HEIGHT = 16;
 constexpr int BOARD_HOLDER_HEIGHT = 20;
+// A pick of rounds 1..5 with a demand negotiates for it; a later one who
+// asks for his slot signs for it at once.
+constexpr int32_t LAST_NEGOTIATED_ROUND = 5;
 
 HUMAN_MANAGER *board_human()
 {
@@ -238,7 +241,8 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
             }
             if (league.rules_financials) {
                 std::string demand = player->draft_bonus_demand < 1 ? " - " : money(player->draft_bonus_demand);
-                if (advanced && human && player->signs_for_slot(human->team_id))
+                if (advanced && human && draft->current_round > LAST_NEGOTIATED_ROUND
+                    && player->signs_for_slot(human->team_id))
                     demand = "Recommended Slot";
                 grid.line("Bonus Demand", demand);
                 if (advanced) {
@@ -260,7 +264,7 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
             grid.shares(2, 1);
             grid.grid->set_cell_text(0, grid.row, "Owner doesn't approve demand.", skin_style_set("VERDANA_BLACK"));
         } else if (draft->draft_type == DRAFT_TYPE_FIRST_YEAR && advanced && league.rules_financials
-                   && player->draft_bonus_demand > 0 && draft->current_round <= 5) {
+                   && player->draft_bonus_demand > 0 && draft->current_round <= LAST_NEGOTIATED_ROUND) {
             info->add_child(new WM_BUTTON(DPC_DRAFT_AND_OFFER_SLOT, page_owner_callback, B / 2 + 2, E - 30, B - 4, -1,
                                           skin_style_set("DIALOG_BUTTON"), "Draft & Offer Slot", nullptr, 0),
                             true);

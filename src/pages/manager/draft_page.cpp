@@ -35,7 +35,8 @@
 
 namespace {
 
-constexpr int32_t EVENT_INAUGURAL_DRAFT = 1, EVENT_FIRST_YEAR_DRAFT = 2, EVENT_EXPANSION_DRAFT = 7;
+constexpr int32_t EVENT_INAUGURAL_DRAFT = 1, EVENT_FIRST_YEAR_DRAFT = 2, EVENT_PROTECTION_LISTS_DEADLINE = 6,
+                  EVENT_EXPANSION_DRAFT = 7;
 
 HUMAN_MANAGER *draft_page_human()
 {
@@ -338,9 +339,15 @@ int open_draft_by_number(int32_t number)
     return open_draft_page_on_tab(number == 8 ? DRAFT_TAB_PROTECTION : DRAFT_TAB_RULES, 0);
 }
 
+// The boxes of a protection-list deadline say the manager is taken to the
+// protection lists; a draft's box leads to its rules.
 int open_draft_for_interrupt(int32_t)
 {
-    return open_draft_page_on_tab(DRAFT_TAB_RULES, 0);
+    const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
+    const int32_t league_id = app_state.current_league_id;
+    const bool deadline = world && draft_event_today(*world, league_id, EVENT_PROTECTION_LISTS_DEADLINE)
+                          && !draft_event_today(*world, league_id, EVENT_EXPANSION_DRAFT);
+    return open_draft_page_on_tab(deadline ? DRAFT_TAB_PROTECTION : DRAFT_TAB_RULES, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of a player's profile.
 #include "pages/player_views/ratings_summary_view.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/app_state.h"
@@ -207,6 +208,15 @@ public:
     int current_row() const { return row; }
     WM_GRID *get() const { return grid; }
     int inner_width() const { return width; }
+    // The width the grid gives the column's cell in the next row (the
+    // grid sizes an object set there to it).
+    int cell_width(int column) const
+    {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (grid)
+            grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
+        return x2 - x1 + 1;
+    }
 
 private:
     void layout(int height, int count, const int16_t *widths)
@@ -229,7 +239,10 @@ void fill_defence_box(BOX &box, PLAYER &player, const WORLD *world)
         box.title("Personality");
         VOND_STRING text;
         player.write_personality_text(&text);
-        auto *personality = new HYPER_TEXT("BLACK", box.inner_width() - 2, 0);
+        // Measured at its cell's width, which is what it is drawn at: the
+        // row then holds every line.
+        box.one_column(SUMMARY_ROW_HEIGHT);
+        auto *personality = new HYPER_TEXT("BLACK", std::min(box.inner_width() - 2, box.cell_width(0)), 0);
         personality->set_text(text.c_str());
         box.one_column(personality->content_height() + 8);
         box.object(0, personality);

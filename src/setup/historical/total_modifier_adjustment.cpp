@@ -3,11 +3,14 @@
 #include "setup/historical/total_modifier_adjustment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -26,14 +29,21 @@ namespace {
 
 constexpr const char *ADJUST_TAG = "LEAGUE::adjust_total_modifiers";
 constexpr int CALIBRATION_ROUNDS = 3;
-// A new minor league's opening day: two rounds of test seasons of at most
-// 500 of its games each, about 38,000 plate appearances (the strikeout and
-// hit rates within one to two per cent); the second round takes up what
-// the first round's modifiers moved in each other (the hits and the
-// strikeouts). Three whole seasons of each of a world's many minor leagues
-// cost more than the year's own games, for no closer fit.
-constexpr int OPENING_CALIBRATION_ROUNDS = 2;
-constexpr int32_t OPENING_CALIBRATION_GAMES = 500;
+// A new league's opening-day calibration. The first round's modifiers move
+// furthest, and in moving the walks they move the hits a little as well;
+// the last round measures what the season is fitted to. A top league plays
+// a first round of 700 of its games (the rates within one to three per cent,
+// enough to bring the modifiers near) and then one whole season: the fit is
+// that whole season's, as with three whole seasons, at less than half their
+// games. A minor league, one of many and with the level's engine keeping
+// most of its rates, plays rounds of at most 500 of its games (about 38,000
+// plate appearances) from the modifiers of the leagues of its level
+// calibrated before it: those start it near its own fit, and one round
+// takes it there (the walks and hits move a per cent or two); the first
+// league of its level, starting from another level's or its own, plays two.
+constexpr int32_t TOP_OPENING_ROUNDS[] = {700, 0};
+constexpr int32_t MINOR_OPENING_ROUNDS[] = {500, 500};
+constexpr int32_t MINOR_OPENING_ROUNDS_FROM_ITS_LEVEL[] = {500};
 constexpr int FIELDING_POSITIONS = 9;
 
 // What the files say of the real season.
@@ -369,16 +379,17 @@ void finish_calibration(LEAGUE *league)
     }
 }
 
-// rounds test seasons of at most most_games games each (every game at 0),
-// adjusting after each.
-void calibrate_by_test_seasons(LEAGUE *league, bool use_league_totals, int rounds, int32_t most_games)
+// A test season for each entry of round_games, of at most that many games
+// (every game at 0), adjusting after each.
+void calibrate_by_test_seasons(LEAGUE *league, bool use_league_totals, std::span<const int32_t> round_games)
 {
     REAL_SEASON real;
     if (!read_real_season(*league, use_league_totals, &real))
         return;
     const int days = std::abs(league->get_season_end_date().days_between(league->start_date));
+    const int rounds = static_cast<int>(round_games.size());
     open_progress_bar_dialog("Please wait...", "Calculating league stats settings...", rounds * days);
-    for (int round = 0; round < rounds; ++round) {
+    for (const int32_t most_games : round_games) {
         const bool played = setup_test_season_link.simulate_league_season_test(league->league_id, most_games);
         const bool go_on = played && calibrate_from_test_season(league, real);
         setup_test_season_link.restore_exhibition_state(league->league_id);
@@ -393,14 +404,71 @@ void calibrate_by_test_seasons(LEAGUE *league, bool use_league_totals, int round
     close_progress_bar_dialog();
 }
 
+// The batting modifiers the own-totals rules fit.
+constexpr double LEAGUE::*BATTING_MODIFIERS[] = {
+    &LEAGUE::league_totals_mod_h,  &LEAGUE::league_totals_mod_d,  &LEAGUE::league_totals_mod_t,
+    &LEAGUE::league_totals_mod_hr, &LEAGUE::league_totals_mod_bb, &LEAGUE::league_totals_mod_hp,
+    &LEAGUE::league_totals_mod_k,
+};
+
+// A minor league's calibration starts from the geometric mean of the
+// batting modifiers of the leagues below the same parent that opened their
+// first season before it (the same level's, else the nearest level's), as
+// their engines are its own; without one it starts where it is. True when
+// it starts from leagues of its own level.
+bool start_from_calibrated_neighbours(LEAGUE *league)
+{
+    const WORLD *world = league->world;
+    if (!world || league->parent_league_id == 0)
+        return false;
+    std::vector<const LEAGUE *> nearest;
+    int nearest_distance = 0;
+    for (int32_t i = 0; i < world->leagues.count(); ++i) {
+        const LEAGUE *other = world->leagues.get(i);
+        if (!other || other == league || other->parent_league_id != league->parent_league_id
+            || other->historical_league || other->histories.count() != 0
+            || other->league_state != LEAGUE_STATE_REGULAR_SEASON
+            || other->auto_control_engine_totals != league->auto_control_engine_totals)
+            continue;
+        const int distance = std::abs(static_cast<int>(other->league_level) - league->league_level);
+        if (nearest.empty() || distance < nearest_distance) {
+            nearest.clear();
+            nearest_distance = distance;
+        }
+        if (distance == nearest_distance)
+            nearest.push_back(other);
+    }
+    if (nearest.empty())
+        return false;
+    for (double LEAGUE::*modifier : BATTING_MODIFIERS) {
+        double log_sum = 0;
+        bool usable = true;
+        for (const LEAGUE *other : nearest) {
+            usable = usable && other->*modifier > 0;
+            log_sum += usable ? std::log(other->*modifier) : 0;
+        }
+        if (usable)
+            league->*modifier = std::exp(log_sum / static_cast<double>(nearest.size()));
+    }
+    return nearest_distance == 0;
+}
+
 }   // namespace
 
 void adjust_total_modifiers(LEAGUE *league, bool use_league_totals)
 {
-    calibrate_by_test_seasons(league, use_league_totals, CALIBRATION_ROUNDS, 0);
+    constexpr int32_t WHOLE_SEASONS[CALIBRATION_ROUNDS] = {};
+    calibrate_by_test_seasons(league, use_league_totals, WHOLE_SEASONS);
 }
 
 void calibrate_opening_total_modifiers(LEAGUE *league)
 {
-    calibrate_by_test_seasons(league, true, OPENING_CALIBRATION_ROUNDS, OPENING_CALIBRATION_GAMES);
+    if (league->parent_league_id == 0) {
+        calibrate_by_test_seasons(league, true, TOP_OPENING_ROUNDS);
+        return;
+    }
+    if (start_from_calibrated_neighbours(league))
+        calibrate_by_test_seasons(league, true, MINOR_OPENING_ROUNDS_FROM_ITS_LEVEL);
+    else
+        calibrate_by_test_seasons(league, true, MINOR_OPENING_ROUNDS);
 }

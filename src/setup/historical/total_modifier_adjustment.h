@@ -17,6 +17,9 @@ void adjust_total_modifiers(LEAGUE *league);
 // nothing else, as for a fictional league. Runs on the UI thread with the
 // progress dialog; a test season that cannot be played ends the rounds.
 void adjust_total_modifiers(LEAGUE *league, bool use_league_totals);
-// A new minor league's calibration to its own totals on the opening day of
-// its first season: as above, in two rounds of at most 500 of its games.
+// A new league's calibration to its own totals on the opening day of its
+// first season: as above, a top league in a first round of 700 of its games
+// and a whole season; a minor league from the modifiers of the leagues of
+// its level calibrated before it in one round of at most 500 of its games,
+// the first of its level in two.
 void calibrate_opening_total_modifiers(LEAGUE *league);

@@ -72,6 +72,9 @@ void clear_rules_block(LEAGUE *league)
     std::memset(static_cast<void *>(&cleared), 0, sizeof cleared);
     cleared.rules_average_attendance = league->rules_average_attendance;
     cleared.rules_schedule_preferred_start_day = league->rules_schedule_preferred_start_day;
+    // A league never holds 0 days: a load reads a stored 0 as 30, and the
+    // league saved and loaded would differ from the one made.
+    cleared.draft_pool_reveal_days = league->draft_pool_reveal_days;
     static_cast<LEAGUE_RULES &>(*league) = cleared;
 }
 

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "browser/browser_state.h"
+#include "support/file_contents.h"
 #include "support/parser_fixture.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -169,6 +173,43 @@ TEST_F(HtmlStyleTest, StylesComeFromParentThenRulesThenAttributes)
     EXPECT_EQ(marked.font_weight, HTML_WEIGHT_BOLD);
     EXPECT_EQ(div->children[1]->style->colour, 0xFF111111u);
     EXPECT_NE(div->children[1]->style->font_weight, HTML_WEIGHT_BOLD);
+}
+
+// The shipped report style, read as the game's own browser reads it: the
+// history index's champion cell (class "bold") is bold, the other not.
+TEST_F(HtmlStyleTest, TheShippedStyleMakesTheHistoryIndexsChampionBold)
+{
+    const std::string templates = source_data_folder() + "/templates/";
+    std::string line = file_text(templates + "history_league_index_dataline2.tpl");
+    for (const auto &[token, value] : {std::pair<std::string, std::string>{"[%LINKCLASS1]", "bold"},
+                                       {"[%LINKCLASS2]", "a1"},
+                                       {"[%Champion1_Name]", "Boston Club"},
+                                       {"[%Champion2_Name]", "Seattle Club"}})
+        line.replace(line.find(token), token.size(), value);
+    // Without its comments, as the linked sheet is read.
+    std::string sheet = file_text(templates + "styles_Default.css");
+    for (size_t at = sheet.find("/*"); at != std::string::npos; at = sheet.find("/*", at))
+        sheet.erase(at, sheet.find("*/", at) + 2 - at);
+    style_of(sheet,
+             file_text(templates + "history_league_index_table_start.tpl") + line + "</table>");
+    // The runs of text that carry the names.
+    const HTML_ELEMENT_NODE *champion = nullptr, *runner_up = nullptr;
+    std::vector<const HTML_ELEMENT_NODE *> open = {parser.body};
+    while (!open.empty()) {
+        const HTML_ELEMENT_NODE *node = open.back();
+        open.pop_back();
+        for (const auto &child : node->children) {
+            if (child->text.find("Boston Club") != std::string::npos)
+                champion = child.get();
+            if (child->text.find("Seattle Club") != std::string::npos)
+                runner_up = child.get();
+            open.push_back(child.get());
+        }
+    }
+    ASSERT_NE(champion, nullptr);
+    ASSERT_NE(runner_up, nullptr);
+    EXPECT_EQ(champion->style->font_weight, HTML_WEIGHT_BOLD);
+    EXPECT_NE(runner_up->style->font_weight, HTML_WEIGHT_BOLD);
 }
 
 TEST(HtmlClassMatches, WholeWordsOnlyAtTheFirstOccurrence)

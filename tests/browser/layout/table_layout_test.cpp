@@ -77,6 +77,15 @@ TEST_F(TableLayoutTest, ColumnsTakeContentAttributesAndTheRoomOfThePage)
     }
 }
 
+// A table without rows (a season page's All-Stars before they are
+// recorded) has no column to widen to its width: it is laid out quietly.
+TEST_F(TableLayoutTest, ATableWithoutRowsIsLaidOutWithoutABox)
+{
+    lay_out("<p>a</p><table width=\"100%\"></table><p>b</p>", 600);
+    EXPECT_EQ(elements(HTML_NODE_TYPE::TABLE).size(), 1u);
+    EXPECT_TRUE(layout_fixture::boxes_seen.empty()) << layout_fixture::boxes_seen.front();
+}
+
 TEST_F(TableLayoutTest, CellsStandSideBySideAndRowsBelowEachOther)
 {
     lay_out("<table cellpadding=\"0\"><tr>" + cell(30) + cell(50) + "</tr><tr>" + cell(10) + cell(10)

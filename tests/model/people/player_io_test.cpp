@@ -197,6 +197,39 @@ TEST(PlayerIo, CurrentVersionRoundTripsEveryByte)
     EXPECT_EQ(read.batter_vs_pitcher_lines.get(0)->opponent_id, 9);
 }
 
+// What the league plays by comes back from a save: the overall sets as
+// they stood (a storyline moves them off the splits' blend until his next
+// development step), and the marks of a newly acquired player and of one
+// whose waivers ran out, which steer the 40-man roster for days. A record
+// of the version before keeps its overall sets only as the splits make them.
+TEST(PlayerIo, AReadKeepsWhatTheLeaguePlaysBy)
+{
+    SCOPED_RECORD_VERSIONS versions;
+    PLAYER player;
+    fill_read_player(player);
+    BATTING_RATING_SET &overall = player.true_batting_ratings.overall;
+    overall.contact = static_cast<uint8_t>(overall.contact + 5);
+    overall.eye = static_cast<uint8_t>(overall.eye + 3);
+    overall.power = static_cast<int16_t>(overall.power + 5);
+    player.true_pitching_ratings.overall.control = static_cast<uint8_t>(player.true_pitching_ratings.overall.control + 4);
+    player.newly_acquired = 1;
+    player.waivers_cleared = 1;
+    const std::vector<uint8_t> bytes = player_bytes(player);
+
+    PLAYER read;
+    ASSERT_TRUE(load_from_bytes(read, bytes));
+    EXPECT_EQ(read.true_batting_ratings.overall, overall);
+    EXPECT_EQ(read.true_pitching_ratings.overall, player.true_pitching_ratings.overall);
+    EXPECT_EQ(read.newly_acquired, 1);
+    EXPECT_EQ(read.waivers_cleared, 1);
+
+    SCOPED_RECORD_VERSIONS older(RECORD_KIND::PLAYER, PLAYER_VERSION_OVERALL_AS_PLAYED - 1);
+    PLAYER old;
+    ASSERT_TRUE(load_from_bytes(old, bytes));
+    EXPECT_NE(old.true_batting_ratings.overall, overall);
+    EXPECT_NE(old.true_pitching_ratings.overall.control, player.true_pitching_ratings.overall.control);
+}
+
 TEST(PlayerIo, SeasonListsReadBackInYearOrder)
 {
     SCOPED_RECORD_VERSIONS versions;
@@ -513,13 +546,13 @@ TEST(PlayerIo, TheDescribedLayoutIsWhatTheWriterWrites)
     player.aux_22 = record.aux_22;
     player.aux_23 = record.aux_23;
     player.unavailable_for_draft_lists = record.unavailable_for_draft_lists;
-    EXPECT_EQ(first_difference(saved_bytes(player), old_record_bytes(44, record)), -1);
+    EXPECT_EQ(first_difference(saved_bytes(player), old_record_bytes(PLAYER_VERSION_OVERALL_AS_PLAYED, record)), -1);
 }
 
 TEST(PlayerIo, OldVersionsReadTheirOwnLayout)
 {
     const OLD_RECORD record;
-    for (int version = 1; version <= 44; ++version) {
+    for (int version = 1; version <= PLAYER_VERSION_OVERALL_AS_PLAYED; ++version) {
         SCOPED_TRACE(version);
         std::unique_ptr<READ_OLD> read = read_old_record(version, record);
         ASSERT_TRUE(read->read_all);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/recording_league.h"
@@ -95,6 +97,47 @@ TEST_F(PlayerStreaks, OnlyTheLongerEndedStreakOfAKindStays)
     EXPECT_EQ(player.longest_streak_running, 1);
     EXPECT_EQ(player.get_longest_streak_length(LEAGUE_ID, 1, SEASON), 0);
     EXPECT_EQ(player.longest_streak_running, 0);
+}
+
+// Several kinds moved in one walk end as the same kinds moved one call
+// after another: the same answers, the same streaks in the same order,
+// through streaks that end (dropping the shorter ended one of a kind, which
+// moves the places of the others) and start, in two leagues.
+TEST_F(PlayerStreaks, OneWalkOverSeveralKindsMovesThemAsOneCallEach)
+{
+    PLAYER &one_by_one = add_player(EAST_TEAM, 6);
+    PLAYER &walked = add_player(EAST_TEAM, 7);
+    uint32_t draw = 12345;
+    const auto next = [&draw](uint32_t n) {
+        draw = draw * 1103515245u + 12345u;
+        return (draw >> 16) % n;
+    };
+    for (int game = 0; game < 400; ++game) {
+        const int32_t league_id = next(4) == 0 ? LEAGUE_ID + 1 : LEAGUE_ID;
+        uint8_t kinds[PLAYER::STREAK_BATCH] = {0, 1, 2, 3};
+        for (int i = PLAYER::STREAK_BATCH - 1; i > 0; --i)
+            std::swap(kinds[i], kinds[next(static_cast<uint32_t>(i + 1))]);
+        const int count = 1 + static_cast<int>(next(PLAYER::STREAK_BATCH));
+        bool continues[PLAYER::STREAK_BATCH];
+        int expected[PLAYER::STREAK_BATCH];
+        for (int k = 0; k < count; ++k) {
+            continues[k] = next(3) != 0;
+            expected[k] = one_by_one.update_streak(kinds[k], league_id, continues[k]);
+        }
+        int lengths[PLAYER::STREAK_BATCH];
+        walked.update_streaks(league_id, kinds, continues, count, lengths);
+        for (int k = 0; k < count; ++k)
+            ASSERT_EQ(lengths[k], expected[k]) << "game " << game << ", kind " << int(kinds[k]);
+        ASSERT_EQ(walked.streaks.count(), one_by_one.streaks.count()) << "game " << game;
+        for (int32_t i = 0; i < walked.streaks.count(); ++i) {
+            const PLAYER_STREAK &a = *walked.streaks.get(i);
+            const PLAYER_STREAK &b = *one_by_one.streaks.get(i);
+            ASSERT_EQ(std::tie(a.league_id, a.streak_id, a.value, a.has_ended),
+                      std::tie(b.league_id, b.streak_id, b.value, b.has_ended))
+                << "game " << game << ", streak " << i;
+        }
+    }
+    EXPECT_GT(walked.streaks.count(), 8);
 }
 
 TEST_F(PlayerStreaks, GameSetUpBindsTheLinesOfThisGame)

@@ -102,15 +102,15 @@ TEST(RateConversions, BattingEdgeCases)
                  EXPECT_EQ(back.strikeouts, avoidance);
              }
          }},
-        {"avoidance from 194 up strikes out 25 times, and 25 comes back as 194", [](const PLAYER &p) {
-             for (int avoidance : {194, 200, 225, 250}) {
+        {"avoidance from 188 up strikes out 30 times, and 30 comes back as 188", [](const PLAYER &p) {
+             for (int avoidance : {188, 200, 225, 250}) {
                  BATTING_RATING_SET set = batting_set(100, 70, 100, avoidance, 5, 100, 100);
                  BATTING_RATES rates;
                  convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
-                 EXPECT_NEAR(rates.strikeouts, 25, RATE_CONVERSIONS_CLOSE) << avoidance;
+                 EXPECT_NEAR(rates.strikeouts, 30, RATE_CONVERSIONS_CLOSE) << avoidance;
                  BATTING_RATING_SET back;
                  convert_batting_rates_to_ratings(&rates, &back);
-                 EXPECT_EQ(back.strikeouts, 194) << avoidance;
+                 EXPECT_EQ(back.strikeouts, 188) << avoidance;
              }
          }},
         {"a volume of 0 at-bats is one at-bat", [](const PLAYER &p) {

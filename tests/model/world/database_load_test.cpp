@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/links/export.h"
 #include "model/links/reports.h"
 #include "model/links/setup.h"
 #include "model/people/coach.h"
@@ -310,6 +311,47 @@ TEST_F(DatabaseLoadTest, ALoadedLeagueStartsWithItsOwnBasicTemplates)
     }
     app_state.keep_report_templates = true;
     reset_report_templates_link();
+}
+
+// A league whose report style sheet is of another generation, or that has
+// none, gets the chosen style when it is opened, once: the sheet it had is
+// kept as styles.bak, and an install that failed is tried at the next load.
+TEST_F(DatabaseLoadTest, AnOpenedLeagueGetsTheReportStyleOnceKeepingItsOldSheet)
+{
+    ASSERT_TRUE(league.save_database(false));
+    static int installs;
+    static bool installing;
+    installs = 0;
+    installing = false;
+    const EXPORT_STYLES_LINK link = {[](DATABASE *database) {
+        ++installs;
+        if (installing)
+            write_file_text(std::string(database->html_folder->path()) + "/styles.css", "new sheet");
+        return installing;
+    }};
+    install_export_styles_link(&link);
+    std::string html;
+    const auto opened_with = [&](int32_t *version) {
+        return open_league([&](DATABASE &opened) {
+            html = opened.html_folder->path();
+            *version = 0;
+            opened.settings_file->read_int("styles_css_version", version);
+        });
+    };
+    int32_t version = 0;
+    ASSERT_TRUE(opened_with(&version));
+    EXPECT_EQ(installs, 1);
+    EXPECT_EQ(version, 0) << "a failed install is not counted as done";
+    write_file_text(html + "/styles.css", "old sheet");
+    installing = true;
+    ASSERT_TRUE(opened_with(&version));
+    EXPECT_EQ(installs, 2);
+    EXPECT_EQ(version, 3);
+    EXPECT_EQ(file_text(html + "/styles.css"), "new sheet");
+    EXPECT_EQ(file_text(html + "/styles.bak"), "old sheet");
+    ASSERT_TRUE(opened_with(&version));
+    EXPECT_EQ(installs, 2) << "the sheet of this generation is kept";
+    reset_export_styles_link();
 }
 
 // What the record files' own checks cannot see: a message text cut or a

@@ -282,7 +282,7 @@ TEST_F(GeographyFixture, OlderNationVersions)
     const struct {
         int version;
         int32_t capital;
-    } cases[] = {{3, 0}, {4, 1000}, {5, 1000}, {6, 1000}};
+    } cases[] = {{3, 0}, {4, 1000}, {5, 1000}, {6, 1000}, {7, 1000}};
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.version);
         set_record_version(RECORD_KIND::NATION, entry.version);
@@ -295,6 +295,8 @@ TEST_F(GeographyFixture, OlderNationVersions)
             bytes.i32(12);
         if (entry.version >= 6)
             bytes.i32(999999);
+        if (entry.version >= 7)
+            bytes.u8(0).u8(0);
         bytes.i32(2).i32(5).i32(6);
         NATION nation;
         ASSERT_TRUE(load_from_bytes(nation, bytes.bytes()));
@@ -310,6 +312,24 @@ TEST_F(GeographyFixture, OlderNationVersions)
         ASSERT_EQ(nation.get_language_count(), 1);
         EXPECT_EQ(nation.get_language_share_at(0), 100);
         EXPECT_EQ(nation.get_main_language(), 0);
+    }
+}
+
+// A nation without baseball draws its weight (1 about once in a thousand):
+// the record keeps the draw, so a load gives the league the weights it
+// played by; the total stored beside a quality is taken as it stands.
+TEST_F(GeographyFixture, NationKeepsItsDrawnQualityTotal)
+{
+    NATION *weak = add_nation(70, "Weakland");
+    weak->set_baseball_quality(0);
+    for (const int32_t drawn : {1, 0}) {
+        SCOPED_TRACE(drawn);
+        weak->quality_total = drawn;
+        for (int load = 0; load < 20; ++load) {
+            NATION read;
+            ASSERT_TRUE(load_from_bytes(read, saved_bytes(*weak)));
+            ASSERT_EQ(read.quality_total, drawn);
+        }
     }
 }
 

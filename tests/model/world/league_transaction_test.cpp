@@ -68,3 +68,47 @@ TEST_F(LeagueTransactionTest, ACommittedSaveMovesEachFileIntoItsOwnFolder)
     std::string problem;
     EXPECT_TRUE(check_league_files(league, &problem)) << problem;
 }
+
+// A committed save that stages some files and keeps another as the last
+// save listed it (a downloaded league keeps the league's own games in
+// progress): the kept file stays in place and "auto-save" gets its copy
+// too, so that the list "auto-save" takes over vouches for every file it
+// names. Before, "auto-save" kept the copy of the save before, which a
+// restore refused whenever the two saves differed in it.
+TEST_F(LeagueTransactionTest, AFileTheSaveKeepsInPlaceReachesAutoSaveAsItWas)
+{
+    const FOLDER league("$SAVEDGAMES/Kept.lg", true);
+    const auto commit = [&](const std::vector<std::pair<std::string, std::string>> &staged, const char *kept) {
+        FOLDER staging;
+        ASSERT_TRUE(open_staging_folder(league, &staging));
+        SAVE_MANIFEST manifest;
+        for (const auto &[name, text] : staged) {
+            write_file_text(staging.native_path(name.c_str()), text);
+            SAVE_MANIFEST_ENTRY entry;
+            entry.name = name;
+            ASSERT_TRUE(read_file_size_and_crc32(staging, name.c_str(), &entry.size, &entry.crc));
+            manifest.files.push_back(entry);
+        }
+        if (kept) {
+            SAVE_MANIFEST previous;
+            ASSERT_TRUE(read_league_manifest(league, &previous));
+            ASSERT_NE(previous.find(kept), nullptr);
+            manifest.files.push_back(*previous.find(kept));
+        }
+        ASSERT_TRUE(commit_staged_files(staging, manifest));
+        ASSERT_TRUE(finish_committed_save(league));
+    };
+    commit({{"teams.dat", "teams 1"}, {"games_in_progress.dat", "games 1"}}, nullptr);
+    commit({{"teams.dat", "teams 2"}, {"games_in_progress.dat", "games 2"}}, nullptr);
+    commit({{"teams.dat", "teams 3"}}, "games_in_progress.dat");
+
+    EXPECT_EQ(file_text(league.native_path("teams.dat")), "teams 3");
+    EXPECT_EQ(file_text(league.native_path("games_in_progress.dat")), "games 2");
+    FOLDER auto_save = league;
+    ASSERT_TRUE(auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, false));
+    EXPECT_EQ(file_text(auto_save.native_path("teams.dat")), "teams 2");
+    EXPECT_EQ(file_text(auto_save.native_path("games_in_progress.dat")), "games 2");
+    std::string problem;
+    EXPECT_TRUE(check_league_files(league, &problem)) << problem;
+    EXPECT_TRUE(check_league_files(auto_save, &problem)) << problem;
+}

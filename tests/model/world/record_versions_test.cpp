@@ -29,7 +29,7 @@ TEST(RecordVersions, SlotsStartAtTheCurrentVersionsUntilAWorldIsRead)
     EXPECT_EQ(get_record_version(RECORD_KIND::PLAYER), 1);
     EXPECT_EQ(get_record_version(RECORD_KIND::GEOGRAPHIC_BASE), 1);
     reset_record_versions();
-    EXPECT_EQ(get_record_version(RECORD_KIND::PLAYER), 44);
+    EXPECT_EQ(get_record_version(RECORD_KIND::PLAYER), 45);
 }
 
 TEST(RecordVersions, ALaterVersionIsRefusedNotReadAsTheCurrentLayout)

@@ -279,19 +279,16 @@ TEST_F(WorldDayEvents, TheDraftPoolIsFilledForEveryLeagueThatRunsItsDraft)
 
 // A new league plays to its own totals: on its first opening day its engine
 // is calibrated to them (the test-season form aiming at the league's own
-// totals), and never again once a season is archived. Minor leagues and
-// those whose engine keeps to the totals by itself are calibrated too (their
-// hits follow the modifiers), a minor league in fewer and shorter test
-// seasons; historical leagues are left out.
+// totals, in fewer and shorter test seasons than the options' calibration),
+// and never again once a season is archived. Minor leagues and those whose
+// engine keeps to the totals by itself are calibrated too (their hits follow
+// the modifiers); historical leagues are left out.
 TEST_F(WorldDayEvents, ANewLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningDay)
 {
-    setup_season_link.calibrate_total_modifiers = [](LEAGUE *calibrated, bool use_league_totals) {
-        EXPECT_TRUE(use_league_totals);
-        EXPECT_EQ(calibrated->parent_league_id, 0) << "a top league's test seasons are whole";
-        world_day_events_record.calibrated.push_back(calibrated);
+    setup_season_link.calibrate_total_modifiers = [](LEAGUE *, bool) {
+        ADD_FAILURE() << "a new league's opening day plays the opening calibration's rounds";
     };
     setup_season_link.calibrate_opening_total_modifiers = [](LEAGUE *calibrated) {
-        EXPECT_NE(calibrated->parent_league_id, 0) << "a minor league's are shorter";
         world_day_events_record.calibrated.push_back(calibrated);
     };
     const OTHER_LEAGUES others = add_other_leagues_with_event(LE_OPENING_DAY);

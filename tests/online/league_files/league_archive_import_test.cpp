@@ -198,6 +198,10 @@ TEST_F(LeagueArchiveImportTest, KilledImportLeavesTheLastOrTheNewSaveWhole)
         drop_staged_save(gm);
         std::string problem;
         EXPECT_TRUE(check_league_files(gm, &problem)) << problem;
+        // "auto-save" holds every file its list names, as a restore needs.
+        FOLDER auto_save = gm;
+        ASSERT_TRUE(auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, false));
+        EXPECT_TRUE(check_league_files(auto_save, &problem)) << problem;
         const auto found = gm_data_files();
         EXPECT_TRUE(found == first || found == second);
         new_saves += found == second;

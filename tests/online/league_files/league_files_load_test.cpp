@@ -424,6 +424,11 @@ TEST_F(LeagueFilesLoadTest, AKillAnywhereInTheUnpackLeavesALeagueThatLoadsWhole)
         const FOLDER_SNAPSHOT now = online_dat_files(gm_path);
         const bool is_new = saved_league::names_differing(now, published).empty();
         EXPECT_TRUE(is_new || saved_league::names_differing(now, before).empty()) << "a mix of old and new";
+        // "auto-save" holds every file its list names, as a restore needs.
+        FOLDER auto_save = gm_folder;
+        std::string problem;
+        ASSERT_TRUE(auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, false));
+        EXPECT_TRUE(check_league_files(auto_save, &problem)) << problem;
         opened.clear_database();
         app_state.database = &league;
     }

@@ -698,7 +698,8 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
 
     // The site is written on the day of the season's last game, before the
     // rollover: the standings show every team's 20 games (a tie-break game
-    // adds one to the two teams it decides), and every played game's box
+    // adds one to the two teams it decides; in a tie of three, one team
+    // plays two), and every played game's box
     // score and play-by-play page is on the upload list.
     EXPECT_NE(text.find("the season's last game is played; its website is written"), std::string::npos) << text;
     const std::regex team_line("<td class=\"standings_report_name\"><a [^>]*>[^<]*</a></td><td>(\\d+)</td><td>(\\d+)</td>");
@@ -709,8 +710,8 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
             const std::string standings((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
             for (std::sregex_iterator at(standings.begin(), standings.end(), team_line), end; at != end;
                  ++at, ++teams_standing)
-                EXPECT_TRUE(std::stoi((*at)[1]) + std::stoi((*at)[2]) == 20
-                            || std::stoi((*at)[1]) + std::stoi((*at)[2]) == 21)
+                EXPECT_TRUE(std::stoi((*at)[1]) + std::stoi((*at)[2]) >= 20
+                            && std::stoi((*at)[1]) + std::stoi((*at)[2]) <= 22)
                     << (*at)[0];
         }
     EXPECT_EQ(teams_standing, 16);

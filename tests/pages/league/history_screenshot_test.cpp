@@ -16,6 +16,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
 #include "model/leagues/league_log_records.h"
+#include "model/leagues/league_structure.h"
 #include "model/leagues/league_trans.h"
 #include "model/leagues/record_book.h"
 #include "model/teams/team_history.h"
@@ -52,6 +53,24 @@ void add_history_content(LEAGUE_SHOT_WORLD &world)
     auto history = std::make_unique<LEAGUE_HISTORY>();
     history->year = 2030;
     history->winner = champion->team_id;
+    // The final, won over the other sub league's champion: the index
+    // names both, the league's champion in bold.
+    history->max_round = 2;
+    for (int s = 0; s < 2; ++s) {
+        auto sub_league = std::make_unique<SUB_LEAGUE>();
+        sub_league->sub_league_id = s;
+        history->sub_leagues.add(std::move(sub_league));
+    }
+    for (TEAM *team : world.teams)
+        if (team->sub_league_id != champion->sub_league_id) {
+            auto final_series = std::make_unique<PLAYOFF_FIXTURE>();
+            final_series->round = 1;
+            final_series->team_id0 = champion->team_id;
+            final_series->team_id1 = team->team_id;
+            final_series->winner = champion->team_id;
+            history->fixtures.add(std::move(final_series));
+            break;
+        }
     league.histories.add(std::move(history));
     league.max_round = 2;
     league.round_names[2].set("World Series");

@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/texts/text_handlers.h"
 #include "game_page_fixture.h"
 #include "model/people/batting_lines.h"
 #include "model/people/player.h"
 #include "pages/live_game/content_panels.h"
 #include "pages/live_game/player_views.h"
 #include "pages/player_views/install_player_views.h"
+#include "platform/folder.h"
+#include "support/source_data.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/script.h"
+#include "utilities/text_engine.h"
 
 namespace {
 
@@ -130,6 +135,49 @@ TEST_F(RatingsSummaryTest, TheSeasonRowsThenThePastSeasons)
     EXPECT_EQ(text_at(statistics, 1, 1), "HOM");
     EXPECT_EQ(text_at(statistics, 1, 5), "13") << "the hits";
     EXPECT_EQ(text_at(grids[2], 0, 0), "Personality") << "on by default";
+}
+
+// The personality paragraph is laid out at its cell's width, the width it
+// is drawn at: its row holds every line, for every player of the team.
+TEST_F(RatingsSummaryTest, ThePersonalityParagraphFitsItsRow)
+{
+    // The shipped sentences, so the paragraphs have their real lengths.
+    TEXT_ENGINE shipped;
+    FOLDER texts;
+    ASSERT_TRUE(texts.set_from_existing_path(source_data_folder().c_str()));
+    ASSERT_TRUE(shipped.my_load_text_file(&texts));
+    struct SHIPPED_TEXTS {
+        explicit SHIPPED_TEXTS(TEXT_ENGINE *engine) : kept(text_engine)
+        {
+            install_text_handlers();
+            text_engine = engine;
+        }
+        ~SHIPPED_TEXTS()
+        {
+            text_engine = kept;
+            remove_text_handlers();
+        }
+        TEXT_ENGINE *kept;
+    } in_use(&shipped);
+    show_page(1, batter->player_id, true);
+    int shown = 0;
+    for (int32_t id : team(HOME_TEAM).roster) {
+        const PLAYER *player = id ? database.get_player(id) : nullptr;
+        if (!player)
+            continue;
+        SCOPED_TRACE(player->get_full_name().c_str());
+        page()->rebuild_with_view(1, id);
+        manager->install_area_pages(AREA_LIVE_GAME);
+        frames();
+        const std::vector<WM_GRID *> grids = view_grids();
+        ASSERT_EQ(grids.size(), 5u);
+        const auto *paragraph = dynamic_cast<const HYPER_TEXT_BASE *>(grids[2]->get_cell_object(1, 0));
+        ASSERT_NE(paragraph, nullptr);
+        EXPECT_EQ(paragraph->tagged().shown_text().find("#Error"), std::string::npos);
+        EXPECT_LE(paragraph->content_height(), paragraph->height) << paragraph->tagged().shown_text();
+        ++shown;
+    }
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(RatingsSummaryTest, NoLinesThisYearAndHiddenOverallValues)

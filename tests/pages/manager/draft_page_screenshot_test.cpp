@@ -24,6 +24,8 @@
 #include "pages/frame/game_frame.h"
 #include "model/people/player.h"
 #include "pages/manager/draft_page.h"
+#include "pages/interrupt_pages.h"
+#include "model/world/sim_interrupt.h"
 #include "model/leagues/draft.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
@@ -49,6 +51,7 @@
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/txt_file_cache.h"
@@ -65,7 +68,7 @@ void draft_shot_report(const std::string &line)
 }
 
 const char *const DRAFT_SHOT_STAGES[] = {"own_turn", "other_turn", "menu", "log", "log_rounds", "finished", "real_time",
-                                         "inaugural_refused", "expansion_off_day"};
+                                         "inaugural_refused", "expansion_off_day", "protection_deadline"};
 
 TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
 {
@@ -208,10 +211,22 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
                 if (DRAFT_PICK *first = inaugural.find_pick(1, 1))
                     first->team_id = fixture.team->team_id;
                 page = show(DRAFT_TAB_BOARD, wanted->player_id);
-            } else {
+            } else if (stage == "expansion_off_day") {
                 league->next_draft_type = 2;
                 world.league_events.clear_elements();
                 page = show(DRAFT_TAB_BOARD, 0);
+            } else {
+                // The protection-list deadline's box leads to the lists.
+                world.add_league_event(world.current_date, 6, league->league_id,
+                                       "Expansion Draft Protection Lists Deadline");
+                fixture.team->protection_list_submitted = 0;
+                fixture.team->prevent_any_moves = 1;
+                install_draft_pages();
+                open_interrupt_page(SIM_INTERRUPT_DRAFT_PAGE, 0);
+                manager.install_area_pages(AREA_CONTENT);
+                frames(10);
+                page = dynamic_cast<DRAFT_PAGE *>(area_page(&manager, AREA_CONTENT));
+                ASSERT_NE(page, nullptr);
             }
             draft_shot_report(stage + "_title " + page->main_title);
             draft_shot_report(screen_tree_lines(stage, manager.areas[AREA_CONTENT].root.get()));
@@ -258,6 +273,8 @@ void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
         {"expansion_off_day",
          {{"GRID_TITLE_LEFT", "The draft does not take place today!"},
           {"PANEL_FRAME_TAB", "Protection Lists"}}},
+        {"protection_deadline",
+         {{"PANEL_FRAME_TAB_SELECTED", "Protection Lists"}, {"PANEL_BUTTON", "SUBMIT PROTECTION LIST"}}},
     }, "", size.suffix);
     EXPECT_NE(shots.lines().find("Until next Pick by "), std::string::npos);
     EXPECT_TRUE(shots.child_ended_well());

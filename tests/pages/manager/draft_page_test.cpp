@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -729,6 +730,45 @@ TEST_F(DraftPageTest, TheSetUpAfterTheDraftSettlesWaiversAndOpensTheHomePage)
     frames();
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
     EXPECT_EQ(top_box_text(), "") << "the answered question stays over the home page";
+}
+
+// A player who would take his slot still negotiates for his own demand when
+// picked in rounds 1 to 5: there the board shows that demand, the one his
+// negotiation asks; from round 6 on he signs for the slot, and it says so.
+TEST_F(DraftPageTest, TheBoardShowsTheBonusDemandThePickWillBeAsked)
+{
+    league->rules_financials = 1;
+    league->advanced_draftee_signing = 1;
+    draft_day();
+    for (int32_t round = 3; round <= 6; ++round)
+        for (size_t place = 0; place < teams.size(); ++place)
+            draft().picks.add(std::make_unique<DRAFT_PICK>(
+                DRAFT_PICK{round, static_cast<int32_t>(place) + 1, teams[place]->team_id, 0}));
+    draft().rounds = 6;
+    PLAYER *kid = amateurs[2];
+    kid->draft_bonus_demand = 250000;
+    kid->projected_round() = 3;
+    ASSERT_TRUE(kid->signs_for_slot(teams[0]->team_id));
+    // The Selected Player box's value under "Bonus Demand".
+    const auto box_demand = [](const DRAFT_PAGE *page) {
+        const std::string tree = texts(page);
+        const size_t label = tree.find(" Bonus Demand\n");
+        if (label == std::string::npos)
+            return std::string();
+        // "widget shot", the style and the rectangle, then the text.
+        std::istringstream line(tree.substr(label + 14, tree.find('\n', label + 14) - label - 14));
+        std::string word, text;
+        for (int i = 0; i < 7; ++i)
+            line >> word;
+        std::getline(line >> std::ws, text);
+        return text;
+    };
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD, kid->player_id);
+    EXPECT_EQ(box_demand(page), database->format_money(250000).c_str()) << texts(page);
+
+    draft().current_round = 6;
+    page = show(DRAFT_TAB_BOARD, kid->player_id);
+    EXPECT_EQ(box_demand(page), "Recommended Slot") << texts(page);
 }
 
 TEST_F(DraftPageTest, TeamInfoShowsTheDraftedPlayersDemandsAgainstTheBudgetRoom)

@@ -192,6 +192,9 @@ TEST(DraftListViewsScreenshot, ChildShowsTheDraftViews)
                         chosen = player->player_id;
                 install(new RULE5_DRAFT_PAGE(&manager, RULE5_TAB_BOARD, chosen));
             } else {
+                // The computer's picks may take one of his players: the
+                // message of it must not take the screen from the board.
+                fixture.manager->stop_on_personal_message = 0;
                 auto_complete(&rule5);
                 for (int32_t i = 0; i < world.league_events.count(); ++i)
                     if (world.league_events.get(i)->type == 4)
