@@ -267,6 +267,10 @@ void set_up_game_player(GAME *game, PLAYER *player, SET_UP_MEMOS *memos)
     block.repertoire_stuff = starting_stuff(*player, pitches);
     block.pitch_limit_today = memos->pitch_limits.of(state.pitches_available, factor, game->temperature);
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
+    // Made with the set-up, so that the game's plate appearances allocate
+    // nothing; a player on no game's roster keeps none.
+    if (!player->kept_batting_conversions)
+        player->kept_batting_conversions = std::make_unique<PLAYER::KEPT_BATTING_TABLE>();
     take_defensive_ratings(*player, &block);
 }
 

@@ -140,9 +140,9 @@ struct FACE_STYLE_PICTURE::SOURCE {
 namespace {
 
 // The decoded pictures worn last, newest at the back: a picture is about
-// 1 MB and a run wears many styles, each for a face at a time, so only
-// these few stay decoded and the rest go back to their bytes.
-constexpr size_t DECODED_STYLES_KEPT = 4;
+// 1 MB and a run wears many styles, each for a face at a time (a hair and a
+// beard), so only these two stay decoded and the rest go back to their bytes.
+constexpr size_t DECODED_STYLES_KEPT = 2;
 std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> &decoded_styles()
 {
     static std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> kept;

@@ -53,6 +53,11 @@ bool level_files_exist(const FOLDER &folder, const FOLDER &endian_folder, const 
     return true;
 }
 
+int detail_band_size(int band)
+{
+    return band == 0 ? FACE_BAND0_TEXTURES : band == 1 ? FACE_BAND1_TEXTURES : band == 2 ? FACE_BAND2_TEXTURES : 0;
+}
+
 } // namespace
 
 const FACE_PART_ROW &face_part_row(int index)
@@ -134,10 +139,9 @@ bool FACE_SYSTEM::init()
     }
     models.push_back(std::move(record));
     model = models.front().get();
-    return load_detail_band("maleyoung", band0_textures, FACE_BAND0_TEXTURES, "Could not load SZ_FG_DETAIL_YOUNG file")
-        && load_detail_band("malemiddle", band1_textures, FACE_BAND1_TEXTURES,
-                            "Could not load SZ_FG_DETAIL_MIDDLE file")
-        && load_detail_band("maleolder", band2_textures, FACE_BAND2_TEXTURES, "Could not load SZ_FG_DETAIL_OLDER file");
+    return load_detail_band(0, "Could not load SZ_FG_DETAIL_YOUNG file")
+        && load_detail_band(1, "Could not load SZ_FG_DETAIL_MIDDLE file")
+        && load_detail_band(2, "Could not load SZ_FG_DETAIL_OLDER file");
 }
 
 bool FACE_SYSTEM::load_backgrounds()
@@ -164,19 +168,42 @@ bool FACE_SYSTEM::load_backgrounds()
     return true;
 }
 
-bool FACE_SYSTEM::load_detail_band(const char *stem, FG_IMAGE *textures, int count, const char *failure)
+bool FACE_SYSTEM::load_detail_band(int band, const char *failure)
 {
-    IMAGE work;
-    for (int n = 0; n < count; ++n) {
-        const std::string name = stem + std::to_string(n) + ".jpg";
-        if (!folder.file_exists(name.c_str()) || !work.read_jpeg_file(folder, name.c_str())) {
+    for (int n = 0; n < detail_band_size(band); ++n) {
+        if (!detail_texture(band, n)) {
             add_to_log_file(INIT_TAG, failure);
             return false;
         }
-        copy_image_to_fg_image(&textures[n], work);
         call_progress_hook();
     }
+    release_detail_texture();
     return true;
+}
+
+const FG_IMAGE *FACE_SYSTEM::detail_texture(int band, int index)
+{
+    if (index < 0 || index >= detail_band_size(band))
+        return nullptr;
+    if (band == detail_picture_band && index == detail_picture_index)
+        return &detail_picture;
+    release_detail_texture();
+    static constexpr const char *STEMS[] = {"maleyoung", "malemiddle", "maleolder"};
+    const std::string name = STEMS[band] + std::to_string(index) + ".jpg";
+    IMAGE work;
+    if (!folder.file_exists(name.c_str()) || !work.read_jpeg_file(folder, name.c_str())
+        || !copy_image_to_fg_image(&detail_picture, work))
+        return nullptr;
+    detail_picture_band = band;
+    detail_picture_index = index;
+    return &detail_picture;
+}
+
+void FACE_SYSTEM::release_detail_texture()
+{
+    detail_picture = FG_IMAGE();
+    detail_picture_band = -1;
+    detail_picture_index = -1;
 }
 
 bool FACE_SYSTEM::load_modellists()

@@ -76,9 +76,13 @@ public:
     FOLDER background_folder;
     FACE_KIT_CONTROLS controls;
     FG_IMAGE photofit_texture;
-    FG_IMAGE band0_textures[FACE_BAND0_TEXTURES];
-    FG_IMAGE band1_textures[FACE_BAND1_TEXTURES];
-    FG_IMAGE band2_textures[FACE_BAND2_TEXTURES];
+    // A detail texture of band 0 ("maleyoung"), 1 or 2 by index, read from
+    // its file when asked: a face wears one of the 32, so only the one
+    // asked for last is held decoded. Null for a band or index out of
+    // range, or a file that no longer reads.
+    const FG_IMAGE *detail_texture(int band, int index);
+    // Lets go of the held detail texture; the next ask reads it again.
+    void release_detail_texture();
     // The face state, given values by each picture.
     int32_t expression = 4;
     int32_t ethnicity = 4;
@@ -115,7 +119,7 @@ public:
     TEAM *team = nullptr;
     // The ids of the teams whose uniform pictures (about 1 MB each) stay
     // kept, the last drawn last: a team's are made when a face wears them
-    // and let go once a few other teams have been drawn since.
+    // and let go once two other teams have been drawn since.
     std::vector<int32_t> uniform_teams;
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
@@ -129,8 +133,13 @@ public:
 
 private:
     std::unique_ptr<IMAGE> uniform_work_picture;
+    FG_IMAGE detail_picture;
+    int detail_picture_band = -1;
+    int detail_picture_index = -1;
     bool load_backgrounds();
-    bool load_detail_band(const char *stem, FG_IMAGE *textures, int count, const char *failure);
+    // Each file of the band is read once, so that a missing or damaged one
+    // fails the start-up as before; the pictures are let go again.
+    bool load_detail_band(int band, const char *failure);
 };
 
 // The face system; null while faces are off.

@@ -2,6 +2,10 @@
 // caches.
 #include "platform/font_table.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -64,6 +68,8 @@ struct GLYPH_SET {
 struct FONT_RECORD {
     char name[FONT_NAME_SIZE] = {};
     FT_Face face = nullptr;
+    // The face's file, read as FreeType asks (font_stream_read).
+    FT_StreamRec stream = {};
     uint8_t reference_alpha = 0;
     // Every size pair keeps its own glyphs, so alternating sizes on one font
     // render each glyph once.
@@ -78,6 +84,50 @@ FT_Library freetype = nullptr;
 bool font_system_is_started = false;
 std::vector<std::unique_ptr<FONT_RECORD>> font_table;
 uint64_t glyph_render_count = 0;
+
+// FreeType reads a font through a stream of ours rather than a mapping of
+// the file: a mapped font, its tables touched, stays resident nearly whole
+// (26 fonts, 8 MB), where read it keeps only the tables it holds; each
+// glyph's outline is read once, into the glyph cache.
+unsigned long font_stream_read(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
+{
+    const int descriptor = static_cast<int>(stream->descriptor.value);
+    if (count == 0)   // a seek: 0 when it lands inside the file
+        return offset <= stream->size ? 0 : 1;
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t read = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (read <= 0)
+            break;
+        done += static_cast<unsigned long>(read);
+    }
+    return done;
+}
+
+void font_stream_close(FT_Stream stream)
+{
+    close(static_cast<int>(stream->descriptor.value));
+    stream->descriptor.value = -1;
+}
+
+// False, nothing left open, when the file cannot be read.
+bool open_font_stream(const std::string &path, FT_StreamRec *stream)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return false;
+    }
+    *stream = FT_StreamRec();
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->descriptor.value = descriptor;
+    stream->read = font_stream_read;
+    stream->close = font_stream_close;
+    return true;
+}
 
 FONT_RECORD *loaded_record(int slot)
 {
@@ -263,7 +313,11 @@ int load_font_file(const FOLDER *folder, const char *file_name, const char *disp
     if (!font_table[slot])
         font_table[slot] = std::make_unique<FONT_RECORD>();
     FONT_RECORD *record = font_table[slot].get();
-    if (FT_New_Face(freetype, path.c_str(), 0, &record->face) != 0) {
+    // FreeType closes the stream itself when the face fails or is done.
+    FT_Open_Args open_arguments = {};
+    open_arguments.flags = FT_OPEN_STREAM;
+    open_arguments.stream = &record->stream;
+    if (!open_font_stream(path, &record->stream) || FT_Open_Face(freetype, &open_arguments, 0, &record->face) != 0) {
         record->face = nullptr;
         font_sound_fatal(ERROR_FONT_LOAD);
     }

@@ -791,7 +791,7 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
 }
 
 // A team's uniform pictures (about 1 MB each) stay only while its faces are
-// drawn: new colours let them go without painting, only the last four
+// drawn: new colours let them go without painting, only the last two
 // teams drawn keep theirs, and a team drawn again gets the same cap back.
 TEST_F(FacePicturesTest, OnlyTheTeamsLastDrawnKeepTheirUniforms)
 {
@@ -812,12 +812,12 @@ TEST_F(FacePicturesTest, OnlyTheTeamsLastDrawnKeepTheirUniforms)
     for (int team_id = 1; team_id <= 6; ++team_id) {
         SCOPED_TRACE(team_id);
         const TEAM_FACE_PICTURE *kept = database.get_team(team_id)->uniform_picture.get();
-        EXPECT_EQ(kept && !kept->mask_pixels.empty(), team_id > 2);
+        EXPECT_EQ(kept && !kept->mask_pixels.empty(), team_id > 4);
     }
     ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = players[0]}).empty());
     ASSERT_TRUE(database.get_team(1)->uniform_picture);
     EXPECT_TRUE(database.get_team(1)->uniform_picture->mask_pixels == first_cap);
-    EXPECT_FALSE(database.get_team(3)->uniform_picture);   // the oldest of the four before
+    EXPECT_FALSE(database.get_team(5)->uniform_picture);   // the older of the two before
 
     // New colours: the kept pictures go, nothing is painted, and a shared
     // cap file the league lacks is copied into it as before.

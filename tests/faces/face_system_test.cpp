@@ -112,7 +112,15 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         EXPECT_EQ(face_system->parts[0]->texture.width, 512);
         ASSERT_NE(face_system->model, nullptr);
         EXPECT_EQ(face_system->backgrounds.size(), 3u);
-        EXPECT_EQ(face_system->band2_textures[1].width, 256);
+        const FG_IMAGE *detail = face_system->detail_texture(2, 1);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->width, 256);
+        EXPECT_EQ(face_system->detail_texture(2, 2), nullptr);
+        // Read from its file again once let go: the same picture.
+        const std::vector<uint8_t> first = detail->pixels;
+        face_system->release_detail_texture();
+        ASSERT_NE(face_system->detail_texture(2, 1), nullptr);
+        EXPECT_TRUE(face_system->detail_texture(2, 1)->pixels == first);
         EXPECT_EQ(beard_style_count, 5);
         EXPECT_EQ(hair_style_count, 6);
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
@@ -435,7 +443,7 @@ TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
     int decoded = 0;
     for (const FACE_STYLE *style : worn)
         decoded += style->picture.is_decoded();
-    EXPECT_EQ(decoded, 4);
+    EXPECT_EQ(decoded, 2);
     EXPECT_EQ(red_of(*worn.front()), worn.front()->id);
     EXPECT_TRUE(worn.front()->picture.is_decoded());
 }

@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "engine/model/matchup_rates.h"
 #include "model/people/kept_key.h"
@@ -92,7 +93,9 @@ void kept_batting_rates(PLAYER *batter, int slot, double form, BATTING_RATING_SE
     const BATTING_INPUTS inputs = filled_key(BATTING_INPUTS{rating_bits(*ratings), std::bit_cast<uint64_t>(form),
                                                             std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]),
                                                             batter->running_ratings.speed});
-    PLAYER::KEPT_BATTING_CONVERSION &kept = batter->kept_batting_conversions[slot];
+    if (!batter->kept_batting_conversions) [[unlikely]]
+        batter->kept_batting_conversions = std::make_unique<PLAYER::KEPT_BATTING_TABLE>();
+    PLAYER::KEPT_BATTING_CONVERSION &kept = (*batter->kept_batting_conversions)[slot];
     if (same_key(kept.inputs, inputs)) {
         *ratings = kept.ratings;
         *rates = kept.rates;

@@ -352,8 +352,7 @@ const FG_IMAGE *choose_detail_texture(FACE_SYSTEM *faces, PERSON *person, const 
     }
     faces->detail_band = band;
     faces->detail_index = index;
-    return band == 0 ? &faces->band0_textures[index] : band == 1 ? &faces->band1_textures[index]
-                                                                : &faces->band2_textures[index];
+    return faces->detail_texture(band, index);
 }
 
 bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool photofit)

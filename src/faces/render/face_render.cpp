@@ -478,6 +478,7 @@ void release_face_picture_memory(FACE_SYSTEM *faces)
     }
     faces->fitted_backgrounds.clear();
     faces->fitted_backgrounds.shrink_to_fit();
+    faces->release_detail_texture();
     std::vector<uint32_t>().swap(export_buffers().read_back);
     release_decoded_styles();
 }

@@ -28,7 +28,10 @@ namespace {
 constexpr const char *PHOTO_LOG_TAG = "Error";
 constexpr const char *TIMER = "make_photo";
 constexpr int16_t LOGO_SIDE = 150;
-constexpr size_t KEPT_UNIFORM_TEAMS = 4;
+// Only the two teams drawn last keep their uniforms (about 2 MB a team): a
+// burst of cards comes from many teams, and a team's made again costs little
+// beside a picture.
+constexpr size_t KEPT_UNIFORM_TEAMS = 2;
 
 int32_t expression_from_loyalty(int loyalty)
 {
@@ -161,9 +164,11 @@ void set_face_team(FACE_SYSTEM *faces, int32_t team_id)
     if (!faces->team)
         return;
     faces->team_logo = faces->team->get_logo_image(LOGO_SIDE, LOGO_SIDE);
-    // A batch draws a team's players one after another: the last few teams
+    // A batch draws a team's players one after another: the last two teams
     // keep their uniforms, an older one's are let go (an id from another
-    // league's table only loses a picture that is made again).
+    // league's table only loses a picture that is made again). The logo
+    // pictures stay: read again for each burst, they cost more time than
+    // they save memory.
     std::vector<int32_t> &kept = faces->uniform_teams;
     std::erase(kept, team_id);
     kept.push_back(team_id);

@@ -879,7 +879,13 @@ public:
     void create_logo(const FOLDER &folder, bool generate);
     // Replaces a cached image of the same size; empty images are ignored.
     void add_logo_image(std::unique_ptr<IMAGE> image);
+    // Once the logo file and all its sized copies stand in the league logos
+    // folder, the cache is emptied and each size read from its file when
+    // next asked for: a new league keeps no pictures from its making on.
+    // False, the cache kept, otherwise.
+    bool leave_logo_on_disk();
     OWNED_PTRARRAY<IMAGE> logo_images;   // run time, at most one per size
+    bool logo_waits_on_disk = false;     // run time: logo_file holds the 150 x 150 picture, not read yet
     // ---- end of the logo block
 
     // ---- Level factors, budgets, lists and the daily passes

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "model/links/setup.h"
+#include "model/teams/logo_sizes.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -78,6 +79,15 @@ IMAGE *LEAGUE::get_logo_image(int16_t width, int16_t height)
     if (width != height || width <= 0 || logo_file.is_empty() || !folder)
         return nullptr;
 
+    if (width == LEAGUE_LOGOS_FULL_LOGO_SIZE && logo_waits_on_disk) {
+        // Left on the disk; read the first time it is drawn.
+        logo_waits_on_disk = false;
+        auto picture = std::make_unique<IMAGE>();
+        if (!picture->load_file(*folder, logo_file.c_str()))
+            return nullptr;
+        add_logo_image(std::move(picture));
+        return get_logo_image(width, height);
+    }
     const char *extension = get_file_extension(logo_file.c_str());
     const VOND_STRING file_name = league_logos_sized_logo_file_name(logo_file.c_str(), width, extension);
     if (!folder->file_exists(file_name.c_str()) && width != LEAGUE_LOGOS_FULL_LOGO_SIZE)
@@ -97,12 +107,24 @@ void LEAGUE::add_logo_image(std::unique_ptr<IMAGE> image)
 {
     if (!image || image->width <= 0 || image->height <= 0)
         return;
+    if (image->width == LEAGUE_LOGOS_FULL_LOGO_SIZE && image->height == LEAGUE_LOGOS_FULL_LOGO_SIZE)
+        logo_waits_on_disk = false;
     for (int32_t i = logo_images.count() - 1; i >= 0; --i) {
         const IMAGE *cached = logo_images.get(i);
         if (cached->width == image->width && cached->height == image->height)
             logo_images.remove(i);
     }
     logo_images.add(std::move(image));
+}
+
+bool LEAGUE::leave_logo_on_disk()
+{
+    const FOLDER *folder = league_logos_folder();
+    if (!folder || !logo_files_stand_whole(*folder, logo_file))
+        return false;
+    logo_images.clear();
+    logo_waits_on_disk = true;
+    return true;
 }
 
 void LEAGUE::create_logo(const FOLDER &folder, bool generate)

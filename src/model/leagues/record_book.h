@@ -110,6 +110,9 @@ public:
     RECORD_BOOK_LIST *get_list(int list_number);
     RECORD_BOOK_LIST *get_list(RECORD_STATISTIC statistic, int slot);
     void clear();   // deletes every entry of the 72 lists
+    // Lets go of the lists kept beside the book for the games (about 26 KB);
+    // the next performance keeps them again, read afresh from the lists.
+    void release_kept_lists();
 
     int32_t leading_value = 0;   // stored first in the file
     int32_t league_id = 0;       // run time; a league tells its books on loading

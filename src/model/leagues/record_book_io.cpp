@@ -324,6 +324,12 @@ void RECORD_BOOK::forget_kept_lists()
     std::fill(std::begin(states), std::end(states), LIST_STATE());
 }
 
+void RECORD_BOOK::release_kept_lists()
+{
+    forget_kept_lists();
+    kept.reset();
+}
+
 void RECORD_BOOK::renumber_ids(const ID_CHANGE_TABLE *table)
 {
     forget_kept_lists();

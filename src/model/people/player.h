@@ -21,6 +21,7 @@
 //   aux_22  int16   mlb_service_days_last_year: major-league service days
 //                   of the season before (the statistics queries read it)
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -1128,7 +1129,10 @@ public:
     // his speed and his triples ratio (kept_matchup_rates.cpp). Both kinds
     // of kept conversion lie after the game block, outside the bytes a
     // game's set-up asks memory for (prefetch_game_player). The inputs of
-    // either kind are a key of kept_key.h.
+    // either kind are a key of kept_key.h. The batting ones (1.4 KB) are
+    // made when a game sets him up (or he first bats): free agents and the
+    // draft pools never are, and a league lets go of its players' at the
+    // regular season's end.
     struct KEPT_BATTING_INPUTS {
         uint64_t chosen = 0;   // the chosen set's bits
         uint64_t form = 0;
@@ -1143,7 +1147,8 @@ public:
         BATTING_RATES rates;
     };
     static constexpr int KEPT_BATTING_CONVERSIONS = 10;   // two hands by five factors
-    KEPT_BATTING_CONVERSION kept_batting_conversions[KEPT_BATTING_CONVERSIONS];
+    using KEPT_BATTING_TABLE = std::array<KEPT_BATTING_CONVERSION, KEPT_BATTING_CONVERSIONS>;
+    std::unique_ptr<KEPT_BATTING_TABLE> kept_batting_conversions;
 
     // Not stored: his pitching conversions of the plate appearances, one for
     // each side of the plate he faces, kept with all they were worked out

@@ -26,12 +26,14 @@ constexpr std::size_t SLAB_BLOCKS_AT_LEAST = 16;
 
 } // namespace
 
-STAT_LINE_POOL::STAT_LINE_POOL(std::size_t size)
-    // At least a pointer's size (the blocks once held the free list's links,
-    // and the slabs keep that layout), and every block keeps the alignment
-    // the heap would give it.
-    : block_size((std::max(size, sizeof(void *)) + alignof(std::max_align_t) - 1)
-                 / alignof(std::max_align_t) * alignof(std::max_align_t))
+STAT_LINE_POOL::STAT_LINE_POOL(std::size_t size, std::size_t alignment)
+    // At least a pointer's size and alignment (the blocks once held the free
+    // list's links, and the slabs keep that layout); a slab itself has the
+    // heap's alignment.
+    : block_size([size, alignment] {
+          const std::size_t step = std::clamp(alignment, alignof(void *), alignof(std::max_align_t));
+          return (std::max(size, sizeof(void *)) + step - 1) / step * step;
+      }())
 {
 }
 

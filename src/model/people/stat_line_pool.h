@@ -18,7 +18,9 @@
 // (the model is the UI thread's).
 class STAT_LINE_POOL {
 public:
-    explicit STAT_LINE_POOL(std::size_t block_size);
+    // Blocks of block_size at the alignment given: a line class's own (8 for
+    // every pooled line) packs a season's lines closer than the heap's 16.
+    explicit STAT_LINE_POOL(std::size_t block_size, std::size_t alignment = alignof(std::max_align_t));
     STAT_LINE_POOL(const STAT_LINE_POOL &) = delete;
     STAT_LINE_POOL &operator=(const STAT_LINE_POOL &) = delete;
 
@@ -50,6 +52,7 @@ private:
 // program exits (a static list's) still finds it.
 template <typename LINE> STAT_LINE_POOL &stat_line_pool()
 {
-    static STAT_LINE_POOL *const pool = new STAT_LINE_POOL(sizeof(LINE));
+    static_assert(alignof(LINE) <= alignof(std::max_align_t), "a slab has the heap's alignment only");
+    static STAT_LINE_POOL *const pool = new STAT_LINE_POOL(sizeof(LINE), alignof(LINE));
     return *pool;
 }

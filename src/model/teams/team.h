@@ -320,6 +320,11 @@ public:
     IMAGE *get_logo_image(int16_t width, int16_t height);
     // Empties the cache; the logo file is read again only by create_logo.
     void clear_logo_images();
+    // Once the logo file and all its sized copies stand in the league's logo
+    // folder, the cache is emptied and each size read from its file when
+    // next asked for, as after an open: a new league's teams keep no
+    // pictures from its making on. False, the cache kept, otherwise.
+    bool leave_logo_on_disk();
     // The last png of the folder whose name begins with the team's cap (or
     // jersey) logo name; colours read from the names, the last match's per
     // place.

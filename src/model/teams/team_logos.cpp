@@ -108,6 +108,12 @@ bool read_logo(IMAGE *picture, const FOLDER &folder, const char *name)
 
 } // namespace
 
+bool logo_files_stand_whole(const FOLDER &folder, const VOND_STRING &logo_file)
+{
+    return is_safe_logo_name(logo_file) && is_full_size_png(folder, logo_file.c_str())
+           && has_every_sized_copy(folder, logo_file.c_str());
+}
+
 void TEAM::make_logo_file_name(VOND_STRING *result, bool with_extension) const
 {
     make_picture_file_name(result, std::string(name.c_str()) + "_" + nickname.c_str(), with_extension);
@@ -203,6 +209,16 @@ IMAGE *TEAM::get_logo_image(int16_t width, int16_t height)
     return loaded;
 }
 
+bool TEAM::leave_logo_on_disk()
+{
+    const FOLDER *folder = team_logos_folder();
+    if (!folder || !logo_files_stand_whole(*folder, logo_file))
+        return false;
+    logo_images.clear();
+    logo_waits_on_disk = true;
+    return true;
+}
+
 void TEAM::create_logo(const FOLDER &folder, bool generate)
 {
     if (deleted)
@@ -210,8 +226,7 @@ void TEAM::create_logo(const FOLDER &folder, bool generate)
     // A full-size png with all its sized copies needs nothing written: its
     // picture is read when first drawn, not on every open of the league.
     const FOLDER *drawn_from = team_logos_folder();
-    if (drawn_from && drawn_from->native_path() == folder.native_path() && is_safe_logo_name(logo_file) &&
-        is_full_size_png(folder, logo_file.c_str()) && has_every_sized_copy(folder, logo_file.c_str())) {
+    if (drawn_from && drawn_from->native_path() == folder.native_path() && logo_files_stand_whole(folder, logo_file)) {
         logo_waits_on_disk = true;
         return;
     }

@@ -175,14 +175,22 @@ void prefetch_blend_lines(const PLAYER &player)
         prefetch_blend_lines(player.batting_lines);
 }
 
+// A day text's buffer grown past this on a busy day (a new league's first
+// roster moves write thousands of lines) is given back when it is emptied:
+// a buffer never shrinks, and every team would keep its busiest day's all year.
+constexpr int32_t DAY_TEXT_KEPT_BYTES = 4096;
+
 void empty_day_texts(TEAM *team)
 {
     // Most teams' texts are empty already: a text that holds its buffer is
     // left as the set would leave it; one without a buffer still gets one.
     for (VOND_STRING *text : {&team->day_transactions_text, &team->day_all_transactions_text,
-                              &team->day_league_all_transactions_text, &team->day_league_transactions_text})
+                              &team->day_league_all_transactions_text, &team->day_league_transactions_text}) {
+        if (text->allocated() > DAY_TEXT_KEPT_BYTES)
+            text->release();
         if (!text->text() || text->text()[0] != 0)
             text->set("");
+    }
 }
 
 bool takes_part_in_passes(const TEAM *team)

@@ -10,6 +10,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/season_events.h"
 #include "model/links/news.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 
@@ -129,6 +130,26 @@ void end_regular_season(WORLD &world, LEAGUE *league)
     close_season_statistics(league);
 }
 
+// With the regular season over, what its games kept only to be quicker
+// goes: the record books' kept lists and the batters' kept conversions
+// (about 7 MB in a league with its minor leagues). A playoff game keeps
+// again what it asks for.
+void release_regular_season_caches(const WORLD &world, LEAGUE *league)
+{
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i)
+        teams.get_as<TEAM>(i)->record_book.release_kept_lists();
+    for (RECORD_BOOK &book : league->record_books)
+        book.release_kept_lists();
+    if (!world.database)
+        return;
+    const OWNED_PTRARRAY<PLAYER> &players = world.database->players_by_id;
+    for (int32_t i = 0; i < players.count(); ++i)
+        if (PLAYER *player = players.get(i); player && player->league_id == league->league_id)
+            player->kept_batting_conversions.reset();
+}
+
 void run_playoff_day(const WORLD &world, LEAGUE *league)
 {
     league->advance_playoffs();
@@ -147,8 +168,11 @@ void WORLD::update_season_states()
         if (!league || league->league_inactive)
             continue;
         league->draw_hidden_random_values();
-        if (league->league_state == LEAGUE_STATE_REGULAR_SEASON && is_regular_season_over(league->league_id))
+        if (league->league_state == LEAGUE_STATE_REGULAR_SEASON && is_regular_season_over(league->league_id)) {
             end_regular_season(*this, league);
+            if (league->league_state != LEAGUE_STATE_REGULAR_SEASON)
+                release_regular_season_caches(*this, league);
+        }
         if (league->league_state == LEAGUE_STATE_PLAYOFFS)
             run_playoff_day(*this, league);
         else if (league->league_state == LEAGUE_STATE_REGULAR_SEASON)

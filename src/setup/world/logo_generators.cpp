@@ -262,9 +262,12 @@ void create_team_logos(DATABASE *database, bool only_new)
                     if (!team || team->deleted || (only_new && !team->logo_needed))
                         continue;
                     set_team_colors_from_nickname(team, database);
+                    // Its files are written: the pictures are read again when drawn.
+                    team->leave_logo_on_disk();
                     team->logo_needed = 0;
                 }
         ensure_league_colors_and_logo(database, league);
+        league->leave_logo_on_disk();
         step_progress_bar_dialog();
     }
     close_progress_bar_dialog();

@@ -243,6 +243,8 @@ TEST_F(RecordBookTest, KeptListsAnswerAsListsReadAfresh)
         const int slot = (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR)
                          + (game.innings > 9 ? 1 : 0);
         afresh.get_list(statistic, slot);
+        if (step % 1000 == 500)
+            kept.release_kept_lists();   // as at a regular season's end: kept again from the lists
         const RECORD_BOOK_OUTCOME a = enter(&kept, player_id, statistic, value, game);
         const RECORD_BOOK_OUTCOME b = enter(&afresh, player_id, statistic, value, game);
         ASSERT_EQ(a.entered, b.entered);

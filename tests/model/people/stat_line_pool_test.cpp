@@ -107,6 +107,27 @@ TEST(StatLinePool, ANewSlabGoesOutFromItsStartAndTheLastGivenBackGoesOutFirst)
     EXPECT_EQ(pool.take(40), second_start + step);
 }
 
+// A line class's pool packs its blocks at the class's own alignment: the
+// 72-byte batting line takes 72 bytes, not the heap's 80.
+TEST(StatLinePool, BlocksKeepTheAlignmentAsked)
+{
+    if (!STAT_LINE_POOL::pools_blocks())
+        GTEST_SKIP() << "the sanitizer build gives every line its own heap block";
+    const struct {
+        std::size_t size, alignment, step;
+    } cases[] = {{72, 8, 72}, {68, 8, 72}, {72, 16, 80}, {4, 1, sizeof(void *)}, {40, alignof(BASIC_BATTING_STATS), 40}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " at " << c.alignment);
+        STAT_LINE_POOL pool(c.size, c.alignment);
+        auto *first = static_cast<unsigned char *>(pool.take(c.size));
+        auto *second = static_cast<unsigned char *>(pool.take(c.size));
+        EXPECT_EQ(static_cast<std::size_t>(second - first), c.step);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % alignof(std::max_align_t), 0u);   // a slab's start
+        pool.give_back(first, c.size);
+        pool.give_back(second, c.size);
+    }
+}
+
 TEST(StatLinePool, ABlockLargerThanThePoolsIsTheHeaps)
 {
     STAT_LINE_POOL pool(16);

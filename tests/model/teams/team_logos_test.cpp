@@ -326,6 +326,41 @@ TEST_F(TeamLogoFiles, FullSizeLogoWithEveryCopyIsReadWhenFirstDrawn)
     EXPECT_EQ(cleared.get_logo_image(150, 150), nullptr);
 }
 
+// A new league's team lets go of its pictures once every file stands on
+// the disk, and each size is read back from its own file; with a copy
+// missing the pictures stay.
+TEST_F(TeamLogoFiles, LogoLeftOnTheDiskIsReadBackFromItsFiles)
+{
+    const FOLDER &folder = *loaded.team_logos_folder;
+    IMAGE full(150, 150);
+    full.fill(0xFF224466, true);
+    ASSERT_TRUE(full.save_png_file(folder, "owls.png"));
+    ASSERT_TRUE(full.save_png_file(folder, "wide.png"));
+    for (int16_t size : LOGO_SIZED_COPY_SIZES) {
+        save_picture(folder, ("owls_" + std::to_string(size) + ".png").c_str(), size);
+        if (size != 16)
+            save_picture(folder, ("wide_" + std::to_string(size) + ".png").c_str(), size);
+    }
+    for (const char *logo_file : {"owls.png", "wide.png"}) {
+        SCOPED_TRACE(logo_file);
+        const bool is_whole = std::string(logo_file) == "owls.png";
+        TEAM made("Riverton", "RIV", "Owls");
+        made.logo_file.set(logo_file);
+        auto drawn = std::make_unique<IMAGE>(150, 150);
+        drawn->fill(0xFF224466, true);
+        made.add_logo_image(std::move(drawn));
+        made.add_logo_image(std::make_unique<IMAGE>(50, 50));   // blank: not the file's
+        EXPECT_EQ(made.leave_logo_on_disk(), is_whole);
+        EXPECT_EQ(made.logo_images.count(), is_whole ? 0 : 2);
+        const IMAGE *large = made.get_logo_image(150, 150);
+        ASSERT_NE(large, nullptr);
+        EXPECT_EQ(large->get_pixel(7, 7), 0xFF224466u);
+        const IMAGE *small = made.get_logo_image(50, 50);
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(small->get_pixel(7, 7), is_whole ? 0xFF336699u : 0u);
+    }
+}
+
 TEST_F(TeamLogoFiles, LoadedLeagueMakesOnlyChosenColoursOpaque)
 {
     LEAGUE *league = add_league();
