@@ -180,6 +180,23 @@ bool until_own_pick(WALK_DRIVER *walk, const std::function<bool()> &own_turn, co
     return true;
 }
 
+// The draft page a stop's box led to, pictured, then its Continue Draft
+// tab, where the board is.
+bool on_continue_draft_tab(WALK_DRIVER *walk, int32_t page_id, const char *tab, const char *page,
+                           const std::string &step)
+{
+    if (!page_shown(walk, page_id, step))
+        return false;
+    walk->frames(10);
+    walk->shot(step + "_page");
+    if (!walk->select_tab(tab)) {
+        walk->fail(step, std::string("the ") + page + " has no Continue Draft tab");
+        return false;
+    }
+    walk->frames(10);
+    return true;
+}
+
 // The rest of a draft by the computer, from the board's Auto-Draft menu:
 // its question and the boxes at its end answered, each pictured.
 bool draft_completed_by_the_computer(WALK_DRIVER *walk, const std::string &step, const DRAFT &draft)
@@ -217,15 +234,8 @@ bool first_year_draft_by_hand(WALK_DRIVER *walk, int32_t *picked)
     LEAGUE *league = walked_league();
     TEAM *team = managed_team();
     DRAFT &draft = league->first_year_player_draft;
-    if (!page_shown(walk, DRAFT_PAGE_ID, step))
+    if (!on_continue_draft_tab(walk, DRAFT_PAGE_ID, "Continue Draft*", "draft page", step))
         return false;
-    walk->frames(10);
-    walk->shot(step + "_page");
-    if (!walk->select_tab("Continue Draft*")) {
-        walk->fail(step, "the draft page has no Continue Draft tab");
-        return false;
-    }
-    walk->frames(10);
     const auto own_turn = [&] { return !draft.finished && draft.get_current_team_id() == team->team_id; };
     if (!until_own_pick(walk, own_turn, step))
         return false;
@@ -498,15 +508,8 @@ bool expansion_draft_completed(WALK_DRIVER *walk)
     const DRAFT &draft = walked_league()->inaugural_draft;
     walk->shot(step + "_box");
     answer_box(walk);
-    if (!page_shown(walk, DRAFT_PAGE_ID, step))
+    if (!on_continue_draft_tab(walk, DRAFT_PAGE_ID, "Continue Draft*", "draft page", step))
         return false;
-    walk->frames(10);
-    walk->shot(step + "_page");
-    if (!walk->select_tab("Continue Draft*")) {
-        walk->fail(step, "the draft page has no Continue Draft tab");
-        return false;
-    }
-    walk->frames(10);
     if (!draft.finished && !draft_completed_by_the_computer(walk, step, draft))
         return false;
     walk->report("expansion draft finished on " + today_text());
@@ -787,15 +790,8 @@ bool rule5_draft_by_hand(WALK_DRIVER *walk)
     LEAGUE *league = walked_league();
     TEAM *team = managed_team();
     RULE5_DRAFT &draft = rule5_draft_league(*league)->rule_5_draft;
-    if (!page_shown(walk, RULE_5_DRAFT_PAGE_ID, step))
+    if (!on_continue_draft_tab(walk, RULE_5_DRAFT_PAGE_ID, "Continue Draft", "Rule 5 page", step))
         return false;
-    walk->frames(10);
-    walk->shot(step + "_page");
-    if (!walk->select_tab("Continue Draft")) {
-        walk->fail(step, "the Rule 5 page has no Continue Draft tab");
-        return false;
-    }
-    walk->frames(10);
     const auto own_turn = [&] { return !draft.finished && draft.get_current_team_id() == team->team_id; };
     if (!until_own_pick(walk, own_turn, step))
         return false;

@@ -237,6 +237,19 @@ const uint8_t *texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture,
                * 4;
 }
 
+// The four texels around a sample point, weighted by its fractions a and b
+// (of 256) along the row and the column.
+inline std::array<int32_t, 4> weighted_texels(const uint8_t *row0, const uint8_t *row1, size_t x0, size_t x1,
+                                              int32_t a, int32_t b)
+{
+    const uint8_t *t00 = row0 + x0, *t10 = row0 + x1, *t01 = row1 + x0, *t11 = row1 + x1;
+    const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
+    std::array<int32_t, 4> r{};
+    for (size_t c = 0; c < 4; ++c)
+        r[c] = t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11;
+    return r;
+}
+
 // The four texels about (s, t) weighed by their nearness, each channel in
 // units of 1 / 65536 of a texel's byte: the weights are 8-bit fractions,
 // as GL drivers' are.
@@ -251,12 +264,7 @@ std::array<int32_t, 4> bilinear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTUR
     const size_t row = static_cast<size_t>(level.width) * 4;
     const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * row;
     const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(wrapped(y + 1, level.height, texture.wrap_t)) * row;
-    const uint8_t *t00 = row0 + x0, *t10 = row0 + x1, *t01 = row1 + x0, *t11 = row1 + x1;
-    const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
-    std::array<int32_t, 4> r{};
-    for (size_t c = 0; c < 4; ++c)
-        r[c] = t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11;
-    return r;
+    return weighted_texels(row0, row1, x0, x1, a, b);
 }
 
 constexpr float BILINEAR_UNIT = 1.0f / (255.0f * 65536.0f);
@@ -293,12 +301,7 @@ inline std::array<int32_t, 4> bilinear_repeating(const FRAME_MIP_LEVEL &level, f
     const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(line0) * row;
     const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(line1) * row;
     const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
-    const uint8_t *t00 = row0 + x0, *t10 = row0 + x1, *t01 = row1 + x0, *t11 = row1 + x1;
-    const int32_t w00 = (256 - a) * (256 - b), w10 = a * (256 - b), w01 = (256 - a) * b, w11 = a * b;
-    std::array<int32_t, 4> r{};
-    for (size_t c = 0; c < 4; ++c)
-        r[c] = t00[c] * w00 + t10[c] * w10 + t01[c] * w01 + t11[c] * w11;
-    return r;
+    return weighted_texels(row0, row1, x0, x1, a, b);
 }
 
 // sample() for a texture is_repeating_trilinear() takes.
