@@ -639,11 +639,14 @@ public:
     int set_game_position(uint8_t at_position);
     // league null: his team's league (any league without a team).
     int get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const;
+    // A game's step of his streak of the kind in the league: the running one
+    // grows when the game continues it, else ends (its length returned, 0
+    // when none ran); a continued kind without one starts one.
     int update_streak(uint8_t kind, int32_t league_id, bool continues);
     // update_streak for up to STREAK_BATCH different kinds of one league, in
     // the order given, from one walk over his streaks: a change to one
     // kind's streaks leaves every other kind's where they were. lengths[i]
-    // is update_streak's answer for kinds[i].
+    // is update_streak's answer for kinds[i]. update_streak is a batch of one.
     static constexpr int STREAK_BATCH = 4;
     void update_streaks(int32_t league_id, const uint8_t *kinds, const bool *continues, int count, int *lengths);
     int get_running_streak(int32_t league_id) const;

@@ -206,45 +206,9 @@ int PLAYER::get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) co
 
 int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
 {
-    PLAYER_STREAK *running = nullptr;
-    int32_t running_index = -1;
-    int32_t ended_index = -1;
-    for (int32_t i = 0; i < streaks.count(); ++i) {
-        PLAYER_STREAK *streak = streaks.get(i);
-        if (!streak || streak->league_id != league_id || streak->streak_id != kind)
-            continue;
-        if (!streak->has_ended && !running) {
-            running = streak;
-            running_index = i;
-        } else if (streak->has_ended && ended_index < 0) {
-            ended_index = i;
-        }
-    }
-    if (running && continues) {
-        running->value = static_cast<uint8_t>(running->value + 1);
-        return running->value;
-    }
-    if (running) {
-        const int length = running->value;
-        running->ended = stats_today();
-        running->has_ended = 1;
-        // One ended streak per league and kind: the longer stays, the one
-        // just broken on a tie.
-        if (ended_index >= 0) {
-            const PLAYER_STREAK *ended = streaks.get(ended_index);
-            streaks.remove(ended->value > running->value ? running_index : ended_index);
-        }
-        return length;
-    }
-    if (continues) {
-        auto streak = std::make_unique<PLAYER_STREAK>();
-        streak->league_id = league_id;
-        streak->streak_id = kind;
-        streak->value = 1;
-        streak->started = stats_today();
-        streaks.add(std::move(streak));
-    }
-    return 0;
+    int length = 0;
+    update_streaks(league_id, &kind, &continues, 1, &length);
+    return length;
 }
 
 void PLAYER::update_streaks(int32_t league_id, const uint8_t *kinds, const bool *continues, int count, int *lengths)
@@ -290,6 +254,8 @@ void PLAYER::update_streaks(int32_t league_id, const uint8_t *kinds, const bool 
                 length = running->value;
                 running->ended = stats_today();
                 running->has_ended = 1;
+                // One ended streak per league and kind: the longer stays,
+                // the one just broken on a tie.
                 if (ended_at[k] >= 0) {
                     const PLAYER_STREAK *ended = streaks.get(now_at(ended_at[k]));
                     const int32_t gone = ended->value > running->value ? running_at[k] : ended_at[k];
