@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <string>
@@ -288,10 +289,11 @@ struct LEAGUE_SHOT_WORLD {
 // Starts the window child (the test named child_test, which reads the report
 // path and the width from the two variables), takes a shot at each stage
 // it reports, and checks the shots against must_show and the report's
-// lines against lines_expected.
+// lines against lines_expected; then more_checks (when set) on the shots.
 inline void check_league_pages(const char *window_title, const char *child_test, int width, int height,
                                const std::vector<const char *> &stages, const std::vector<SHOWS> &must_show,
-                               const std::vector<const char *> &lines_expected)
+                               const std::vector<const char *> &lines_expected,
+                               const std::function<void(const STAGED_SCREENSHOTS &)> &more_checks = {})
 {
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
@@ -303,5 +305,7 @@ inline void check_league_pages(const char *window_title, const char *child_test,
     shots.expect_shows(must_show, "", "_" + std::to_string(width));
     for (const char *expected : lines_expected)
         EXPECT_NE(shots.lines().find(expected), std::string::npos) << expected << "\n" << shots.lines();
+    if (more_checks)
+        more_checks(shots);
     EXPECT_TRUE(shots.child_ended_well());
 }

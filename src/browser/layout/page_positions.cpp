@@ -185,13 +185,18 @@ void HTML_ELEMENT_NODE::compute_page_positions()
 void HTML_ELEMENT_NODE::add_panel_script(int32_t *counter)
 {
     const bool boxed = type == T::TABLE || type == T::TR || is_table_cell(type);
-    if (style && boxed && !spanned_by && style->background_colour != HTML_COLOUR_UNSET
+    // A block's background covers its box as in any browser, not only the
+    // runs of its own text: a title block of white words on a dark ground
+    // would otherwise show them on the page's colour.
+    const bool block = type == T::DIV || type == T::P || is_heading(type);
+    if (style && (boxed || block) && !spanned_by && style->background_colour != HTML_COLOUR_UNSET
         && (!parent || !parent->style || parent->style->background_colour != style->background_colour)) {
-        if (!text_widgets.empty())
+        if (boxed && !text_widgets.empty())
             error_msgbox("HTML_ELEMENT_NODE::add_panel_script - node should not have any scripts");
-        text_widgets.push_back(html_layout::make_panel(&browser_text_style(), page_x, page_y,
-                                                       box_width(this), height,
-                                                       style->background_colour));
+        // A block's own text runs are made already: its panel goes under them.
+        text_widgets.insert(block ? text_widgets.begin() : text_widgets.end(),
+                            html_layout::make_panel(&browser_text_style(), page_x, page_y, box_width(this),
+                                                    height, style->background_colour));
         if (counter)
             ++*counter;
     }

@@ -106,3 +106,35 @@ TEST_F(PagePicturesTest, PlainTextWithoutAStylesheetIsDrawnInBlack)
     EXPECT_GT(black, 150) << "the heading and the cell's plain words";
     EXPECT_GT(blue, 20) << "the link";
 }
+
+// A block's background covers its whole box, under its own words and its
+// children's: the report pages' title blocks are white words on a dark
+// ground, their words in nested blocks and spans (which inherit the
+// colour but not the ground).
+TEST_F(PagePicturesTest, ABlocksBackgroundIsDrawnUnderItsWordsAndItsChildren)
+{
+    const char *const SHEET = "<style>.banner { background-color: #23344d; color: #ffffff; padding: 10px 16px; }"
+                              "</style>";
+    const struct {
+        const char *name, *fragment;
+    } cases[] = {
+        {"words in a nested block", "<div class=\"banner\"><div><div>ALPHA LEAGUE</div><h1>HISTORY</h1></div></div>"},
+        {"own words and a span", "<div class=\"banner\">ALPHA LEAGUE<br><span>HISTORY INDEX</span></div>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        lay_out(c.fragment, 600, SHEET);
+        ASSERT_NE(parser.body, nullptr);
+        const HTML_ELEMENT_NODE *banner = elements(HTML_NODE_TYPE::DIV)[0];
+        ASSERT_GT(banner->height, 20);
+        IMAGE drawn;
+        draw_page(&drawn, 600, parser.body->height + 10);
+        // The padding's corner holds no word: only the ground is there.
+        EXPECT_EQ(*drawn.pixel_address(banner->page_x + 3, banner->page_y + 3) & 0xFFFFFF, 0x23344Du);
+        int white = 0;
+        for (int y = banner->page_y; y < banner->page_y + banner->height; ++y)
+            for (int x = banner->page_x; x < banner->page_x + banner->width; ++x)
+                white += (*drawn.pixel_address(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        EXPECT_GT(white, 60) << "the words drawn over the ground";
+    }
+}

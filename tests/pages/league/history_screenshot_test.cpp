@@ -29,6 +29,7 @@
 #include "support/screen_tree_report.h"
 #include "support/skinned_window.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/page_manager.h"
@@ -240,7 +241,19 @@ TEST(HistoryScreenshot, PagesAsTheUserSeesThem)
                         {"recent", {{"GRID_TITLE_SMALL_RIGHT", "MVP/CY"}}},
                         {"evolution", {{"GRID_TITLE_LEFT", "Description"}, {"PANEL_BUTTON_SMALL", "Add New Entry"},
                                        {"DIALOG_TEXT_EDIT", "The designated hitter comes to both sub leagues"}}}},
-                       {});
+                       {}, [](const STAGED_SCREENSHOTS &shots) {
+                           // The index's title block: its white words on the style sheet's
+                           // dark ground, right of the shorter subtitle as under it.
+                           const SCREENSHOT_CHECK picture = shots.check("history");
+                           const SHOWN_WIDGET *subtitle = nullptr;
+                           for (const SHOWN_WIDGET &widget : picture.tree())
+                               if (widget.text == "HISTORY INDEX" && !subtitle)
+                                   subtitle = &widget;
+                           ASSERT_NE(subtitle, nullptr);
+                           const RECT &r = subtitle->rect;
+                           EXPECT_EQ(picture.at(r.x + r.width + 4, r.y + r.height / 2), 0xFF23344Du)
+                               << "the title block's ground beside the subtitle at " << r.x << "," << r.y;
+                       });
 }
 
 TEST(HistoryScreenshot, TheSmallWindowShowsTheSameViews)
