@@ -244,11 +244,18 @@ bool WALK_DRIVER::click(const WIDGET_QUERY &query, int button)
 bool WALK_DRIVER::close_box(const WIDGET_QUERY &button)
 {
     // The box is gone when its button is (a menu left open elsewhere is
-    // no box of its).
+    // no box of its), or when a box of another message stands in its place
+    // with a button of the same kind: that box is the caller's to see and
+    // answer, not one to click away unseen.
+    const auto message = [this] {
+        const WM_SCREEN_OBJECT *shown = find({"DIALOG_MESSAGE", ""});
+        return shown ? shown_text(*shown) : std::string();
+    };
+    const std::string asked = message();
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!click(button))
             return true;
-        if (frames_until([&] { return !find(button); }, std::chrono::seconds(10)))
+        if (frames_until([&] { return !find(button) || message() != asked; }, std::chrono::seconds(10)))
             return true;
     }
     return false;

@@ -481,6 +481,22 @@ bool protection_list_submitted(WALK_DRIVER *walk)
     }
     walk->frames(20);
     walk->shot(step + "_tab");
+    // The manager's own choice of whom to keep, handed in as his.
+    const TEAM *team = app_state.database->get_team(app_state.database->active_human_manager->team_id);
+    if (!walk->click({"", "ASK MANAGER TO COMPILE LIST"})) {
+        walk->fail(step, "the protection list has no ASK MANAGER TO COMPILE LIST button on " + today_text());
+        return false;
+    }
+    walk->frames(20);
+    int protected_players = 0;
+    for (const PLAYER *player : app_state.database->active_players)
+        protected_players += player->organization_id == team->team_id && player->draft_protected;
+    walk->report("protected by the manager's list: " + std::to_string(protected_players));
+    walk->shot(step + "_compiled");
+    if (protected_players == 0) {
+        walk->fail(step, "the compiled protection list protects nobody");
+        return false;
+    }
     if (!walk->click({"", "SUBMIT PROTECTION LIST"})) {
         walk->fail(step, "the protection list has no SUBMIT PROTECTION LIST button on " + today_text());
         return false;
@@ -492,7 +508,6 @@ bool protection_list_submitted(WALK_DRIVER *walk)
         answer_box(walk);
         walk->frames(10);
     }
-    const TEAM *team = app_state.database->get_team(app_state.database->active_human_manager->team_id);
     walk->report(std::string("protection list of ") + team->name.c_str() + " on " + today_text() + ": "
                  + (team->protection_list_submitted ? "submitted" : "not submitted"));
     return team->protection_list_submitted != 0;
@@ -1000,5 +1015,53 @@ bool play_offseason(WALK_DRIVER *walk)
     walk->frames(20);
     walk->must_show("PANEL_FRAME_TAB_SELECTED", "Manager Home");
     walk->shot("next_opening_day");
+    return true;
+}
+
+bool play_expansion_draft(WALK_DRIVER *walk)
+{
+    LEAGUE *league = walked_league();
+    if (!league || !managed_team()) {
+        walk->fail("expansion", "no league or managed team");
+        return false;
+    }
+    const DRAFT &draft = league->inaugural_draft;
+    if (draft.draft_type != DRAFT_TYPE_EXPANSION) {
+        walk->fail("expansion", "the league has no expansion draft coming");
+        return false;
+    }
+    // The draft's end makes the new teams ordinary ones: they are known by
+    // their ids.
+    std::vector<int32_t> new_teams;
+    for (int32_t i = 0; i < app_state.database->teams.count(); ++i)
+        if (const TEAM *team = app_state.database->teams.get(i); team && team->expansion_team)
+            new_teams.push_back(team->team_id);
+    bool listed = false, drafted = false;
+    const auto expansion_box = [&](const std::string &box) {
+        if (box.find("Expansion Draft Protection Lists Deadline") != std::string::npos)
+            return listed = protection_list_submitted(walk);
+        if (is_draft_stop(box, "Expansion Draft")) {
+            if (!listed) {
+                walk->fail("expansion", "the expansion draft came before the protection list was asked for");
+                return false;
+            }
+            return drafted = expansion_draft_completed(walk);
+        }
+        if (box.find("has not been finished yet") == std::string::npos)
+            return true;
+        walk->fail("expansion", "a draft stands where the walk does not expect one: " + box);
+        return false;
+    };
+    if (!auto_play_until(walk, "expansion", "", [&] { return drafted; }, expansion_box, std::chrono::minutes(5)))
+        return false;
+    for (const int32_t team_id : new_teams) {
+        int players = 0;
+        for (const PLAYER *player : app_state.database->active_players)
+            players += player->organization_id == team_id;
+        walk->report(std::string("new team ") + app_state.database->get_team(team_id)->name.c_str() + ": "
+                     + std::to_string(players) + " players after the draft");
+    }
+    walk->report("expansion draft: " + std::to_string(draft.current_round) + " rounds reached, pick "
+                 + std::to_string(draft.current_pick));
     return true;
 }

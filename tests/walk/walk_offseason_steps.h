@@ -11,3 +11,9 @@ class WALK_DRIVER;
 
 // From the manager's home page of a league whose playoffs are over.
 bool play_offseason(WALK_DRIVER *walk);
+
+// From the manager's home page of a league whose expansion is announced (its
+// protection lists' deadline today or later): the days auto-played, the
+// manager's protection list handed in on the page its box opens, and the
+// expansion draft that follows completed from its board.
+bool play_expansion_draft(WALK_DRIVER *walk);

@@ -170,4 +170,76 @@ TEST(OffseasonWalk, AGeneralManagerPlaysTheOffseason)
         std::cout << "[ walk     ] the walk's home is kept in " << home << "\n";
 }
 
+// The expansion draft, which a league holds once in some twenty seasons of
+// its own evolution: a major league made headless to its first day, its
+// expansion by two teams announced then (as the evolution does at the
+// preseason's start), the general manager of Arizona deciding from there
+// on; then on screen the days to the protection lists' deadline, his list
+// handed in, and the draft completed from its board.
+constexpr const char *EXPANSION_LEAGUE_NAME = "Expansion Walk";
+
+TEST(ExpansionWalk, ChildMakesTheLeague)
+{
+    const std::string home = walk_environment("KVRN_WALK_MAKE_LEAGUE");
+    if (home.empty())
+        GTEST_SKIP() << "run by ExpansionWalk.AGeneralManagerMeetsTheExpansionDraft";
+    std::string failure;
+    ASSERT_TRUE(prepare_headless_league_home(home, &failure)) << failure;
+    PLAY_YEAR_OPTIONS options;
+    options.league = EXPANSION_LEAGUE_NAME;
+    options.manager_team = "ARI";
+    options.website = false;
+    options.year_started = [] { set_decisions_to_computer(true); };
+    bool expanded = false;
+    options.stop_requested = [&] {
+        LEAGUE *league = app_state.database ? first_top_league(*app_state.database) : nullptr;
+        if (!league)
+            return true;
+        // His own list: the computer makes those of the teams it runs as
+        // the expansion is announced.
+        set_decisions_to_computer(false);
+        expanded = league->expand_by_two_teams();
+        write_calendar(calendar_file);
+        return true;
+    };
+    FILE *out = std::fopen((home + "/play_year.txt").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    calendar_file = out;
+    const int code = play_year(options, out, out);
+    std::fclose(out);
+    EXPECT_TRUE(expanded);
+    EXPECT_EQ(code, PLAY_YEAR_INTERRUPTED) << "see " << home << "/play_year.txt";
+}
+
+TEST(ExpansionWalk, ChildPlaysTheDraft)
+{
+    if (walk_environment("KVRN_WALK_REPORT").empty())
+        GTEST_SKIP() << "run by ExpansionWalk.AGeneralManagerMeetsTheExpansionDraft";
+    run_walk_child([](WALK_DRIVER *walk) {
+        load_league_from_start_screen(walk, EXPANSION_LEAGUE_NAME) && play_expansion_draft(walk)
+            && quit_from_game_menu(walk);
+    });
+}
+
+TEST(ExpansionWalk, AGeneralManagerMeetsTheExpansionDraft)
+{
+    XVFB_DISPLAY own_display;
+    const XVFB_DISPLAY *display = walk_display(&own_display);
+    if (!display)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    char home_template[] = "/tmp/kvrn_expansion_walk_XXXXXX";
+    ASSERT_NE(mkdtemp(home_template), nullptr);
+    const std::string home = home_template;
+    ASSERT_TRUE(run_headless_walk_child("ExpansionWalk.ChildMakesTheLeague", "KVRN_WALK_MAKE_LEAGUE", home))
+        << "the league was not made with its expansion: " << home << "/play_year.txt";
+    std::vector<std::string> shots;
+    walk_one_start(*display, "ExpansionWalk.ChildPlaysTheDraft", home, "expansion", &shots);
+    for (const std::string &shot : shots)
+        std::cout << "[ walk     ]   " << shot << "\n";
+    if (walk_environment("KVRN_WALK_KEEP_HOME").empty())
+        fs::remove_all(home);
+    else
+        std::cout << "[ walk     ] the walk's home is kept in " << home << "\n";
+}
+
 } // namespace
