@@ -175,7 +175,13 @@ void apply_declaration(HTML_STYLE *style, const std::string &name, const std::st
                        const FOLDER &base_folder)
 {
     if (same_word(name, "color")) {
-        read_css_colour(value, &style->colour);
+        // A rule keeps the word for the element it meets; an element's own
+        // style attribute knows its parent's colour already.
+        style->colour_inherits = same_word(value, "inherit");
+        if (style->colour_inherits && style->parent_colour != HTML_COLOUR_UNSET)
+            style->colour = style->parent_colour;
+        else if (!style->colour_inherits)
+            read_css_colour(value, &style->colour);
     } else if (same_word(name, "background-color")) {
         read_css_colour(value, &style->background_colour);
     } else if (same_word(name, "text-align")) {

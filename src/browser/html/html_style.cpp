@@ -47,6 +47,7 @@ void HTML_STYLE::inherit_from(const HTML_STYLE &parent, HTML_NODE_TYPE parent_ty
     if (parent.font_weight != 0)
         font_weight = parent.font_weight;
     font_face = parent.font_face;
+    parent_colour = parent.colour;
     if (parent.colour != HTML_COLOUR_UNSET)
         colour = parent.colour;
     const bool row_of_table = parent_type == HTML_NODE_TYPE::TABLE && element_type == HTML_NODE_TYPE::TR;
@@ -74,7 +75,9 @@ void HTML_STYLE::apply_rule(const HTML_STYLE &rule, HTML_NODE_TYPE element_type)
         font_weight = rule.font_weight;
         font_face = font_weight == HTML_WEIGHT_BOLD ? browser_font_bold : browser_font_regular;
     }
-    if (rule.colour != HTML_COLOUR_UNSET)
+    if (rule.colour_inherits && parent_colour != HTML_COLOUR_UNSET)
+        colour = parent_colour;
+    else if (rule.colour != HTML_COLOUR_UNSET)
         colour = rule.colour;
     if (rule.background_colour != HTML_COLOUR_UNSET)
         background_colour = rule.background_colour;

@@ -73,6 +73,10 @@ public:
     bool repeat_x = true, repeat_y = true;
     uint8_t font_face;
     uint32_t colour = HTML_COLOUR_UNSET, background_colour = HTML_COLOUR_UNSET;
+    // "color: inherit": a rule that gives an element its parent's colour back
+    // over an earlier rule's; the parent's colour as the element inherited it.
+    bool colour_inherits = false;
+    uint32_t parent_colour = HTML_COLOUR_UNSET;
     uint32_t hover_colour = 0;
     int16_t sort_kind = 0;
     bool shadow_border = false;

@@ -1,6 +1,7 @@
 // page_positions.cpp - a laid-out page onto its page script: page
 // positions and alignment, table panels, borders and shadows, panel frames
 // and tiled background pictures; and the whole walk of one page.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,19 @@ std::map<std::string, std::unique_ptr<IMAGE>> &decorations()
 bool is_spanning_cell(const HTML_ELEMENT_NODE *element)
 {
     return is_table_cell(element->type) && element->colspan >= 2 && !element->spanned_by;
+}
+
+// The right edge of the subtree's widgets on the page: a block's runs may
+// reach past the width its layout gave it, and its ground goes under them.
+int32_t widgets_right(HTML_ELEMENT_NODE *element)
+{
+    int32_t right = 0;
+    html_layout::each_widget(element, [&right](auto *widget) {
+        right = std::max(right, static_cast<int32_t>(widget->page_x + widget->width));
+    });
+    for (auto &child : element->children)
+        right = std::max(right, widgets_right(child.get()));
+    return right;
 }
 
 // The width the element covers on the page: a spanning cell's columns.
@@ -193,10 +207,11 @@ void HTML_ELEMENT_NODE::add_panel_script(int32_t *counter)
         && (!parent || !parent->style || parent->style->background_colour != style->background_colour)) {
         if (boxed && !text_widgets.empty())
             error_msgbox("HTML_ELEMENT_NODE::add_panel_script - node should not have any scripts");
+        const int32_t panel_width = block ? std::max(box_width(this), widgets_right(this) - page_x) : box_width(this);
         // A block's own text runs are made already: its panel goes under them.
         text_widgets.insert(block ? text_widgets.begin() : text_widgets.end(),
-                            html_layout::make_panel(&browser_text_style(), page_x, page_y, box_width(this),
-                                                    height, style->background_colour));
+                            html_layout::make_panel(&browser_text_style(), page_x, page_y, panel_width, height,
+                                                    style->background_colour));
         if (counter)
             ++*counter;
     }

@@ -175,6 +175,21 @@ TEST_F(HtmlStyleTest, StylesComeFromParentThenRulesThenAttributes)
     EXPECT_NE(div->children[1]->style->font_weight, HTML_WEIGHT_BOLD);
 }
 
+// "color: inherit" gives back the parent's colour over an earlier rule's,
+// from a sheet's rule as from an element's own style: the report pages'
+// title links are white on their dark block, blue elsewhere.
+TEST_F(HtmlStyleTest, ColourInheritGivesTheParentsColourBackOverAnEarlierRule)
+{
+    style_of("a { color: #1d4f91 } .banner a { color: inherit } span.k { color: #222222 }",
+             "<div class=\"banner\" style=\"color: #ffffff\"><a href=\"home.html\">Home</a>"
+             "<span class=\"k\" style=\"color: inherit\">Date</span></div><a href=\"away.html\">Away</a>");
+    const HTML_ELEMENT_NODE *banner = parser.body->children[0].get();
+    ASSERT_EQ(banner->children.size(), 2u);
+    EXPECT_EQ(banner->children[0]->style->colour, 0xFFFFFFFFu);
+    EXPECT_EQ(banner->children[1]->style->colour, 0xFFFFFFFFu);
+    EXPECT_EQ(parser.body->children[1]->style->colour, 0xFF1D4F91u);
+}
+
 // The shipped report style, read as the game's own browser reads it: the
 // history index's champion cell (class "bold") is bold, the other not.
 TEST_F(HtmlStyleTest, TheShippedStyleMakesTheHistoryIndexsChampionBold)
@@ -226,6 +241,24 @@ TEST(HtmlStyleFontSize, ConvertsLikeTheStoredPages)
 {
     for (const auto &[size, pixels] : {std::pair{10, 11}, {12, 13}, {14, 15}, {20, 22}})
         EXPECT_EQ(HTML_STYLE::convert_font_size(size), pixels);
+}
+
+// The shipped style's title block as the game's own browser reads it: its
+// links are drawn white (a link takes its text colour only with a hover
+// colour), those of the page below keep the browser's link colour.
+TEST_F(HtmlStyleTest, TheShippedStyleDrawsTheTitleBlocksLinksWhite)
+{
+    std::string sheet = file_text(source_data_folder() + "/templates/styles_Default.css");
+    for (size_t at = sheet.find("/*"); at != std::string::npos; at = sheet.find("/*", at))
+        sheet.erase(at, sheet.find("*/", at) + 2 - at);
+    style_of(sheet, "<div class=\"page_header page_header_person\"><div class=\"page_header_text\">"
+                    "<div class=\"page_header_league\"><a href=\"league.html\">League</a> (SL)</div></div></div>"
+                    "<div class=\"report_body\"><a href=\"team.html\">Team</a></div>");
+    const HTML_ELEMENT_NODE *title_link = parser.body->children[0]->children[0]->children[0]->children[0].get();
+    const HTML_ELEMENT_NODE *body_link = parser.body->children[1]->children[0].get();
+    EXPECT_EQ(title_link->style->colour, 0xFFFFFFFFu);
+    EXPECT_EQ(title_link->style->hover_colour, 0xFFFFFFFFu);
+    EXPECT_EQ(body_link->style->hover_colour, HTML_COLOUR_UNSET);
 }
 
 }   // namespace
