@@ -3,6 +3,8 @@
 // Arizona, played headless through a short season and its playoffs; then
 // the program in its window under Xvfb: the season's bracket and awards,
 // and the offseason to the next opening day by clicks (walk_offseason_steps.h).
+// Beside it, the expansion draft: a league whose expansion is announced on
+// its first day, its protection list and draft played on screen.
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,7 +173,7 @@ TEST(OffseasonWalk, AGeneralManagerPlaysTheOffseason)
 }
 
 // The expansion draft, which a league holds once in some twenty seasons of
-// its own evolution: a major league made headless to its first day, its
+// its own evolution: the standard league made headless to its first day, its
 // expansion by two teams announced then (as the evolution does at the
 // preseason's start), the general manager of Arizona deciding from there
 // on; then on screen the days to the protection lists' deadline, his list
