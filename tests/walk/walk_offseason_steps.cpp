@@ -510,7 +510,16 @@ bool protection_list_submitted(WALK_DRIVER *walk)
     }
     walk->report(std::string("protection list of ") + team->name.c_str() + " on " + today_text() + ": "
                  + (team->protection_list_submitted ? "submitted" : "not submitted"));
-    return team->protection_list_submitted != 0;
+    if (!team->protection_list_submitted)
+        return false;
+    // A list handed in is final: the page no longer offers to change it.
+    walk->frames(10);
+    walk->shot(step + "_handed_in");
+    if (walk->find({"", "SUBMIT PROTECTION LIST"}) || walk->find({"", "ASK MANAGER TO COMPILE LIST"})) {
+        walk->fail(step, "the handed-in list still offers its submit and compile buttons");
+        return false;
+    }
+    return true;
 }
 
 // The expansion draft, which the box leads to: the new teams pick from the
