@@ -47,11 +47,13 @@
 #include "platform/backend.h"
 #include "platform/folder.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/main_window.h"
 #include "platform/process_end.h"
 #include "platform/text_encoding.h"
 #include "reports/engine/report_keys.h"
 #include "reports/engine/reports_set.h"
 #include "setup/new_game/headless_new_game.h"
+#include "ui/toolkit/skin.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
@@ -1338,5 +1340,9 @@ int run_headless_job(int argument_count, char **arguments)
     if (has_platform_backend())
         if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
             headless->set_frames_paced(false);
+    // Nothing of the year is shown: the window's pictures and the skin's
+    // are let go before it, and the program ends after it (12 MB).
+    close_main_window();
+    release_skin_images();
     return play_year(options, stdout, stderr);
 }
