@@ -3,6 +3,7 @@
 // of the year-end league, its website and the printed summary.
 #include "pages/headless/play_year.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1240,6 +1241,10 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     const std::string league_path = database->league_folder ? database->league_folder->native_path() : folder_path;
     drop_database(database);
     database = nullptr;
+    // The year's free heap pages go back to the system: the league read
+    // again below fills the holes it left unevenly and would stand above
+    // the year's own peak.
+    malloc_trim(0);
 
     // The saved league loaded into a fresh database, as a user opens it.
     double load_s = 0;
