@@ -33,6 +33,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/stat_splits.h"
+#include "model/people/stat_line_pool.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -498,7 +499,9 @@ std::set<std::string> incident_folders(const std::string &league_path)
     return names;
 }
 
-// Database ownership of the job: never saved by its destructor.
+// Database ownership of the job: never saved by its destructor. The
+// slabs its lines filled and the heap's free pages go back with it, so the
+// league made or read next does not stand on top of them.
 void drop_database(DATABASE *database)
 {
     if (!database)
@@ -507,6 +510,8 @@ void drop_database(DATABASE *database)
         app_state.database = nullptr;
     database->initialized = 0;
     delete database;
+    release_free_stat_line_slabs();
+    malloc_trim(0);
 }
 
 // The season is over once its last game is played: the playoffs' end (or
@@ -1246,10 +1251,6 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     const std::string league_path = database->league_folder ? database->league_folder->native_path() : folder_path;
     drop_database(database);
     database = nullptr;
-    // The year's free heap pages go back to the system: the league read
-    // again below fills the holes it left unevenly and would stand above
-    // the year's own peak.
-    malloc_trim(0);
 
     // The saved league loaded into a fresh database, as a user opens it.
     double load_s = 0;
