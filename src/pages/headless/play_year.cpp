@@ -1348,12 +1348,14 @@ int run_headless_job(int argument_count, char **arguments)
     }
     // The program's headless back end paces its frames for an idle page
     // server; the year's cards and dialogs would only wait for them.
-    if (has_platform_backend())
-        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
-            headless->set_frames_paced(false);
     // Nothing of the year is shown: the window's pictures and the skin's
     // are let go before it, and the program ends after it (12 MB).
     close_main_window();
     release_skin_images();
+    if (has_platform_backend())
+        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend())) {
+            headless->set_frames_paced(false);
+            headless->drop_presented_pixels();
+        }
     return play_year(options, stdout, stderr);
 }

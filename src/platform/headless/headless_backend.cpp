@@ -150,7 +150,10 @@ bool HEADLESS_BACKEND::open_window(const WINDOW_REQUEST &request)
 void HEADLESS_BACKEND::close_window()
 {
     is_window_open = false;
-    // A closed window keeps no picture; the next one is made at its size.
+}
+
+void HEADLESS_BACKEND::drop_presented_pixels()
+{
     std::vector<uint32_t>().swap(window_pixels);
     window_width = 0;
     window_height = 0;
