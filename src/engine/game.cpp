@@ -271,6 +271,8 @@ void set_up_game_player(GAME *game, PLAYER *player, SET_UP_MEMOS *memos)
     // nothing; a player on no game's roster keeps none.
     if (!player->kept_batting_conversions)
         player->kept_batting_conversions = std::make_unique<PLAYER::KEPT_BATTING_TABLE>();
+    if (player->position == POSITION_PITCHER && !player->kept_pitching_conversions)
+        player->kept_pitching_conversions = std::make_unique<PLAYER::KEPT_PITCHING_TABLE>();
     take_defensive_ratings(*player, &block);
 }
 

@@ -49,7 +49,9 @@ void kept_pitching_rates(PLAYER *pitcher, int slot, double base_babip, const PIT
                                                               pitches[PITCH::KNUCKLEBALL],
                                                               pitcher->throws,
                                                               pitcher->height});
-    PLAYER::KEPT_PITCHING_CONVERSION &kept = pitcher->kept_pitching_conversions[slot];
+    if (!pitcher->kept_pitching_conversions) [[unlikely]]
+        pitcher->kept_pitching_conversions = std::make_unique<PLAYER::KEPT_PITCHING_TABLE>();
+    PLAYER::KEPT_PITCHING_CONVERSION &kept = (*pitcher->kept_pitching_conversions)[slot];
     if (!same_key(kept.inputs, inputs))
         convert_and_keep_pitching(&kept, inputs, *pitcher, base_babip);
     const double unset_1 = rates->unset_1;

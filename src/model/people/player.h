@@ -1173,7 +1173,10 @@ public:
         PITCHING_RATES rates;
     };
     static constexpr int KEPT_PITCHING_CONVERSIONS = 2;   // batting right, left
-    KEPT_PITCHING_CONVERSION kept_pitching_conversions[KEPT_PITCHING_CONVERSIONS];
+    using KEPT_PITCHING_TABLE = std::array<KEPT_PITCHING_CONVERSION, KEPT_PITCHING_CONVERSIONS>;
+    // Made when he first pitches (a pitcher's with a game's set-up), let go
+    // with the batting table: most players never pitch.
+    std::unique_ptr<KEPT_PITCHING_TABLE> kept_pitching_conversions;
 
     // ---- The database dump's player tables (player_sql.cpp): 0 players,
     // 1 players_batting, 2 players_pitching, 3 players_fielding, 4

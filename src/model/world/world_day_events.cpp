@@ -15,6 +15,7 @@
 #include "model/links/reports.h"
 #include "model/links/setup.h"
 #include "model/people/player.h"
+#include "model/people/stat_line_pool.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
@@ -254,8 +255,12 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
         setup_season_link.calibrate_opening_total_modifiers(league);
     // The season foretold once, on its first day, where predictions are
     // automatic.
-    if (top_level && world.preseason_predictions == 0)
+    if (top_level && world.preseason_predictions == 0) {
         reports_day_link.make_preseason_prediction_report(league->league_id, true);
+        // Its test season's lines, given back at its end, filled more slabs
+        // than the season's own lines will: the heap has them back.
+        release_free_stat_line_slabs();
+    }
     league->rebuild_history_lists();
 }
 

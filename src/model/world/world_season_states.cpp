@@ -131,7 +131,7 @@ void end_regular_season(WORLD &world, LEAGUE *league)
 }
 
 // With the regular season over, what its games kept only to be quicker
-// goes: the record books' kept lists and the batters' kept conversions
+// goes: the record books' kept lists and the players' kept conversions
 // (about 7 MB in a league with its minor leagues). A playoff game keeps
 // again what it asks for.
 void release_regular_season_caches(const WORLD &world, LEAGUE *league)
@@ -146,8 +146,10 @@ void release_regular_season_caches(const WORLD &world, LEAGUE *league)
         return;
     const OWNED_PTRARRAY<PLAYER> &players = world.database->players_by_id;
     for (int32_t i = 0; i < players.count(); ++i)
-        if (PLAYER *player = players.get(i); player && player->league_id == league->league_id)
+        if (PLAYER *player = players.get(i); player && player->league_id == league->league_id) {
             player->kept_batting_conversions.reset();
+            player->kept_pitching_conversions.reset();
+        }
 }
 
 void run_playoff_day(const WORLD &world, LEAGUE *league)

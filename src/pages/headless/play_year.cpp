@@ -3,6 +3,7 @@
 // of the year-end league, its website and the printed summary.
 #include "pages/headless/play_year.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/stat_splits.h"
+#include "model/people/stat_line_pool.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -47,11 +49,13 @@
 #include "platform/backend.h"
 #include "platform/folder.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/main_window.h"
 #include "platform/process_end.h"
 #include "platform/text_encoding.h"
 #include "reports/engine/report_keys.h"
 #include "reports/engine/reports_set.h"
 #include "setup/new_game/headless_new_game.h"
+#include "ui/toolkit/skin.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
@@ -495,7 +499,9 @@ std::set<std::string> incident_folders(const std::string &league_path)
     return names;
 }
 
-// Database ownership of the job: never saved by its destructor.
+// Database ownership of the job: never saved by its destructor. The
+// slabs its lines filled and the heap's free pages go back with it, so the
+// league made or read next does not stand on top of them.
 void drop_database(DATABASE *database)
 {
     if (!database)
@@ -504,6 +510,8 @@ void drop_database(DATABASE *database)
         app_state.database = nullptr;
     database->initialized = 0;
     delete database;
+    release_free_stat_line_slabs();
+    malloc_trim(0);
 }
 
 // The season is over once its last game is played: the playoffs' end (or
@@ -1125,6 +1133,11 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (exit_code != PLAY_YEAR_DONE)
             break;
         ++day;
+        // The day's free heap pages go back to the system: a burst of
+        // pictures (the All-Star and award cards) then stands on what the
+        // year holds, not on pages it let go (4 MB of the standard year's
+        // peak; 0.13 ms a day).
+        malloc_trim(0);
         // A reminder fired by the day is told, then lowered.
         if (is_sim_interrupt_raised()) {
             report.line("%s: %s\n", date_text(world->current_date).c_str(),
@@ -1335,8 +1348,14 @@ int run_headless_job(int argument_count, char **arguments)
     }
     // The program's headless back end paces its frames for an idle page
     // server; the year's cards and dialogs would only wait for them.
+    // Nothing of the year is shown: the window's pictures and the skin's
+    // are let go before it, and the program ends after it (12 MB).
+    close_main_window();
+    release_skin_images();
     if (has_platform_backend())
-        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
+        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend())) {
             headless->set_frames_paced(false);
+            headless->drop_presented_pixels();
+        }
     return play_year(options, stdout, stderr);
 }

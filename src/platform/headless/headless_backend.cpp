@@ -152,6 +152,13 @@ void HEADLESS_BACKEND::close_window()
     is_window_open = false;
 }
 
+void HEADLESS_BACKEND::drop_presented_pixels()
+{
+    std::vector<uint32_t>().swap(window_pixels);
+    window_width = 0;
+    window_height = 0;
+}
+
 void HEADLESS_BACKEND::present(const uint32_t *pixels, int width, int height, int row_length,
                                const BACKEND_RECT &rect)
 {

@@ -67,6 +67,10 @@ public:
     const std::vector<MESSAGE_BOX_REQUEST> &message_boxes() const { return boxes; }
     // The window's own copy of what was presented, top row first.
     const std::vector<uint32_t> &presented_pixels() const { return window_pixels; }
+    // The last frame shown goes with its room, for a run that shows no
+    // more (a closed window keeps it for a look after the run); a window
+    // opened next is made at its size.
+    void drop_presented_pixels();
     int presented_width() const { return window_width; }
     int presented_height() const { return window_height; }
     uint64_t present_count() const { return presents; }

@@ -427,3 +427,13 @@ void free_current_skin()
     skin_in_use().reset();
     current_skin = nullptr;
 }
+
+void release_skin_images()
+{
+    if (current_skin)
+        for (const auto &image : current_skin->images) {
+            get_image_cache()->release_image(image->image);
+            image->image = nullptr;
+        }
+    get_image_cache()->clear();
+}

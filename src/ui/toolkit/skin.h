@@ -149,3 +149,8 @@ int compare_skin_record_names(const std::string &a, const std::string &b);
 // platform error (108).
 void init_current_skin();
 void free_current_skin();
+
+// For a run that draws no screen: the current skin gives its pictures back
+// and the image cache lets go of every picture no one holds. The skin's
+// pictures are empty after it; others are read again when asked for.
+void release_skin_images();

@@ -1,7 +1,8 @@
 // stat_line_pool_test.cpp - the statistics lines' pool: a line deleted gives
 // its block to the next line, which starts as a new line does; thousands of
 // lines cost a few slabs, taken again without a new one once given back;
-// and a block of another size is the heap's.
+// slabs wholly free go back when asked; and a block of another size is the
+// heap's.
 #include "model/people/stat_line_pool.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,42 @@ TEST(StatLinePool, ANewSlabGoesOutFromItsStartAndTheLastGivenBackGoesOutFirst)
     auto *second_start = static_cast<unsigned char *>(pool.take(40));
     EXPECT_EQ(pool.slab_count(), 2u);
     EXPECT_EQ(pool.take(40), second_start + step);
+}
+
+// A test season gives back every line it made: the slabs left wholly free
+// go back to the heap, the blocks free in slabs still in use keep their
+// order, and a pool that is gone is no longer asked.
+TEST(StatLinePool, SlabsWhollyFreeGoBackAndTheOtherFreeBlocksKeepTheirOrder)
+{
+    if (!STAT_LINE_POOL::pools_blocks())
+        GTEST_SKIP() << "the sanitizer build gives every line its own heap block";
+    {
+        STAT_LINE_POOL gone(24);
+        gone.give_back(gone.take(24), 24);
+    }
+    STAT_LINE_POOL pool(40);
+    std::vector<void *> blocks{pool.take(40)};
+    const std::size_t per_slab = pool.free_count() + 1;
+    while (blocks.size() < 3 * per_slab)
+        blocks.push_back(pool.take(40));
+    ASSERT_EQ(pool.slab_count(), 3u);
+    ASSERT_EQ(pool.free_count(), 0u);
+    // The middle slab (the blocks in take order), then two of the first.
+    for (std::size_t i = per_slab; i < 2 * per_slab; ++i)
+        pool.give_back(blocks[i], 40);
+    pool.give_back(blocks[3], 40);
+    pool.give_back(blocks[1], 40);
+    release_free_stat_line_slabs();
+    EXPECT_EQ(pool.slab_count(), 2u);
+    EXPECT_EQ(pool.free_count(), 2u);
+    EXPECT_EQ(pool.take(40), blocks[1]);
+    EXPECT_EQ(pool.take(40), blocks[3]);
+    pool.take(40);
+    EXPECT_EQ(pool.slab_count(), 3u);
+    // Nothing wholly free: nothing goes.
+    pool.release_free_slabs();
+    EXPECT_EQ(pool.slab_count(), 3u);
+    EXPECT_EQ(pool.free_count(), per_slab - 1);
 }
 
 // A line class's pool packs its blocks at the class's own alignment: the

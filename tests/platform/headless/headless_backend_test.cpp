@@ -1,5 +1,6 @@
 // headless_backend_test.cpp - a program run headless in real time holds its
-// frames back to the frame time unless they are unpaced.
+// frames back to the frame time unless they are unpaced; its last frame,
+// dropped, leaves no picture, and a window opened again shows frames.
 #include "platform/headless/headless_backend.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ TEST(HeadlessBackend, RealTimeFramesWaitForTheFrameTimeOnlyWhilePaced)
     present_frames(&virtual_clock, 5);
     EXPECT_EQ(0u, virtual_clock.paced_wait_count());
     EXPECT_EQ(80u, virtual_clock.virtual_time_ms());
+}
+
+// A closed window's last frame stays for a look after the run; the headless
+// year lets it go, and a window opened again at the same size takes frames
+// as the first did.
+TEST(HeadlessBackend, TheLastFrameDroppedLeavesNoPictureAndTheNextWindowShowsFrames)
+{
+    HEADLESS_BACKEND backend;
+    present_frames(&backend, 1);
+    backend.close_window();
+    ASSERT_EQ(16u, backend.presented_pixels().size());
+    backend.drop_presented_pixels();
+    EXPECT_TRUE(backend.presented_pixels().empty());
+    EXPECT_EQ(0u, backend.presented_pixels().capacity());
+    present_frames(&backend, 1);
+    ASSERT_EQ(16u, backend.presented_pixels().size());
+    EXPECT_EQ(4, backend.presented_width());
+    EXPECT_EQ(0xFF336699u, backend.presented_pixels().at(15));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // skin_test.cpp - the skin description: ordering and lookups, adding
-// records, reset, and the stream form of the description and style sets.
+// records, reset, the release of its pictures, and the stream form of the
+// description and style sets.
 #include "ui/toolkit/skin.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/message.h"
 #include "support/platform_error_catcher.h"
+#include "support/test_home.h"
 #include "support/truncation.h"
 #include "ui/toolkit/image_cache.h"
 
@@ -219,6 +223,40 @@ TEST(SkinLifecycle, ASkinHeldAtExitGivesItsImagesBackToALiveCache)
             std::exit(info->image ? 0 : 2);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// A run that draws no screen lets the skin's pictures go: the records hold
+// none, the cache keeps only what someone else still holds, and that goes
+// with its last user.
+TEST(SkinLifecycle, ReleasedImagesLeaveTheSkinAndTheCache)
+{
+    TEST_HOME home;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_from_existing_path(home.path().c_str()));
+    IMAGE picture;
+    picture.create(2, 2);
+    picture.fill(0xFF112233u, true);
+    ASSERT_TRUE(picture.save_png_file(folder, "skin_only.png"));
+    ASSERT_TRUE(picture.save_png_file(folder, "shared.png"));
+    init_current_skin();
+    IMAGE_CACHE *cache = get_image_cache();
+    const int32_t entries_before = cache->entry_count();
+    WM_DLX_IMAGE_INFO *skin_only = current_skin->add_image();
+    skin_only->image = cache->get_image(home.path().c_str(), "skin_only.png", 0);
+    WM_DLX_IMAGE_INFO *shared = current_skin->add_image();
+    shared->image = cache->get_image(home.path().c_str(), "shared.png", 0);
+    IMAGE *held_elsewhere = cache->get_image(home.path().c_str(), "shared.png", 0);
+    ASSERT_NE(skin_only->image, nullptr);
+    ASSERT_EQ(held_elsewhere, shared->image);
+    ASSERT_EQ(cache->entry_count(), entries_before + 2);
+
+    release_skin_images();
+    EXPECT_EQ(skin_only->image, nullptr);
+    EXPECT_EQ(shared->image, nullptr);
+    EXPECT_EQ(cache->entry_count(), entries_before + 1);
+    cache->release_image(held_elsewhere);
+    EXPECT_EQ(cache->entry_count(), entries_before);
+    free_current_skin();
 }
 
 TEST(StyleSetCopy, TakesOverEveryAttribute)
