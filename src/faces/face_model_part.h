@@ -47,11 +47,14 @@ struct FACE_MODEL_PART {
     int16_t part_number = 0;
     int16_t default_part_number = 0;
     int clothing_slot = CLOTHING_SLOT_ALWAYS;
-    // The team's uniform pixels the cap or jersey texture was last converted
-    // from; while team_texture_current, texture and mip_levels are what that
-    // conversion and build_mip_levels give, so the next picture in the same
-    // uniform needs neither made again.
-    std::vector<uint32_t> team_source;
+    // The cap or jersey texture was last converted from a team's uniform
+    // pixels (team_sourced); while team_texture_current, texture and
+    // mip_levels are what that conversion and build_mip_levels give, so the
+    // next picture in a uniform whose pixels convert to the same texture
+    // needs neither made again. The conversion only reorders each pixel's
+    // bytes, so the texture itself tells which pixels it came from: no copy
+    // of them is kept.
+    bool team_sourced = false;
     bool team_texture_current = false;
     // The face system's default cap or jersey texture was copied into
     // texture, whose levels, while mip_levels_current, were built from that

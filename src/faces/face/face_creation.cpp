@@ -382,12 +382,27 @@ bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool 
     return true;
 }
 
-// The part's texture and mip levels were made from exactly these uniform
-// pixels: comparing them costs less than converting them and building the
-// levels again.
+// The part's texture and mip levels are what these uniform pixels make:
+// comparing the texture with the pixels' conversion, a block at a time,
+// costs less than converting them into it and building the levels again.
+// The conversion reorders each pixel's bytes alone, so equal bytes mean
+// equal pixels.
 bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels)
 {
-    return part.team_texture_current && !pixels.empty() && part.team_source == pixels;
+    if (!part.team_texture_current || !part.team_sourced || pixels.empty()
+        || team_texture_side(pixels) != part.texture.width || part.texture.height != part.texture.width
+        || part.texture.pixels.size() != pixels.size() * 4)
+        return false;
+    constexpr size_t BLOCK = 256;
+    uint8_t converted[BLOCK * 4];
+    const uint8_t *texels = part.texture.pixels.data();
+    for (size_t at = 0; at < pixels.size(); at += BLOCK) {
+        const size_t count = std::min(BLOCK, pixels.size() - at);
+        argb_words_to_rgba_bytes(pixels.data() + at, count, converted);
+        if (std::memcmp(converted, texels + at * 4, count * 4) != 0)
+            return false;
+    }
+    return true;
 }
 
 // The part's texture is a copy of this default texture, and its levels
@@ -416,10 +431,8 @@ bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixel
     const int32_t side = team_texture_side(*pixels);
     if (side == 0 || !part->texture.resize(side, side))
         return false;
-    // The pixels kept for the next picture's comparison are copied in the
-    // conversion's pass.
-    part->team_source.resize(pixels->size());
-    argb_words_to_rgba_bytes(pixels->data(), pixels->size(), part->texture.pixels.data(), part->team_source.data());
+    argb_words_to_rgba_bytes(pixels->data(), pixels->size(), part->texture.pixels.data());
+    part->team_sourced = true;
     return true;
 }
 
@@ -503,9 +516,10 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
-        // A team's pixels are in team_source already, copied as they were taken.
+        // Only a texture taken from a team's pixels (take_team_texture marks
+        // it) can be found kept by them.
         if (!source)
-            part->team_source.clear();
+            part->team_sourced = false;
         part->default_source = default_source;
     }
     return true;
@@ -1151,7 +1165,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
                     part->flags.mip_levels_ready = true;
                 else
                     build_mip_levels(part);
-                part->team_texture_current = !part->team_source.empty();
+                part->team_texture_current = part->team_sourced;
             }
             compute_vertex_normals(part);
         }

@@ -256,7 +256,10 @@ bool FACE_KIT_PART::load(const FG_IMAGE &texture, const FOLDER &folder, const ch
         *this = FACE_KIT_PART();
         return false;
     }
-    mean_texture = texture;
+    // Only a part with a texture basis makes its texture from the mean; the
+    // others would hold a second copy of their picture that nothing reads.
+    if (!texture_basis.deltas.empty())
+        mean_texture = texture;
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
     const KIT_MESH &mesh() const { return current; }
     KIT_MESH &mesh() { return current; }
     const KIT_MESH &base_mesh() const { return base; }
+    // The mean texture the part was loaded with; empty for a part without a
+    // texture basis, which never makes its texture from it.
     const FG_IMAGE &base_texture() const { return mean_texture; }
     size_t vertex_count() const { return base.vertex_count(); }
     bool has_vertex_uvs() const { return !base.vertex_uvs.empty(); }

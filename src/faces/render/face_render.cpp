@@ -82,7 +82,10 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
     if (part->mip_levels.empty())
         return;
     bind_part_texture(part);
-    if (part->texture_holds_mip_levels)
+    // A texture written since its levels were sent is sent again: where the
+    // frame samples the levels in place, it would otherwise draw the new
+    // level 0 over the old levels' sizes.
+    if (part->texture_holds_mip_levels && part->mip_levels_current)
         return;
     // Level 0 is the texture itself: one written since the levels were built
     // has them built again, so that every level sent is of the same picture.
@@ -96,8 +99,14 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
         const FG_IMAGE &mip = mip_level(*part, k);
         if (std::max(mip.width, mip.height) > max_size && level == 0)
             continue;
-        face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                           mip.pixels.data());
+        // The software frame samples the part's own levels: they stay as
+        // they are until build_mip_levels or a release, which mark them to be
+        // sent again before the next draw.
+        if (face_gl.TexImage2DLent)
+            face_gl.TexImage2DLent(level++, mip.width, mip.height, mip.pixels.data());
+        else
+            face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA,
+                               GL_UNSIGNED_BYTE, mip.pixels.data());
     }
     part->texture_holds_mip_levels = true;
 }
