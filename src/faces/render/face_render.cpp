@@ -18,6 +18,7 @@
 #include "faces/face_system.h"
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
+#include "faces/picture_files.h"
 #include "platform/image.h"
 #include "platform/image_scale.h"
 #include "platform/png_packing.h"
@@ -490,6 +491,7 @@ void release_face_picture_memory(FACE_SYSTEM *faces)
     faces->release_detail_texture();
     std::vector<uint32_t>().swap(export_buffers().read_back);
     release_decoded_styles();
+    release_unread_kept_pngs();
 }
 
 void blend_face_over_background(const IMAGE &face, IMAGE *composed)
