@@ -107,7 +107,18 @@ public:
     int16_t detail_index = 0;
     std::vector<std::unique_ptr<FACE_MODEL_PART>> parts;
     std::vector<std::unique_ptr<FACE_KIT_MODEL>> models;
+    // The backgrounds, each picture held only while a size of it is made
+    // (hold_background): every size made is kept in fitted_backgrounds, and
+    // the file's bytes decode to the same pixels each time.
     std::vector<std::unique_ptr<IMAGE>> backgrounds;
+    // Whether picture is one of backgrounds, decoded again from its bytes
+    // when it holds no pixels; false for any other picture, or bytes that
+    // no longer decode.
+    bool hold_background(const IMAGE *picture);
+    // Lets go of the pixels of a background of backgrounds; nothing for any
+    // other picture.
+    void let_go_of_background(const IMAGE *picture);
+    bool is_background(const IMAGE *picture) const;
     // Backgrounds resized to a picture's crop, each size made once: the
     // filtered resize of the whole backdrop is most of a picture's export.
     struct FITTED_BACKGROUND {
@@ -132,6 +143,11 @@ public:
     int32_t clothing = 1;   // 1 jersey, 2 jacket
 
 private:
+    struct BACKGROUND_FILE {
+        std::vector<uint8_t> bytes;
+        bool is_png = false;
+    };
+    std::vector<BACKGROUND_FILE> background_files;   // beside backgrounds, index for index
     std::unique_ptr<IMAGE> uniform_work_picture;
     FG_IMAGE detail_picture;
     int detail_picture_band = -1;

@@ -239,16 +239,23 @@ const IMAGE *kept_fitted(const FACE_SYSTEM &faces, const IMAGE &source, int widt
     return nullptr;
 }
 
-const IMAGE &fit_background(FACE_SYSTEM *faces, const IMAGE &source, int width, int height)
+// Null when the source is a background of the face system that no longer
+// decodes. A background's picture is held only while the size is made.
+const IMAGE *fit_background(FACE_SYSTEM *faces, const IMAGE &source, int width, int height)
 {
     if (const IMAGE *kept = kept_fitted(*faces, source, width, height))
-        return *kept;
+        return kept;
+    const bool is_background = faces->is_background(&source);
+    if (is_background && !faces->hold_background(&source))
+        return nullptr;
     auto picture = std::make_unique<IMAGE>();
     picture->copy(&source);
+    if (is_background)
+        faces->let_go_of_background(&source);
     if (picture->width != width || picture->height != height)
         picture->resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
     faces->fitted_backgrounds.push_back({&source, width, height, std::move(picture)});
-    return *faces->fitted_backgrounds.back().picture;
+    return faces->fitted_backgrounds.back().picture.get();
 }
 
 // The background at the crop's size, and that at the picture's size; the
@@ -265,9 +272,9 @@ FITTED_PAIR fitted_background(FACE_SYSTEM *faces, const IMAGE &background, const
     if (faces->fitted_backgrounds.size() + 2 > MOST_KEPT)
         faces->fitted_backgrounds.clear();
     FITTED_PAIR pair;
-    pair.crop = &fit_background(faces, background, crop.width, crop.height);
-    if (crop.width != width || crop.height != height)
-        pair.picture = &fit_background(faces, *pair.crop, width, height);
+    pair.crop = fit_background(faces, background, crop.width, crop.height);
+    if (pair.crop && (crop.width != width || crop.height != height))
+        pair.picture = fit_background(faces, *pair.crop, width, height);
     return pair;
 }
 
@@ -541,8 +548,11 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     }
     IMAGE &composed = buffers.composed;
     FITTED_PAIR fitted;
-    if (background && background->has_pixels()) {
+    // A background of the face system holds its pixels only while a size
+    // of it is made.
+    if (background && (background->has_pixels() || faces->is_background(background)))
         fitted = fitted_background(faces, *background, crop, width, height);
+    if (fitted.crop) {
         composed.copy(fitted.crop);
     } else {
         // Cleared: at an unchanged size the block keeps the last picture,
