@@ -470,6 +470,8 @@ void prepare_lighting()
     }
 }
 
+void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count);
+
 void add_vertex(float x, float y, float z)
 {
     FRAME_STATE &s = *state;
@@ -489,6 +491,16 @@ void add_vertex(float x, float y, float z)
     v.s = s.current_s;
     v.t = s.current_t;
     s.vertices.push_back(v);
+    // Separate triangles and quads are drawn as each is complete, in the
+    // order End would draw them: a part's few thousand vertices are never
+    // held at once.
+    const size_t corners = s.primitive == GL_TRIANGLES ? 3 : s.primitive == GL_QUADS ? 4 : 0;
+    if (corners != 0 && s.vertices.size() == corners) {
+        const FRAME_VERTEX *polygon[4] = {&s.vertices[0], &s.vertices[1], &s.vertices[2],
+                                          corners == 4 ? &s.vertices[3] : nullptr};
+        draw_polygon(polygon, corners);
+        s.vertices.clear();
+    }
 }
 
 // ---- the raster stage
@@ -1079,6 +1091,10 @@ void APIENTRY begin(GLenum mode)
     s.vertices.clear();
     s.model_view_projection = multiply(s.projection.back(), s.modelview.back());
     prepare_lighting();
+    // No call inside Begin and End changes the texture: the primitive's is
+    // known now, for the triangles and quads drawn as they come.
+    s.primitive_texture = active_texture();
+    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
     // The normals go by the inverse transpose of the model-view's 3 x 3.
     const FRAME_MATRIX &m = s.modelview.back();
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
