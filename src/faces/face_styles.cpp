@@ -170,6 +170,18 @@ void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
     }
 }
 
+// The oldest kept pictures let go until one more fits in the kept count.
+void make_room_to_decode()
+{
+    auto &kept = decoded_styles();
+    std::erase_if(kept, [](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) { return held.expired(); });
+    while (!kept.empty() && kept.size() + 1 > DECODED_STYLES_KEPT) {
+        if (const auto oldest = kept.front().lock())
+            let_go_of(oldest.get());
+        kept.erase(kept.begin());
+    }
+}
+
 } // namespace
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(FG_IMAGE picture) : source(std::make_shared<SOURCE>())
@@ -193,6 +205,9 @@ const FG_IMAGE *FACE_STYLE_PICTURE::decoded() const
         return nullptr;
     SOURCE &held = *source;
     if (!held.is_decoded && !held.has_failed) {
+        // Room made before the decoding, not after: the oldest kept picture
+        // is let go first, so no more than the kept count are ever held.
+        make_room_to_decode();
         IMAGE image;
         if (decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&held.picture, image)) {
             held.is_decoded = true;
