@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "faces/kit/fg_image.h"
@@ -74,6 +75,10 @@ struct FACE_MODEL_PART {
     // takes texture as it is. No copy of the texture before its overlays is
     // kept: the same face under other hair is generated again.
     bool overlaid_current = false;
+    // A part worn with the jacket alone reads its own picture (texture's
+    // fallback, when the jacket cannot be painted) only when first needed:
+    // the file's name until then, empty once read.
+    std::string unread_texture;
     int32_t overlaid_hair_colour = 0;
     int16_t overlaid_hair_style = 0, overlaid_beard = 0;
 };

@@ -290,12 +290,33 @@ bool FACE_SYSTEM::load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, co
     }
     copy_image_to_fg_image(&part->texture, picture);
     part->mip_levels_current = false;
+    part->unread_texture.clear();
     if (!part->kit.load(part->texture, endian_folder, (stem + FACE_MESH_EXTENSION).c_str(),
                         (stem + FACE_SHAPE_EXTENSION).c_str(), texture_basis.c_str(), detail_map.c_str())) {
         add_to_log_file("load_model",
                         (std::string("Error during load_model(), model = ") + folder.file_path(name)).c_str());
         return false;
     }
+    // Read once above, so that a picture that does not read fails the start
+    // as before; a jacket's is drawn only when the jacket cannot be painted.
+    if (row.clothing_slot == CLOTHING_SLOT_JACKET && !row.generated_texture) {
+        part->texture = FG_IMAGE();
+        part->unread_texture = picture_name;
+    }
+    return true;
+}
+
+bool FACE_SYSTEM::read_part_texture(FACE_MODEL_PART *part)
+{
+    if (part->unread_texture.empty())
+        return true;
+    IMAGE picture;
+    if (!folder.file_exists(part->unread_texture.c_str())
+        || !read_png_picture(folder, part->unread_texture.c_str(), &picture))
+        return false;
+    copy_image_to_fg_image(&part->texture, picture);
+    part->unread_texture.clear();
+    part->mip_levels_current = false;
     return true;
 }
 

@@ -64,6 +64,9 @@ public:
     // level's face files are not all there.
     bool load_modellists();
     bool load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, const char *name);
+    // The part's own picture read into its texture if load_model left it
+    // unread; false when the file no longer reads.
+    bool read_part_texture(FACE_MODEL_PART *part);
     void reset_face_values();
     void restore_part_flags();
 

@@ -110,6 +110,13 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         EXPECT_EQ(face_system->parts[0]->kit.vertex_count(), vertices_of("facehi.kmesh"));
         EXPECT_EQ(face_system->parts[4]->clothing_slot, CLOTHING_SLOT_JERSEY);
         EXPECT_EQ(face_system->parts[0]->texture.width, 512);
+        // The jacket's own picture waits on the disk until it is needed.
+        FACE_MODEL_PART &jacket = *face_system->parts[5];
+        EXPECT_EQ(jacket.clothing_slot, CLOTHING_SLOT_JACKET);
+        EXPECT_TRUE(jacket.texture.is_empty());
+        ASSERT_TRUE(face_system->read_part_texture(&jacket));
+        EXPECT_EQ(jacket.texture.width, 512);
+        EXPECT_TRUE(jacket.unread_texture.empty());
         ASSERT_NE(face_system->model, nullptr);
         EXPECT_EQ(face_system->backgrounds.size(), 3u);
         // A background holds its pixels only while held: then those of its

@@ -510,6 +510,9 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
     }
     if (copied && copied->is_empty())
         copied = nullptr;
+    // A jacket that could not be painted is drawn in the part's own picture.
+    if (position == PART_JACKET && !copied)
+        faces->read_part_texture(part);
     if (source || painted || copied) {
         if (copied)
             part->texture = *copied;
