@@ -132,9 +132,10 @@ struct FACE_STYLE_PICTURE::SOURCE {
     std::string file_name;
     std::vector<uint8_t> bytes;   // kept while they decode: the picture is let go when not worn lately
     FACE_STYLE_PICTURE fallback;
-    bool is_decoded = false;   // the picture is held
+    bool is_decoded = false;   // the overlay is held
     bool has_failed = false;   // the bytes did not decode; logged once
-    FG_IMAGE picture;
+    FG_IMAGE picture;          // a picture given decoded, with no bytes
+    FACE_OVERLAY overlay;
 };
 
 namespace {
@@ -151,8 +152,7 @@ std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> &decoded_styles()
 
 void let_go_of(FACE_STYLE_PICTURE::SOURCE *source)
 {
-    FG_IMAGE().pixels.swap(source->picture.pixels);
-    source->picture = FG_IMAGE();
+    source->overlay = FACE_OVERLAY();
     source->is_decoded = false;
 }
 
@@ -182,12 +182,77 @@ void make_room_to_decode()
     }
 }
 
+// The source's overlay held, decoded from its bytes when it is not (into
+// whole when given, else a picture of its own): false when the bytes fail.
+// The caller keeps it among the decoded ones.
+bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, bool has_fallback, FG_IMAGE *whole)
+{
+    FACE_STYLE_PICTURE::SOURCE &held = *source;
+    if (!held.is_decoded && !held.has_failed) {
+        // Room made before the decoding, not after: the oldest kept picture
+        // is let go first, so no more than the kept count are ever held.
+        make_room_to_decode();
+        FG_IMAGE own;
+        FG_IMAGE &picture = whole ? *whole : own;
+        IMAGE image;
+        if (decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&picture, image)) {
+            image.create(0, 0);
+            make_face_overlay(picture, &held.overlay);
+            held.is_decoded = true;
+        } else {
+            held.has_failed = true;
+            std::vector<uint8_t>().swap(held.bytes);
+            silent_error_msg(has_fallback ? "A hair or beard picture could not be read: the style's first "
+                                                    "colour is worn in its place."
+                                                  : "A hair or beard picture could not be read: faces are drawn "
+                                                    "without the style.",
+                             held.file_name.c_str());
+        }
+    }
+    return held.is_decoded;
+}
+
 } // namespace
+
+void make_face_overlay(const FG_IMAGE &picture, FACE_OVERLAY *overlay)
+{
+    *overlay = FACE_OVERLAY();
+    if (picture.is_empty())
+        return;
+    overlay->width = picture.width;
+    overlay->height = picture.height;
+    const auto group_is_clear = [&picture](int32_t x, int32_t y, int32_t end) {
+        for (const uint8_t *p = picture.pixel(x, y), *last = picture.pixel(end, y); p < last; p += 4)
+            if (p[3] != 0)
+                return false;
+        return true;
+    };
+    for (int32_t y = 0; y < picture.height; ++y) {
+        FACE_OVERLAY::RUN run;
+        for (int32_t x = 0; x < picture.width; x += 4) {
+            const int32_t end = std::min(x + 4, picture.width);
+            const bool clear = group_is_clear(x, y, end);
+            if (!clear && run.count == 0)
+                run = {y, x, 0, overlay->pixels.size()};
+            if (!clear) {
+                overlay->pixels.insert(overlay->pixels.end(), picture.pixel(x, y), picture.pixel(end, y));
+                run.count += end - x;
+            }
+            if ((clear || end == picture.width) && run.count > 0) {
+                overlay->runs.push_back(run);
+                run = {};
+            }
+        }
+    }
+    overlay->runs.shrink_to_fit();
+    overlay->pixels.shrink_to_fit();
+}
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(FG_IMAGE picture) : source(std::make_shared<SOURCE>())
 {
     source->is_decoded = true;
     source->picture = std::move(picture);
+    make_face_overlay(source->picture, &source->overlay);
 }
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_t> bytes,
@@ -199,32 +264,33 @@ FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_
     source->fallback = std::move(fallback);
 }
 
+const FACE_OVERLAY *FACE_STYLE_PICTURE::overlay() const
+{
+    if (!source)
+        return nullptr;
+    if (hold_overlay(source, source->fallback.source != nullptr, nullptr) && !source->bytes.empty())
+        keep_decoded(source);
+    return source->is_decoded ? &source->overlay : source->fallback.overlay();
+}
+
 const FG_IMAGE *FACE_STYLE_PICTURE::decoded() const
 {
     if (!source)
         return nullptr;
     SOURCE &held = *source;
-    if (!held.is_decoded && !held.has_failed) {
-        // Room made before the decoding, not after: the oldest kept picture
-        // is let go first, so no more than the kept count are ever held.
-        make_room_to_decode();
+    if (held.is_decoded && held.bytes.empty())
+        return &held.picture;
+    static FG_IMAGE whole;
+    const bool was_held = held.is_decoded;
+    if (!hold_overlay(source, held.fallback.source != nullptr, &whole))
+        return held.fallback.decoded();
+    keep_decoded(source);
+    if (was_held) {
         IMAGE image;
-        if (decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&held.picture, image)) {
-            held.is_decoded = true;
-        } else {
-            held.has_failed = true;
-            held.picture = FG_IMAGE();
-            std::vector<uint8_t>().swap(held.bytes);
-            silent_error_msg(held.fallback.source ? "A hair or beard picture could not be read: the style's first "
-                                                    "colour is worn in its place."
-                                                  : "A hair or beard picture could not be read: faces are drawn "
-                                                    "without the style.",
-                             held.file_name.c_str());
-        }
+        if (!decode_png_bytes(held.bytes, &image) || !copy_image_to_fg_image(&whole, image))
+            return nullptr;
     }
-    if (held.is_decoded && !held.bytes.empty())
-        keep_decoded(source);
-    return held.is_decoded ? &held.picture : held.fallback.decoded();
+    return &whole;
 }
 
 bool FACE_STYLE_PICTURE::is_decoded() const

@@ -210,19 +210,23 @@ __m128i blend_four_pixels(__m128i over, __m128i under)
 }
 #endif
 
-void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
+void blend_overlay(const FACE_OVERLAY &overlay, int left, int top, FG_IMAGE *texture)
 {
     // Only the part over the texture; row pointers, since a byte store may
-    // alias the pictures' own fields.
+    // alias the pictures' own fields. The groups left out of the runs are
+    // clear, which leave the texture as it is.
     const int32_t width = std::min(overlay.width, texture->width - left);
     const int32_t height = std::min(overlay.height, texture->height - top);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t *source = overlay.pixel(0, y);
-        uint8_t *target = texture->pixel(left, top + y);
-        int32_t x = 0;
+    for (const FACE_OVERLAY::RUN &run : overlay.runs) {
+        if (run.y >= height)
+            break;
+        const uint8_t *source = overlay.pixels.data() + run.at;
+        uint8_t *target = texture->pixel(left + run.x, top + run.y);
+        const int32_t end = std::min(run.x + run.count, width);
+        int32_t x = run.x;
 #if defined(__SSE2__)
         // Four clear pixels leave the texture as it is.
-        for (; x + 4 <= width; x += 4, source += 16, target += 16) {
+        for (; x + 4 <= end; x += 4, source += 16, target += 16) {
             uint64_t halves[2];
             std::memcpy(halves, source, sizeof halves);
             if (((halves[0] | halves[1]) & 0xFF000000FF000000u) == 0)
@@ -232,7 +236,7 @@ void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture
             _mm_storeu_si128(reinterpret_cast<__m128i *>(target), blend_four_pixels(over, under));
         }
 #endif
-        for (; x < width; ++x, source += 4, target += 4) {
+        for (; x < end; ++x, source += 4, target += 4) {
             const uint32_t a = source[3];
             if (a == 0)
                 continue;
@@ -650,7 +654,7 @@ bool apply_hair_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
     if (faces->hair_style < 1)
         return true;
     const FACE_STYLE *style = find_style(hair_styles, faces->hair_colour, faces->hair_style);
-    const FG_IMAGE *picture = style ? style->picture.decoded() : nullptr;
+    const FACE_OVERLAY *picture = style ? style->picture.overlay() : nullptr;
     if (!picture || picture->width != OVERLAY_SIDE || picture->height != OVERLAY_SIDE
         || face_texture->width < OVERLAY_SIDE || face_texture->height < OVERLAY_SIDE)
         return false;
@@ -663,7 +667,7 @@ bool apply_beard_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
     if (faces->beard < 1)
         return true;
     const FACE_STYLE *style = find_style(beard_styles, faces->hair_colour, faces->beard);
-    const FG_IMAGE *picture = style ? style->picture.decoded() : nullptr;
+    const FACE_OVERLAY *picture = style ? style->picture.overlay() : nullptr;
     if (!picture || picture->width != BEARD_WIDTH || picture->height != BEARD_HEIGHT
         || face_texture->width < BEARD_LEFT + BEARD_WIDTH || face_texture->height < BEARD_TOP + BEARD_HEIGHT)
         return false;
