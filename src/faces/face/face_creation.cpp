@@ -760,7 +760,11 @@ bool load_team_jersey_texture(TEAM *team)
     VOND_STRING name, short_name;
     team->make_jerseys_file_name(&name, false);
     team->make_jerseys_file_name(&short_name, true);
-    IMAGE picture;
+    // Decoded into the face system's uniform picture when there is one: its
+    // block, of a uniform's size, is taken again (the decoding writes every
+    // pixel) instead of a second one made beside the team's.
+    IMAGE own_picture;
+    IMAGE &picture = face_system ? face_system->uniform_work() : own_picture;
     if (!find_uniform_file(*database->jerseys_folder, "jerseys", name, short_name)
         || !read_png_picture(*database->jerseys_folder, name.c_str(), &picture))
         return false;
