@@ -221,28 +221,43 @@ void make_face_overlay(const FG_IMAGE &picture, FACE_OVERLAY *overlay)
         return;
     overlay->width = picture.width;
     overlay->height = picture.height;
+    // A group is clear when its pixels' alpha bytes are all 0: a whole group
+    // read as two words, a short last one pixel by pixel.
     const auto group_is_clear = [&picture](int32_t x, int32_t y, int32_t end) {
-        for (const uint8_t *p = picture.pixel(x, y), *last = picture.pixel(end, y); p < last; p += 4)
+        const uint8_t *p = picture.pixel(x, y);
+        if (end - x == 4) {
+            uint64_t halves[2];
+            std::memcpy(halves, p, sizeof halves);
+            return ((halves[0] | halves[1]) & 0xFF000000FF000000u) == 0;
+        }
+        for (const uint8_t *last = picture.pixel(end, y); p < last; p += 4)
             if (p[3] != 0)
                 return false;
         return true;
+    };
+    // Each run's bytes copied at once when it ends.
+    const auto close = [&](FACE_OVERLAY::RUN *run) {
+        if (run->count == 0)
+            return;
+        run->at = overlay->pixels.size();
+        const uint8_t *first = picture.pixel(run->x, run->y);
+        overlay->pixels.insert(overlay->pixels.end(), first, first + static_cast<size_t>(run->count) * 4);
+        overlay->runs.push_back(*run);
+        *run = {};
     };
     for (int32_t y = 0; y < picture.height; ++y) {
         FACE_OVERLAY::RUN run;
         for (int32_t x = 0; x < picture.width; x += 4) {
             const int32_t end = std::min(x + 4, picture.width);
-            const bool clear = group_is_clear(x, y, end);
-            if (!clear && run.count == 0)
-                run = {y, x, 0, overlay->pixels.size()};
-            if (!clear) {
-                overlay->pixels.insert(overlay->pixels.end(), picture.pixel(x, y), picture.pixel(end, y));
-                run.count += end - x;
+            if (group_is_clear(x, y, end)) {
+                close(&run);
+                continue;
             }
-            if ((clear || end == picture.width) && run.count > 0) {
-                overlay->runs.push_back(run);
-                run = {};
-            }
+            if (run.count == 0)
+                run = {y, x, 0, 0};
+            run.count += end - x;
         }
+        close(&run);
     }
     overlay->runs.shrink_to_fit();
     overlay->pixels.shrink_to_fit();
