@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "faces/face/face_creation.h"
 #include "faces/face_system.h"
 #include "faces/fg_image_copy.h"
 #include "faces/picture_files.h"
@@ -15,6 +16,7 @@
 #include "model/world/database.h"
 #include "platform/file_ops.h"
 #include "platform/image.h"
+#include "platform/pixel_bytes.h"
 #include "platform/png_packing.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
@@ -182,8 +184,8 @@ void make_room_to_decode()
     }
 }
 
-// The source's overlay held, decoded from its bytes when it is not (into
-// whole when given, else a picture of its own): false when the bytes fail.
+// The source's overlay held, decoded from its bytes when it is not (the
+// whole picture also into whole, when given): false when the bytes fail.
 // The caller keeps it among the decoded ones.
 bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, bool has_fallback, FG_IMAGE *whole)
 {
@@ -192,12 +194,11 @@ bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, boo
         // Room made before the decoding, not after: the oldest kept picture
         // is let go first, so no more than the kept count are ever held.
         make_room_to_decode();
-        FG_IMAGE own;
-        FG_IMAGE &picture = whole ? *whole : own;
         IMAGE image;
-        if (decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&picture, image)) {
-            image.create(0, 0);
-            make_face_overlay(picture, &held.overlay);
+        if (decode_png_bytes(held.bytes, &image)) {
+            if (whole)
+                copy_image_to_fg_image(whole, image);
+            make_face_overlay(image, &held.overlay);
             held.is_decoded = true;
         } else {
             held.has_failed = true;
@@ -214,60 +215,76 @@ bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, boo
 
 } // namespace
 
-void make_face_overlay(const FG_IMAGE &picture, FACE_OVERLAY *overlay)
+void make_face_overlay(const IMAGE &picture, FACE_OVERLAY *overlay)
 {
     *overlay = FACE_OVERLAY();
-    if (picture.is_empty())
+    // The sides an FG_IMAGE of the picture would take.
+    if (!picture.has_pixels() || picture.width <= 0 || picture.height <= 0 || picture.width > FG_IMAGE_MAX_SIDE
+        || picture.height > FG_IMAGE_MAX_SIDE)
         return;
-    overlay->width = picture.width;
-    overlay->height = picture.height;
-    // A group is clear when its pixels' alpha bytes are all 0: a whole group
-    // read as two words, a short last one pixel by pixel.
-    const auto group_is_clear = [&picture](int32_t x, int32_t y, int32_t end) {
-        const uint8_t *p = picture.pixel(x, y);
-        if (end - x == 4) {
-            uint64_t halves[2];
-            std::memcpy(halves, p, sizeof halves);
-            return ((halves[0] | halves[1]) & 0xFF000000FF000000u) == 0;
-        }
-        for (const uint8_t *last = picture.pixel(end, y); p < last; p += 4)
-            if (p[3] != 0)
-                return false;
-        return true;
+    const int32_t width = picture.width, height = picture.height;
+    overlay->width = width;
+    overlay->height = height;
+    // A row's words, A R G B; through a row of its own where the clip does
+    // not take in the picture.
+    std::vector<uint32_t> own_row;
+    const auto row_of = [&](int32_t y) {
+        if (const uint32_t *row = picture.whole_row(y))
+            return static_cast<const uint32_t *>(row);
+        own_row.resize(static_cast<size_t>(width));
+        for (int32_t x = 0; x < width; ++x)
+            own_row[static_cast<size_t>(x)] = picture.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        return static_cast<const uint32_t *>(own_row.data());
     };
-    // Each run's bytes copied at once when it ends.
-    const auto close = [&](FACE_OVERLAY::RUN *run) {
-        if (run->count == 0)
-            return;
-        run->at = overlay->pixels.size();
-        const uint8_t *first = picture.pixel(run->x, run->y);
-        overlay->pixels.insert(overlay->pixels.end(), first, first + static_cast<size_t>(run->count) * 4);
-        overlay->runs.push_back(*run);
-        *run = {};
-    };
-    for (int32_t y = 0; y < picture.height; ++y) {
+    // The runs found first, then their bytes made into a block of their
+    // size: no block grown and copied as runs are added.
+    size_t bytes = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint32_t *row = row_of(y);
         FACE_OVERLAY::RUN run;
-        for (int32_t x = 0; x < picture.width; x += 4) {
-            const int32_t end = std::min(x + 4, picture.width);
-            if (group_is_clear(x, y, end)) {
-                close(&run);
+        const auto close = [&] {
+            if (run.count == 0)
+                return;
+            run.at = bytes;
+            bytes += static_cast<size_t>(run.count) * 4;
+            overlay->runs.push_back(run);
+            run = {};
+        };
+        for (int32_t x = 0; x < width; x += 4) {
+            const int32_t end = std::min(x + 4, width);
+            uint32_t alphas = 0;
+            for (int32_t k = x; k < end; ++k)
+                alphas |= row[k] & 0xFF000000u;
+            if (alphas == 0) {
+                close();
                 continue;
             }
             if (run.count == 0)
                 run = {y, x, 0, 0};
             run.count += end - x;
         }
-        close(&run);
+        close();
     }
     overlay->runs.shrink_to_fit();
-    overlay->pixels.shrink_to_fit();
+    overlay->pixels.resize(bytes);
+    int32_t converted_row = -1;
+    const uint32_t *row = nullptr;
+    for (const FACE_OVERLAY::RUN &run : overlay->runs) {
+        if (run.y != converted_row) {
+            row = row_of(run.y);
+            converted_row = run.y;
+        }
+        argb_words_to_rgba_bytes(row + run.x, static_cast<size_t>(run.count), overlay->pixels.data() + run.at);
+    }
 }
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(FG_IMAGE picture) : source(std::make_shared<SOURCE>())
 {
     source->is_decoded = true;
     source->picture = std::move(picture);
-    make_face_overlay(source->picture, &source->overlay);
+    IMAGE image;
+    if (copy_fg_image_to_image(source->picture, &image))
+        make_face_overlay(image, &source->overlay);
 }
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_t> bytes,

@@ -17,6 +17,7 @@
 #include "platform/folder.h"
 
 class FACE_SYSTEM;
+class IMAGE;
 class TEAM;
 
 constexpr int FACE_HAIR_COLOURS = 5;
@@ -43,8 +44,9 @@ struct FACE_OVERLAY {
     std::vector<RUN> runs;          // top row first, left to right
     std::vector<uint8_t> pixels;    // R, G, B, A of the runs' pixels
 };
-// The overlay of a picture.
-void make_face_overlay(const FG_IMAGE &picture, FACE_OVERLAY *overlay);
+// The overlay of a picture (A R G B words); none for a picture without
+// pixels or with a side past FG_IMAGE_MAX_SIDE.
+void make_face_overlay(const IMAGE &picture, FACE_OVERLAY *overlay);
 
 class FACE_STYLE_PICTURE {
 public:
