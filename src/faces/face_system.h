@@ -133,7 +133,7 @@ public:
     TEAM *team = nullptr;
     // The ids of the teams whose uniform pictures (about 1 MB each) stay
     // kept, the last drawn last: a team's are made when a face wears them
-    // and let go once two other teams have been drawn since.
+    // and let go once another team has been drawn since.
     std::vector<int32_t> uniform_teams;
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
