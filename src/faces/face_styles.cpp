@@ -204,9 +204,9 @@ bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, boo
             held.has_failed = true;
             std::vector<uint8_t>().swap(held.bytes);
             silent_error_msg(has_fallback ? "A hair or beard picture could not be read: the style's first "
-                                                    "colour is worn in its place."
-                                                  : "A hair or beard picture could not be read: faces are drawn "
-                                                    "without the style.",
+                                            "colour is worn in its place."
+                                          : "A hair or beard picture could not be read: faces are drawn "
+                                            "without the style.",
                              held.file_name.c_str());
         }
     }
