@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "faces/kit/fg_image.h"
@@ -47,11 +48,14 @@ struct FACE_MODEL_PART {
     int16_t part_number = 0;
     int16_t default_part_number = 0;
     int clothing_slot = CLOTHING_SLOT_ALWAYS;
-    // The team's uniform pixels the cap or jersey texture was last converted
-    // from; while team_texture_current, texture and mip_levels are what that
-    // conversion and build_mip_levels give, so the next picture in the same
-    // uniform needs neither made again.
-    std::vector<uint32_t> team_source;
+    // The cap or jersey texture was last converted from a team's uniform
+    // pixels (team_sourced); while team_texture_current, texture and
+    // mip_levels are what that conversion and build_mip_levels give, so the
+    // next picture in a uniform whose pixels convert to the same texture
+    // needs neither made again. The conversion only reorders each pixel's
+    // bytes, so the texture itself tells which pixels it came from: no copy
+    // of them is kept.
+    bool team_sourced = false;
     bool team_texture_current = false;
     // The face system's default cap or jersey texture was copied into
     // texture, whose levels, while mip_levels_current, were built from that
@@ -71,6 +75,10 @@ struct FACE_MODEL_PART {
     // takes texture as it is. No copy of the texture before its overlays is
     // kept: the same face under other hair is generated again.
     bool overlaid_current = false;
+    // A part worn with the jacket alone reads its own picture (texture's
+    // fallback, when the jacket cannot be painted) only when first needed:
+    // the file's name until then, empty once read.
+    std::string unread_texture;
     int32_t overlaid_hair_colour = 0;
     int16_t overlaid_hair_style = 0, overlaid_beard = 0;
 };

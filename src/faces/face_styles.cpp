@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "faces/face/face_creation.h"
 #include "faces/face_system.h"
 #include "faces/fg_image_copy.h"
 #include "faces/picture_files.h"
@@ -15,6 +16,7 @@
 #include "model/world/database.h"
 #include "platform/file_ops.h"
 #include "platform/image.h"
+#include "platform/pixel_bytes.h"
 #include "platform/png_packing.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
@@ -132,9 +134,10 @@ struct FACE_STYLE_PICTURE::SOURCE {
     std::string file_name;
     std::vector<uint8_t> bytes;   // kept while they decode: the picture is let go when not worn lately
     FACE_STYLE_PICTURE fallback;
-    bool is_decoded = false;   // the picture is held
+    bool is_decoded = false;   // the overlay is held
     bool has_failed = false;   // the bytes did not decode; logged once
-    FG_IMAGE picture;
+    FG_IMAGE picture;          // a picture given decoded, with no bytes
+    FACE_OVERLAY overlay;
 };
 
 namespace {
@@ -151,8 +154,7 @@ std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> &decoded_styles()
 
 void let_go_of(FACE_STYLE_PICTURE::SOURCE *source)
 {
-    FG_IMAGE().pixels.swap(source->picture.pixels);
-    source->picture = FG_IMAGE();
+    source->overlay = FACE_OVERLAY();
     source->is_decoded = false;
 }
 
@@ -170,12 +172,119 @@ void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
     }
 }
 
+// The oldest kept pictures let go until one more fits in the kept count.
+void make_room_to_decode()
+{
+    auto &kept = decoded_styles();
+    std::erase_if(kept, [](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) { return held.expired(); });
+    while (!kept.empty() && kept.size() + 1 > DECODED_STYLES_KEPT) {
+        if (const auto oldest = kept.front().lock())
+            let_go_of(oldest.get());
+        kept.erase(kept.begin());
+    }
+}
+
+// The source's overlay held, decoded from its bytes when it is not (the
+// whole picture also into whole, when given): false when the bytes fail.
+// The caller keeps it among the decoded ones.
+bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, bool has_fallback, FG_IMAGE *whole)
+{
+    FACE_STYLE_PICTURE::SOURCE &held = *source;
+    if (!held.is_decoded && !held.has_failed) {
+        // Room made before the decoding, not after: the oldest kept picture
+        // is let go first, so no more than the kept count are ever held.
+        make_room_to_decode();
+        IMAGE image;
+        if (decode_png_bytes(held.bytes, &image)) {
+            if (whole)
+                copy_image_to_fg_image(whole, image);
+            make_face_overlay(image, &held.overlay);
+            held.is_decoded = true;
+        } else {
+            held.has_failed = true;
+            std::vector<uint8_t>().swap(held.bytes);
+            silent_error_msg(has_fallback ? "A hair or beard picture could not be read: the style's first "
+                                            "colour is worn in its place."
+                                          : "A hair or beard picture could not be read: faces are drawn "
+                                            "without the style.",
+                             held.file_name.c_str());
+        }
+    }
+    return held.is_decoded;
+}
+
 } // namespace
+
+void make_face_overlay(const IMAGE &picture, FACE_OVERLAY *overlay)
+{
+    *overlay = FACE_OVERLAY();
+    // The sides an FG_IMAGE of the picture would take.
+    if (!picture.has_pixels() || picture.width <= 0 || picture.height <= 0 || picture.width > FG_IMAGE_MAX_SIDE
+        || picture.height > FG_IMAGE_MAX_SIDE)
+        return;
+    const int32_t width = picture.width, height = picture.height;
+    overlay->width = width;
+    overlay->height = height;
+    // A row's words, A R G B; through a row of its own where the clip does
+    // not take in the picture.
+    std::vector<uint32_t> own_row;
+    const auto row_of = [&](int32_t y) {
+        if (const uint32_t *row = picture.whole_row(y))
+            return static_cast<const uint32_t *>(row);
+        own_row.resize(static_cast<size_t>(width));
+        for (int32_t x = 0; x < width; ++x)
+            own_row[static_cast<size_t>(x)] = picture.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        return static_cast<const uint32_t *>(own_row.data());
+    };
+    // The runs found first, then their bytes made into a block of their
+    // size: no block grown and copied as runs are added.
+    size_t bytes = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint32_t *row = row_of(y);
+        FACE_OVERLAY::RUN run;
+        const auto close = [&] {
+            if (run.count == 0)
+                return;
+            run.at = bytes;
+            bytes += static_cast<size_t>(run.count) * 4;
+            overlay->runs.push_back(run);
+            run = {};
+        };
+        for (int32_t x = 0; x < width; x += 4) {
+            const int32_t end = std::min(x + 4, width);
+            uint32_t alphas = 0;
+            for (int32_t k = x; k < end; ++k)
+                alphas |= row[k] & 0xFF000000u;
+            if (alphas == 0) {
+                close();
+                continue;
+            }
+            if (run.count == 0)
+                run = {y, x, 0, 0};
+            run.count += end - x;
+        }
+        close();
+    }
+    overlay->runs.shrink_to_fit();
+    overlay->pixels.resize(bytes);
+    int32_t converted_row = -1;
+    const uint32_t *row = nullptr;
+    for (const FACE_OVERLAY::RUN &run : overlay->runs) {
+        if (run.y != converted_row) {
+            row = row_of(run.y);
+            converted_row = run.y;
+        }
+        argb_words_to_rgba_bytes(row + run.x, static_cast<size_t>(run.count), overlay->pixels.data() + run.at);
+    }
+}
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(FG_IMAGE picture) : source(std::make_shared<SOURCE>())
 {
     source->is_decoded = true;
     source->picture = std::move(picture);
+    IMAGE image;
+    if (copy_fg_image_to_image(source->picture, &image))
+        make_face_overlay(image, &source->overlay);
 }
 
 FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_t> bytes,
@@ -187,29 +296,33 @@ FACE_STYLE_PICTURE::FACE_STYLE_PICTURE(std::string file_name, std::vector<uint8_
     source->fallback = std::move(fallback);
 }
 
+const FACE_OVERLAY *FACE_STYLE_PICTURE::overlay() const
+{
+    if (!source)
+        return nullptr;
+    if (hold_overlay(source, source->fallback.source != nullptr, nullptr) && !source->bytes.empty())
+        keep_decoded(source);
+    return source->is_decoded ? &source->overlay : source->fallback.overlay();
+}
+
 const FG_IMAGE *FACE_STYLE_PICTURE::decoded() const
 {
     if (!source)
         return nullptr;
     SOURCE &held = *source;
-    if (!held.is_decoded && !held.has_failed) {
+    if (held.is_decoded && held.bytes.empty())
+        return &held.picture;
+    static FG_IMAGE whole;
+    const bool was_held = held.is_decoded;
+    if (!hold_overlay(source, held.fallback.source != nullptr, &whole))
+        return held.fallback.decoded();
+    keep_decoded(source);
+    if (was_held) {
         IMAGE image;
-        if (decode_png_bytes(held.bytes, &image) && copy_image_to_fg_image(&held.picture, image)) {
-            held.is_decoded = true;
-        } else {
-            held.has_failed = true;
-            held.picture = FG_IMAGE();
-            std::vector<uint8_t>().swap(held.bytes);
-            silent_error_msg(held.fallback.source ? "A hair or beard picture could not be read: the style's first "
-                                                    "colour is worn in its place."
-                                                  : "A hair or beard picture could not be read: faces are drawn "
-                                                    "without the style.",
-                             held.file_name.c_str());
-        }
+        if (!decode_png_bytes(held.bytes, &image) || !copy_image_to_fg_image(&whole, image))
+            return nullptr;
     }
-    if (held.is_decoded && !held.bytes.empty())
-        keep_decoded(source);
-    return held.is_decoded ? &held.picture : held.fallback.decoded();
+    return &whole;
 }
 
 bool FACE_STYLE_PICTURE::is_decoded() const

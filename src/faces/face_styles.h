@@ -17,6 +17,7 @@
 #include "platform/folder.h"
 
 class FACE_SYSTEM;
+class IMAGE;
 class TEAM;
 
 constexpr int FACE_HAIR_COLOURS = 5;
@@ -30,6 +31,23 @@ constexpr int16_t HAIR_STYLE_FREQUENCY = 100;
 // The bytes are those read at start-up, so the picture is the one decoding
 // them then gave. Copies share one decoding, as the colours without a file
 // of their own wear the first file's.
+// A style's picture as a blend over a texture reads it: each row's runs of
+// four-pixel groups (counted from the row's start) that hold a pixel not
+// clear, the other groups left out, since a clear pixel leaves the texture
+// as it is. Hair covers about half of its picture.
+struct FACE_OVERLAY {
+    struct RUN {
+        int32_t y = 0, x = 0, count = 0;   // count pixels from (x, y)
+        size_t at = 0;                     // the first one's bytes in pixels
+    };
+    int32_t width = 0, height = 0;
+    std::vector<RUN> runs;          // top row first, left to right
+    std::vector<uint8_t> pixels;    // R, G, B, A of the runs' pixels
+};
+// The overlay of a picture (A R G B words); none for a picture without
+// pixels or with a side past FG_IMAGE_MAX_SIDE.
+void make_face_overlay(const IMAGE &picture, FACE_OVERLAY *overlay);
+
 class FACE_STYLE_PICTURE {
 public:
     FACE_STYLE_PICTURE() = default;   // none
@@ -39,10 +57,15 @@ public:
 
     // Every reader of a style's pixels asks here, and uses the picture
     // before it asks for another style's. The picture is decoded when not
-    // held, a failure logged the first time; null when there is none, or
-    // neither the bytes nor the fallback decode.
+    // held (only its overlay is held), a failure logged the first time; null
+    // when there is none, or neither the bytes nor the fallback decode.
+    const FACE_OVERLAY *overlay() const;
+    // The whole picture, for the readers of every pixel (the tests, the
+    // bench): a picture read from bytes is decoded afresh into one shared by
+    // every style, good until the next call. Its overlay is held as
+    // overlay() holds it.
     const FG_IMAGE *decoded() const;
-    // Whether the picture is held decoded, or its bytes failed (for the
+    // Whether the picture's overlay is held, or its bytes failed (for the
     // tests).
     bool is_decoded() const;
 

@@ -5,6 +5,7 @@
 
 #include "faces/face_messages.h"
 #include "faces/fg_image_copy.h"
+#include "faces/kit/kit_file.h"
 #include "faces/picture_files.h"
 #include "platform/file_ops.h"
 #include "platform/image.h"
@@ -108,6 +109,7 @@ FACE_SYSTEM::~FACE_SYSTEM()
     models.clear();
     fitted_backgrounds.clear();
     backgrounds.clear();
+    background_files.clear();
     add_to_log_file(FACE_SYSTEM_LOG_TAG, "face system object deleted");
 }
 
@@ -154,18 +156,57 @@ bool FACE_SYSTEM::load_backgrounds()
     for (const FOLDER_ITEM &file : files) {
         const size_t png = file.name.find(".png");
         const size_t jpg = file.name.find(".jpg");
-        auto picture = std::make_unique<IMAGE>();
-        bool is_read = false;
+        BACKGROUND_FILE read;
         if (png != std::string::npos && png > 0)
-            is_read = read_png_picture(background_folder, file.name.c_str(), picture.get());
-        else if (jpg != std::string::npos && jpg > 0)
-            is_read = picture->read_jpeg_file(background_folder, file.name.c_str());
-        else
+            read.is_png = true;
+        else if (jpg == std::string::npos || jpg == 0)
             continue;
-        if (is_read)
-            backgrounds.push_back(std::move(picture));
+        // Decoded once now, so that only a background that reads is taken.
+        auto picture = std::make_unique<IMAGE>();
+        if (!read_kit_file(background_folder, file.name.c_str(), &read.bytes) || read.bytes.empty())
+            continue;
+        backgrounds.push_back(std::move(picture));
+        background_files.push_back(std::move(read));
+        if (!hold_background(backgrounds.back().get())) {
+            backgrounds.pop_back();
+            background_files.pop_back();
+            continue;
+        }
+        let_go_of_background(backgrounds.back().get());
     }
     return true;
+}
+
+bool FACE_SYSTEM::is_background(const IMAGE *picture) const
+{
+    for (const std::unique_ptr<IMAGE> &background : backgrounds)
+        if (background.get() == picture)
+            return true;
+    return false;
+}
+
+bool FACE_SYSTEM::hold_background(const IMAGE *picture)
+{
+    for (size_t k = 0; k < backgrounds.size(); ++k) {
+        if (backgrounds[k].get() != picture)
+            continue;
+        if (picture->has_pixels())
+            return true;
+        const BACKGROUND_FILE &file = background_files[k];
+        if (file.is_png ? decode_png_bytes(file.bytes, backgrounds[k].get())
+                        : backgrounds[k]->read_jpeg_buffer(file.bytes.data(), static_cast<int32_t>(file.bytes.size())))
+            return backgrounds[k]->has_pixels();
+        backgrounds[k]->create(0, 0);
+        return false;
+    }
+    return false;
+}
+
+void FACE_SYSTEM::let_go_of_background(const IMAGE *picture)
+{
+    for (const std::unique_ptr<IMAGE> &background : backgrounds)
+        if (background.get() == picture)
+            background->create(0, 0);
 }
 
 bool FACE_SYSTEM::load_detail_band(int band, const char *failure)
@@ -249,12 +290,33 @@ bool FACE_SYSTEM::load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, co
     }
     copy_image_to_fg_image(&part->texture, picture);
     part->mip_levels_current = false;
+    part->unread_texture.clear();
     if (!part->kit.load(part->texture, endian_folder, (stem + FACE_MESH_EXTENSION).c_str(),
                         (stem + FACE_SHAPE_EXTENSION).c_str(), texture_basis.c_str(), detail_map.c_str())) {
         add_to_log_file("load_model",
                         (std::string("Error during load_model(), model = ") + folder.file_path(name)).c_str());
         return false;
     }
+    // Read once above, so that a picture that does not read fails the start
+    // as before; a jacket's is drawn only when the jacket cannot be painted.
+    if (row.clothing_slot == CLOTHING_SLOT_JACKET && !row.generated_texture) {
+        part->texture = FG_IMAGE();
+        part->unread_texture = picture_name;
+    }
+    return true;
+}
+
+bool FACE_SYSTEM::read_part_texture(FACE_MODEL_PART *part)
+{
+    if (part->unread_texture.empty())
+        return true;
+    IMAGE picture;
+    if (!folder.file_exists(part->unread_texture.c_str())
+        || !read_png_picture(folder, part->unread_texture.c_str(), &picture))
+        return false;
+    copy_image_to_fg_image(&part->texture, picture);
+    part->unread_texture.clear();
+    part->mip_levels_current = false;
     return true;
 }
 

@@ -64,6 +64,9 @@ public:
     // level's face files are not all there.
     bool load_modellists();
     bool load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, const char *name);
+    // The part's own picture read into its texture if load_model left it
+    // unread; false when the file no longer reads.
+    bool read_part_texture(FACE_MODEL_PART *part);
     void reset_face_values();
     void restore_part_flags();
 
@@ -107,7 +110,18 @@ public:
     int16_t detail_index = 0;
     std::vector<std::unique_ptr<FACE_MODEL_PART>> parts;
     std::vector<std::unique_ptr<FACE_KIT_MODEL>> models;
+    // The backgrounds, each picture held only while a size of it is made
+    // (hold_background): every size made is kept in fitted_backgrounds, and
+    // the file's bytes decode to the same pixels each time.
     std::vector<std::unique_ptr<IMAGE>> backgrounds;
+    // Whether picture is one of backgrounds, decoded again from its bytes
+    // when it holds no pixels; false for any other picture, or bytes that
+    // no longer decode.
+    bool hold_background(const IMAGE *picture);
+    // Lets go of the pixels of a background of backgrounds; nothing for any
+    // other picture.
+    void let_go_of_background(const IMAGE *picture);
+    bool is_background(const IMAGE *picture) const;
     // Backgrounds resized to a picture's crop, each size made once: the
     // filtered resize of the whole backdrop is most of a picture's export.
     struct FITTED_BACKGROUND {
@@ -119,7 +133,7 @@ public:
     TEAM *team = nullptr;
     // The ids of the teams whose uniform pictures (about 1 MB each) stay
     // kept, the last drawn last: a team's are made when a face wears them
-    // and let go once two other teams have been drawn since.
+    // and let go once another team has been drawn since.
     std::vector<int32_t> uniform_teams;
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
@@ -132,6 +146,11 @@ public:
     int32_t clothing = 1;   // 1 jersey, 2 jacket
 
 private:
+    struct BACKGROUND_FILE {
+        std::vector<uint8_t> bytes;
+        bool is_png = false;
+    };
+    std::vector<BACKGROUND_FILE> background_files;   // beside backgrounds, index for index
     std::unique_ptr<IMAGE> uniform_work_picture;
     FG_IMAGE detail_picture;
     int detail_picture_band = -1;

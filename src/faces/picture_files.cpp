@@ -24,6 +24,7 @@ struct KEPT_PNG {
     std::string path;   // finds the entry; the bytes decide whether it stands
     std::vector<uint8_t> bytes;
     IMAGE picture;
+    bool read_lately = true;   // read since release_unread_kept_pngs last ran
 };
 
 std::vector<std::unique_ptr<KEPT_PNG>> kept_pngs;
@@ -76,8 +77,10 @@ const IMAGE *kept_decoding(const FOLDER &folder, const char *name, IMAGE *large,
     const std::string path = folder.native_path(name);
     auto entry = std::find_if(kept_pngs.begin(), kept_pngs.end(),
                               [&](const std::unique_ptr<KEPT_PNG> &kept) { return kept->path == path; });
-    if (entry != kept_pngs.end() && (*entry)->bytes == bytes)
+    if (entry != kept_pngs.end() && (*entry)->bytes == bytes) {
+        (*entry)->read_lately = true;
         return &(*entry)->picture;
+    }
     if (entry != kept_pngs.end())
         kept_pngs.erase(entry);
     // Decoded from the bytes compared, never from a second read that a
@@ -118,4 +121,11 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
 size_t kept_png_decodings()
 {
     return decodings;
+}
+
+void release_unread_kept_pngs()
+{
+    std::erase_if(kept_pngs, [](const std::unique_ptr<KEPT_PNG> &kept) { return !kept->read_lately; });
+    for (const std::unique_ptr<KEPT_PNG> &kept : kept_pngs)
+        kept->read_lately = false;
 }

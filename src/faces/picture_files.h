@@ -37,3 +37,8 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
 // How many decodings read_kept_png_picture has done, for the tests that a
 // file is read again.
 size_t kept_png_decodings();
+// Lets go of the kept pictures not read since the last call (the jersey
+// patterns a new league's uniforms were painted from, a card set's
+// templates after its cards): a picture read between two calls stays.
+// Pictures lent before are no longer valid.
+void release_unread_kept_pngs();

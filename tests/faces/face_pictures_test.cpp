@@ -765,6 +765,7 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
                  {"red after blue", red, NONE},
                  {"red rewritten", red, REWRITE_RED},
                  {"red rewritten again", red, REWRITE_RED},
+                 {"blue once more", blue, NONE},   // only the team drawn last keeps its uniform
                  {"blue at a smaller side", blue, SHRINK_BLUE},
                  {"red after the smaller blue", red, NONE}};
     for (const auto &step : steps) {
@@ -791,8 +792,8 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
 }
 
 // A team's uniform pictures (about 1 MB each) stay only while its faces are
-// drawn: new colours let them go without painting, only the last two
-// teams drawn keep theirs, and a team drawn again gets the same cap back.
+// drawn: new colours let them go without painting, only the team drawn
+// last keeps its, and a team drawn again gets the same cap back.
 TEST_F(FacePicturesTest, OnlyTheTeamsLastDrawnKeepTheirUniforms)
 {
     if (!has_faces())
@@ -812,12 +813,12 @@ TEST_F(FacePicturesTest, OnlyTheTeamsLastDrawnKeepTheirUniforms)
     for (int team_id = 1; team_id <= 6; ++team_id) {
         SCOPED_TRACE(team_id);
         const TEAM_FACE_PICTURE *kept = database.get_team(team_id)->uniform_picture.get();
-        EXPECT_EQ(kept && !kept->mask_pixels.empty(), team_id > 4);
+        EXPECT_EQ(kept && !kept->mask_pixels.empty(), team_id > 5);
     }
     ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = players[0]}).empty());
     ASSERT_TRUE(database.get_team(1)->uniform_picture);
     EXPECT_TRUE(database.get_team(1)->uniform_picture->mask_pixels == first_cap);
-    EXPECT_FALSE(database.get_team(5)->uniform_picture);   // the older of the two before
+    EXPECT_FALSE(database.get_team(6)->uniform_picture);   // the one drawn before
 
     // New colours: the kept pictures go, nothing is painted, and a shared
     // cap file the league lacks is copied into it as before.

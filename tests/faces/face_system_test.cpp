@@ -110,8 +110,34 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         EXPECT_EQ(face_system->parts[0]->kit.vertex_count(), vertices_of("facehi.kmesh"));
         EXPECT_EQ(face_system->parts[4]->clothing_slot, CLOTHING_SLOT_JERSEY);
         EXPECT_EQ(face_system->parts[0]->texture.width, 512);
+        // The jacket's own picture waits on the disk until it is needed.
+        FACE_MODEL_PART &jacket = *face_system->parts[5];
+        EXPECT_EQ(jacket.clothing_slot, CLOTHING_SLOT_JACKET);
+        EXPECT_TRUE(jacket.texture.is_empty());
+        ASSERT_TRUE(face_system->read_part_texture(&jacket));
+        EXPECT_EQ(jacket.texture.width, 512);
+        EXPECT_TRUE(jacket.unread_texture.empty());
         ASSERT_NE(face_system->model, nullptr);
         EXPECT_EQ(face_system->backgrounds.size(), 3u);
+        // A background holds its pixels only while held: then those of its
+        // file, each time.
+        const IMAGE *backdrop = face_system->backgrounds[1].get();
+        EXPECT_FALSE(backdrop->has_pixels());
+        ASSERT_TRUE(face_system->hold_background(backdrop));
+        IMAGE from_file;
+        int same_files = 0;
+        for (const char *name : {"backdrop1.jpg", "backdrop2.jpg", "backdrop3.jpg"}) {
+            ASSERT_TRUE(from_file.read_jpeg_file(face_system->background_folder, name));
+            bool same = backdrop->width == from_file.width && backdrop->height == from_file.height;
+            for (int16_t y = 0; same && y < from_file.height; ++y)
+                for (int16_t x = 0; same && x < from_file.width; ++x)
+                    same = backdrop->get_pixel(x, y) == from_file.get_pixel(x, y);
+            same_files += same ? 1 : 0;
+        }
+        EXPECT_EQ(same_files, 1);
+        face_system->let_go_of_background(backdrop);
+        EXPECT_FALSE(backdrop->has_pixels());
+        EXPECT_FALSE(face_system->hold_background(&from_file));   // not one of the backgrounds
         const FG_IMAGE *detail = face_system->detail_texture(2, 1);
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->width, 256);

@@ -112,6 +112,25 @@ TEST_F(KeptPngTest, ReadsAsTheFileIsAndDecodesOnlyChangedBytes)
     EXPECT_EQ(kept_png_decodings(), before);
 }
 
+// A release lets go of the pictures not read since the one before: the
+// file read in between stays decoded, the other is decoded again, and both
+// still read as the files are.
+TEST_F(KeptPngTest, AReleaseKeepsOnlyThePicturesReadSinceTheLast)
+{
+    write_picture(first, 0xFFD02020u, 6);
+    write_picture(second, 0xFF20A040u, 6);
+    expect_as_fresh(first, "the first file");
+    expect_as_fresh(second, "the second file");
+    release_unread_kept_pngs();   // both read since the start: both stay
+    expect_as_fresh(first, "the first file after the first release");
+    release_unread_kept_pngs();   // only the first read since
+    size_t before = kept_png_decodings();
+    expect_as_fresh(first, "the first file, read lately");
+    EXPECT_EQ(kept_png_decodings(), before);
+    expect_as_fresh(second, "the second file, let go");
+    EXPECT_EQ(kept_png_decodings(), before + 1);
+}
+
 // Every cut and every changed byte of a small picture's file: the check
 // refuses exactly what decoding refuses, a changed text included (libpng
 // only warns of its CRC). Only image data that does not inflate, its CRC

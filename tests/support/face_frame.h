@@ -13,7 +13,7 @@
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
 
-inline void draw_face_part_plainly(const KIT_MESH &mesh, const FG_IMAGE &texture)
+inline void draw_face_part_plainly(const KIT_MESH &mesh, const FG_IMAGE &texture, bool lend = false)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
     face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
@@ -33,8 +33,11 @@ inline void draw_face_part_plainly(const KIT_MESH &mesh, const FG_IMAGE &texture
     face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     face_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       texture.pixels.data());
+    if (lend && face_gl.TexImage2DLent)
+        face_gl.TexImage2DLent(0, texture.width, texture.height, texture.pixels.data());
+    else
+        face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           texture.pixels.data());
     face_gl.Enable(GL_TEXTURE_2D);
     face_gl.Begin(GL_QUADS);
     for (uint32_t index : mesh.quads) {

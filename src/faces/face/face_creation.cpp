@@ -210,19 +210,23 @@ __m128i blend_four_pixels(__m128i over, __m128i under)
 }
 #endif
 
-void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
+void blend_overlay(const FACE_OVERLAY &overlay, int left, int top, FG_IMAGE *texture)
 {
     // Only the part over the texture; row pointers, since a byte store may
-    // alias the pictures' own fields.
+    // alias the pictures' own fields. The groups left out of the runs are
+    // clear, which leave the texture as it is.
     const int32_t width = std::min(overlay.width, texture->width - left);
     const int32_t height = std::min(overlay.height, texture->height - top);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t *source = overlay.pixel(0, y);
-        uint8_t *target = texture->pixel(left, top + y);
-        int32_t x = 0;
+    for (const FACE_OVERLAY::RUN &run : overlay.runs) {
+        if (run.y >= height)
+            break;
+        const uint8_t *source = overlay.pixels.data() + run.at;
+        uint8_t *target = texture->pixel(left + run.x, top + run.y);
+        const int32_t end = std::min(run.x + run.count, width);
+        int32_t x = run.x;
 #if defined(__SSE2__)
         // Four clear pixels leave the texture as it is.
-        for (; x + 4 <= width; x += 4, source += 16, target += 16) {
+        for (; x + 4 <= end; x += 4, source += 16, target += 16) {
             uint64_t halves[2];
             std::memcpy(halves, source, sizeof halves);
             if (((halves[0] | halves[1]) & 0xFF000000FF000000u) == 0)
@@ -232,7 +236,7 @@ void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture
             _mm_storeu_si128(reinterpret_cast<__m128i *>(target), blend_four_pixels(over, under));
         }
 #endif
-        for (; x < width; ++x, source += 4, target += 4) {
+        for (; x < end; ++x, source += 4, target += 4) {
             const uint32_t a = source[3];
             if (a == 0)
                 continue;
@@ -382,12 +386,27 @@ bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool 
     return true;
 }
 
-// The part's texture and mip levels were made from exactly these uniform
-// pixels: comparing them costs less than converting them and building the
-// levels again.
+// The part's texture and mip levels are what these uniform pixels make:
+// comparing the texture with the pixels' conversion, a block at a time,
+// costs less than converting them into it and building the levels again.
+// The conversion reorders each pixel's bytes alone, so equal bytes mean
+// equal pixels.
 bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels)
 {
-    return part.team_texture_current && !pixels.empty() && part.team_source == pixels;
+    if (!part.team_texture_current || !part.team_sourced || pixels.empty()
+        || team_texture_side(pixels) != part.texture.width || part.texture.height != part.texture.width
+        || part.texture.pixels.size() != pixels.size() * 4)
+        return false;
+    constexpr size_t BLOCK = 256;
+    uint8_t converted[BLOCK * 4];
+    const uint8_t *texels = part.texture.pixels.data();
+    for (size_t at = 0; at < pixels.size(); at += BLOCK) {
+        const size_t count = std::min(BLOCK, pixels.size() - at);
+        argb_words_to_rgba_bytes(pixels.data() + at, count, converted);
+        if (std::memcmp(converted, texels + at * 4, count * 4) != 0)
+            return false;
+    }
+    return true;
 }
 
 // The part's texture is a copy of this default texture, and its levels
@@ -416,10 +435,8 @@ bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixel
     const int32_t side = team_texture_side(*pixels);
     if (side == 0 || !part->texture.resize(side, side))
         return false;
-    // The pixels kept for the next picture's comparison are copied in the
-    // conversion's pass.
-    part->team_source.resize(pixels->size());
-    argb_words_to_rgba_bytes(pixels->data(), pixels->size(), part->texture.pixels.data(), part->team_source.data());
+    argb_words_to_rgba_bytes(pixels->data(), pixels->size(), part->texture.pixels.data());
+    part->team_sourced = true;
     return true;
 }
 
@@ -497,15 +514,19 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
     }
     if (copied && copied->is_empty())
         copied = nullptr;
+    // A jacket that could not be painted is drawn in the part's own picture.
+    if (position == PART_JACKET && !copied)
+        faces->read_part_texture(part);
     if (source || painted || copied) {
         if (copied)
             part->texture = *copied;
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
-        // A team's pixels are in team_source already, copied as they were taken.
+        // Only a texture taken from a team's pixels (take_team_texture marks
+        // it) can be found kept by them.
         if (!source)
-            part->team_source.clear();
+            part->team_sourced = false;
         part->default_source = default_source;
     }
     return true;
@@ -633,7 +654,7 @@ bool apply_hair_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
     if (faces->hair_style < 1)
         return true;
     const FACE_STYLE *style = find_style(hair_styles, faces->hair_colour, faces->hair_style);
-    const FG_IMAGE *picture = style ? style->picture.decoded() : nullptr;
+    const FACE_OVERLAY *picture = style ? style->picture.overlay() : nullptr;
     if (!picture || picture->width != OVERLAY_SIDE || picture->height != OVERLAY_SIDE
         || face_texture->width < OVERLAY_SIDE || face_texture->height < OVERLAY_SIDE)
         return false;
@@ -646,7 +667,7 @@ bool apply_beard_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
     if (faces->beard < 1)
         return true;
     const FACE_STYLE *style = find_style(beard_styles, faces->hair_colour, faces->beard);
-    const FG_IMAGE *picture = style ? style->picture.decoded() : nullptr;
+    const FACE_OVERLAY *picture = style ? style->picture.overlay() : nullptr;
     if (!picture || picture->width != BEARD_WIDTH || picture->height != BEARD_HEIGHT
         || face_texture->width < BEARD_LEFT + BEARD_WIDTH || face_texture->height < BEARD_TOP + BEARD_HEIGHT)
         return false;
@@ -739,7 +760,11 @@ bool load_team_jersey_texture(TEAM *team)
     VOND_STRING name, short_name;
     team->make_jerseys_file_name(&name, false);
     team->make_jerseys_file_name(&short_name, true);
-    IMAGE picture;
+    // Decoded into the face system's uniform picture when there is one: its
+    // block, of a uniform's size, is taken again (the decoding writes every
+    // pixel) instead of a second one made beside the team's.
+    IMAGE own_picture;
+    IMAGE &picture = face_system ? face_system->uniform_work() : own_picture;
     if (!find_uniform_file(*database->jerseys_folder, "jerseys", name, short_name)
         || !read_png_picture(*database->jerseys_folder, name.c_str(), &picture))
         return false;
@@ -1151,7 +1176,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
                     part->flags.mip_levels_ready = true;
                 else
                     build_mip_levels(part);
-                part->team_texture_current = !part->team_source.empty();
+                part->team_texture_current = part->team_sourced;
             }
             compute_vertex_normals(part);
         }

@@ -47,18 +47,15 @@ bool get_delta_set(MESSAGE *device, uint32_t vertex_count, KIT_DELTAS *deltas)
         || (is_dense && device->remaining() < 6 * static_cast<int64_t>(vertex_count)))
         return false;
     deltas->is_dense = is_dense != 0;
-    deltas->vertices.resize(count);
-    deltas->moves.resize(static_cast<size_t>(count) * 3);
+    deltas->scale = scale;
+    deltas->vertices.resize(is_dense ? 0 : count);
+    deltas->steps.resize(static_cast<size_t>(count) * 3);
     for (uint32_t i = 0; i < count; ++i) {
-        deltas->vertices[i] = i;
         if (!is_dense && (!device->get_uint32(&deltas->vertices[i]) || deltas->vertices[i] >= vertex_count))
             return false;
-        for (int axis = 0; axis < 3; ++axis) {
-            int16_t move = 0;
-            if (!device->get_int16(&move))
+        for (int axis = 0; axis < 3; ++axis)
+            if (!device->get_int16(&deltas->steps[i * 3 + axis]))
                 return false;
-            deltas->moves[i * 3 + axis] = move * scale;
-        }
     }
     return true;
 }
@@ -84,27 +81,30 @@ void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *posi
 {
     if (weight == 0)
         return;
+    const int16_t *steps = deltas.steps.data();
+    const float scale = deltas.scale;
     if (deltas.is_dense) {
         // The moves lie as the positions do: four values at once, each one
-        // weighted and added as below.
+        // made, weighted and added as below.
         float *to = positions->data();
-        const float *moves = deltas.moves.data();
-        const size_t count = deltas.moves.size();
+        const size_t count = deltas.steps.size();
+        const FLOATS scales = {scale, scale, scale, scale};
         size_t k = 0;
         for (; k + 4 <= count; k += 4) {
-            FLOATS position, move;
+            FLOATS position;
             std::memcpy(&position, to + k, sizeof position);
-            std::memcpy(&move, moves + k, sizeof move);
+            const INTS four = {steps[k], steps[k + 1], steps[k + 2], steps[k + 3]};
+            const FLOATS move = __builtin_convertvector(four, FLOATS) * scales;
             position += weight * move;
             std::memcpy(to + k, &position, sizeof position);
         }
         for (; k < count; ++k)
-            to[k] += weight * moves[k];
+            to[k] += weight * (steps[k] * scale);
         return;
     }
     for (size_t i = 0; i < deltas.vertices.size(); ++i)
         for (int axis = 0; axis < 3; ++axis)
-            (*positions)[deltas.vertices[i] * 3 + axis] += weight * deltas.moves[i * 3 + axis];
+            (*positions)[deltas.vertices[i] * 3 + axis] += weight * (steps[i * 3 + axis] * scale);
 }
 
 // Where a texture coordinate of 0..1 falls between the grid's cell centres
@@ -256,7 +256,10 @@ bool FACE_KIT_PART::load(const FG_IMAGE &texture, const FOLDER &folder, const ch
         *this = FACE_KIT_PART();
         return false;
     }
-    mean_texture = texture;
+    // Only a part with a texture basis makes its texture from the mean; the
+    // others would hold a second copy of their picture that nothing reads.
+    if (!texture_basis.steps.empty())
+        mean_texture = texture;
     return true;
 }
 
@@ -325,18 +328,16 @@ bool FACE_KIT_PART::parse_texture_basis(const uint8_t *bytes, size_t length)
     const size_t cells = static_cast<size_t>(basis.grid_width) * basis.grid_height * 3;
     if (device.remaining() < static_cast<int64_t>(count) * static_cast<int64_t>(cells + 4))
         return false;
-    basis.deltas.resize(count);
-    for (std::vector<float> &deltas : basis.deltas) {
-        float scale = 0;
+    basis.scales.resize(count);
+    basis.steps.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        float &scale = basis.scales[i];
         if (!device.get_float(&scale) || !std::isfinite(scale))
             return false;
-        deltas.resize(cells);
-        for (float &delta : deltas) {
-            int8_t value = 0;
-            if (!device.get_int8(&value))
+        basis.steps[i].resize(cells);
+        for (int8_t &step : basis.steps[i])
+            if (!device.get_int8(&step))
                 return false;
-            delta = value * scale;
-        }
     }
     if (device.remaining() != 0)
         return false;
@@ -390,16 +391,19 @@ bool FACE_KIT_PART::morph_by_face(const FACE_KIT_FACE &face)
 bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, FG_IMAGE *texture) const
 {
     if (!std::isfinite(factor) || factor < 0 || factor > MAX_MODULATION_FACTOR || mean_texture.is_empty()
-        || face.texture.size() != texture_basis.deltas.size() || texture_basis.deltas.empty())
+        || face.texture.size() != texture_basis.steps.size() || texture_basis.steps.empty())
         return false;
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
     // Scratch kept between faces: the blocks are large enough that a fresh
     // one a face costs its page faults.
     thread_local std::vector<float> grid, across, column_shares, row_scales, run_scales, run_modulations;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
-    for (size_t i = 0; i < face.texture.size(); ++i)
+    for (size_t i = 0; i < face.texture.size(); ++i) {
+        const int8_t *steps = texture_basis.steps[i].data();
+        const float scale = texture_basis.scales[i];
         for (size_t cell = 0; cell < grid.size(); ++cell)
-            grid[cell] += face.texture[i] * texture_basis.deltas[i][cell];
+            grid[cell] += face.texture[i] * (steps[cell] * scale);
+    }
     const bool has_detail = !detail_texture.is_empty() && !modulation.empty();
     const int32_t width = mean_texture.width, height = mean_texture.height;
     // Everything that depends on the column alone, worked out once.

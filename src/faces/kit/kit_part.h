@@ -44,17 +44,29 @@ struct KIT_MESH {
     size_t vertex_count() const { return positions.size() / 3; }
 };
 
+// Held as the file has them, steps times a scale: a third of the floats'
+// bytes. A move is worked out as the file's step times its scale, the float
+// it has always been.
 struct KIT_DELTAS {
     std::string name;
-    std::vector<uint32_t> vertices;   // the vertices moved
-    std::vector<float> moves;         // x, y, z per moved vertex
+    std::vector<uint32_t> vertices;   // the vertices moved; empty when dense
+    std::vector<int16_t> steps;       // x, y, z per moved vertex
+    float scale = 0;
     bool is_dense = false;            // every vertex, in order
+
+    size_t moved_count() const { return steps.size() / 3; }
+    uint32_t vertex(size_t i) const { return is_dense ? static_cast<uint32_t>(i) : vertices[i]; }
+    // Axis k % 3 of moved vertex k / 3.
+    float move(size_t k) const { return steps[k] * scale; }
 };
 
 struct KIT_TEXTURE_BASIS {
     uint32_t grid_width = 0;
     uint32_t grid_height = 0;
-    std::vector<std::vector<float>> deltas;   // per coefficient: RGB per cell
+    // Per coefficient: its scale, and RGB steps per cell (a delta is the
+    // step times the scale).
+    std::vector<float> scales;
+    std::vector<std::vector<int8_t>> steps;
 };
 
 class FACE_KIT_PART {
@@ -69,6 +81,8 @@ public:
     const KIT_MESH &mesh() const { return current; }
     KIT_MESH &mesh() { return current; }
     const KIT_MESH &base_mesh() const { return base; }
+    // The mean texture the part was loaded with; empty for a part without a
+    // texture basis, which never makes its texture from it.
     const FG_IMAGE &base_texture() const { return mean_texture; }
     size_t vertex_count() const { return base.vertex_count(); }
     bool has_vertex_uvs() const { return !base.vertex_uvs.empty(); }

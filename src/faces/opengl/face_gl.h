@@ -62,6 +62,11 @@ struct FACE_GL {
 #define FACE_GL_MEMBER(result, name, arguments) result(*name) arguments = nullptr;
     FACE_GL_FUNCTIONS(FACE_GL_MEMBER)
 #undef FACE_GL_MEMBER
+    // The software frame's alone, null for a GL library: a texture level
+    // given as TexImage2D gives it (GL_RGBA bytes) but lent, not copied;
+    // the bytes must stay unchanged, where they are, until the level is
+    // given again or the texture is deleted.
+    void (*TexImage2DLent)(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba) = nullptr;
 };
 
 // The entry points of the current context; every member is null while no

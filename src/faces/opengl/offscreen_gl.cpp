@@ -289,7 +289,10 @@ bool fg_opengl_init_software()
     FACE_GL_LOOKUP lookup = nullptr;
     if (!software_gl_open(&lookup))
         return fail(TAG, "The frame could not be made");
-    return finish_variant(TAG, lookup);
+    if (!finish_variant(TAG, lookup))
+        return false;
+    face_gl.TexImage2DLent = software_gl_lend_texture;
+    return true;
 }
 
 bool fg_opengl_init()

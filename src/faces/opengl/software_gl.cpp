@@ -54,7 +54,10 @@ std::array<double, 4> transform(const FRAME_MATRIX &m, double x, double y, doubl
 
 struct FRAME_MIP_LEVEL {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> rgba;   // the level's copy; empty for one lent
+    // The level's R, G, B, A bytes: rgba's, or the caller's that
+    // software_gl_lend_texture was given.
+    const uint8_t *texels = nullptr;
 };
 
 struct FRAME_TEXTURE {
@@ -231,7 +234,7 @@ int wrapped(int i, int size, GLint mode)
 
 const uint8_t *texel(const FRAME_MIP_LEVEL &level, const FRAME_TEXTURE &texture, int x, int y)
 {
-    return level.rgba.data()
+    return level.texels
          + (static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * static_cast<size_t>(level.width)
             + static_cast<size_t>(wrapped(x, level.width, texture.wrap_s)))
                * 4;
@@ -262,8 +265,8 @@ std::array<int32_t, 4> bilinear(const FRAME_MIP_LEVEL &level, const FRAME_TEXTUR
     const size_t x0 = static_cast<size_t>(wrapped(x, level.width, texture.wrap_s)) * 4;
     const size_t x1 = static_cast<size_t>(wrapped(x + 1, level.width, texture.wrap_s)) * 4;
     const size_t row = static_cast<size_t>(level.width) * 4;
-    const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * row;
-    const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(wrapped(y + 1, level.height, texture.wrap_t)) * row;
+    const uint8_t *row0 = level.texels + static_cast<size_t>(wrapped(y, level.height, texture.wrap_t)) * row;
+    const uint8_t *row1 = level.texels + static_cast<size_t>(wrapped(y + 1, level.height, texture.wrap_t)) * row;
     return weighted_texels(row0, row1, x0, x1, a, b);
 }
 
@@ -298,8 +301,8 @@ inline std::array<int32_t, 4> bilinear_repeating(const FRAME_MIP_LEVEL &level, f
     const auto [column0, column1] = repeated_pair(x, level.width);
     const auto [line0, line1] = repeated_pair(y, level.height);
     const size_t row = static_cast<size_t>(level.width) * 4;
-    const uint8_t *row0 = level.rgba.data() + static_cast<size_t>(line0) * row;
-    const uint8_t *row1 = level.rgba.data() + static_cast<size_t>(line1) * row;
+    const uint8_t *row0 = level.texels + static_cast<size_t>(line0) * row;
+    const uint8_t *row1 = level.texels + static_cast<size_t>(line1) * row;
     const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
     return weighted_texels(row0, row1, x0, x1, a, b);
 }
@@ -467,6 +470,8 @@ void prepare_lighting()
     }
 }
 
+void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count);
+
 void add_vertex(float x, float y, float z)
 {
     FRAME_STATE &s = *state;
@@ -486,6 +491,16 @@ void add_vertex(float x, float y, float z)
     v.s = s.current_s;
     v.t = s.current_t;
     s.vertices.push_back(v);
+    // Separate triangles and quads are drawn as each is complete, in the
+    // order End would draw them: a part's few thousand vertices are never
+    // held at once.
+    const size_t corners = s.primitive == GL_TRIANGLES ? 3 : s.primitive == GL_QUADS ? 4 : 0;
+    if (corners != 0 && s.vertices.size() == corners) {
+        const FRAME_VERTEX *polygon[4] = {&s.vertices[0], &s.vertices[1], &s.vertices[2],
+                                          corners == 4 ? &s.vertices[3] : nullptr};
+        draw_polygon(polygon, corners);
+        s.vertices.clear();
+    }
 }
 
 // ---- the raster stage
@@ -1076,6 +1091,10 @@ void APIENTRY begin(GLenum mode)
     s.vertices.clear();
     s.model_view_projection = multiply(s.projection.back(), s.modelview.back());
     prepare_lighting();
+    // No call inside Begin and End changes the texture: the primitive's is
+    // known now, for the triangles and quads drawn as they come.
+    s.primitive_texture = active_texture();
+    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
     // The normals go by the inverse transpose of the model-view's 3 x 3.
     const FRAME_MATRIX &m = s.modelview.back();
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
@@ -1167,6 +1186,29 @@ void APIENTRY tex_image_2d(GLenum, GLint level, GLint, GLsizei width, GLsizei he
     if (format == GL_BGRA)
         for (size_t i = 0; i < mip.rgba.size(); i += 4)
             std::swap(mip.rgba[i], mip.rgba[i + 2]);
+    mip.texels = mip.rgba.data();
+}
+
+void APIENTRY lend_texture(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba)
+{
+    FRAME_STATE &s = *state;
+    if (s.bound_texture == 0 || level < 0 || width <= 0 || height <= 0 || width > FRAME_MAX_TEXTURE_SIDE
+        || height > FRAME_MAX_TEXTURE_SIDE || !rgba) {
+        s.error = GL_INVALID_VALUE;
+        return;
+    }
+    FRAME_TEXTURE &texture = s.textures[s.bound_texture];
+    // A new level 0 starts the chain afresh: no level lent before it, whose
+    // bytes may be gone, stays to be sampled.
+    if (level == 0)
+        texture.levels.resize(1);
+    if (texture.levels.size() <= static_cast<size_t>(level))
+        texture.levels.resize(static_cast<size_t>(level) + 1);
+    FRAME_MIP_LEVEL &mip = texture.levels[static_cast<size_t>(level)];
+    mip.width = width;
+    mip.height = height;
+    std::vector<uint8_t>().swap(mip.rgba);
+    mip.texels = static_cast<const uint8_t *>(rgba);
 }
 
 void APIENTRY tex_parameteri(GLenum, GLenum name, GLint value)
@@ -1310,6 +1352,12 @@ bool software_gl_open(FACE_GL_LOOKUP *lookup)
 void software_gl_close()
 {
     software_frame::state.reset();
+}
+
+void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba)
+{
+    if (software_frame::state)
+        software_frame::lend_texture(level, width, height, rgba);
 }
 
 bool software_gl_is_open()

@@ -11,3 +11,7 @@ bool software_gl_open(FACE_GL_LOOKUP *lookup);
 // Lets go of the frame and the textures; safe with none made.
 void software_gl_close();
 bool software_gl_is_open();
+// The bound texture's level (GL_RGBA, as glTexImage2D takes it) sampled
+// from the caller's bytes, not copied: they must stay as they are, where
+// they are, until the level is given again or the texture is deleted.
+void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba);

@@ -18,6 +18,7 @@
 #include "faces/face_system.h"
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
+#include "faces/picture_files.h"
 #include "platform/image.h"
 #include "platform/image_scale.h"
 #include "platform/png_packing.h"
@@ -82,7 +83,10 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
     if (part->mip_levels.empty())
         return;
     bind_part_texture(part);
-    if (part->texture_holds_mip_levels)
+    // A texture written since its levels were sent is sent again: where the
+    // frame samples the levels in place, it would otherwise draw the new
+    // level 0 over the old levels' sizes.
+    if (part->texture_holds_mip_levels && part->mip_levels_current)
         return;
     // Level 0 is the texture itself: one written since the levels were built
     // has them built again, so that every level sent is of the same picture.
@@ -96,8 +100,14 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
         const FG_IMAGE &mip = mip_level(*part, k);
         if (std::max(mip.width, mip.height) > max_size && level == 0)
             continue;
-        face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                           mip.pixels.data());
+        // The software frame samples the part's own levels: they stay as
+        // they are until build_mip_levels or a release, which mark them to be
+        // sent again before the next draw.
+        if (face_gl.TexImage2DLent)
+            face_gl.TexImage2DLent(level++, mip.width, mip.height, mip.pixels.data());
+        else
+            face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA,
+                               GL_UNSIGNED_BYTE, mip.pixels.data());
     }
     part->texture_holds_mip_levels = true;
 }
@@ -229,16 +239,23 @@ const IMAGE *kept_fitted(const FACE_SYSTEM &faces, const IMAGE &source, int widt
     return nullptr;
 }
 
-const IMAGE &fit_background(FACE_SYSTEM *faces, const IMAGE &source, int width, int height)
+// Null when the source is a background of the face system that no longer
+// decodes. A background's picture is held only while the size is made.
+const IMAGE *fit_background(FACE_SYSTEM *faces, const IMAGE &source, int width, int height)
 {
     if (const IMAGE *kept = kept_fitted(*faces, source, width, height))
-        return *kept;
+        return kept;
+    const bool is_background = faces->is_background(&source);
+    if (is_background && !faces->hold_background(&source))
+        return nullptr;
     auto picture = std::make_unique<IMAGE>();
     picture->copy(&source);
+    if (is_background)
+        faces->let_go_of_background(&source);
     if (picture->width != width || picture->height != height)
         picture->resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
     faces->fitted_backgrounds.push_back({&source, width, height, std::move(picture)});
-    return *faces->fitted_backgrounds.back().picture;
+    return faces->fitted_backgrounds.back().picture.get();
 }
 
 // The background at the crop's size, and that at the picture's size; the
@@ -255,9 +272,9 @@ FITTED_PAIR fitted_background(FACE_SYSTEM *faces, const IMAGE &background, const
     if (faces->fitted_backgrounds.size() + 2 > MOST_KEPT)
         faces->fitted_backgrounds.clear();
     FITTED_PAIR pair;
-    pair.crop = &fit_background(faces, background, crop.width, crop.height);
-    if (crop.width != width || crop.height != height)
-        pair.picture = &fit_background(faces, *pair.crop, width, height);
+    pair.crop = fit_background(faces, background, crop.width, crop.height);
+    if (pair.crop && (crop.width != width || crop.height != height))
+        pair.picture = fit_background(faces, *pair.crop, width, height);
     return pair;
 }
 
@@ -481,6 +498,7 @@ void release_face_picture_memory(FACE_SYSTEM *faces)
     faces->release_detail_texture();
     std::vector<uint32_t>().swap(export_buffers().read_back);
     release_decoded_styles();
+    release_unread_kept_pngs();
 }
 
 void blend_face_over_background(const IMAGE &face, IMAGE *composed)
@@ -530,8 +548,11 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     }
     IMAGE &composed = buffers.composed;
     FITTED_PAIR fitted;
-    if (background && background->has_pixels()) {
+    // A background of the face system holds its pixels only while a size
+    // of it is made.
+    if (background && (background->has_pixels() || faces->is_background(background)))
         fitted = fitted_background(faces, *background, crop, width, height);
+    if (fitted.crop) {
         composed.copy(fitted.crop);
     } else {
         // Cleared: at an unchanged size the block keeps the last picture,

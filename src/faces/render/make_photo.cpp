@@ -28,10 +28,10 @@ namespace {
 constexpr const char *PHOTO_LOG_TAG = "Error";
 constexpr const char *TIMER = "make_photo";
 constexpr int16_t LOGO_SIDE = 150;
-// Only the two teams drawn last keep their uniforms (about 2 MB a team): a
-// burst of cards comes from many teams, and a team's made again costs little
-// beside a picture.
-constexpr size_t KEPT_UNIFORM_TEAMS = 2;
+// Only the team drawn last keeps its uniforms (about 2 MB a team): a burst
+// of cards comes from many teams, one after another, and a team's made
+// again costs little beside a picture.
+constexpr size_t KEPT_UNIFORM_TEAMS = 1;
 
 int32_t expression_from_loyalty(int loyalty)
 {
@@ -164,8 +164,8 @@ void set_face_team(FACE_SYSTEM *faces, int32_t team_id)
     if (!faces->team)
         return;
     faces->team_logo = faces->team->get_logo_image(LOGO_SIDE, LOGO_SIDE);
-    // A batch draws a team's players one after another: the last two teams
-    // keep their uniforms, an older one's are let go (an id from another
+    // A batch draws a team's players one after another: the last team keeps
+    // its uniforms, an older one's are let go (an id from another
     // league's table only loses a picture that is made again). The logo
     // pictures stay: read again for each burst, they cost more time than
     // they save memory.

@@ -269,9 +269,9 @@ TEST_F(FaceKitPartTest, MeshFollowsTheFaceAndItsMorphs)
     KIT_MESH working;
     ASSERT_TRUE(part.apply_morph_weights(differences, {}, &working));
     const KIT_DELTAS &ears = part.difference_morph_list()[13];
-    ASSERT_FALSE(ears.vertices.empty());
-    const uint32_t moved = ears.vertices.front();
-    EXPECT_NEAR(working.positions[moved * 3], part.mesh().positions[moved * 3] + ears.moves[0], 1e-5f);
+    ASSERT_GT(ears.moved_count(), 0u);
+    const uint32_t moved = ears.vertex(0);
+    EXPECT_NEAR(working.positions[moved * 3], part.mesh().positions[moved * 3] + ears.move(0), 1e-5f);
 
     // Lists that do not match the part, and a face of another size, fail.
     EXPECT_FALSE(part.apply_morph_weights({1.0f}, {}, &working));

@@ -43,8 +43,9 @@ FOLDER shipped(const char *sub)
     return folder;
 }
 
-// The mean head, textured, in the frame.
-void draw_base_head()
+// The mean head, textured, in the frame; lend: its texture lent where the
+// variant samples lent textures.
+void draw_base_head(bool lend = false)
 {
     IMAGE picture;
     ASSERT_TRUE(read_png_picture(shipped("/faces"), "facehi.png", &picture));
@@ -53,7 +54,7 @@ void draw_base_head()
     FACE_KIT_PART part;
     ASSERT_TRUE(part.load(texture, shipped("/faces/little_endian"), "facehi.kmesh", "facehi.kshape", "", ""));
 
-    draw_face_part_plainly(part.mesh(), texture);
+    draw_face_part_plainly(part.mesh(), texture, lend);
 }
 
 class OffscreenGlVariantTest : public ::testing::TestWithParam<VARIANT> {
@@ -132,6 +133,23 @@ TEST_P(OffscreenGlVariantTest, DrawsTheBaseHeadLikeTheReference)
         }
     EXPECT_LT(differing, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 100)
         << differing << " pixels differ from tests/faces/data/base_head.png";
+}
+
+// Our own frame samples a lent texture in place of its copy, and draws the
+// same pixels either way; a GL library has no such entry and copies.
+TEST_P(OffscreenGlVariantTest, ALentTextureDrawsAsACopiedOne)
+{
+    if (GetParam().number != FACE_GL_SOFTWARE) {
+        EXPECT_EQ(face_gl.TexImage2DLent, nullptr);
+        return;
+    }
+    ASSERT_NE(face_gl.TexImage2DLent, nullptr);
+    draw_base_head();
+    const std::vector<uint8_t> copied = read_face_frame();
+    draw_base_head(true);
+    const std::vector<uint8_t> lent = read_face_frame();
+    EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_TRUE(lent == copied) << "the lent texture drew other pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, OffscreenGlVariantTest, ::testing::ValuesIn(VARIANTS),
