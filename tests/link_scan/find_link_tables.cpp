@@ -113,9 +113,14 @@ bool is_function_pointer(const std::string &declaration, const std::set<std::str
     return std::regex_search(declaration, POINTER) || aliases.count(first_type_word(declaration)) != 0;
 }
 
-// Whether every member of the struct body is a function pointer.
+// Whether every member of the struct body is a function pointer. A body
+// with a preprocessor line makes members by macro that cannot be read here
+// (an entry-point set filled from a library, not a table of links).
 bool holds_function_pointers_only(const std::string &body, const std::set<std::string> &aliases)
 {
+    static const std::regex DIRECTIVE(R"((^|\n)\s*#)");
+    if (std::regex_search(body, DIRECTIVE))
+        return false;
     std::stringstream statements(flattened(body));
     std::string statement;
     int members = 0;
