@@ -528,6 +528,18 @@ bool drag_into_offer(WALK_DRIVER *walk, int side, int32_t player_id)
     return walk->drag_until("trade side " + std::to_string(side), ends, held);
 }
 
+// The mailbox's row of a trade's answer, when the mailbox shows one.
+WM_SCREEN_OBJECT *listed_reaction(WALK_DRIVER *walk)
+{
+    if (walk->content_page_id() != MANAGER_NEWS_PAGE_ID)
+        return nullptr;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (shown_text(*object).rfind("Reaction to Trade Proposal from", 0) == 0
+            && object->x < walk->window_width() / 2)
+            return object;
+    return nullptr;
+}
+
 // A trade offer made on the transactions page: a partner chosen, a player
 // of each side dragged in for a near answer, SUBMIT OFFER and its box's
 // OK; then a week's Auto-Play, whose first day brings the answer: the
@@ -584,10 +596,12 @@ bool trade_offer_answered_in_mailbox(WALK_DRIVER *walk)
     if (!season_walk::menu_command(walk, "Auto-Play", "... Next Week", answer))
         return false;
     // The days stop at each notice; the mail's arrival is answered by the
-    // mailbox, an injury's notice by its OK.
+    // mailbox, an injury's notice by its OK. A partner may answer by the
+    // next morning, its mail's box answered among that day's others: the
+    // answer is then found in the mailbox's list.
     bool arrived = false;
     int asked = 0;
-    for (int box = 0; box < 10 && !arrived; ++box) {
+    for (int box = 0; box < 10 && !arrived && !listed_reaction(walk); ++box) {
         if (!walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::seconds(40))) {
             // A notice answered has stopped the days: Auto-Play again.
             if (asked++ < 3 && season_walk::menu_command(walk, "Auto-Play", "... Next Week", answer, false))
@@ -603,8 +617,19 @@ bool trade_offer_answered_in_mailbox(WALK_DRIVER *walk)
         walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
     }
     if (!arrived) {
-        walk->fail(answer, "the week's notices bring no mail");
-        return false;
+        WM_SCREEN_OBJECT *row = listed_reaction(walk);
+        if (!row) {
+            walk->fail(answer, "the week's notices bring no mail");
+            return false;
+        }
+        for (int open = 0; open < 5 && walk->has_dialog(); ++open)
+            walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+        if (!page_shown(walk, MANAGER_NEWS_PAGE_ID, answer) || !(row = listed_reaction(walk))) {
+            walk->fail(answer, "the answer listed in the mailbox went from the list");
+            return false;
+        }
+        walk->report("the trade's answer was in the mailbox before a notice stopped the days");
+        walk->click_at(row->x + row->width / 2, row->y + row->height / 2);
     }
     if (!page_shown(walk, MANAGER_NEWS_PAGE_ID, answer))
         return false;
