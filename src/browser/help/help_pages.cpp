@@ -118,14 +118,18 @@ struct PAGE_PLAN {
     std::string toc_template;     // the index's table of contents
 };
 
-// The builders' common steps.
-std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan)
+// The builders' common steps. A rebuild of many pages hands in the page
+// template read once (frame); its values are cleared for each page.
+std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan, TEMPLATES_ENGINE *frame = nullptr)
 {
-    std::unique_ptr<TEMPLATES_ENGINE> page(get_template(MANUAL_PAGE_TEMPLATE, false));
+    std::unique_ptr<TEMPLATES_ENGINE> loaded;
+    if (!frame)
+        loaded.reset(get_template(MANUAL_PAGE_TEMPLATE, false));
+    TEMPLATES_ENGINE *page = frame ? frame : loaded.get();
     if (!page)
         return plan.page_file;
     page->clear_token_values();
-    set_address_tokens(page.get());
+    set_address_tokens(page);
     const std::string asked = plan.template_file;
     std::string source = refresh_help_template(help, &plan.template_file);
     if (plan.template_file != asked)
@@ -161,7 +165,7 @@ std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan)
 // A help or manual page named outright: name.html from name.tpl, with the
 // "Not found" placeholder of its kind.
 std::string build_named_page(HELP_SYSTEM &help, const std::string &name, const char *title_start, const char *kind,
-                             const char *missing_kind)
+                             const char *missing_kind, TEMPLATES_ENGINE *frame = nullptr)
 {
     if (!is_plain_help_name(name))
         return "";
@@ -173,8 +177,12 @@ std::string build_named_page(HELP_SYSTEM &help, const std::string &name, const c
                                                     + " page available for this browser page.<br>Page name = "
                                                     + plan.template_file);
     plan.missing_prefix = std::string(missing_kind) + " FILE TEMPLATE NOT FOUND: ";
-    return build_page(help, std::move(plan));
+    return build_page(help, std::move(plan), frame);
 }
+
+std::string build_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_topic, const char *page_text,
+                             TEMPLATES_ENGINE *frame);
+std::string build_manual_page(HELP_SYSTEM &help, const char *name, TEMPLATES_ENGINE *frame);
 
 }   // namespace
 
@@ -191,6 +199,19 @@ void set_help_online_mode_override(int32_t mode)
 }
 
 std::string make_help_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_topic, const char *page_text)
+{
+    return build_topic_page(help, topic, sub_topic, page_text, nullptr);
+}
+
+std::string make_manual_page(HELP_SYSTEM &help, const char *name)
+{
+    return build_manual_page(help, name, nullptr);
+}
+
+namespace {
+
+std::string build_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_topic, const char *page_text,
+                             TEMPLATES_ENGINE *frame)
 {
     if (topic < 0) {
         std::string text = page_text ? page_text : "";
@@ -227,8 +248,23 @@ std::string make_help_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_t
     }
     plan.placeholder = placeholder("Headline", "Content... File name = " + plan.template_file);
     plan.missing_prefix = "HELP FILE TEMPLATE NOT FOUND: ";
-    return build_page(help, std::move(plan));
+    return build_page(help, std::move(plan), frame);
 }
+
+std::string build_manual_page(HELP_SYSTEM &help, const char *name, TEMPLATES_ENGINE *frame)
+{
+    std::string text = name ? name : "";
+    const std::string server = app_state.config.get_text("help_manual_server");
+    remove_first(&text, "go('");
+    if (!server.empty())
+        remove_first(&text, server.c_str());
+    remove_pieces(&text, {"index.php?page=", "../help/", "pages/", ".html"});
+    if (text == "kvrn-9")
+        text = "toc";
+    return build_named_page(help, text, "Korvenfield Baseball Manual (", "manual", "MANUAL", frame);
+}
+
+}   // namespace
 
 std::string make_help_page(HELP_SYSTEM &help, const char *name)
 {
@@ -242,19 +278,6 @@ std::string make_help_page(HELP_SYSTEM &help, const char *name)
             break;
         }
     return build_named_page(help, text, "Korvenfield Baseball In-game Help Page (", "help", "HELP");
-}
-
-std::string make_manual_page(HELP_SYSTEM &help, const char *name)
-{
-    std::string text = name ? name : "";
-    const std::string server = app_state.config.get_text("help_manual_server");
-    remove_first(&text, "go('");
-    if (!server.empty())
-        remove_first(&text, server.c_str());
-    remove_pieces(&text, {"index.php?page=", "../help/", "pages/", ".html"});
-    if (text == "kvrn-9")
-        text = "toc";
-    return build_named_page(help, text, "Korvenfield Baseball Manual (", "manual", "MANUAL");
 }
 
 std::string make_extra_help_page(HELP_SYSTEM &help, const char *name)
@@ -285,24 +308,27 @@ void check_help_files(HELP_SYSTEM &help)
     };
     const int32_t saved = online_mode_override();
     set_help_online_mode_override(0);   // nothing is downloaded at start-up
+    // Every page of a rebuild shares one reading of the page template.
+    std::unique_ptr<TEMPLATES_ENGINE> frame;
     if (!names_ending(help.help_folder, ".html").empty()) {
         add_to_log_file("check_help_files", "ok, html files found in help_path");
     } else {
         add_to_log_file("check_help_files", "No html files found in help_path, rebuilding all manual files");
+        frame.reset(get_template(MANUAL_PAGE_TEMPLATE, false));
         if (help.help_folder.file_exists("help_index.html")) {
             add_to_log_file("check_help_files", "ok, help_index.html found in help_path");
         } else {
             add_to_log_file("check_help_files", "help_index.html not found in help_path, rebuilding all help files");
-            make_help_topic_page(help, 0, -1, nullptr);
+            build_topic_page(help, 0, -1, nullptr, frame.get());
             for (const HELP_TOPIC &topic : help.topics) {
                 for (const HELP_TOPIC &child : topic.children)
-                    make_help_topic_page(help, topic.id, child.id, nullptr);
+                    build_topic_page(help, topic.id, child.id, nullptr, frame.get());
                 if (topic.children.empty())
-                    make_help_topic_page(help, topic.id, -1, nullptr);
+                    build_topic_page(help, topic.id, -1, nullptr, frame.get());
             }
         }
         for (const std::string &name : names_ending(help.templates_folder, ".tpl"))
-            make_manual_page(help, replace_ending(name, ".tpl", ".html").c_str());
+            build_manual_page(help, replace_ending(name, ".tpl", ".html").c_str(), frame.get());
     }
     set_help_online_mode_override(saved);
 }
