@@ -198,7 +198,9 @@ std::string refresh_help_template(HELP_SYSTEM &help, std::string *template_name)
     const std::string server = app_state.config.get_text("help_manual_server");
     int64_t written = 0;
     const bool exists = help.templates_folder.file_exists(file_name.c_str());
-    const bool dated = exists && get_file_modification_time(file_name.c_str(), help.templates_folder, &written);
+    // Only the stale check asks the template's time.
+    const bool dated = exists && mode == 2
+        && get_file_modification_time(file_name.c_str(), help.templates_folder, &written);
     bool wanted = !exists || (mode == 2 && dated && get_time_seconds() - STALE_AFTER_SECONDS > written);
     if (mode == 1)
         wanted = true;

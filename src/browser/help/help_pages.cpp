@@ -145,9 +145,12 @@ std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan, TEMPLATES_ENGINE *fram
     }
     std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(plan.page_file.c_str(), help.help_folder);
     if (file) {
-        if (!help.templates_folder.file_exists(plan.template_file.c_str()) && !plan.placeholder.empty())
+        bool has_template = help.templates_folder.file_exists(plan.template_file.c_str());
+        if (!has_template && !plan.placeholder.empty()) {
             write_placeholder(help.templates_folder, plan.template_file, plan.placeholder);
-        if (help.templates_folder.file_exists(plan.template_file.c_str()))
+            has_template = help.templates_folder.file_exists(plan.template_file.c_str());
+        }
+        if (has_template)
             page->set_token("CONTENT", filled_help_template(plan.template_file, toc.get()).c_str());
         else if (!plan.missing_prefix.empty())
             page->set_token("CONTENT", (plan.missing_prefix + plan.template_file).c_str());
