@@ -450,13 +450,18 @@ TEST_F(FaceStylesTest, PicturesAreDecodedWhenFirstWornAsTheyWereRead)
     EXPECT_EQ(red_of(*hair_styles[3][0]), 0x40);   // its own file gone
 }
 
-// Only the pictures worn last stay decoded: one worn long ago goes back to
-// its bytes and is decoded again, the same picture, when next worn.
+// The overlays worn last stay held up to the budget, a suffix of the styles
+// worn: one worn long ago goes back to its bytes and is decoded again, the
+// same picture, when next worn; one worn again while held is not.
 TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
 {
-    constexpr int STYLES = 7;
+    // Opaque pictures of a hair's side: each overlay holds every pixel.
+    constexpr int16_t SIDE = 512;
+    constexpr size_t OVERLAY = size_t{SIDE} * SIDE * 4;
+    constexpr int STYLES = static_cast<int>(FACE_STYLE_BYTES_KEPT / OVERLAY) + 3;
     for (int id = 1; id <= STYLES; ++id)
-        write_picture(faces, ("hair_" + std::to_string(id) + "_1_cut.png").c_str(), 0xFF000000u | uint32_t(id) << 16);
+        write_picture(faces, ("hair_" + std::to_string(id) + "_1_cut.png").c_str(),
+                      0xFF000000u | uint32_t(id) << 16, SIDE);
     ASSERT_TRUE(load_hair_styles());
     ASSERT_EQ(hair_style_count, STYLES);
     std::vector<const FACE_STYLE *> worn;
@@ -464,14 +469,23 @@ TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
         worn.push_back(style.get());
     for (const FACE_STYLE *style : worn)
         EXPECT_EQ(red_of(*style), style->id);
-    EXPECT_FALSE(worn.front()->picture.is_decoded());
-    EXPECT_TRUE(worn.back()->picture.is_decoded());
-    int decoded = 0;
+    size_t decoded = 0;
     for (const FACE_STYLE *style : worn)
         decoded += style->picture.is_decoded();
-    EXPECT_EQ(decoded, 2);
+    EXPECT_LE(decoded * OVERLAY, FACE_STYLE_BYTES_KEPT);
+    EXPECT_GT((decoded + 2) * OVERLAY, FACE_STYLE_BYTES_KEPT);
+    for (size_t k = 0; k < worn.size(); ++k)
+        EXPECT_EQ(worn[k]->picture.is_decoded(), k + decoded >= worn.size()) << k;
+    // Worn again while held: still held, and the oldest held one stays too.
+    const FACE_STYLE &oldest_held = *worn[worn.size() - decoded];
+    ASSERT_NE(oldest_held.picture.overlay(), nullptr);
     EXPECT_EQ(red_of(*worn.front()), worn.front()->id);
     EXPECT_TRUE(worn.front()->picture.is_decoded());
+    EXPECT_TRUE(oldest_held.picture.is_decoded());
+    EXPECT_FALSE(worn[worn.size() - decoded + 1]->picture.is_decoded());
+    release_decoded_styles();
+    for (const FACE_STYLE *style : worn)
+        EXPECT_FALSE(style->picture.is_decoded()) << style->id;
 }
 
 // A damaged first file leaves its style out and a damaged sibling wears the
