@@ -18,6 +18,7 @@
 #include "faces/face/face_creation.h"
 #include "faces/face_startup.h"
 #include "faces/face_styles.h"
+#include "faces/fg_image_copy.h"
 #include "faces/faces_links.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "model/links/faces.h"
@@ -147,6 +148,23 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         face_system->release_detail_texture();
         ASSERT_NE(face_system->detail_texture(2, 1), nullptr);
         EXPECT_TRUE(face_system->detail_texture(2, 1)->pixels == first);
+        // Asked for in any order, past the held ones and back to one let
+        // go: each ask gives its own file's picture.
+        const auto file_picture = [&](int band, int index) {
+            static constexpr const char *STEMS[] = {"maleyoung", "malemiddle", "maleolder"};
+            IMAGE work;
+            FG_IMAGE picture;
+            const std::string name = STEMS[band] + std::to_string(index) + ".jpg";
+            EXPECT_TRUE(work.read_jpeg_file(face_system->folder, name.c_str()) && copy_image_to_fg_image(&picture, work));
+            return picture.pixels;
+        };
+        const std::pair<int, int> asks[] = {{1, 0}, {1, 1}, {0, 3}, {1, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5},
+                                            {1, 6}, {1, 7}, {1, 8}, {1, 9}, {0, 4}, {1, 1}, {0, 3}, {1, 0}};
+        for (const auto &[band, index] : asks) {
+            const FG_IMAGE *asked = face_system->detail_texture(band, index);
+            ASSERT_NE(asked, nullptr) << band << " " << index;
+            EXPECT_TRUE(asked->pixels == file_picture(band, index)) << band << " " << index;
+        }
         EXPECT_EQ(beard_style_count, 5);
         EXPECT_EQ(hair_style_count, 6);
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
