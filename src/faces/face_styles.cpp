@@ -290,10 +290,15 @@ void make_face_overlay(const IMAGE &picture, FACE_OVERLAY *overlay)
         for (int32_t x = 0; x < width; x += 4) {
             const int32_t end = std::min(x + 4, width);
             uint32_t alphas = 0;
-            for (int32_t k = x; k < end; ++k)
-                alphas |= row[k] & 0xFF000000u;
+            if (end - x == 4) {
+                alphas = (row[x] | row[x + 1] | row[x + 2] | row[x + 3]) & 0xFF000000u;
+            } else {
+                for (int32_t k = x; k < end; ++k)
+                    alphas |= row[k] & 0xFF000000u;
+            }
             if (alphas == 0) {
-                close();
+                if (run.count != 0)
+                    close();
                 continue;
             }
             if (run.count == 0)
