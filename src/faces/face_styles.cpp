@@ -142,14 +142,20 @@ struct FACE_STYLE_PICTURE::SOURCE {
 
 namespace {
 
-// The decoded pictures worn last, newest at the back: a picture is about
-// 1 MB and a run wears many styles, each for a face at a time (a hair and a
-// beard), so only these two stay decoded and the rest go back to their bytes.
-constexpr size_t DECODED_STYLES_KEPT = 2;
+// The overlays worn last, newest at the back. A card day wears a few
+// dozen styles, most of them more than once, each for a face at a time (a
+// hair and a beard): the overlays stay held up to FACE_STYLE_BYTES_KEPT, so
+// a style worn again that day is not decoded again, and the oldest go back
+// to their bytes past it. The day's release lets go of all.
 std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> &decoded_styles()
 {
     static std::vector<std::weak_ptr<FACE_STYLE_PICTURE::SOURCE>> kept;
     return kept;
+}
+
+size_t overlay_bytes(const FACE_OVERLAY &overlay)
+{
+    return overlay.pixels.size() + overlay.runs.size() * sizeof(FACE_OVERLAY::RUN);
 }
 
 void let_go_of(FACE_STYLE_PICTURE::SOURCE *source)
@@ -158,30 +164,61 @@ void let_go_of(FACE_STYLE_PICTURE::SOURCE *source)
     source->is_decoded = false;
 }
 
-void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
+// The held overlays' bytes, the expired ones dropped from the list.
+size_t kept_bytes()
 {
     auto &kept = decoded_styles();
-    std::erase_if(kept, [&](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) {
-        return held.expired() || held.lock() == source;
-    });
-    kept.push_back(source);
-    while (kept.size() > DECODED_STYLES_KEPT) {
-        if (const auto oldest = kept.front().lock())
+    std::erase_if(kept, [](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) { return held.expired(); });
+    size_t bytes = 0;
+    for (const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held : kept)
+        bytes += overlay_bytes(held.lock()->overlay);
+    return bytes;
+}
+
+// The oldest held overlays let go until the held bytes and room are within
+// the budget, all but the newest at most when it is to stay.
+void let_go_of_oldest(size_t room, size_t staying)
+{
+    auto &kept = decoded_styles();
+    size_t bytes = kept_bytes();
+    while (kept.size() > staying && bytes + room > FACE_STYLE_BYTES_KEPT) {
+        if (const auto oldest = kept.front().lock()) {
+            bytes -= overlay_bytes(oldest->overlay);
             let_go_of(oldest.get());
+        }
         kept.erase(kept.begin());
     }
 }
 
-// The oldest kept pictures let go until one more fits in the kept count.
-void make_room_to_decode()
+void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
 {
     auto &kept = decoded_styles();
-    std::erase_if(kept, [](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) { return held.expired(); });
-    while (!kept.empty() && kept.size() + 1 > DECODED_STYLES_KEPT) {
-        if (const auto oldest = kept.front().lock())
-            let_go_of(oldest.get());
-        kept.erase(kept.begin());
+    if (!kept.empty() && kept.back().lock() == source)
+        return;
+    std::erase_if(kept, [&](const std::weak_ptr<FACE_STYLE_PICTURE::SOURCE> &held) {
+        return held.expired() || held.lock() == source;
+    });
+    kept.push_back(source);
+    let_go_of_oldest(0, 1);
+}
+
+// Room made before a decoding, not after, for the picture the bytes' header
+// gives (the most its overlay can hold): the held overlays and the one
+// decoded stay within the budget together.
+void make_room_to_decode(const std::vector<uint8_t> &bytes)
+{
+    // A PNG's width and height follow its signature and the header's
+    // length and type, big-endian.
+    constexpr size_t SIDES_AT = 16;
+    size_t room = 0;
+    if (bytes.size() >= SIDES_AT + 8) {
+        const auto side = [&](size_t at) {
+            return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8
+                 | uint32_t{bytes[at + 3]};
+        };
+        room = std::min<size_t>(side(SIDES_AT), FG_IMAGE_MAX_SIDE) * std::min<size_t>(side(SIDES_AT + 4), FG_IMAGE_MAX_SIDE) * 4;
     }
+    let_go_of_oldest(room, 0);
 }
 
 // The source's overlay held, decoded from its bytes when it is not (the
@@ -193,7 +230,7 @@ bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, boo
     if (!held.is_decoded && !held.has_failed) {
         // Room made before the decoding, not after: the oldest kept picture
         // is let go first, so no more than the kept count are ever held.
-        make_room_to_decode();
+        make_room_to_decode(held.bytes);
         IMAGE image;
         if (decode_png_bytes(held.bytes, &image)) {
             if (whole)
@@ -253,10 +290,15 @@ void make_face_overlay(const IMAGE &picture, FACE_OVERLAY *overlay)
         for (int32_t x = 0; x < width; x += 4) {
             const int32_t end = std::min(x + 4, width);
             uint32_t alphas = 0;
-            for (int32_t k = x; k < end; ++k)
-                alphas |= row[k] & 0xFF000000u;
+            if (end - x == 4) {
+                alphas = (row[x] | row[x + 1] | row[x + 2] | row[x + 3]) & 0xFF000000u;
+            } else {
+                for (int32_t k = x; k < end; ++k)
+                    alphas |= row[k] & 0xFF000000u;
+            }
             if (alphas == 0) {
-                close();
+                if (run.count != 0)
+                    close();
                 continue;
             }
             if (run.count == 0)

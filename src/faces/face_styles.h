@@ -8,6 +8,7 @@
 // "default_jersey_", style id, "_", a name, ".png".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,11 +24,14 @@ class TEAM;
 constexpr int FACE_HAIR_COLOURS = 5;
 constexpr int16_t BEARD_STYLE_START_SHARE = 30;   // percent over all beard styles
 constexpr int16_t HAIR_STYLE_FREQUENCY = 100;
+// The most bytes the held hair and beard overlays take together.
+constexpr size_t FACE_STYLE_BYTES_KEPT = size_t{8} << 20;
 
 // A style's picture, decoded from its file's bytes when a face wears it: a
 // run draws few of the styles, and decoding them all was most of the face
-// system's start-up. Only the few pictures worn last stay decoded (about
-// 1 MB each); the others are decoded again from their bytes when next worn.
+// system's start-up. The overlays worn last stay held, up to
+// FACE_STYLE_BYTES_KEPT together (a hair's is about half a MB, a beard's a
+// tenth); the others are decoded again from their bytes when next worn.
 // The bytes are those read at start-up, so the picture is the one decoding
 // them then gave. Copies share one decoding, as the colours without a file
 // of their own wear the first file's.

@@ -1,6 +1,8 @@
 // face_system.cpp - loading the face system from the face folder.
 #include "faces/face_system.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "faces/face_messages.h"
@@ -226,25 +228,34 @@ const FG_IMAGE *FACE_SYSTEM::detail_texture(int band, int index)
 {
     if (index < 0 || index >= detail_band_size(band))
         return nullptr;
-    if (band == detail_picture_band && index == detail_picture_index)
-        return &detail_picture;
-    release_detail_texture();
+    const auto held = std::find_if(held_details.begin(), held_details.end(), [&](const auto &detail) {
+        return detail->band == band && detail->index == index;
+    });
+    if (held != held_details.end()) {
+        // Worn again: newest now, the picture where it was.
+        std::rotate(held, held + 1, held_details.end());
+        return &held_details.back()->picture;
+    }
+    // Room made before the reading: never more than the kept count held.
+    if (held_details.size() >= DETAIL_TEXTURES_KEPT)
+        held_details.erase(held_details.begin());
     static constexpr const char *STEMS[] = {"maleyoung", "malemiddle", "maleolder"};
     const std::string name = STEMS[band] + std::to_string(index) + ".jpg";
     IMAGE work;
+    auto detail = std::make_unique<HELD_DETAIL>();
     if (!folder.file_exists(name.c_str()) || !work.read_jpeg_file(folder, name.c_str())
-        || !copy_image_to_fg_image(&detail_picture, work))
+        || !copy_image_to_fg_image(&detail->picture, work))
         return nullptr;
-    detail_picture_band = band;
-    detail_picture_index = index;
-    return &detail_picture;
+    detail->band = band;
+    detail->index = index;
+    held_details.push_back(std::move(detail));
+    return &held_details.back()->picture;
 }
 
 void FACE_SYSTEM::release_detail_texture()
 {
-    detail_picture = FG_IMAGE();
-    detail_picture_band = -1;
-    detail_picture_index = -1;
+    held_details.clear();
+    held_details.shrink_to_fit();
 }
 
 bool FACE_SYSTEM::load_modellists()

@@ -80,11 +80,13 @@ public:
     FACE_KIT_CONTROLS controls;
     FG_IMAGE photofit_texture;
     // A detail texture of band 0 ("maleyoung"), 1 or 2 by index, read from
-    // its file when asked: a face wears one of the 32, so only the one
-    // asked for last is held decoded. Null for a band or index out of
-    // range, or a file that no longer reads.
+    // its file when asked: a face wears one of the 32, so only the
+    // DETAIL_TEXTURES_KEPT asked for last (a quarter MB each) are held
+    // decoded, a card day's faces wearing some of them again. Null for a
+    // band or index out of range, or a file that no longer reads; good
+    // until the next ask.
     const FG_IMAGE *detail_texture(int band, int index);
-    // Lets go of the held detail texture; the next ask reads it again.
+    // Lets go of the held detail textures; the next ask reads one again.
     void release_detail_texture();
     // The face state, given values by each picture.
     int32_t expression = 4;
@@ -152,9 +154,12 @@ private:
     };
     std::vector<BACKGROUND_FILE> background_files;   // beside backgrounds, index for index
     std::unique_ptr<IMAGE> uniform_work_picture;
-    FG_IMAGE detail_picture;
-    int detail_picture_band = -1;
-    int detail_picture_index = -1;
+    static constexpr size_t DETAIL_TEXTURES_KEPT = 8;
+    struct HELD_DETAIL {
+        int band = -1, index = -1;
+        FG_IMAGE picture;
+    };
+    std::vector<std::unique_ptr<HELD_DETAIL>> held_details;   // asked for last at the back
     bool load_backgrounds();
     // Each file of the band is read once, so that a missing or damaged one
     // fails the start-up as before; the pictures are let go again.

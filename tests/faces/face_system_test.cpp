@@ -18,6 +18,7 @@
 #include "faces/face/face_creation.h"
 #include "faces/face_startup.h"
 #include "faces/face_styles.h"
+#include "faces/fg_image_copy.h"
 #include "faces/faces_links.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "model/links/faces.h"
@@ -147,6 +148,23 @@ TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
         face_system->release_detail_texture();
         ASSERT_NE(face_system->detail_texture(2, 1), nullptr);
         EXPECT_TRUE(face_system->detail_texture(2, 1)->pixels == first);
+        // Asked for in any order, past the held ones and back to one let
+        // go: each ask gives its own file's picture.
+        const auto file_picture = [&](int band, int index) {
+            static constexpr const char *STEMS[] = {"maleyoung", "malemiddle", "maleolder"};
+            IMAGE work;
+            FG_IMAGE picture;
+            const std::string name = STEMS[band] + std::to_string(index) + ".jpg";
+            EXPECT_TRUE(work.read_jpeg_file(face_system->folder, name.c_str()) && copy_image_to_fg_image(&picture, work));
+            return picture.pixels;
+        };
+        const std::pair<int, int> asks[] = {{1, 0}, {1, 1}, {0, 3}, {1, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5},
+                                            {1, 6}, {1, 7}, {1, 8}, {1, 9}, {0, 4}, {1, 1}, {0, 3}, {1, 0}};
+        for (const auto &[band, index] : asks) {
+            const FG_IMAGE *asked = face_system->detail_texture(band, index);
+            ASSERT_NE(asked, nullptr) << band << " " << index;
+            EXPECT_TRUE(asked->pixels == file_picture(band, index)) << band << " " << index;
+        }
         EXPECT_EQ(beard_style_count, 5);
         EXPECT_EQ(hair_style_count, 6);
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
@@ -450,13 +468,18 @@ TEST_F(FaceStylesTest, PicturesAreDecodedWhenFirstWornAsTheyWereRead)
     EXPECT_EQ(red_of(*hair_styles[3][0]), 0x40);   // its own file gone
 }
 
-// Only the pictures worn last stay decoded: one worn long ago goes back to
-// its bytes and is decoded again, the same picture, when next worn.
+// The overlays worn last stay held up to the budget, a suffix of the styles
+// worn: one worn long ago goes back to its bytes and is decoded again, the
+// same picture, when next worn; one worn again while held is not.
 TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
 {
-    constexpr int STYLES = 7;
+    // Opaque pictures of a hair's side: each overlay holds every pixel.
+    constexpr int16_t SIDE = 512;
+    constexpr size_t OVERLAY = size_t{SIDE} * SIDE * 4;
+    constexpr int STYLES = static_cast<int>(FACE_STYLE_BYTES_KEPT / OVERLAY) + 3;
     for (int id = 1; id <= STYLES; ++id)
-        write_picture(faces, ("hair_" + std::to_string(id) + "_1_cut.png").c_str(), 0xFF000000u | uint32_t(id) << 16);
+        write_picture(faces, ("hair_" + std::to_string(id) + "_1_cut.png").c_str(),
+                      0xFF000000u | uint32_t(id) << 16, SIDE);
     ASSERT_TRUE(load_hair_styles());
     ASSERT_EQ(hair_style_count, STYLES);
     std::vector<const FACE_STYLE *> worn;
@@ -464,14 +487,23 @@ TEST_F(FaceStylesTest, OnlyThePicturesWornLastStayDecoded)
         worn.push_back(style.get());
     for (const FACE_STYLE *style : worn)
         EXPECT_EQ(red_of(*style), style->id);
-    EXPECT_FALSE(worn.front()->picture.is_decoded());
-    EXPECT_TRUE(worn.back()->picture.is_decoded());
-    int decoded = 0;
+    size_t decoded = 0;
     for (const FACE_STYLE *style : worn)
         decoded += style->picture.is_decoded();
-    EXPECT_EQ(decoded, 2);
+    EXPECT_LE(decoded * OVERLAY, FACE_STYLE_BYTES_KEPT);
+    EXPECT_GT((decoded + 2) * OVERLAY, FACE_STYLE_BYTES_KEPT);
+    for (size_t k = 0; k < worn.size(); ++k)
+        EXPECT_EQ(worn[k]->picture.is_decoded(), k + decoded >= worn.size()) << k;
+    // Worn again while held: still held, and the oldest held one stays too.
+    const FACE_STYLE &oldest_held = *worn[worn.size() - decoded];
+    ASSERT_NE(oldest_held.picture.overlay(), nullptr);
     EXPECT_EQ(red_of(*worn.front()), worn.front()->id);
     EXPECT_TRUE(worn.front()->picture.is_decoded());
+    EXPECT_TRUE(oldest_held.picture.is_decoded());
+    EXPECT_FALSE(worn[worn.size() - decoded + 1]->picture.is_decoded());
+    release_decoded_styles();
+    for (const FACE_STYLE *style : worn)
+        EXPECT_FALSE(style->picture.is_decoded()) << style->id;
 }
 
 // A damaged first file leaves its style out and a damaged sibling wears the

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
 #include "faces/kit/fg_image.h"
+#include "platform/image.h"
 #include "support/test_home.h"
 
 namespace {
@@ -92,6 +96,38 @@ TEST_F(OverlayBlendTest, EveryByteBlendsAsByItself)
     EXPECT_EQ(texture.pixels, haired.pixels);
     ASSERT_TRUE(apply_beard_overlay(&texture, &faces));
     EXPECT_EQ(texture.pixels, blended_by_bytes(haired, *beard_styles[2][0]->picture.decoded(), 26, 272).pixels);
+}
+
+// At any width, the last group of a row short of four pixels too: every
+// pixel not clear is in a run, with its own bytes.
+TEST_F(OverlayBlendTest, OverlayHoldsEveryPixelNotClear)
+{
+    constexpr int32_t HEIGHT = 7;
+    for (int32_t width : {1, 2, 3, 5, 6, 7, 9, 13}) {
+        SCOPED_TRACE(width);
+        const FG_IMAGE picture = overlay_picture(width, HEIGHT, static_cast<uint32_t>(width));
+        IMAGE image;
+        ASSERT_TRUE(copy_fg_image_to_image(picture, &image));
+        FACE_OVERLAY overlay;
+        make_face_overlay(image, &overlay);
+        EXPECT_EQ(overlay.width, width);
+        std::vector<bool> covered(static_cast<size_t>(width) * HEIGHT);
+        for (const FACE_OVERLAY::RUN &run : overlay.runs) {
+            ASSERT_LE(run.x + run.count, width);
+            for (int32_t k = 0; k < run.count; ++k) {
+                const uint8_t *own = picture.pixel(run.x + k, run.y);
+                EXPECT_TRUE(std::equal(own, own + 4, overlay.pixels.begin() + static_cast<std::ptrdiff_t>(run.at) + k * 4))
+                    << run.x + k << "," << run.y;
+                covered[static_cast<size_t>(run.y) * width + run.x + k] = true;
+            }
+        }
+        for (int32_t y = 0; y < HEIGHT; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                if (picture.pixel(x, y)[3] != 0) {
+                    EXPECT_TRUE(covered[static_cast<size_t>(y) * width + x]) << x << "," << y;
+                }
+            }
+    }
 }
 
 } // namespace
