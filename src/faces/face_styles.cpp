@@ -207,17 +207,9 @@ void keep_decoded(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source)
 // decoded stay within the budget together.
 void make_room_to_decode(const std::vector<uint8_t> &bytes)
 {
-    // A PNG's width and height follow its signature and the header's
-    // length and type, big-endian.
-    constexpr size_t SIDES_AT = 16;
     size_t room = 0;
-    if (bytes.size() >= SIDES_AT + 8) {
-        const auto side = [&](size_t at) {
-            return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8
-                 | uint32_t{bytes[at + 3]};
-        };
-        room = std::min<size_t>(side(SIDES_AT), FG_IMAGE_MAX_SIDE) * std::min<size_t>(side(SIDES_AT + 4), FG_IMAGE_MAX_SIDE) * 4;
-    }
+    if (uint32_t width = 0, height = 0; png_header_sides(bytes.data(), bytes.size(), &width, &height))
+        room = std::min<size_t>(width, FG_IMAGE_MAX_SIDE) * std::min<size_t>(height, FG_IMAGE_MAX_SIDE) * 4;
     let_go_of_oldest(room, 0);
 }
 
@@ -228,8 +220,8 @@ bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, boo
 {
     FACE_STYLE_PICTURE::SOURCE &held = *source;
     if (!held.is_decoded && !held.has_failed) {
-        // Room made before the decoding, not after: the oldest kept picture
-        // is let go first, so no more than the kept count are ever held.
+        // Room made before the decoding, not after: the oldest held
+        // overlays go first, so the held bytes never pass the budget.
         make_room_to_decode(held.bytes);
         IMAGE image;
         if (decode_png_bytes(held.bytes, &image)) {

@@ -231,6 +231,11 @@ private:
 // decoding.
 bool png_chunks_are_whole(const uint8_t *bytes, size_t size);
 
+// The picture's width and height as the bytes' PNG header gives them (the
+// signature, then the header chunk first, as every PNG has it): false when
+// the first 24 bytes are not such a beginning.
+bool png_header_sides(const uint8_t *bytes, size_t size, uint32_t *width, uint32_t *height);
+
 // The image of the main window's client area; made on first use, kept to the
 // end of the process. Operations that take a null target draw here.
 IMAGE *get_screen_image();

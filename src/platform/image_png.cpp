@@ -533,6 +533,19 @@ bool IMAGE::read_png(DATA_DEVICE *device)
     return ok;
 }
 
+bool png_header_sides(const uint8_t *bytes, size_t size, uint32_t *width, uint32_t *height)
+{
+    // The header chunk's length (13) and type follow the signature.
+    static constexpr uint8_t HEADER_START[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr size_t SIDES_AT = sizeof PNG_SIGNATURE + sizeof HEADER_START;
+    if (size < SIDES_AT + 8 || std::memcmp(bytes, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0
+        || std::memcmp(bytes + sizeof PNG_SIGNATURE, HEADER_START, sizeof HEADER_START) != 0)
+        return false;
+    *width = big_endian_word(bytes + SIDES_AT);
+    *height = big_endian_word(bytes + SIDES_AT + 4);
+    return true;
+}
+
 bool png_chunks_are_whole(const uint8_t *bytes, size_t size)
 {
     if (size < sizeof PNG_SIGNATURE || std::memcmp(bytes, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)

@@ -24,7 +24,7 @@ constexpr bool POOL_BLOCKS = true;
 constexpr std::size_t SLAB_BYTES = 64 * 1024;
 constexpr std::size_t SLAB_BLOCKS_AT_LEAST = 16;
 
-// Every pool, for release_free_stat_line_slabs; pools are never destroyed.
+// Every pool living, for release_free_stat_line_slabs.
 std::vector<STAT_LINE_POOL *> &every_pool()
 {
     static auto *const pools = new std::vector<STAT_LINE_POOL *>;
@@ -51,6 +51,11 @@ STAT_LINE_POOL::~STAT_LINE_POOL()
     pools.erase(std::remove(pools.begin(), pools.end(), this), pools.end());
 }
 
+std::size_t STAT_LINE_POOL::blocks_a_slab() const
+{
+    return std::max(SLAB_BYTES / block_size, SLAB_BLOCKS_AT_LEAST);
+}
+
 bool STAT_LINE_POOL::pools_blocks()
 {
     return POOL_BLOCKS;
@@ -58,7 +63,7 @@ bool STAT_LINE_POOL::pools_blocks()
 
 void STAT_LINE_POOL::add_slab()
 {
-    const std::size_t count = std::max(SLAB_BYTES / block_size, SLAB_BLOCKS_AT_LEAST);
+    const std::size_t count = blocks_a_slab();
     // The room first: a slab is never lost to a list that cannot hold it.
     free_blocks.reserve(free_blocks.size() + count);
     slab_starts.reserve(slab_starts.size() + 1);
@@ -100,7 +105,7 @@ void STAT_LINE_POOL::release_free_slabs()
 {
     if (!POOL_BLOCKS || slab_starts.empty())
         return;
-    const std::size_t count = std::max(SLAB_BYTES / block_size, SLAB_BLOCKS_AT_LEAST);
+    const std::size_t count = blocks_a_slab();
     const std::size_t slab_bytes = count * block_size;
     std::vector<unsigned char *> starts = slab_starts;
     std::sort(starts.begin(), starts.end());

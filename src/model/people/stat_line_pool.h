@@ -14,8 +14,8 @@
 // One size of block. A block asked for in another size (a class derived
 // from the pooled one) comes from the global heap and goes back there.
 // Blocks stay with the pool: what a season's purge frees serves the next
-// season's lines; only slabs wholly free are handed back, when asked. Not for use from two threads at once
-// (the model is the UI thread's).
+// season's lines; only slabs wholly free are handed back, when asked. Not
+// for use from two threads at once (the model is the UI thread's).
 class STAT_LINE_POOL {
 public:
     // Blocks of block_size at the alignment given: a line class's own (8 for
@@ -44,6 +44,7 @@ public:
 
 private:
     void add_slab();
+    std::size_t blocks_a_slab() const;
 
     std::size_t block_size;
     // The free blocks, the next one out last: the last given back, or a new

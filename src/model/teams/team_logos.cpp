@@ -64,8 +64,8 @@ std::string logos_sized_logo_file_name(const char *logo_file, int16_t size, cons
     return base + "_" + std::to_string(size) + "." + extension;
 }
 
-// A png whose header says it holds a 150 x 150 picture: its signature and
-// the IHDR chunk's size, read from the first 24 bytes.
+// A png whose header says it holds a 150 x 150 picture, read from the
+// first 24 bytes.
 bool is_full_size_png(const FOLDER &folder, const char *name)
 {
     if (strcasecmp(get_file_extension(name), "png") != 0)
@@ -76,14 +76,9 @@ bool is_full_size_png(const FOLDER &folder, const char *name)
     uint8_t head[24];
     const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
     std::fclose(file);
-    static constexpr uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
-                                            'I', 'H', 'D', 'R'};
-    auto big_endian = [&head](int at) {
-        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) |
-               uint32_t{head[at + 3]};
-    };
-    return read && std::memcmp(head, SIGNATURE, sizeof SIGNATURE) == 0 && big_endian(16) == LOGOS_FULL_LOGO_SIZE &&
-           big_endian(20) == LOGOS_FULL_LOGO_SIZE;
+    uint32_t width = 0, height = 0;
+    return read && png_header_sides(head, sizeof head, &width, &height) && width == LOGOS_FULL_LOGO_SIZE
+        && height == LOGOS_FULL_LOGO_SIZE;
 }
 
 // Every sized copy of the logo file stands beside it.
