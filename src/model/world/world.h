@@ -224,6 +224,11 @@ public:
     };
 
     SCHEDULED_GAME *add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game);
+    // The same, for a run of games added with none deleted between them:
+    // every slot before *free_from holds a live game, and the look for a
+    // deleted game's slot starts there; *free_from is then past the slot
+    // taken. A schedule of thousands of games looks through the list once.
+    SCHEDULED_GAME *add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game, int32_t *free_from);
     // A game belongs to a league by its own league id or by the league of
     // its home or away team.
     bool game_belongs_to_league(const SCHEDULED_GAME &game, int32_t league_id) const;

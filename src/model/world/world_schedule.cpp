@@ -3,6 +3,7 @@
 // series a team begins, and a league's new schedule.
 #include "model/world/world.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -105,10 +106,16 @@ void count_series_games_of_day(const PTRARRAY &games, SCHEDULE_SERIES *series)
 
 SCHEDULED_GAME *WORLD::add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game)
 {
+    int32_t free_from = 0;
+    return add_scheduled_game(std::move(game), &free_from);
+}
+
+SCHEDULED_GAME *WORLD::add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game, int32_t *free_from)
+{
     SCHEDULED_GAME *added = game.get();
     if (!added)
         return nullptr;
-    int32_t slot = 0;
+    int32_t slot = std::clamp(*free_from, 0, schedule.count());
     while (slot < schedule.count() && !schedule.get(slot)->deleted)
         ++slot;
     if (!schedule.add(std::move(game)))
@@ -120,6 +127,7 @@ SCHEDULED_GAME *WORLD::add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game)
         schedule.remove(schedule.count() - 1);
     }
     added->game_id = slot + 1;
+    *free_from = slot + 1;
     return added;
 }
 

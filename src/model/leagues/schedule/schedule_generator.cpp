@@ -329,11 +329,12 @@ SCHEDULED_GAME *SCHEDULE_GENERATOR2::add_game(int32_t home, int32_t away, const 
     game->month = static_cast<uint8_t>(date.month);
     game->year = static_cast<uint16_t>(date.year);
     game->assign_start_time();
-    return world->add_scheduled_game(std::move(game));
+    return world->add_scheduled_game(std::move(game), &free_slots_from);
 }
 
 void SCHEDULE_GENERATOR2::write_games()
 {
+    free_slots_from = 0;
     CALENDAR_DATE day = start_date;
     if (world->current_date.is_set() && world->current_date.is_after(day))
         day = world->current_date;
@@ -489,6 +490,7 @@ void SCHEDULE_GENERATOR2::free_arrays()
 // games so far is at home.
 void SCHEDULE_GENERATOR2::pair_resting_teams()
 {
+    free_slots_from = 0;
     std::map<int32_t, int32_t> home_balance;   // team id: home less away games
     for (int32_t i = 0; i < world->schedule.count(); ++i)
         if (const SCHEDULED_GAME *game = world->schedule.get(i); is_open_game(game)) {

@@ -105,4 +105,8 @@ private:
     // The league's open games of the generator's type, by slot in the
     // world's list, gathered once the sub league's games are written.
     std::vector<int32_t> open_games;
+    // Where the world's list has no deleted game's slot left before: the
+    // games of one write or one pairing of rests are added with no game
+    // deleted between them.
+    int32_t free_slots_from = 0;
 };
