@@ -108,8 +108,9 @@ void LEAGUE::update_agency_scouting()
     const auto count = static_cast<int32_t>(database->active_players.size());
     open_progress_bar_dialog("Please wait...", ("KSA Scouting " + std::string(abbr.c_str())).c_str(),
                              count / AGENCY_PROGRESS_STEP);
-    // Every player of the league has his report looked up; none is deleted.
-    const DATABASE::AGENCY_REPORTS_INDEXED indexed(*database);
+    // Every player of the league has his report looked up; none is deleted,
+    // and nothing but the agency's own filings changes them.
+    const DATABASE::AGENCY_REPORTS_INDEXED indexed(*database, true);
     for (int32_t i = 0; i < count; ++i) {
         const PLAYER *player = database->active_players[static_cast<size_t>(i)];
         if (player && player->league_id == league_id && !player->hidden) {

@@ -670,9 +670,15 @@ public:
     // player's report would be quadratic. A player the index has no report
     // for (one filed meanwhile) and a report no longer as indexed are found
     // by the walk. Only for a pass that files reports and deletes none.
+    // A pass that only scouts by the agency, so that nothing but its own
+    // filings changes the reports, holds it as complete: the agency's
+    // reports filed meanwhile join the index (a second one of a player
+    // sends his looks back to the walk), a player the index has no report
+    // for has none, without a walk, and each filing looks for a free slot
+    // from where the last one left off.
     class AGENCY_REPORTS_INDEXED {
     public:
-        explicit AGENCY_REPORTS_INDEXED(const DATABASE &database);
+        explicit AGENCY_REPORTS_INDEXED(const DATABASE &database, bool complete = false);
         ~AGENCY_REPORTS_INDEXED();
         AGENCY_REPORTS_INDEXED(const AGENCY_REPORTS_INDEXED &) = delete;
         AGENCY_REPORTS_INDEXED &operator=(const AGENCY_REPORTS_INDEXED &) = delete;
@@ -808,8 +814,14 @@ public:
 private:
     // The agency's first live report of each player while an
     // AGENCY_REPORTS_INDEXED is held; empty otherwise.
+    // A null report: the player has more than one, the walk tells which.
     mutable std::unordered_map<int32_t, SCOUTING_REPORT *> agency_report_index;
     mutable bool agency_reports_indexed = false;
+    mutable bool agency_reports_complete = false;
+    // While complete: the set the agency's last report went into, and the
+    // slot before which it holds no deleted report.
+    mutable const SCOUTING_SET *agency_filing_set = nullptr;
+    mutable int32_t agency_filing_free_from = 0;
     // The main league while a MAIN_LEAGUE_HELD is held.
     LEAGUE *find_main_league() const;
     mutable LEAGUE *held_main_league = nullptr;

@@ -3,6 +3,8 @@
 // any other scout into his own set of the league database.
 #include "model/world/database.h"
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "model/people/coach.h"
 #include "model/ratings/scouting_report.h"
@@ -30,17 +32,27 @@ SCOUT_HOME find_scout_home(const DATABASE &database, int32_t scout_id)
 }
 
 // The first report marked deleted gives up its slot, else the report is
-// appended.
-void file_report(OWNED_PTRARRAY<SCOUTING_REPORT> *reports, std::unique_ptr<SCOUTING_REPORT> report)
+// appended. The look starts at *free_from, before which no report is
+// deleted, and leaves it past the slot taken.
+void file_report(OWNED_PTRARRAY<SCOUTING_REPORT> *reports, std::unique_ptr<SCOUTING_REPORT> report,
+                 int32_t *free_from)
 {
-    for (int32_t slot = 0; slot < reports->count(); ++slot) {
+    for (int32_t slot = std::clamp(*free_from, 0, reports->count()); slot < reports->count(); ++slot) {
         const SCOUTING_REPORT *held = reports->get(slot);
         if (held && held->deleted) {
             reports->replace(slot, std::move(report));
+            *free_from = slot + 1;
             return;
         }
     }
     reports->add(std::move(report));
+    *free_from = reports->count();
+}
+
+void file_report(OWNED_PTRARRAY<SCOUTING_REPORT> *reports, std::unique_ptr<SCOUTING_REPORT> report)
+{
+    int32_t free_from = 0;
+    file_report(reports, std::move(report), &free_from);
 }
 
 }  // namespace
@@ -58,11 +70,25 @@ std::unique_ptr<SCOUTING_REPORT> DATABASE::add_scouting_report(std::unique_ptr<S
         file_report(&home.organisation->scouting_reports, std::move(report));
         return nullptr;
     }
+    // The agency's report joins a complete index.
+    if (scout_id == -1 && loaded->agency_reports_complete) {
+        const auto [entry, fresh] = loaded->agency_report_index.try_emplace(report->player_id, report.get());
+        if (!fresh)
+            entry->second = nullptr;
+    }
     OWNED_PTRARRAY<SCOUTING_SET> &sets = loaded->scouting_sets;
     for (int32_t slot = 0; slot < sets.count(); ++slot) {
         SCOUTING_SET *set = sets.get(slot);
         if (set && !set->deleted && set->coach_id == scout_id) {
-            file_report(&set->reports, std::move(report));
+            if (scout_id == -1 && loaded->agency_reports_complete) {
+                if (loaded->agency_filing_set != set) {
+                    loaded->agency_filing_set = set;
+                    loaded->agency_filing_free_from = 0;
+                }
+                file_report(&set->reports, std::move(report), &loaded->agency_filing_free_from);
+            } else {
+                file_report(&set->reports, std::move(report));
+            }
             return nullptr;
         }
     }
@@ -106,8 +132,10 @@ SCOUTING_REPORT *DATABASE::find_scouting_report(int32_t scout_id, int32_t player
         const auto found = loaded->agency_report_index.find(player_id);
         if (found != loaded->agency_report_index.end()) {
             SCOUTING_REPORT *report = found->second;
-            if (!report->deleted && report->player_id == player_id && report->scout_id == -1)
+            if (report && !report->deleted && report->player_id == player_id && report->scout_id == -1)
                 return report;
+        } else if (loaded->agency_reports_complete) {
+            return nullptr;
         }
     }
     return loaded->find_agency_report(player_id);
@@ -129,7 +157,8 @@ SCOUTING_REPORT *DATABASE::find_agency_report(int32_t player_id) const
     return nullptr;
 }
 
-DATABASE::AGENCY_REPORTS_INDEXED::AGENCY_REPORTS_INDEXED(const DATABASE &database) : indexed(database)
+DATABASE::AGENCY_REPORTS_INDEXED::AGENCY_REPORTS_INDEXED(const DATABASE &database, bool complete)
+    : indexed(database)
 {
     // The walk's order, so each player keeps the first report it finds.
     indexed.agency_report_index.clear();
@@ -144,11 +173,15 @@ DATABASE::AGENCY_REPORTS_INDEXED::AGENCY_REPORTS_INDEXED(const DATABASE &databas
         }
     }
     indexed.agency_reports_indexed = true;
+    indexed.agency_reports_complete = complete;
+    indexed.agency_filing_set = nullptr;
 }
 
 DATABASE::AGENCY_REPORTS_INDEXED::~AGENCY_REPORTS_INDEXED()
 {
     indexed.agency_reports_indexed = false;
+    indexed.agency_reports_complete = false;
+    indexed.agency_filing_set = nullptr;
     indexed.agency_report_index.clear();
 }
 

@@ -88,6 +88,8 @@ void scout_every_player(DATABASE *database)
     const WORLD &world = *database->world;
     const auto count = static_cast<int32_t>(database->active_players.size());
     open_progress_bar_dialog("Please wait...", "KSA Scouting Players", count / PROGRESS_STEP);
+    // No report is there yet: each look would walk all filed so far.
+    const DATABASE::AGENCY_REPORTS_INDEXED indexed(*database, true);
     for (int32_t i = 0; i < count; ++i) {
         PLAYER *player = database->active_players[static_cast<size_t>(i)];
         if (player) {

@@ -160,4 +160,31 @@ TEST_F(DatabaseScouting, TheIndexedAgencyFindsWhatTheWalkFinds)
     EXPECT_EQ(loaded.find_scouting_report(-1, 10), first_of_10);
 }
 
+TEST_F(DatabaseScouting, ACompleteIndexFilesAndFindsAsTheWalk)
+{
+    SCOUTING_REPORT *of_10 = file(-1, 10);
+    SCOUTING_REPORT *dead = file(-1, 11);
+    SCOUTING_REPORT *of_12 = file(-1, 12);
+    dead->deleted = 1;
+    const OWNED_PTRARRAY<SCOUTING_REPORT> &reports = loaded.scouting_sets.get(0)->reports;
+    const DATABASE::AGENCY_REPORTS_INDEXED indexed(loaded, true);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 10), of_10);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 11), nullptr);
+    // Filed while held: into the dead report's slot, then after the last,
+    // and found through the index.
+    SCOUTING_REPORT *of_13 = file(-1, 13);
+    SCOUTING_REPORT *of_14 = file(-1, 14);
+    ASSERT_EQ(reports.count(), 4);
+    EXPECT_EQ(reports.get(1), of_13);
+    EXPECT_EQ(reports.get(3), of_14);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 13), of_13);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 14), of_14);
+    // A second report of a player: the walk's first is his.
+    file(-1, 12);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 12), of_12);
+    // Another scout's report is no agency report.
+    file(2, 15);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 15), nullptr);
+}
+
 }  // namespace
