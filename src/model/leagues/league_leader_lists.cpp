@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -107,6 +108,9 @@ struct LEADER_REQUEST {
     int split = SPLIT_OVERALL;
     double plate_appearances_per_game = TOP_PLATE_APPEARANCES_PER_GAME;
     double innings_per_game = TOP_INNINGS_PER_GAME;
+    // The spring games of each team asked for, by team id: each is a walk
+    // of the schedule, which no list's making changes.
+    mutable std::vector<std::pair<int32_t, int32_t>> spring_games;
 };
 
 int day_of_week_so_far(const WORLD *world)
@@ -158,8 +162,12 @@ int32_t games_of_player(const LEADER_REQUEST &request, const PLAYER &player, con
     if (!team)
         return games;
     if (request.split == SPLIT_SPRING_TRAINING) {
+        for (const auto &[team_id, spring] : request.spring_games)
+            if (team_id == team->team_id)
+                return spring;
         TEAM_SEASON_RECORD record;
         team->compute_split_record(&record, SPRING_TRAINING_GAME_TYPE, 0, 0, nullptr);
+        request.spring_games.emplace_back(team->team_id, record.g);
         return record.g;
     }
     return team->g;
