@@ -224,16 +224,20 @@ void import_historical_draft_pool(LEAGUE *league)
     const bool dialog = !fed || wanted > 0;
     if (dialog)
         open_progress_bar_dialog("Please wait...", "Creating Draft Pool", std::max(wanted, 0) / step);
-    for (int32_t i = 0; i < wanted; ++i) {
-        std::unique_ptr<PLAYER> created =
-            create_player(0, database, CREATED_PROSPECT, league, nullptr, false, false, true, false);
-        if (!created)
-            break;
-        PLAYER *player = created.get();
-        database->add_player(std::move(created));
-        scout_by_agency(database, player);
-        if (i % step == (fed ? 1 : 0))
-            step_progress_bar_dialog();
+    if (wanted > 0) {
+        // Each new prospect's look would walk every report filed before his.
+        const DATABASE::AGENCY_REPORTS_INDEXED indexed(*database, true);
+        for (int32_t i = 0; i < wanted; ++i) {
+            std::unique_ptr<PLAYER> created =
+                create_player(0, database, CREATED_PROSPECT, league, nullptr, false, false, true, false);
+            if (!created)
+                break;
+            PLAYER *player = created.get();
+            database->add_player(std::move(created));
+            scout_by_agency(database, player);
+            if (i % step == (fed ? 1 : 0))
+                step_progress_bar_dialog();
+        }
     }
     if (dialog)
         close_progress_bar_dialog();
