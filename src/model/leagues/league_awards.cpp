@@ -403,10 +403,11 @@ void LEAGUE::choose_defense_awards()
             PLAYER *best = nullptr;
             for (PLAYER *player : candidates) {
                 player->award_score = NOT_ELIGIBLE_SCORE;
-                const TEAM *team = last_team_in_league(*database, *player, id);
                 player->calc_season_fielding_stats(id, 0, 0, position, s);
                 const FIELDING_STATS &f = player->fielding_totals;
-                if (team && f.gs > threshold)
+                // His team is looked for only when his starts count: most
+                // candidates started few games at the position.
+                if (f.gs > threshold && last_team_in_league(*database, *player, id))
                     player->award_score = (f.eff + f.pct) * f.zr;
                 consider(&best, player, false);
             }
