@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
 
@@ -633,6 +637,175 @@ FRAME_BOX scissored_frame(const FRAME_STATE &s)
     return box;
 }
 
+// An edge of a triangle as a line over the screen, positive inside; the
+// top-left rule gives a pixel on a shared edge to one of its triangles.
+struct FRAME_EDGE {
+    double a, b, c;
+    bool inclusive;
+};
+
+// The values interpolated across one triangle.
+struct FRAME_TRIANGLE_PLANES {
+    FRAME_PLANE depth, q, colour[4], s, t;
+};
+
+#if defined(__SSE2__)
+// The state nearly every fragment of a face is drawn in: a repeating
+// trilinear texture modulating the lit colour, the depth test LEQUAL, no
+// blend or the source-alpha one. Its fragments are shaded a channel to a
+// lane: each lane does the very IEEE operation the general loop does on its
+// channel, in the same order, so the bytes drawn are the same. The texel
+// sums are whole numbers below 2^24, which floats hold exactly.
+
+inline __m128i texel_lanes(const uint8_t *texel)
+{
+    int32_t word = 0;
+    std::memcpy(&word, texel, sizeof word);
+    return _mm_cvtsi32_si128(word);
+}
+
+// bilinear_repeating()'s sums as floats. A row's pair is weighed first,
+// t0 * (256 - a) + t1 * a, then the rows by b: the same whole numbers.
+inline __m128 bilinear_repeating_lanes(const FRAME_MIP_LEVEL &level, float s, float t)
+{
+    const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
+    const int x = floor_to_int(u), y = floor_to_int(v);
+    const int32_t a = static_cast<int32_t>((u - static_cast<float>(x)) * 256.0f);
+    const int32_t b = static_cast<int32_t>((v - static_cast<float>(y)) * 256.0f);
+    const auto [column0, column1] = repeated_pair(x, level.width);
+    const auto [line0, line1] = repeated_pair(y, level.height);
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.texels + static_cast<size_t>(line0) * row;
+    const uint8_t *row1 = level.texels + static_cast<size_t>(line1) * row;
+    const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i across = _mm_set1_epi32(a << 16 | (256 - a));   // 16-bit pairs (256 - a, a)
+    const auto along = [&](const uint8_t *texels) {
+        const __m128i pairs = _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel_lanes(texels + x0), texel_lanes(texels + x1)),
+                                                zero);
+        return _mm_cvtepi32_ps(_mm_madd_epi16(pairs, across));
+    };
+    return _mm_add_ps(_mm_mul_ps(along(row0), _mm_set1_ps(static_cast<float>(256 - b))),
+                      _mm_mul_ps(along(row1), _mm_set1_ps(static_cast<float>(b))));
+}
+
+// sample_repeating_trilinear() a channel to a lane.
+inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture, float s, float t, float lambda)
+{
+    const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
+    if (lambda <= 0)
+        return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[0], s, t), unit);
+    const int last = static_cast<int>(texture.levels.size()) - 1;
+    const int low = floor_to_int(lambda);
+    const float between = lambda - static_cast<float>(low);
+    if (low >= last)
+        return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(last)], s, t), unit);
+    const __m128 a = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low)], s, t);
+    const __m128 b = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low + 1)], s, t);
+    const int32_t f = static_cast<int32_t>(between * 256.0f);
+    const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
+    const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
+    const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_set1_ps(static_cast<float>(256 - f))),
+                                    _mm_mul_ps(b8, _mm_set1_ps(static_cast<float>(f))));
+    return _mm_mul_ps(mixed, unit);
+}
+
+// pack() of R, G, B, A lanes.
+inline uint32_t pack_lanes(__m128 c)
+{
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i bytes = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i ordered = _mm_shuffle_epi32(bytes, _MM_SHUFFLE(3, 0, 1, 2));   // B, G, R, A: the word's bytes
+    const __m128i words = _mm_packs_epi32(ordered, ordered);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+// write_fragment()'s source-alpha blend of R, G, B, A lanes over the word
+// under them.
+inline __m128 blend_over_lanes(__m128 c, uint32_t under)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int32_t>(under)), zero), zero);   // B, G, R, A
+    const __m128 d = _mm_div_ps(_mm_cvtepi32_ps(_mm_shuffle_epi32(bytes, _MM_SHUFFLE(3, 0, 1, 2))),
+                                _mm_set1_ps(255.0f));
+    const __m128 fs = _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128 fd = _mm_sub_ps(_mm_set1_ps(1.0f), fs);
+    return _mm_add_ps(_mm_mul_ps(c, fs), _mm_mul_ps(d, fd));
+}
+
+inline float lane_sum(__m128 v)
+{
+    return _mm_cvtss_f32(v) + _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)));
+}
+
+inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &target)
+{
+    return s.primitive_texture && s.primitive_texture_repeats && s.texture_env_mode == GL_MODULATE
+        && target.depth_test && target.depth_func == GL_LEQUAL
+        && (!target.blend || (target.blend_source == GL_SRC_ALPHA
+                              && target.blend_destination == GL_ONE_MINUS_SRC_ALPHA));
+}
+
+// One span of draw_triangle()'s fragments in that state.
+template <bool BLEND>
+void draw_modulated_trilinear_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3],
+                                   const FRAGMENT_TARGET &target, const FRAME_TEXTURE &texture, int y, int first,
+                                   int last)
+{
+    const double py = y + 0.5, start = first + 0.5;
+    // Lanes (z, q), (s, t), (r, g), (b, a), each stepped by its plane's a.
+    __m128d zq = _mm_set_pd(planes.q.at(start, py), planes.depth.at(start, py));
+    __m128d st = _mm_set_pd(planes.t.at(start, py), planes.s.at(start, py));
+    __m128d rg = _mm_set_pd(planes.colour[1].at(start, py), planes.colour[0].at(start, py));
+    __m128d ba = _mm_set_pd(planes.colour[3].at(start, py), planes.colour[2].at(start, py));
+    const __m128d zq_step = _mm_set_pd(planes.q.a, planes.depth.a), st_step = _mm_set_pd(planes.t.a, planes.s.a);
+    const __m128d rg_step = _mm_set_pd(planes.colour[1].a, planes.colour[0].a);
+    const __m128d ba_step = _mm_set_pd(planes.colour[3].a, planes.colour[2].a);
+    const __m128d st_dy = _mm_set_pd(planes.t.b, planes.s.b);
+    const __m128d q_dx = _mm_set1_pd(planes.q.a), q_dy = _mm_set1_pd(planes.q.b);
+    const __m128 texture_size = _mm_set_ps(0, 0, static_cast<float>(texture.levels[0].height),
+                                           static_cast<float>(texture.levels[0].width));
+    const size_t row = static_cast<size_t>(y) * FACE_FRAME_WIDTH;
+    for (int x = first; x < last; ++x, zq = _mm_add_pd(zq, zq_step), st = _mm_add_pd(st, st_step),
+             rg = _mm_add_pd(rg, rg_step), ba = _mm_add_pd(ba, ba_step)) {
+        if (x == first || x == last - 1) {
+            const double px = x + 0.5;
+            bool inside = true;
+            for (int i = 0; i < 3 && inside; ++i) {
+                const double e = edges[i].a * px + edges[i].b * py + edges[i].c;
+                inside = e > 0 || (e == 0 && edges[i].inclusive);
+            }
+            if (!inside)
+                continue;
+        }
+        const float z = static_cast<float>(_mm_cvtsd_f64(zq));
+        const size_t at = row + static_cast<size_t>(x);
+        if (!(z <= target.depth[at]))
+            continue;
+        const double qv = _mm_cvtsd_f64(_mm_unpackhi_pd(zq, zq)), inverse_q = 1 / qv;
+        const __m128d by = _mm_set1_pd(inverse_q), q_lanes = _mm_set1_pd(qv), q2 = _mm_mul_pd(by, by);
+        const __m128 colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
+        const __m128 coordinates = _mm_cvtpd_ps(_mm_mul_pd(st, by));
+        // (ds, dt) along x and along y, as draw_triangle() works them out.
+        const __m128 along_x = _mm_mul_ps(
+            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)), texture_size);
+        const __m128 along_y = _mm_mul_ps(
+            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2)), texture_size);
+        const float footprint = std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
+        const float lambda = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
+        const float ts = _mm_cvtss_f32(coordinates);
+        const float tt = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
+        __m128 c = _mm_mul_ps(colour, sample_repeating_trilinear_lanes(texture, ts, tt, lambda));
+        if (target.writes_depth)
+            target.depth[at] = z;
+        if constexpr (BLEND)
+            c = blend_over_lanes(c, target.colour[at]);
+        target.colour[at] = pack_lanes(c);
+    }
+}
+#endif
+
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
 {
     FRAME_STATE &s = *state;
@@ -666,16 +839,12 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const FRAME_TEXTURE *texture = s.primitive_texture;
     const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
     const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
-    // The edge of each corner's opposite side, positive inside; the top-left
-    // rule gives a pixel on a shared edge to one of its triangles.
+    // The edge of each corner's opposite side.
     const double sign = area > 0 ? 1 : -1;
-    struct EDGE {
-        double a, b, c;
-        bool inclusive;
-    } edges[3];
+    FRAME_EDGE edges[3];
     for (int i = 0; i < 3; ++i) {
         const FRAME_SCREEN_VERTEX &from = p[(i + 1) % 3], &to = p[(i + 2) % 3];
-        EDGE &e = edges[i];
+        FRAME_EDGE &e = edges[i];
         e.a = -(to.y - from.y) * sign;
         e.b = (to.x - from.x) * sign;
         e.c = -(e.a * from.x + e.b * from.y);
@@ -694,7 +863,12 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const bool repeating_trilinear = s.primitive_texture_repeats;
     const FRAGMENT_TARGET target = fragment_target(s);
     const GLint texture_env_mode = s.texture_env_mode;
-    FRAME_PLANE depth, q, colour_planes[4], s_plane, t_plane;
+#if defined(__SSE2__)
+    const bool modulated_trilinear = is_modulated_trilinear(s, target);
+#endif
+    FRAME_TRIANGLE_PLANES planes;
+    FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
+    FRAME_PLANE *colour_planes = planes.colour;
     auto make_planes = [&] {
         depth = plane_of([&](int i) { return p[i].z; });
         q = plane_of([&](int i) { return p[i].inverse_w; });
@@ -708,7 +882,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
         int first = left, last = right;
-        for (const EDGE &e : edges) {
+        for (const FRAME_EDGE &e : edges) {
             const double k = e.b * py + e.c;
             if (e.a == 0) {
                 if (k < 0 || (k == 0 && !e.inclusive))
@@ -726,6 +900,15 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
             continue;
         if (!planes_made)
             make_planes();
+#if defined(__SSE2__)
+        if (modulated_trilinear) {
+            if (target.blend)
+                draw_modulated_trilinear_span<true>(planes, edges, target, *texture, y, first, last);
+            else
+                draw_modulated_trilinear_span<false>(planes, edges, target, *texture, y, first, last);
+            continue;
+        }
+#endif
         // Every plane at the span's first centre, then a step of its a a
         // pixel.
         const double start = first + 0.5;
