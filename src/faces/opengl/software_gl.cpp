@@ -33,6 +33,7 @@ using FRAME_MATRIX = std::array<double, 16>;   // column major, as GL's
 constexpr FRAME_MATRIX FRAME_IDENTITY = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr int FRAME_LIGHTS = 3;
 constexpr GLint FRAME_MAX_TEXTURE_SIDE = 4096;
+constexpr size_t FRAME_LANED_LEVELS = 16;   // more than a texture of 4096 has
 
 FRAME_MATRIX multiply(const FRAME_MATRIX &a, const FRAME_MATRIX &b)
 {
@@ -146,6 +147,10 @@ struct FRAME_STATE {
     // call can change before the primitive's last triangle.
     const FRAME_TEXTURE *primitive_texture = nullptr;
     bool primitive_texture_repeats = false;   // is_repeating_trilinear(*primitive_texture)
+    // Its levels' widths and heights as floats, two a level, for the
+    // fragments shaded in lanes; known when its levels are few enough.
+    std::array<float, 2 * FRAME_LANED_LEVELS + 2> primitive_sides{};
+    bool primitive_sides_known = false;
 };
 
 std::unique_ptr<FRAME_STATE> state;
@@ -288,7 +293,7 @@ bool is_repeating_trilinear(const FRAME_TEXTURE &texture)
 
 // A texel and the next along one repeating side, as wrapped() gives them:
 // most samples lie inside the side, where no wrap is needed.
-inline std::pair<int, int> repeated_pair(int i, int size)
+[[gnu::always_inline]] inline std::pair<int, int> repeated_pair(int i, int size)
 {
     if (i >= 0 && i < size - 1)
         return {i, i + 1};
@@ -410,6 +415,22 @@ const FRAME_TEXTURE *active_texture()
             return nullptr;
     }
     return &texture;
+}
+
+// The texture the primitive is drawn with, and what its fragments need of it.
+void take_primitive_texture(FRAME_STATE &s)
+{
+    s.primitive_texture = active_texture();
+    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
+    s.primitive_sides_known = s.primitive_texture && s.primitive_texture->levels.size() <= FRAME_LANED_LEVELS;
+    if (!s.primitive_sides_known)
+        return;
+    s.primitive_sides.fill(1);
+    const std::vector<FRAME_MIP_LEVEL> &levels = s.primitive_texture->levels;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        s.primitive_sides[2 * i] = static_cast<float>(levels[i].width);
+        s.primitive_sides[2 * i + 1] = static_cast<float>(levels[i].height);
+    }
 }
 
 // ---- the vertex stage
@@ -603,6 +624,16 @@ inline void write_fragment(const FRAGMENT_TARGET &target, size_t at, std::array<
     target.colour[at] = pack(c);
 }
 
+// static_cast<int>(std::ceil(value)) without the library call for the
+// values an int holds.
+inline int ceil_to_int(double value)
+{
+    if (!(value > -2147483648.0 && value < 2147483647.0))
+        return static_cast<int>(std::ceil(value));
+    const int truncated = static_cast<int>(value);
+    return static_cast<double>(truncated) < value ? truncated + 1 : truncated;
+}
+
 // A value across the triangle as a plane over the screen: at (x, y) it is
 // a * x + b * y + c.
 struct FRAME_PLANE {
@@ -664,14 +695,13 @@ inline __m128i texel_lanes(const uint8_t *texel)
     return _mm_cvtsi32_si128(word);
 }
 
-// bilinear_repeating()'s sums as floats. A row's pair is weighed first,
-// t0 * (256 - a) + t1 * a, then the rows by b: the same whole numbers.
-inline __m128 bilinear_repeating_lanes(const FRAME_MIP_LEVEL &level, float s, float t)
+// bilinear_repeating()'s sums as floats, the texels at columns x, x + 1
+// and lines y, y + 1 weighed by across, 16-bit pairs (256 - a, a), and
+// down, lanes of b, and up, of 256 - b. A row's pair is weighed first,
+// t0 * (256 - a) + t1 * a, then the rows: the same whole numbers.
+[[gnu::always_inline]] inline __m128 bilinear_repeating_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
+                                                                __m128i across, __m128 down, __m128 up)
 {
-    const float u = s * static_cast<float>(level.width) - 0.5f, v = t * static_cast<float>(level.height) - 0.5f;
-    const int x = floor_to_int(u), y = floor_to_int(v);
-    const int32_t a = static_cast<int32_t>((u - static_cast<float>(x)) * 256.0f);
-    const int32_t b = static_cast<int32_t>((v - static_cast<float>(y)) * 256.0f);
     const auto [column0, column1] = repeated_pair(x, level.width);
     const auto [line0, line1] = repeated_pair(y, level.height);
     const size_t row = static_cast<size_t>(level.width) * 4;
@@ -679,29 +709,71 @@ inline __m128 bilinear_repeating_lanes(const FRAME_MIP_LEVEL &level, float s, fl
     const uint8_t *row1 = level.texels + static_cast<size_t>(line1) * row;
     const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i across = _mm_set1_epi32(a << 16 | (256 - a));   // 16-bit pairs (256 - a, a)
     const auto along = [&](const uint8_t *texels) {
         const __m128i pairs = _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel_lanes(texels + x0), texel_lanes(texels + x1)),
                                                 zero);
         return _mm_cvtepi32_ps(_mm_madd_epi16(pairs, across));
     };
-    return _mm_add_ps(_mm_mul_ps(along(row0), _mm_set1_ps(static_cast<float>(256 - b))),
-                      _mm_mul_ps(along(row1), _mm_set1_ps(static_cast<float>(b))));
+    return _mm_add_ps(_mm_mul_ps(along(row0), up), _mm_mul_ps(along(row1), down));
 }
 
-// sample_repeating_trilinear() a channel to a lane.
-inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture, float s, float t, float lambda)
+// The texel columns and lines of (s, t) at two levels at once, as
+// bilinear_repeating() finds them at each, and their weights: sides holds
+// the levels' widths and heights, two levels' in a row.
+struct FRAME_LANE_CORNERS {
+    alignas(16) int32_t at[4];   // x, y at the first level, x, y at the second
+    __m128i across[2];           // each level's (256 - a, a)
+    __m128 down[2], up[2];       // each level's b and 256 - b
+};
+
+[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, float s, float t)
+{
+    const __m128 uv = _mm_sub_ps(_mm_mul_ps(_mm_set_ps(t, s, t, s), _mm_loadu_ps(sides)), _mm_set1_ps(0.5f));
+    const __m128i truncated = _mm_cvttps_epi32(uv);
+    // floor_to_int(): one less where the truncation lies above.
+    const __m128i floors = _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmplt_ps(uv, _mm_cvtepi32_ps(truncated))));
+    // a, b, a, b
+    const __m128i fractions =
+        _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(uv, _mm_cvtepi32_ps(floors)), _mm_set1_ps(256.0f)));
+    FRAME_LANE_CORNERS corners;
+    _mm_store_si128(reinterpret_cast<__m128i *>(corners.at), floors);
+    const __m128i pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
+    corners.across[0] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(0, 0, 0, 0));
+    corners.across[1] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 2, 2, 2));
+    // Whole numbers below 256: 256 - b is the same in floats.
+    const __m128 weights = _mm_cvtepi32_ps(fractions), rest = _mm_sub_ps(_mm_set1_ps(256.0f), weights);
+    corners.down[0] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
+    corners.down[1] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(3, 3, 3, 3));
+    corners.up[0] = _mm_shuffle_ps(rest, rest, _MM_SHUFFLE(1, 1, 1, 1));
+    corners.up[1] = _mm_shuffle_ps(rest, rest, _MM_SHUFFLE(3, 3, 3, 3));
+    return corners;
+}
+
+// sample_repeating_trilinear() a channel to a lane; sides: the texture's
+// levels' sides, as lane_corners() takes them; last: its last level.
+[[gnu::always_inline]] inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture,
+                                                                       const float *sides, int last, float s, float t,
+                                                                       float lambda)
 {
     const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
-    if (lambda <= 0)
-        return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[0], s, t), unit);
-    const int last = static_cast<int>(texture.levels.size()) - 1;
-    const int low = floor_to_int(lambda);
-    const float between = lambda - static_cast<float>(low);
-    if (low >= last)
-        return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(last)], s, t), unit);
-    const __m128 a = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low)], s, t);
-    const __m128 b = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low + 1)], s, t);
+    int low = 0;
+    float between = 0;
+    if (lambda > 0) {
+        low = floor_to_int(lambda);
+        between = lambda - static_cast<float>(low);
+    }
+    if (lambda <= 0 || low >= last) {
+        const int level = lambda <= 0 ? 0 : last;
+        const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * level, s, t);
+        return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(level)], c.at[0], c.at[1],
+                                                   c.across[0], c.down[0], c.up[0]),
+                          unit);
+    }
+    const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * low, s, t);
+    const __m128 a = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low)], c.at[0], c.at[1], c.across[0],
+                                              c.down[0], c.up[0]);
+    const __m128 b = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low + 1)], c.at[2], c.at[3],
+                                              c.across[1], c.down[1], c.up[1]);
     const int32_t f = static_cast<int32_t>(between * 256.0f);
     const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
     const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
@@ -741,17 +813,61 @@ inline float lane_sum(__m128 v)
 
 inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &target)
 {
-    return s.primitive_texture && s.primitive_texture_repeats && s.texture_env_mode == GL_MODULATE
+    return s.primitive_texture && s.primitive_texture_repeats && s.primitive_sides_known
+        && s.texture_env_mode == GL_MODULATE
         && target.depth_test && target.depth_func == GL_LEQUAL
         && (!target.blend || (target.blend_source == GL_SRC_ALPHA
                               && target.blend_destination == GL_ONE_MINUS_SRC_ALPHA));
 }
 
-// One span of draw_triangle()'s fragments in that state.
-template <bool BLEND>
-void draw_modulated_trilinear_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3],
-                                   const FRAGMENT_TARGET &target, const FRAME_TEXTURE &texture, int y, int first,
-                                   int last)
+// draw_triangle()'s fragments in that state. A span's are gathered first:
+// each tested against the depth and taken to its colour, texture
+// coordinates and footprint; then all waiting are shaded, with no other call
+// between the log2 ones. A triangle's fragments are each a pixel of their
+// own, so the order they are written in leaves the same frame.
+struct FRAME_LANE_FRAGMENT {
+    __m128 colour;   // the lit colour
+    float s, t, footprint, z;
+    size_t at;
+};
+
+constexpr size_t FRAME_LANE_BATCH = 64;
+
+class FRAME_LANE_SHADER {
+public:
+    FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides)
+        : target(target), texture(texture), sides(sides), texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
+    {
+    }
+
+    void add_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    void finish()
+    {
+        if (count > 0)
+            shade();
+    }
+
+private:
+    void shade()
+    {
+        if (target.blend)
+            shade_waiting<true>();
+        else
+            shade_waiting<false>();
+        count = 0;
+    }
+    template <bool BLEND> void shade_waiting();
+
+    const FRAGMENT_TARGET &target;
+    const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
+    const float *sides;
+    const __m128 texture_size;   // level 0's width and height
+    size_t count = 0;
+    FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
+};
+
+void FRAME_LANE_SHADER::add_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3], int y,
+                                 int first, int last)
 {
     const double py = y + 0.5, start = first + 0.5;
     // Lanes (z, q), (s, t), (r, g), (b, a), each stepped by its plane's a.
@@ -764,8 +880,6 @@ void draw_modulated_trilinear_span(const FRAME_TRIANGLE_PLANES &planes, const FR
     const __m128d ba_step = _mm_set_pd(planes.colour[3].a, planes.colour[2].a);
     const __m128d st_dy = _mm_set_pd(planes.t.b, planes.s.b);
     const __m128d q_dx = _mm_set1_pd(planes.q.a), q_dy = _mm_set1_pd(planes.q.b);
-    const __m128 texture_size = _mm_set_ps(0, 0, static_cast<float>(texture.levels[0].height),
-                                           static_cast<float>(texture.levels[0].width));
     const size_t row = static_cast<size_t>(y) * FACE_FRAME_WIDTH;
     for (int x = first; x < last; ++x, zq = _mm_add_pd(zq, zq_step), st = _mm_add_pd(st, st_step),
              rg = _mm_add_pd(rg, rg_step), ba = _mm_add_pd(ba, ba_step)) {
@@ -785,23 +899,42 @@ void draw_modulated_trilinear_span(const FRAME_TRIANGLE_PLANES &planes, const FR
             continue;
         const double qv = _mm_cvtsd_f64(_mm_unpackhi_pd(zq, zq)), inverse_q = 1 / qv;
         const __m128d by = _mm_set1_pd(inverse_q), q_lanes = _mm_set1_pd(qv), q2 = _mm_mul_pd(by, by);
-        const __m128 colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
         const __m128 coordinates = _mm_cvtpd_ps(_mm_mul_pd(st, by));
         // (ds, dt) along x and along y, as draw_triangle() works them out.
         const __m128 along_x = _mm_mul_ps(
             _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)), texture_size);
         const __m128 along_y = _mm_mul_ps(
             _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2)), texture_size);
-        const float footprint = std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
-        const float lambda = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
-        const float ts = _mm_cvtss_f32(coordinates);
-        const float tt = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
-        __m128 c = _mm_mul_ps(colour, sample_repeating_trilinear_lanes(texture, ts, tt, lambda));
+        if (count == FRAME_LANE_BATCH)
+            shade();
+        FRAME_LANE_FRAGMENT &fragment = waiting[count++];
+        fragment.colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
+        fragment.s = _mm_cvtss_f32(coordinates);
+        fragment.t = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
+        fragment.footprint =
+            std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
+        fragment.z = z;
+        fragment.at = at;
+    }
+}
+
+template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
+{
+    const int last = static_cast<int>(texture->levels.size()) - 1;
+    float lambdas[FRAME_LANE_BATCH];
+    for (size_t i = 0; i < count; ++i) {
+        const float footprint = waiting[i].footprint;
+        lambdas[i] = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const FRAME_LANE_FRAGMENT &fragment = waiting[i];
+        __m128 c = _mm_mul_ps(fragment.colour,
+                              sample_repeating_trilinear_lanes(*texture, sides, last, fragment.s, fragment.t, lambdas[i]));
         if (target.writes_depth)
-            target.depth[at] = z;
+            target.depth[fragment.at] = fragment.z;
         if constexpr (BLEND)
-            c = blend_over_lanes(c, target.colour[at]);
-        target.colour[at] = pack_lanes(c);
+            c = blend_over_lanes(c, target.colour[fragment.at]);
+        target.colour[fragment.at] = pack_lanes(c);
     }
 }
 #endif
@@ -865,6 +998,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const GLint texture_env_mode = s.texture_env_mode;
 #if defined(__SSE2__)
     const bool modulated_trilinear = is_modulated_trilinear(s, target);
+    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data());
 #endif
     FRAME_TRIANGLE_PLANES planes;
     FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
@@ -890,7 +1024,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
                 continue;
             }
             const double crossing = -k / e.a - 0.5;   // the x whose centre lies on the edge
-            const int at = static_cast<int>(std::ceil(crossing));
+            const int at = ceil_to_int(crossing);
             if (e.a > 0)
                 first = std::max(first, at == crossing && !e.inclusive ? at + 1 : at);
             else
@@ -902,10 +1036,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
             make_planes();
 #if defined(__SSE2__)
         if (modulated_trilinear) {
-            if (target.blend)
-                draw_modulated_trilinear_span<true>(planes, edges, target, *texture, y, first, last);
-            else
-                draw_modulated_trilinear_span<false>(planes, edges, target, *texture, y, first, last);
+            lanes.add_span(planes, edges, y, first, last);
             continue;
         }
 #endif
@@ -971,6 +1102,10 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
             write_fragment(target, at, colour);
         }
     }
+#if defined(__SSE2__)
+    if (modulated_trilinear)
+        lanes.finish();
+#endif
 }
 
 // The corners of one polygon, pointing into the primitive's vertices.
@@ -993,8 +1128,7 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
 void draw_primitives()
 {
     FRAME_STATE &s = *state;
-    s.primitive_texture = active_texture();
-    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
+    take_primitive_texture(s);
     const std::vector<FRAME_VERTEX> &v = s.vertices;
     switch (s.primitive) {
     case GL_TRIANGLES:
@@ -1276,8 +1410,7 @@ void APIENTRY begin(GLenum mode)
     prepare_lighting();
     // No call inside Begin and End changes the texture: the primitive's is
     // known now, for the triangles and quads drawn as they come.
-    s.primitive_texture = active_texture();
-    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
+    take_primitive_texture(s);
     // The normals go by the inverse transpose of the model-view's 3 x 3.
     const FRAME_MATRIX &m = s.modelview.back();
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
