@@ -51,9 +51,21 @@ FRAME_MATRIX multiply(const FRAME_MATRIX &a, const FRAME_MATRIX &b)
 std::array<double, 4> transform(const FRAME_MATRIX &m, double x, double y, double z, double w)
 {
     std::array<double, 4> r{};
+#if defined(__SSE2__)
+    // Two rows to a pair of lanes, each summed in the order below.
+    const __m128d vx = _mm_set1_pd(x), vy = _mm_set1_pd(y), vz = _mm_set1_pd(z), vw = _mm_set1_pd(w);
+    for (size_t row = 0; row < 4; row += 2) {
+        const __m128d sum = _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_loadu_pd(&m[row]), vx), _mm_mul_pd(_mm_loadu_pd(&m[4 + row]), vy)),
+                       _mm_mul_pd(_mm_loadu_pd(&m[8 + row]), vz)),
+            _mm_mul_pd(_mm_loadu_pd(&m[12 + row]), vw));
+        _mm_storeu_pd(&r[row], sum);
+    }
+#else
     for (int row = 0; row < 4; ++row)
         r[static_cast<size_t>(row)] = m[static_cast<size_t>(row)] * x + m[static_cast<size_t>(4 + row)] * y
                                     + m[static_cast<size_t>(8 + row)] * z + m[static_cast<size_t>(12 + row)] * w;
+#endif
     return r;
 }
 
@@ -438,6 +450,30 @@ void take_primitive_texture(FRAME_STATE &s)
 std::array<float, 4> lit_colour(const std::array<float, 3> &normal, float x, float y, float z)
 {
     const FRAME_STATE &s = *state;
+#if defined(__SSE2__)
+    // Directional lights only, the usual case: the three channels' sums in
+    // lanes, each as the loop below adds it.
+    if (!s.positional_light) {
+        const __m128 material = _mm_loadu_ps(s.material_diffuse.data());
+        __m128 lanes = _mm_loadu_ps(s.lit_base.data());
+        for (int i = 0; i < FRAME_LIGHTS; ++i) {
+            const FRAME_LIGHT &light = s.lights[i];
+            if (!light.enabled)
+                continue;
+            const double facing = normal[0] * s.light_directions[i][0] + normal[1] * s.light_directions[i][1]
+                                + normal[2] * s.light_directions[i][2];
+            const float diffuse = static_cast<float>(std::max(facing, 0.0));
+            lanes = _mm_add_ps(lanes, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(diffuse), _mm_loadu_ps(light.diffuse.data())),
+                                                 material));
+        }
+        std::array<float, 4> c{};
+        _mm_storeu_ps(c.data(), lanes);
+        c[3] = s.material_diffuse[3];
+        for (float &channel : c)
+            channel = std::clamp(channel, 0.0f, 1.0f);
+        return c;
+    }
+#endif
     std::array<float, 4> c = s.lit_base;
     std::array<double, 4> eye{};
     if (s.positional_light)
