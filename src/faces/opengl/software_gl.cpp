@@ -1059,12 +1059,14 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
                     last = first;
                 continue;
             }
-            const double crossing = -k / e.a - 0.5;   // the x whose centre lies on the edge
-            const int at = ceil_to_int(crossing);
+            // The first x whose centre lies on the edge or past it: a
+            // sloped edge holds its own centres when it bounds on the left
+            // (a > 0), not on the right.
+            const int at = ceil_to_int(-k / e.a - 0.5);
             if (e.a > 0)
-                first = std::max(first, at == crossing && !e.inclusive ? at + 1 : at);
+                first = std::max(first, at);
             else
-                last = std::min(last, at == crossing && e.inclusive ? at + 1 : at);
+                last = std::min(last, at);
         }
         if (first >= last)
             continue;
