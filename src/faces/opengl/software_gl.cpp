@@ -162,6 +162,7 @@ struct FRAME_STATE {
     // Its levels' widths and heights as floats, two a level, for the
     // fragments shaded in lanes; known when its levels are few enough.
     std::array<float, 2 * FRAME_LANED_LEVELS + 2> primitive_sides{};
+    std::array<int32_t, 2 * FRAME_LANED_LEVELS + 2> primitive_last_texels{};   // each side less one
     bool primitive_sides_known = false;
 };
 
@@ -438,10 +439,13 @@ void take_primitive_texture(FRAME_STATE &s)
     if (!s.primitive_sides_known)
         return;
     s.primitive_sides.fill(1);
+    s.primitive_last_texels.fill(0);
     const std::vector<FRAME_MIP_LEVEL> &levels = s.primitive_texture->levels;
     for (size_t i = 0; i < levels.size(); ++i) {
         s.primitive_sides[2 * i] = static_cast<float>(levels[i].width);
         s.primitive_sides[2 * i + 1] = static_cast<float>(levels[i].height);
+        s.primitive_last_texels[2 * i] = levels[i].width - 1;
+        s.primitive_last_texels[2 * i + 1] = levels[i].height - 1;
     }
 }
 
@@ -753,16 +757,34 @@ inline __m128i texel_lanes(const uint8_t *texel)
     return _mm_add_ps(_mm_mul_ps(along(row0), up), _mm_mul_ps(along(row1), down));
 }
 
+// bilinear_repeating_lanes() where x + 1 and y + 1 lie inside the level:
+// each line's pair of texels is one load.
+[[gnu::always_inline]] inline __m128 bilinear_inside_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
+                                                             __m128i across, __m128 down, __m128 up)
+{
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.texels + static_cast<size_t>(y) * row + static_cast<size_t>(x) * 4;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i both0 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row0));
+    const __m128i both1 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row0 + row));
+    const __m128i pairs0 = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both0, _mm_srli_si128(both0, 4)), zero);
+    const __m128i pairs1 = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both1, _mm_srli_si128(both1, 4)), zero);
+    return _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_madd_epi16(pairs0, across)), up),
+                      _mm_mul_ps(_mm_cvtepi32_ps(_mm_madd_epi16(pairs1, across)), down));
+}
+
 // The texel columns and lines of (s, t) at two levels at once, as
 // bilinear_repeating() finds them at each, and their weights: sides holds
 // the levels' widths and heights, two levels' in a row.
 struct FRAME_LANE_CORNERS {
     alignas(16) int32_t at[4];   // x, y at the first level, x, y at the second
+    bool inside;                 // every x + 1 and y + 1 inside its level
     __m128i across[2];           // each level's (256 - a, a)
     __m128 down[2], up[2];       // each level's b and 256 - b
 };
 
-[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, float s, float t)
+[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, const int32_t *last_texels, float s,
+                                                                float t)
 {
     const __m128 uv = _mm_sub_ps(_mm_mul_ps(_mm_set_ps(t, s, t, s), _mm_loadu_ps(sides)), _mm_set1_ps(0.5f));
     const __m128i truncated = _mm_cvttps_epi32(uv);
@@ -773,6 +795,10 @@ struct FRAME_LANE_CORNERS {
         _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(uv, _mm_cvtepi32_ps(floors)), _mm_set1_ps(256.0f)));
     FRAME_LANE_CORNERS corners;
     _mm_store_si128(reinterpret_cast<__m128i *>(corners.at), floors);
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(last_texels));
+    corners.inside = _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(last, floors),
+                                                     _mm_cmpgt_epi32(floors, _mm_set1_epi32(-1))))
+                  == 0xFFFF;
     const __m128i pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
     corners.across[0] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(0, 0, 0, 0));
     corners.across[1] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 2, 2, 2));
@@ -788,8 +814,9 @@ struct FRAME_LANE_CORNERS {
 // sample_repeating_trilinear() a channel to a lane; sides: the texture's
 // levels' sides, as lane_corners() takes them; last: its last level.
 [[gnu::always_inline]] inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture,
-                                                                       const float *sides, int last, float s, float t,
-                                                                       float lambda)
+                                                                       const float *sides,
+                                                                       const int32_t *last_texels, int last,
+                                                                       float s, float t, float lambda)
 {
     const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
     int low = 0;
@@ -800,16 +827,22 @@ struct FRAME_LANE_CORNERS {
     }
     if (lambda <= 0 || low >= last) {
         const int level = lambda <= 0 ? 0 : last;
-        const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * level, s, t);
+        const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * level, last_texels + 2 * level, s, t);
         return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(level)], c.at[0], c.at[1],
                                                    c.across[0], c.down[0], c.up[0]),
                           unit);
     }
-    const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * low, s, t);
-    const __m128 a = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low)], c.at[0], c.at[1], c.across[0],
-                                              c.down[0], c.up[0]);
-    const __m128 b = bilinear_repeating_lanes(texture.levels[static_cast<size_t>(low + 1)], c.at[2], c.at[3],
-                                              c.across[1], c.down[1], c.up[1]);
+    const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * low, last_texels + 2 * low, s, t);
+    const FRAME_MIP_LEVEL &upper = texture.levels[static_cast<size_t>(low)];
+    const FRAME_MIP_LEVEL &lower = texture.levels[static_cast<size_t>(low + 1)];
+    __m128 a, b;
+    if (c.inside) {
+        a = bilinear_inside_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
+        b = bilinear_inside_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
+    } else {
+        a = bilinear_repeating_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
+        b = bilinear_repeating_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
+    }
     const int32_t f = static_cast<int32_t>(between * 256.0f);
     const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
     const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
@@ -871,8 +904,10 @@ constexpr size_t FRAME_LANE_BATCH = 64;
 
 class FRAME_LANE_SHADER {
 public:
-    FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides)
-        : target(target), texture(texture), sides(sides), texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
+    FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides,
+                      const int32_t *last_texels)
+        : target(target), texture(texture), sides(sides), last_texels(last_texels),
+          texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
     {
     }
 
@@ -897,6 +932,7 @@ private:
     const FRAGMENT_TARGET &target;
     const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
     const float *sides;
+    const int32_t *last_texels;
     const __m128 texture_size;   // level 0's width and height
     size_t count = 0;
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
@@ -965,7 +1001,7 @@ template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         __m128 c = _mm_mul_ps(fragment.colour,
-                              sample_repeating_trilinear_lanes(*texture, sides, last, fragment.s, fragment.t, lambdas[i]));
+                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, last, fragment.s, fragment.t, lambdas[i]));
         if (target.writes_depth)
             target.depth[fragment.at] = fragment.z;
         if constexpr (BLEND)
@@ -1034,7 +1070,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const GLint texture_env_mode = s.texture_env_mode;
 #if defined(__SSE2__)
     const bool modulated_trilinear = is_modulated_trilinear(s, target);
-    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data());
+    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data());
 #endif
     FRAME_TRIANGLE_PLANES planes;
     FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
