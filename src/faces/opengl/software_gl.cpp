@@ -6,7 +6,9 @@
 // the matrix stacks, directional and positional lights with ambient and
 // diffuse terms, smooth shading, back-face culling, the depth test, the
 // scissor, textures with trilinear mipmaps modulating the lit colour, and
-// the source-alpha blend.
+// the source-alpha blend. The faces' own state, which nearly every fragment
+// is drawn in, is shaded a channel to an SSE2 lane, each lane doing the
+// general way's operations in its order, so the bytes are the same.
 #include "faces/opengl/software_gl.h"
 
 #include <algorithm>
@@ -1560,6 +1562,12 @@ void APIENTRY tex_image_2d(GLenum, GLint level, GLint, GLsizei width, GLsizei he
                            GLenum type, const GLvoid *pixels)
 {
     FRAME_STATE &s = *state;
+    // As GL has it, not between Begin and End: the primitive being drawn
+    // holds its texture's level sides.
+    if (s.in_begin) {
+        s.error = GL_INVALID_OPERATION;
+        return;
+    }
     if (s.bound_texture == 0 || level < 0 || width <= 0 || height <= 0 || width > FRAME_MAX_TEXTURE_SIDE
         || height > FRAME_MAX_TEXTURE_SIDE || type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != GL_BGRA)) {
         s.error = GL_INVALID_VALUE;
@@ -1582,6 +1590,10 @@ void APIENTRY tex_image_2d(GLenum, GLint level, GLint, GLsizei width, GLsizei he
 void APIENTRY lend_texture(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba)
 {
     FRAME_STATE &s = *state;
+    if (s.in_begin) {
+        s.error = GL_INVALID_OPERATION;
+        return;
+    }
     if (s.bound_texture == 0 || level < 0 || width <= 0 || height <= 0 || width > FRAME_MAX_TEXTURE_SIDE
         || height > FRAME_MAX_TEXTURE_SIDE || !rgba) {
         s.error = GL_INVALID_VALUE;

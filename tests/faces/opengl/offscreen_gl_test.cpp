@@ -319,5 +319,12 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
         EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
         EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn, writes_depth " << writes_depth;
     }
+    // A primitive keeps its texture's levels as they were at Begin: a
+    // level given between Begin and End is refused, as GL refuses it.
+    const uint8_t texel[4] = {1, 2, 3, 4};
+    face_gl.Begin(GL_TRIANGLES);
+    face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    face_gl.End();
+    EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_INVALID_OPERATION));
     fg_opengl_shutdown();
 }
