@@ -6,7 +6,9 @@
 // the matrix stacks, directional and positional lights with ambient and
 // diffuse terms, smooth shading, back-face culling, the depth test, the
 // scissor, textures with trilinear mipmaps modulating the lit colour, and
-// the source-alpha blend.
+// the source-alpha blend. The faces' own state, which nearly every fragment
+// is drawn in, is shaded a channel to an SSE2 lane, each lane doing the
+// general way's operations in its order, so the bytes are the same.
 #include "faces/opengl/software_gl.h"
 
 #include <algorithm>
@@ -17,6 +19,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
@@ -29,6 +35,7 @@ using FRAME_MATRIX = std::array<double, 16>;   // column major, as GL's
 constexpr FRAME_MATRIX FRAME_IDENTITY = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr int FRAME_LIGHTS = 3;
 constexpr GLint FRAME_MAX_TEXTURE_SIDE = 4096;
+constexpr size_t FRAME_LANED_LEVELS = 16;   // more than a texture of 4096 has
 
 FRAME_MATRIX multiply(const FRAME_MATRIX &a, const FRAME_MATRIX &b)
 {
@@ -46,9 +53,21 @@ FRAME_MATRIX multiply(const FRAME_MATRIX &a, const FRAME_MATRIX &b)
 std::array<double, 4> transform(const FRAME_MATRIX &m, double x, double y, double z, double w)
 {
     std::array<double, 4> r{};
+#if defined(__SSE2__)
+    // Two rows to a pair of lanes, each summed in the order below.
+    const __m128d vx = _mm_set1_pd(x), vy = _mm_set1_pd(y), vz = _mm_set1_pd(z), vw = _mm_set1_pd(w);
+    for (size_t row = 0; row < 4; row += 2) {
+        const __m128d sum = _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_loadu_pd(&m[row]), vx), _mm_mul_pd(_mm_loadu_pd(&m[4 + row]), vy)),
+                       _mm_mul_pd(_mm_loadu_pd(&m[8 + row]), vz)),
+            _mm_mul_pd(_mm_loadu_pd(&m[12 + row]), vw));
+        _mm_storeu_pd(&r[row], sum);
+    }
+#else
     for (int row = 0; row < 4; ++row)
         r[static_cast<size_t>(row)] = m[static_cast<size_t>(row)] * x + m[static_cast<size_t>(4 + row)] * y
                                     + m[static_cast<size_t>(8 + row)] * z + m[static_cast<size_t>(12 + row)] * w;
+#endif
     return r;
 }
 
@@ -142,6 +161,11 @@ struct FRAME_STATE {
     // call can change before the primitive's last triangle.
     const FRAME_TEXTURE *primitive_texture = nullptr;
     bool primitive_texture_repeats = false;   // is_repeating_trilinear(*primitive_texture)
+    // Its levels' widths and heights as floats, two a level, for the
+    // fragments shaded in lanes; known when its levels are few enough.
+    std::array<float, 2 * FRAME_LANED_LEVELS + 2> primitive_sides{};
+    std::array<int32_t, 2 * FRAME_LANED_LEVELS + 2> primitive_last_texels{};   // each side less one
+    bool primitive_sides_known = false;
 };
 
 std::unique_ptr<FRAME_STATE> state;
@@ -284,7 +308,7 @@ bool is_repeating_trilinear(const FRAME_TEXTURE &texture)
 
 // A texel and the next along one repeating side, as wrapped() gives them:
 // most samples lie inside the side, where no wrap is needed.
-inline std::pair<int, int> repeated_pair(int i, int size)
+[[gnu::always_inline]] inline std::pair<int, int> repeated_pair(int i, int size)
 {
     if (i >= 0 && i < size - 1)
         return {i, i + 1};
@@ -408,11 +432,54 @@ const FRAME_TEXTURE *active_texture()
     return &texture;
 }
 
+// The texture the primitive is drawn with, and what its fragments need of it.
+void take_primitive_texture(FRAME_STATE &s)
+{
+    s.primitive_texture = active_texture();
+    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
+    s.primitive_sides_known = s.primitive_texture && s.primitive_texture->levels.size() <= FRAME_LANED_LEVELS;
+    if (!s.primitive_sides_known)
+        return;
+    s.primitive_sides.fill(1);
+    s.primitive_last_texels.fill(0);
+    const std::vector<FRAME_MIP_LEVEL> &levels = s.primitive_texture->levels;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        s.primitive_sides[2 * i] = static_cast<float>(levels[i].width);
+        s.primitive_sides[2 * i + 1] = static_cast<float>(levels[i].height);
+        s.primitive_last_texels[2 * i] = levels[i].width - 1;
+        s.primitive_last_texels[2 * i + 1] = levels[i].height - 1;
+    }
+}
+
 // ---- the vertex stage
 
 std::array<float, 4> lit_colour(const std::array<float, 3> &normal, float x, float y, float z)
 {
     const FRAME_STATE &s = *state;
+#if defined(__SSE2__)
+    // Directional lights only, the usual case: the three channels' sums in
+    // lanes, each as the loop below adds it.
+    if (!s.positional_light) {
+        const __m128 material = _mm_loadu_ps(s.material_diffuse.data());
+        __m128 lanes = _mm_loadu_ps(s.lit_base.data());
+        for (int i = 0; i < FRAME_LIGHTS; ++i) {
+            const FRAME_LIGHT &light = s.lights[i];
+            if (!light.enabled)
+                continue;
+            const double facing = normal[0] * s.light_directions[i][0] + normal[1] * s.light_directions[i][1]
+                                + normal[2] * s.light_directions[i][2];
+            const float diffuse = static_cast<float>(std::max(facing, 0.0));
+            lanes = _mm_add_ps(lanes, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(diffuse), _mm_loadu_ps(light.diffuse.data())),
+                                                 material));
+        }
+        std::array<float, 4> c{};
+        _mm_storeu_ps(c.data(), lanes);
+        c[3] = s.material_diffuse[3];
+        for (float &channel : c)
+            channel = std::clamp(channel, 0.0f, 1.0f);
+        return c;
+    }
+#endif
     std::array<float, 4> c = s.lit_base;
     std::array<double, 4> eye{};
     if (s.positional_light)
@@ -599,6 +666,16 @@ inline void write_fragment(const FRAGMENT_TARGET &target, size_t at, std::array<
     target.colour[at] = pack(c);
 }
 
+// static_cast<int>(std::ceil(value)) without the library call for the
+// values an int holds.
+inline int ceil_to_int(double value)
+{
+    if (!(value > -2147483648.0 && value < 2147483647.0))
+        return static_cast<int>(std::ceil(value));
+    const int truncated = static_cast<int>(value);
+    return static_cast<double>(truncated) < value ? truncated + 1 : truncated;
+}
+
 // A value across the triangle as a plane over the screen: at (x, y) it is
 // a * x + b * y + c.
 struct FRAME_PLANE {
@@ -633,6 +710,309 @@ FRAME_BOX scissored_frame(const FRAME_STATE &s)
     return box;
 }
 
+// An edge of a triangle as a line over the screen, positive inside; the
+// top-left rule gives a pixel on a shared edge to one of its triangles.
+struct FRAME_EDGE {
+    double a, b, c;
+    bool inclusive;
+};
+
+// The values interpolated across one triangle.
+struct FRAME_TRIANGLE_PLANES {
+    FRAME_PLANE depth, q, colour[4], s, t;
+};
+
+#if defined(__SSE2__)
+// The state nearly every fragment of a face is drawn in: a repeating
+// trilinear texture modulating the lit colour, the depth test LEQUAL, no
+// blend or the source-alpha one. Its fragments are shaded a channel to a
+// lane: each lane does the very IEEE operation the general loop does on its
+// channel, in the same order, so the bytes drawn are the same. The texel
+// sums are whole numbers below 2^24, which floats hold exactly.
+
+inline __m128i texel_lanes(const uint8_t *texel)
+{
+    int32_t word = 0;
+    std::memcpy(&word, texel, sizeof word);
+    return _mm_cvtsi32_si128(word);
+}
+
+// bilinear_repeating()'s sums as floats, the texels at columns x, x + 1
+// and lines y, y + 1 weighed by across, 16-bit pairs (256 - a, a), and
+// down, lanes of b, and up, of 256 - b. A row's pair is weighed first,
+// t0 * (256 - a) + t1 * a, then the rows: the same whole numbers.
+[[gnu::always_inline]] inline __m128 bilinear_repeating_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
+                                                                __m128i across, __m128 down, __m128 up)
+{
+    const auto [column0, column1] = repeated_pair(x, level.width);
+    const auto [line0, line1] = repeated_pair(y, level.height);
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.texels + static_cast<size_t>(line0) * row;
+    const uint8_t *row1 = level.texels + static_cast<size_t>(line1) * row;
+    const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
+    const __m128i zero = _mm_setzero_si128();
+    const auto along = [&](const uint8_t *texels) {
+        const __m128i pairs = _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel_lanes(texels + x0), texel_lanes(texels + x1)),
+                                                zero);
+        return _mm_cvtepi32_ps(_mm_madd_epi16(pairs, across));
+    };
+    return _mm_add_ps(_mm_mul_ps(along(row0), up), _mm_mul_ps(along(row1), down));
+}
+
+// bilinear_repeating_lanes() where x + 1 and y + 1 lie inside the level:
+// each line's pair of texels is one load.
+[[gnu::always_inline]] inline __m128 bilinear_inside_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
+                                                             __m128i across, __m128 down, __m128 up)
+{
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    const uint8_t *row0 = level.texels + static_cast<size_t>(y) * row + static_cast<size_t>(x) * 4;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i both0 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row0));
+    const __m128i both1 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row0 + row));
+    const __m128i pairs0 = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both0, _mm_srli_si128(both0, 4)), zero);
+    const __m128i pairs1 = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both1, _mm_srli_si128(both1, 4)), zero);
+    return _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_madd_epi16(pairs0, across)), up),
+                      _mm_mul_ps(_mm_cvtepi32_ps(_mm_madd_epi16(pairs1, across)), down));
+}
+
+// The texel columns and lines of (s, t) at two levels at once, as
+// bilinear_repeating() finds them at each, and their weights: sides holds
+// the levels' widths and heights, two levels' in a row.
+struct FRAME_LANE_CORNERS {
+    alignas(16) int32_t at[4];   // x, y at the first level, x, y at the second
+    bool inside;                 // every x + 1 and y + 1 inside its level
+    __m128i across[2];           // each level's (256 - a, a)
+    __m128 down[2], up[2];       // each level's b and 256 - b
+};
+
+[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, const int32_t *last_texels, float s,
+                                                                float t)
+{
+    const __m128 uv = _mm_sub_ps(_mm_mul_ps(_mm_set_ps(t, s, t, s), _mm_loadu_ps(sides)), _mm_set1_ps(0.5f));
+    const __m128i truncated = _mm_cvttps_epi32(uv);
+    // floor_to_int(): one less where the truncation lies above.
+    const __m128i floors = _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmplt_ps(uv, _mm_cvtepi32_ps(truncated))));
+    // a, b, a, b
+    const __m128i fractions =
+        _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(uv, _mm_cvtepi32_ps(floors)), _mm_set1_ps(256.0f)));
+    FRAME_LANE_CORNERS corners;
+    _mm_store_si128(reinterpret_cast<__m128i *>(corners.at), floors);
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(last_texels));
+    corners.inside = _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(last, floors),
+                                                     _mm_cmpgt_epi32(floors, _mm_set1_epi32(-1))))
+                  == 0xFFFF;
+    const __m128i pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
+    corners.across[0] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(0, 0, 0, 0));
+    corners.across[1] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 2, 2, 2));
+    // Whole numbers below 256: 256 - b is the same in floats.
+    const __m128 weights = _mm_cvtepi32_ps(fractions), rest = _mm_sub_ps(_mm_set1_ps(256.0f), weights);
+    corners.down[0] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
+    corners.down[1] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(3, 3, 3, 3));
+    corners.up[0] = _mm_shuffle_ps(rest, rest, _MM_SHUFFLE(1, 1, 1, 1));
+    corners.up[1] = _mm_shuffle_ps(rest, rest, _MM_SHUFFLE(3, 3, 3, 3));
+    return corners;
+}
+
+// sample_repeating_trilinear() a channel to a lane; sides: the texture's
+// levels' sides, as lane_corners() takes them; last: its last level.
+[[gnu::always_inline]] inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture,
+                                                                       const float *sides,
+                                                                       const int32_t *last_texels, int last,
+                                                                       float s, float t, float lambda)
+{
+    const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
+    int low = 0;
+    float between = 0;
+    if (lambda > 0) {
+        low = floor_to_int(lambda);
+        between = lambda - static_cast<float>(low);
+    }
+    if (lambda <= 0 || low >= last) {
+        const int level = lambda <= 0 ? 0 : last;
+        const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * level, last_texels + 2 * level, s, t);
+        return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(level)], c.at[0], c.at[1],
+                                                   c.across[0], c.down[0], c.up[0]),
+                          unit);
+    }
+    const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * low, last_texels + 2 * low, s, t);
+    const FRAME_MIP_LEVEL &upper = texture.levels[static_cast<size_t>(low)];
+    const FRAME_MIP_LEVEL &lower = texture.levels[static_cast<size_t>(low + 1)];
+    __m128 a, b;
+    if (c.inside) {
+        a = bilinear_inside_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
+        b = bilinear_inside_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
+    } else {
+        a = bilinear_repeating_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
+        b = bilinear_repeating_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
+    }
+    const int32_t f = static_cast<int32_t>(between * 256.0f);
+    const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
+    const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
+    const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_set1_ps(static_cast<float>(256 - f))),
+                                    _mm_mul_ps(b8, _mm_set1_ps(static_cast<float>(f))));
+    return _mm_mul_ps(mixed, unit);
+}
+
+// pack() of R, G, B, A lanes.
+inline uint32_t pack_lanes(__m128 c)
+{
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i bytes = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i ordered = _mm_shuffle_epi32(bytes, _MM_SHUFFLE(3, 0, 1, 2));   // B, G, R, A: the word's bytes
+    const __m128i words = _mm_packs_epi32(ordered, ordered);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+// write_fragment()'s source-alpha blend of R, G, B, A lanes over the word
+// under them.
+inline __m128 blend_over_lanes(__m128 c, uint32_t under)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int32_t>(under)), zero), zero);   // B, G, R, A
+    const __m128 d = _mm_div_ps(_mm_cvtepi32_ps(_mm_shuffle_epi32(bytes, _MM_SHUFFLE(3, 0, 1, 2))),
+                                _mm_set1_ps(255.0f));
+    const __m128 fs = _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128 fd = _mm_sub_ps(_mm_set1_ps(1.0f), fs);
+    return _mm_add_ps(_mm_mul_ps(c, fs), _mm_mul_ps(d, fd));
+}
+
+inline float lane_sum(__m128 v)
+{
+    return _mm_cvtss_f32(v) + _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)));
+}
+
+inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &target)
+{
+    return s.primitive_texture && s.primitive_texture_repeats && s.primitive_sides_known
+        && s.texture_env_mode == GL_MODULATE
+        && target.depth_test && target.depth_func == GL_LEQUAL
+        && (!target.blend || (target.blend_source == GL_SRC_ALPHA
+                              && target.blend_destination == GL_ONE_MINUS_SRC_ALPHA));
+}
+
+// draw_triangle()'s fragments in that state. A span's are gathered first:
+// each tested against the depth and taken to its colour, texture
+// coordinates and footprint; then all waiting are shaded, with no other call
+// between the log2 ones. A triangle's fragments are each a pixel of their
+// own, so the order they are written in leaves the same frame.
+struct FRAME_LANE_FRAGMENT {
+    __m128 colour;   // the lit colour
+    float s, t, footprint, z;
+    size_t at;
+};
+
+constexpr size_t FRAME_LANE_BATCH = 64;
+
+class FRAME_LANE_SHADER {
+public:
+    FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides,
+                      const int32_t *last_texels)
+        : target(target), texture(texture), sides(sides), last_texels(last_texels),
+          texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
+    {
+    }
+
+    void add_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    void finish()
+    {
+        if (count > 0)
+            shade();
+    }
+
+private:
+    void shade()
+    {
+        if (target.blend)
+            shade_waiting<true>();
+        else
+            shade_waiting<false>();
+        count = 0;
+    }
+    template <bool BLEND> void shade_waiting();
+
+    const FRAGMENT_TARGET &target;
+    const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
+    const float *sides;
+    const int32_t *last_texels;
+    const __m128 texture_size;   // level 0's width and height
+    size_t count = 0;
+    FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
+};
+
+void FRAME_LANE_SHADER::add_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3], int y,
+                                 int first, int last)
+{
+    const double py = y + 0.5, start = first + 0.5;
+    // Lanes (z, q), (s, t), (r, g), (b, a), each stepped by its plane's a.
+    __m128d zq = _mm_set_pd(planes.q.at(start, py), planes.depth.at(start, py));
+    __m128d st = _mm_set_pd(planes.t.at(start, py), planes.s.at(start, py));
+    __m128d rg = _mm_set_pd(planes.colour[1].at(start, py), planes.colour[0].at(start, py));
+    __m128d ba = _mm_set_pd(planes.colour[3].at(start, py), planes.colour[2].at(start, py));
+    const __m128d zq_step = _mm_set_pd(planes.q.a, planes.depth.a), st_step = _mm_set_pd(planes.t.a, planes.s.a);
+    const __m128d rg_step = _mm_set_pd(planes.colour[1].a, planes.colour[0].a);
+    const __m128d ba_step = _mm_set_pd(planes.colour[3].a, planes.colour[2].a);
+    const __m128d st_dy = _mm_set_pd(planes.t.b, planes.s.b);
+    const __m128d q_dx = _mm_set1_pd(planes.q.a), q_dy = _mm_set1_pd(planes.q.b);
+    const size_t row = static_cast<size_t>(y) * FACE_FRAME_WIDTH;
+    for (int x = first; x < last; ++x, zq = _mm_add_pd(zq, zq_step), st = _mm_add_pd(st, st_step),
+             rg = _mm_add_pd(rg, rg_step), ba = _mm_add_pd(ba, ba_step)) {
+        if (x == first || x == last - 1) {
+            const double px = x + 0.5;
+            bool inside = true;
+            for (int i = 0; i < 3 && inside; ++i) {
+                const double e = edges[i].a * px + edges[i].b * py + edges[i].c;
+                inside = e > 0 || (e == 0 && edges[i].inclusive);
+            }
+            if (!inside)
+                continue;
+        }
+        const float z = static_cast<float>(_mm_cvtsd_f64(zq));
+        const size_t at = row + static_cast<size_t>(x);
+        if (!(z <= target.depth[at]))
+            continue;
+        const double qv = _mm_cvtsd_f64(_mm_unpackhi_pd(zq, zq)), inverse_q = 1 / qv;
+        const __m128d by = _mm_set1_pd(inverse_q), q_lanes = _mm_set1_pd(qv), q2 = _mm_mul_pd(by, by);
+        const __m128 coordinates = _mm_cvtpd_ps(_mm_mul_pd(st, by));
+        // (ds, dt) along x and along y, as draw_triangle() works them out.
+        const __m128 along_x = _mm_mul_ps(
+            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)), texture_size);
+        const __m128 along_y = _mm_mul_ps(
+            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2)), texture_size);
+        if (count == FRAME_LANE_BATCH)
+            shade();
+        FRAME_LANE_FRAGMENT &fragment = waiting[count++];
+        fragment.colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
+        fragment.s = _mm_cvtss_f32(coordinates);
+        fragment.t = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
+        fragment.footprint =
+            std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
+        fragment.z = z;
+        fragment.at = at;
+    }
+}
+
+template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
+{
+    const int last = static_cast<int>(texture->levels.size()) - 1;
+    float lambdas[FRAME_LANE_BATCH];
+    for (size_t i = 0; i < count; ++i) {
+        const float footprint = waiting[i].footprint;
+        lambdas[i] = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const FRAME_LANE_FRAGMENT &fragment = waiting[i];
+        __m128 c = _mm_mul_ps(fragment.colour,
+                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, last, fragment.s, fragment.t, lambdas[i]));
+        if (target.writes_depth)
+            target.depth[fragment.at] = fragment.z;
+        if constexpr (BLEND)
+            c = blend_over_lanes(c, target.colour[fragment.at]);
+        target.colour[fragment.at] = pack_lanes(c);
+    }
+}
+#endif
+
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
 {
     FRAME_STATE &s = *state;
@@ -666,16 +1046,12 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const FRAME_TEXTURE *texture = s.primitive_texture;
     const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
     const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
-    // The edge of each corner's opposite side, positive inside; the top-left
-    // rule gives a pixel on a shared edge to one of its triangles.
+    // The edge of each corner's opposite side.
     const double sign = area > 0 ? 1 : -1;
-    struct EDGE {
-        double a, b, c;
-        bool inclusive;
-    } edges[3];
+    FRAME_EDGE edges[3];
     for (int i = 0; i < 3; ++i) {
         const FRAME_SCREEN_VERTEX &from = p[(i + 1) % 3], &to = p[(i + 2) % 3];
-        EDGE &e = edges[i];
+        FRAME_EDGE &e = edges[i];
         e.a = -(to.y - from.y) * sign;
         e.b = (to.x - from.x) * sign;
         e.c = -(e.a * from.x + e.b * from.y);
@@ -694,7 +1070,13 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const bool repeating_trilinear = s.primitive_texture_repeats;
     const FRAGMENT_TARGET target = fragment_target(s);
     const GLint texture_env_mode = s.texture_env_mode;
-    FRAME_PLANE depth, q, colour_planes[4], s_plane, t_plane;
+#if defined(__SSE2__)
+    const bool modulated_trilinear = is_modulated_trilinear(s, target);
+    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data());
+#endif
+    FRAME_TRIANGLE_PLANES planes;
+    FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
+    FRAME_PLANE *colour_planes = planes.colour;
     auto make_planes = [&] {
         depth = plane_of([&](int i) { return p[i].z; });
         q = plane_of([&](int i) { return p[i].inverse_w; });
@@ -708,24 +1090,32 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
         int first = left, last = right;
-        for (const EDGE &e : edges) {
+        for (const FRAME_EDGE &e : edges) {
             const double k = e.b * py + e.c;
             if (e.a == 0) {
                 if (k < 0 || (k == 0 && !e.inclusive))
                     last = first;
                 continue;
             }
-            const double crossing = -k / e.a - 0.5;   // the x whose centre lies on the edge
-            const int at = static_cast<int>(std::ceil(crossing));
+            // The first x whose centre lies on the edge or past it: a
+            // sloped edge holds its own centres when it bounds on the left
+            // (a > 0), not on the right.
+            const int at = ceil_to_int(-k / e.a - 0.5);
             if (e.a > 0)
-                first = std::max(first, at == crossing && !e.inclusive ? at + 1 : at);
+                first = std::max(first, at);
             else
-                last = std::min(last, at == crossing && e.inclusive ? at + 1 : at);
+                last = std::min(last, at);
         }
         if (first >= last)
             continue;
         if (!planes_made)
             make_planes();
+#if defined(__SSE2__)
+        if (modulated_trilinear) {
+            lanes.add_span(planes, edges, y, first, last);
+            continue;
+        }
+#endif
         // Every plane at the span's first centre, then a step of its a a
         // pixel.
         const double start = first + 0.5;
@@ -788,6 +1178,10 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
             write_fragment(target, at, colour);
         }
     }
+#if defined(__SSE2__)
+    if (modulated_trilinear)
+        lanes.finish();
+#endif
 }
 
 // The corners of one polygon, pointing into the primitive's vertices.
@@ -810,8 +1204,7 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
 void draw_primitives()
 {
     FRAME_STATE &s = *state;
-    s.primitive_texture = active_texture();
-    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
+    take_primitive_texture(s);
     const std::vector<FRAME_VERTEX> &v = s.vertices;
     switch (s.primitive) {
     case GL_TRIANGLES:
@@ -1093,8 +1486,7 @@ void APIENTRY begin(GLenum mode)
     prepare_lighting();
     // No call inside Begin and End changes the texture: the primitive's is
     // known now, for the triangles and quads drawn as they come.
-    s.primitive_texture = active_texture();
-    s.primitive_texture_repeats = s.primitive_texture && is_repeating_trilinear(*s.primitive_texture);
+    take_primitive_texture(s);
     // The normals go by the inverse transpose of the model-view's 3 x 3.
     const FRAME_MATRIX &m = s.modelview.back();
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
@@ -1170,6 +1562,12 @@ void APIENTRY tex_image_2d(GLenum, GLint level, GLint, GLsizei width, GLsizei he
                            GLenum type, const GLvoid *pixels)
 {
     FRAME_STATE &s = *state;
+    // As GL has it, not between Begin and End: the primitive being drawn
+    // holds its texture's level sides.
+    if (s.in_begin) {
+        s.error = GL_INVALID_OPERATION;
+        return;
+    }
     if (s.bound_texture == 0 || level < 0 || width <= 0 || height <= 0 || width > FRAME_MAX_TEXTURE_SIDE
         || height > FRAME_MAX_TEXTURE_SIDE || type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != GL_BGRA)) {
         s.error = GL_INVALID_VALUE;
@@ -1192,6 +1590,10 @@ void APIENTRY tex_image_2d(GLenum, GLint level, GLint, GLsizei width, GLsizei he
 void APIENTRY lend_texture(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba)
 {
     FRAME_STATE &s = *state;
+    if (s.in_begin) {
+        s.error = GL_INVALID_OPERATION;
+        return;
+    }
     if (s.bound_texture == 0 || level < 0 || width <= 0 || height <= 0 || width > FRAME_MAX_TEXTURE_SIDE
         || height > FRAME_MAX_TEXTURE_SIDE || !rgba) {
         s.error = GL_INVALID_VALUE;

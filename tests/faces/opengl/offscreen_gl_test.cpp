@@ -1,11 +1,13 @@
 // offscreen_gl_test.cpp - each off-screen variant the machine has makes a
 // 360 x 540 frame that clears and reads back, and draws the shipped base
 // head like the committed reference picture; one the machine lacks is
-// skipped with its reason.
+// skipped with its reason. Our own frame's way for the faces' usual state
+// draws the bytes its general way draws.
 #include "faces/opengl/offscreen_gl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -152,6 +154,116 @@ TEST_P(OffscreenGlVariantTest, ALentTextureDrawsAsACopiedOne)
     EXPECT_TRUE(lent == copied) << "the lent texture drew other pixels";
 }
 
+namespace {
+
+// A mipmapped texture of 64 x 32 whose colour and alpha vary across it,
+// its levels down to 1 x 1 each the mean of four texels of the one before.
+std::vector<std::vector<uint8_t>> patterned_mip_levels()
+{
+    std::vector<std::vector<uint8_t>> levels(1, std::vector<uint8_t>(64 * 32 * 4));
+    for (size_t y = 0; y < 32; ++y)
+        for (size_t x = 0; x < 64; ++x) {
+            uint8_t *p = &levels[0][(y * 64 + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 4);
+            p[1] = static_cast<uint8_t>(y * 8);
+            p[2] = static_cast<uint8_t>((x ^ y) * 13);
+            p[3] = static_cast<uint8_t>(((x / 8 + y / 8) % 2) ? 255 : 60 + x);
+        }
+    for (size_t from_width = 64, from_height = 32; from_width > 1;) {
+        const size_t width = from_width / 2, height = std::max<size_t>(from_height / 2, 1);
+        const std::vector<uint8_t> &from = levels.back();
+        std::vector<uint8_t> level(width * height * 4);
+        for (size_t y = 0; y < height; ++y)
+            for (size_t x = 0; x < width; ++x)
+                for (size_t c = 0; c < 4; ++c) {
+                    const size_t y0 = std::min(y * 2, from_height - 1), y1 = std::min(y * 2 + 1, from_height - 1);
+                    level[(y * width + x) * 4 + c] = static_cast<uint8_t>(
+                        (from[(y0 * from_width + x * 2) * 4 + c] + from[(y0 * from_width + x * 2 + 1) * 4 + c]
+                         + from[(y1 * from_width + x * 2) * 4 + c] + from[(y1 * from_width + x * 2 + 1) * 4 + c])
+                        / 4);
+                }
+        levels.push_back(std::move(level));
+        from_width = width;
+        from_height = height;
+    }
+    return levels;
+}
+
+// Three quads of that texture, repeating, trilinear, modulating vertex
+// colours, each in a part of the frame of its own: one near and magnified,
+// one far and smaller than the last level, one slanted and wrapping past
+// both ends with the blend on; then one behind the first. depth_function:
+// what the depth test is.
+std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_depth)
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
+    face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    face_gl.Enable(GL_DEPTH_TEST);
+    face_gl.DepthFunc(depth_function);
+    face_gl.DepthMask(writes_depth ? GL_TRUE : GL_FALSE);
+    face_gl.MatrixMode(GL_PROJECTION);
+    face_gl.LoadIdentity();
+    face_gl.Frustum(-0.3, 0.3, -0.45, 0.45, 1.0, 10.0);
+    face_gl.MatrixMode(GL_MODELVIEW);
+    face_gl.LoadIdentity();
+    GLuint name = 0;
+    face_gl.GenTextures(1, &name);
+    face_gl.BindTexture(GL_TEXTURE_2D, name);
+    const std::vector<std::vector<uint8_t>> levels = patterned_mip_levels();
+    for (size_t level = 0; level < levels.size(); ++level)
+        face_gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, std::max(64 >> level, 1),
+                           std::max(32 >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].data());
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    face_gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    face_gl.Enable(GL_TEXTURE_2D);
+    struct CORNER {
+        float s, t, x, y, z, r, g, b, a;
+    };
+    const auto quad = [](const CORNER (&corners)[4]) {
+        face_gl.Begin(GL_QUADS);
+        for (const CORNER &c : corners) {
+            face_gl.Color4f(c.r, c.g, c.b, c.a);
+            face_gl.TexCoord2f(c.s, c.t);
+            face_gl.Vertex3f(c.x, c.y, c.z);
+        }
+        face_gl.End();
+    };
+    quad({{0.1f, 0.1f, -0.5f, 0.2f, -2, 1, 1, 1, 1},
+          {0.3f, 0.1f, 0.5f, 0.2f, -2, 0.9f, 0.6f, 1, 1},
+          {0.3f, 0.3f, 0.5f, 0.8f, -2, 0.5f, 1, 0.7f, 1},
+          {0.1f, 0.3f, -0.5f, 0.8f, -2, 1, 0.8f, 0.6f, 1}});
+    face_gl.Enable(GL_BLEND);
+    face_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quad({{-193.3f, -201.7f, -0.5f, -3, -9, 1, 1, 1, 1},
+          {207.9f, -201.7f, 0.5f, -3, -9, 1, 1, 1, 1},
+          {207.9f, 188.2f, 0.5f, -2.6f, -9, 1, 1, 1, 1},
+          {-193.3f, 188.2f, -0.5f, -2.6f, -9, 1, 1, 1, 1}});
+    quad({{-1.3f, -0.7f, -0.8f, -0.6f, -2.5f, 1, 0.5f, 0.5f, 0.9f},
+          {2.7f, -0.7f, 0.8f, -0.6f, -4.5f, 0.5f, 1, 0.5f, 0.8f},
+          {2.7f, 1.9f, 0.8f, 0.2f, -4.5f, 0.5f, 0.5f, 1, 1},
+          {-1.3f, 1.9f, -0.8f, 0.2f, -2.5f, 1, 1, 0.5f, 0.7f}});
+    face_gl.Disable(GL_BLEND);
+    // Behind the first, larger: hidden by it only where depth is written.
+    quad({{0.6f, 0.2f, -0.9f, 0.2f, -2.6f, 1, 1, 1, 1},
+          {0.9f, 0.2f, 0.9f, 0.2f, -2.6f, 1, 1, 1, 1},
+          {0.9f, 0.5f, 0.9f, 1.1f, -2.6f, 1, 1, 1, 1},
+          {0.6f, 0.5f, -0.9f, 1.1f, -2.6f, 1, 1, 1, 1}});
+    face_gl.Finish();
+    face_gl.DeleteTextures(1, &name);
+    face_gl.Disable(GL_TEXTURE_2D);
+    face_gl.DepthFunc(GL_LESS);
+    face_gl.DepthMask(GL_TRUE);
+    face_gl.Disable(GL_DEPTH_TEST);
+    return read_face_frame();
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Variants, OffscreenGlVariantTest, ::testing::ValuesIn(VARIANTS),
                          [](const ::testing::TestParamInfo<VARIANT> &info) { return info.param.name; });
 
@@ -180,4 +292,39 @@ TEST(OffscreenGl, ModesPickTheirVariantsAndShutdownIsHarmlessTwice)
     fg_opengl_shutdown();
     fg_opengl_without_display = false;
     fg_opengl_mode = FACE_GL_OSMESA;
+}
+
+// Our own frame draws the faces' usual state (repeating trilinear texture
+// modulating the colour, depth test LEQUAL, no blend or the source-alpha
+// one) by a way of its own; over one layer of quads on a cleared depth
+// buffer LEQUAL and LESS pass the same fragments, and the general way,
+// which LESS takes, must draw the very same bytes, also for what the face
+// pictures never show: a magnified texture, one smaller than its last
+// level, coordinates wrapping below 0 and past 1, and no depth writes.
+TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
+{
+    install_headless_platform();
+    ASSERT_TRUE(fg_opengl_init_software());
+    for (const bool writes_depth : {true, false}) {
+        const std::vector<uint8_t> usual = draw_mipmapped_quads(GL_LEQUAL, writes_depth);
+        const std::vector<uint8_t> general = draw_mipmapped_quads(GL_LESS, writes_depth);
+        EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        size_t drawn = 0, differing = 0;
+        for (size_t i = 0; i < usual.size(); i += 4) {
+            drawn += usual[i] != 51 || usual[i + 1] != 77 || usual[i + 2] != 102;
+            differing += !std::equal(usual.begin() + static_cast<std::ptrdiff_t>(i),
+                                     usual.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                                     general.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
+        EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn, writes_depth " << writes_depth;
+    }
+    // A primitive keeps its texture's levels as they were at Begin: a
+    // level given between Begin and End is refused, as GL refuses it.
+    const uint8_t texel[4] = {1, 2, 3, 4};
+    face_gl.Begin(GL_TRIANGLES);
+    face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    face_gl.End();
+    EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_INVALID_OPERATION));
+    fg_opengl_shutdown();
 }
