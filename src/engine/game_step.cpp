@@ -53,11 +53,14 @@ bool quiet_to_the_end(const GAME *game)
     static_assert(offsetof(GAME, auto_decide) == offsetof(GAME, automatic) + 1
                   && offsetof(GAME, order_in_progress) == offsetof(GAME, automatic) + 2
                   && offsetof(GAME, runner_order_in_progress) == offsetof(GAME, automatic) + 3
-                  && offsetof(GAME, detailed) == offsetof(GAME, automatic) + 4 && sizeof(GAME::detailed) == 1);
+                  && offsetof(GAME, detailed) == offsetof(GAME, automatic) + 4 && sizeof(GAME::detailed) == 1
+                  && offsetof(GAME, automatic) + 8 <= sizeof(GAME));
 #pragma GCC diagnostic pop
+    // The word's three bytes past detailed are other flags, masked off.
     uint64_t flags = 0;
-    std::memcpy(&flags, &game->automatic, 5);
-    return (flags ^ 1) == 0 && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0;
+    std::memcpy(&flags, &game->automatic, sizeof flags);
+    return (flags & 0xFF'FFFF'FFFFu) == 1
+           && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0;
 }
 
 // The computer acts for a side when its human switch is off, or when the
