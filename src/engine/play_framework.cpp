@@ -85,11 +85,6 @@ void show_log_line(GAME *game, int code, const PLAY_EVENT &event)
 
 }   // namespace
 
-void announce_play_event(GAME *game, int code, const PLAY_EVENT &event)
-{
-    write_commentary_event(game, COMMENTARY_CODE_BASE + code, event);
-}
-
 namespace {
 
 // Whether the event of that code has a line in the game log.

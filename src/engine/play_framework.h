@@ -40,7 +40,10 @@ void write_heard_or_logged_event(GAME *game, int commentary_code, const PLAY_EVE
         write_heard_or_logged_event(game, commentary_code, event);
 }
 // The same for the event of GAME_LOG_CODE 0..36.
-void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT());
+[[gnu::always_inline]] inline void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT())
+{
+    write_commentary_event(game, COMMENTARY_CODE_BASE + code, event);
+}
 inline PLAY_EVENT play_event(int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, int32_t e = 0)
 {
     return PLAY_EVENT{{a, b, c, d, e}};
