@@ -2,6 +2,10 @@
 // change of sides and the end of the game, and the results posted once.
 #include "engine/game_step.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/links/commentary.h"
@@ -36,6 +40,29 @@ template <bool ALL_PHASES> bool runs_phase(int phase, int which)
     return ALL_PHASES || phase == which;
 }
 
+// A game played to its end by the computer alone, unseen: no order of a
+// person's is under way or held, nothing is recorded or dumped, and the
+// computer decides, aligns and substitutes for both sides whatever their
+// switches say. Nothing in a step writes these flags, so a step asks once
+// and its pass is made apart with them known (QUIET below). The five flags
+// from automatic to detailed lie side by side and are read as one word.
+bool quiet_to_the_end(const GAME *game)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(GAME, auto_decide) == offsetof(GAME, automatic) + 1
+                  && offsetof(GAME, order_in_progress) == offsetof(GAME, automatic) + 2
+                  && offsetof(GAME, runner_order_in_progress) == offsetof(GAME, automatic) + 3
+                  && offsetof(GAME, detailed) == offsetof(GAME, automatic) + 4 && sizeof(GAME::detailed) == 1
+                  && offsetof(GAME, automatic) + 8 <= sizeof(GAME));
+#pragma GCC diagnostic pop
+    // The word's three bytes past detailed are other flags, masked off.
+    uint64_t flags = 0;
+    std::memcpy(&flags, &game->automatic, sizeof flags);
+    return (flags & 0xFF'FFFF'FFFFu) == 1
+           && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0;
+}
+
 // The computer acts for a side when its human switch is off, or when the
 // game runs by itself and the live screen is not carrying out an order.
 bool computer_decides(const GAME *game, uint8_t human_switch)
@@ -49,9 +76,14 @@ bool computer_aligns(const GAME *game)
     return !(human && (game->order_in_progress || (!game->auto_decide && !game->automatic)));
 }
 
-[[gnu::always_inline]] inline void run_substitutions(GAME *game)
+template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
+    if (QUIET) {
+        parts.fielding_side_substitutions(game);
+        parts.batting_side_substitutions(game);
+        return;
+    }
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
     if (!game->human_substitutions[game->fielding_side] || automatic_run)
         parts.fielding_side_substitutions(game);
@@ -104,10 +136,10 @@ bool order_changes_odds(int32_t order)
     game->previous_pitching_order = game->pitching_order;
 }
 
-[[gnu::always_inline]] inline bool throw_pitch(GAME *game)
+template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
-    if (!game->order_in_progress && !(game->detailed && game->automatic))
+    if (QUIET || (!game->order_in_progress && !(game->detailed && game->automatic)))
         parts.introduce_players(game);
     parts.introduce_players_in_log(game);
     if (parts.check_balk_and_pickoff(game)) [[unlikely]] {
@@ -133,10 +165,10 @@ bool crowd_goes_unheard(const GAME *game)
     return game->playing_to_the_end && game->automatic && !game->detailed && !game->commentary_dump;
 }
 
-[[gnu::always_inline]] inline void after_pitch(GAME *game)
+template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
-    if (game->detailed && game->step_result) [[unlikely]]
+    if (!QUIET && game->detailed && game->step_result) [[unlikely]]
         parts.record_replay_frame(game);
     const bool delayed_first = game->step_result && game->error_on_play;
     if (delayed_first)
@@ -148,7 +180,7 @@ bool crowd_goes_unheard(const GAME *game)
     if (game->game_over) [[unlikely]] {
         if (game->outs != 3)
             write_commentary_event(game, CC_GAME_OVER);   // a walk-off
-        if (game->detailed)
+        if (!QUIET && game->detailed)
             parts.record_replay_frame(game);
     } else {
         if (game->pa_over)
@@ -166,7 +198,7 @@ bool crowd_goes_unheard(const GAME *game)
     // Background games too: a replay recorded from one keeps its crowd. One
     // played to its end unrecorded and unheard has nobody to hear it: only
     // the sounds and the replay read the crowd, and the game is gone after.
-    if (!crowd_goes_unheard(game) && commentary_link().update_crowd_excitement)
+    if (!QUIET && !crowd_goes_unheard(game) && commentary_link().update_crowd_excitement)
         commentary_link().update_crowd_excitement(game);
     if (game->ball_position_pending) {
         game->ball_position_pending = 0;
@@ -176,11 +208,11 @@ bool crowd_goes_unheard(const GAME *game)
     game->step_result = 0;
 }
 
-void open_call(GAME *game)
+template <bool QUIET> [[gnu::always_inline]] inline void open_call(GAME *game)
 {
     game->sides_changed = 0;
     game->kept_batting_call = 0;   // a call is kept only within one step
-    if (!game->hold_orders)
+    if (QUIET || !game->hold_orders)
         return;
     if (game->held_pitching_order != -1)
         game->pitching_order = game->held_pitching_order;
@@ -189,10 +221,10 @@ void open_call(GAME *game)
 }
 
 // In line in the step, which has saved its registers already.
-[[gnu::always_inline]] inline bool close_call(GAME *game, bool show)
+template <bool QUIET> [[gnu::always_inline]] inline bool close_call(GAME *game, bool show)
 {
     // Between steps the league's totals read as added one by one.
-    if (game->league && (game->game_over || !game->playing_to_the_end))
+    if (game->league && (game->game_over || (!QUIET && !game->playing_to_the_end)))
         game->league->settle_total_rates();
     if (!show && game->held_batting_call == BO_BUNT && game->strikes == 2)
         show = true;
@@ -201,9 +233,9 @@ void open_call(GAME *game)
         game_parts().post_game_result(game);
         game_parts().post_game_statistics(game);
     }
-    if (show && game->hold_orders)
+    if (!QUIET && show && game->hold_orders)
         game->held_pitching_order = game->held_batting_call = -1;
-    if (game->detailed && game->automatic) [[unlikely]]
+    if (!QUIET && game->detailed && game->automatic) [[unlikely]]
         game_parts().flush_play_queues(game);
     return show;
 }
@@ -222,40 +254,42 @@ void resolve_batted_ball(GAME *game)
 
 namespace {
 
-// The phases' parts are made in line in both passes, as in one step before.
-template <bool ALL_PHASES> bool step_phases(GAME *game, int phase)
+// The phases' parts are made in line in every pass, as in one step before.
+// QUIET (all phases only): quiet_to_the_end holds.
+template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
 {
+    static_assert(ALL_PHASES || !QUIET);
     const GAME_PARTS &parts = game_parts();
-    open_call(game);
+    open_call<QUIET>(game);
     if (game->game_over)
-        return close_call(game, false);   // an ended game plays no further pitch
+        return close_call<QUIET>(game, false);   // an ended game plays no further pitch
     bool show = false;
     if (runs_phase<ALL_PHASES>(phase, 1))
-        run_substitutions(game);
+        run_substitutions<QUIET>(game);
     if (runs_phase<ALL_PHASES>(phase, 2)) {
         take_snapshot(game);
         if (!ALL_PHASES && phase == 2 && !game->automatic && computer_aligns(game))
             parts.decide_alignment(game);
     }
     if (runs_phase<ALL_PHASES>(phase, 3)) {
-        if (computer_decides(game, game->human_pitching[game->fielding_side]))
+        if (QUIET || computer_decides(game, game->human_pitching[game->fielding_side]))
             parts.decide_pitching_order(game);
-        if (computer_aligns(game))
+        if (QUIET || computer_aligns(game))
             parts.decide_alignment(game);
     }
     begin_plate_appearance(game);
-    if (runs_phase<ALL_PHASES>(phase, 4) && computer_decides(game, game->human_offense[game->batting_side])
+    if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
         && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
         parts.decide_batting_order(game);
     if (runs_phase<ALL_PHASES>(phase, 5)) {
-        show = throw_pitch(game);
+        show = throw_pitch<QUIET>(game);
         game->step_result = show ? 1 : 0;
     }
     if (runs_phase<ALL_PHASES>(phase, 6)) {
         show = show || game->step_result;
-        after_pitch(game);
+        after_pitch<QUIET>(game);
     }
-    return close_call(game, show);
+    return close_call<QUIET>(game, show);
 }
 
 }   // namespace
@@ -263,6 +297,6 @@ template <bool ALL_PHASES> bool step_phases(GAME *game, int phase)
 bool step_game(GAME *game, int phase)
 {
     if (phase == 0)
-        return step_phases<true>(game, 0);
-    return step_phases<false>(game, phase);
+        return quiet_to_the_end(game) ? step_phases<true, true>(game, 0) : step_phases<true, false>(game, 0);
+    return step_phases<false, false>(game, phase);
 }

@@ -48,11 +48,6 @@ bool live_short_pbp()
     return live_game_link().short_pbp();
 }
 
-bool announcement_runs(const GAME *game)
-{
-    return !(game->automatic && !game->detailed) || game->commentary_dump;
-}
-
 void begin_announcement(GAME *game)
 {
     if (game->commentary_dump && commentary_link().append_in_game_txt)
@@ -89,11 +84,6 @@ void show_log_line(GAME *game, int code, const PLAY_EVENT &event)
 }
 
 }   // namespace
-
-void announce_play_event(GAME *game, int code, const PLAY_EVENT &event)
-{
-    write_commentary_event(game, COMMENTARY_CODE_BASE + code, event);
-}
 
 namespace {
 
@@ -135,7 +125,7 @@ void write_event_log_line(GAME *game, int code, const PLAY_EVENT &event)
 
 }   // namespace
 
-void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
+void write_heard_or_logged_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
 {
     const int code = commentary_code - COMMENTARY_CODE_BASE;
     if (code < 0 || commentary_code > CC_LAST)
@@ -143,24 +133,12 @@ void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &e
     // The half inning's summary counts the runs of the play that ended it.
     if (commentary_code == CC_HALF_INNING_OVER)
         game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
-    // A background game that keeps no log hears none of it: most events of
-    // the year end here, in a few instructions. One that keeps a log only
-    // writes its line, without the announcement's steps around it.
+    // A game that keeps a log but is not heard only writes its line,
+    // without the announcement's steps around it.
     if (announcement_runs(game))
         write_heard_commentary_event(game, commentary_code, event);
     else if (game->keep_game_log)
         write_event_log_line(game, code, event);
-}
-
-PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)
-{
-    PLAY_EVENT event;
-    event.values[0] = a;
-    event.values[1] = b;
-    event.values[2] = c;
-    event.values[3] = d;
-    event.values[4] = e;
-    return event;
 }
 
 namespace {

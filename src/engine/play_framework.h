@@ -5,15 +5,18 @@
 
 #include <cstdint>
 
+#include "engine/game.h"
 #include "engine/links/commentary.h"
 
-class GAME;
 class PLAYER;
 
 // ---- Announcements
 // An automatic game that is not recorded announces nothing beyond its log
 // unless the commentary is dumped.
-bool announcement_runs(const GAME *game);
+inline bool announcement_runs(const GAME *game)
+{
+    return !(game->automatic && !game->detailed) || game->commentary_dump;
+}
 bool commentary_dump_on();
 bool live_short_pbp();
 // The separator line of the dump before an announcement, the queues flushed
@@ -26,10 +29,25 @@ void end_announcement(GAME *game);
 // line on the live display, except for 1028..1035, which keep their
 // commentary), and with the dump on the queues flushed. Other codes do
 // nothing. 1033 first adds the play's runs to the half inning's.
-void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event = PLAY_EVENT());
+// A background game that keeps no log hears none of it, and most events of
+// the year come to such a game: that is found in line, before the event is
+// made, and the rest is apart (write_heard_or_logged_event).
+void write_heard_or_logged_event(GAME *game, int commentary_code, const PLAY_EVENT &event);
+[[gnu::always_inline]] inline void write_commentary_event(GAME *game, int commentary_code,
+                                                          const PLAY_EVENT &event = PLAY_EVENT())
+{
+    if (announcement_runs(game) || game->keep_game_log || commentary_code == CC_HALF_INNING_OVER)
+        write_heard_or_logged_event(game, commentary_code, event);
+}
 // The same for the event of GAME_LOG_CODE 0..36.
-void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT());
-PLAY_EVENT play_event(int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, int32_t e = 0);
+[[gnu::always_inline]] inline void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT())
+{
+    write_commentary_event(game, COMMENTARY_CODE_BASE + code, event);
+}
+inline PLAY_EVENT play_event(int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, int32_t e = 0)
+{
+    return PLAY_EVENT{{a, b, c, d, e}};
+}
 
 // ---- The plate appearance
 struct PLATE_APPEARANCE_CLOSE {

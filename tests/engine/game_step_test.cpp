@@ -259,20 +259,29 @@ TEST_F(GameStep, EachPhaseCallsItsOwnPartsAndPhaseZeroCallsThemAll)
     counting.build_next_pitch = [](GAME *) { ++phase_calls().pitches; };
     counting.score_runners = [](GAME *) { ++phase_calls().scorings; };
     set_game_parts(counting);
-    // The snapshot's phase aligns the fielders only for a game on screen.
+    // The snapshot's phase aligns the fielders only for a game on screen. A
+    // game played to its end by the computer (to_the_end, every human switch
+    // on) steps through its own pass, which calls the same parts.
     const struct {
         int phase;
         bool automatic;
         PHASE_CALLS expected;
+        bool to_the_end = false;
     } cases[] = {
         {0, true, {2, 1, 1, 1, 1, 1}}, {0, false, {2, 1, 1, 1, 1, 1}}, {1, true, {2, 0, 0, 0, 0, 0}},
         {2, true, {0, 0, 0, 0, 0, 0}}, {2, false, {0, 1, 0, 0, 0, 0}}, {3, true, {0, 1, 1, 0, 0, 0}},
         {4, true, {0, 0, 0, 1, 0, 0}}, {5, true, {0, 0, 0, 0, 1, 0}},  {6, true, {0, 0, 0, 0, 0, 1}},
+        {0, true, {2, 1, 1, 1, 1, 1}, true},
     };
     GAME &playing = started_game();
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "phase " << c.phase << (c.automatic ? ", automatic" : ", on screen"));
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << (c.automatic ? ", automatic" : ", on screen")
+                                        << (c.to_the_end ? ", to the end" : ""));
         playing.automatic = c.automatic ? 1 : 0;
+        playing.playing_to_the_end = c.to_the_end ? 1 : 0;
+        for (int side = 0; side < GAME_SIDES; ++side)
+            playing.human_offense[side] = playing.human_defense[side] = playing.human_pitching[side] =
+                playing.human_substitutions[side] = c.to_the_end ? 1 : 0;
         phase_calls() = PHASE_CALLS();
         step_game(&playing, c.phase);
         EXPECT_TRUE(phase_calls() == c.expected);
