@@ -266,8 +266,31 @@ bool TEAM::is_40_man_roster_full() const
 
 void TEAM::get_roster()
 {
+    const DATABASE *database = rosters_main_database();
+    if (!database) {
+        players.clear_elements();
+        append_valid_players(roster, &players);
+        return;
+    }
+    // The affiliates' upkeep asks twice in a row: the ids need not be
+    // resolved again while the roster and the player table's slots stand.
+    KEPT_ROSTER &kept = kept_roster;
+    if (kept.database != database || kept.roster_stamp != roster.stamp()
+        || kept.player_slots_stamp != database->player_slots_stamp) {
+        kept.players.clear();
+        for_each_filled_slot(roster.read(), TEAM_ROSTER_SLOTS, [&kept](size_t, int32_t id) {
+            if (PLAYER *player = resolve_player(id))
+                kept.players.push_back(player);
+        });
+        kept.database = database;
+        kept.roster_stamp = roster.stamp();
+        kept.player_slots_stamp = database->player_slots_stamp;
+    }
+    const auto kept_count = static_cast<int32_t>(kept.players.size());
+    if (players.holds_exactly(kept.players.data(), kept_count))
+        return;
     players.clear_elements();
-    append_valid_players(roster, &players);
+    players.add_all(kept.players.data(), kept_count);
 }
 
 void TEAM::get_active_roster(bool force_active)
