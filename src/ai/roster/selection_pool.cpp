@@ -539,13 +539,7 @@ bool SELECTION_POOL::sort_by_id_then_keys()
         const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entries[i].player_id) ^ 0x80000000u);
         sort_numbers[i] = id << 32 | (UINT32_MAX - i);
     }
-    // The numbers are distinct, so any sort gives this one order: numbers
-    // already in order stay, and those of a pool added by ascending id
-    // only reverse.
-    if (std::is_sorted(sort_numbers.begin(), sort_numbers.end()))
-        std::reverse(sort_numbers.begin(), sort_numbers.end());
-    else if (!std::is_sorted(sort_numbers.begin(), sort_numbers.end(), std::greater<>()))
-        std::sort(sort_numbers.begin(), sort_numbers.end(), std::greater<>());
+    std::sort(sort_numbers.begin(), sort_numbers.end(), std::greater<>());
     sort_buffer.resize(n);
     for (size_t i = 0; i < n; ++i)
         sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));

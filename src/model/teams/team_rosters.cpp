@@ -67,21 +67,13 @@ bool takes_part_in_playoffs(const LEAGUE &league, int32_t team_id)
     return association && !association->deleted && association->is_team_in_playoffs(team_id);
 }
 
-// A block of eight free slots passes with one test: an id not on the list
-// (most asked of a disabled list) walks it all.
 bool list_holds(const ROSTER_LIST &list, int32_t id)
 {
     if (id <= 0)
         return false;
-    constexpr size_t BLOCK = 8;
-    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-    for (size_t start = 0; start < TEAM_ROSTER_SLOTS; start += BLOCK) {
-        if (is_free_block_of_eight(list + start))
-            continue;
-        for (size_t slot = start; slot < start + BLOCK; ++slot)
-            if (list[slot] == id)
-                return true;
-    }
+    for (int32_t slot : list)
+        if (slot == id)
+            return true;
     return false;
 }
 
