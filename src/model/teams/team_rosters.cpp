@@ -268,7 +268,8 @@ void TEAM::get_roster()
     // resolved again while the roster and the player table's slots stand.
     KEPT_ROSTER &kept = kept_roster;
     if (kept.database != database || kept.roster_stamp != roster.stamp()
-        || kept.player_slots_stamp != database->player_slots_stamp) {
+        || kept.player_slots_stamp != database->player_slots_stamp
+        || kept.player_table_revision != database->players_by_id.revision()) {
         kept.players.clear();
         for_each_filled_slot(roster.read(), TEAM_ROSTER_SLOTS, [&kept](size_t, int32_t id) {
             if (PLAYER *player = resolve_player(id))
@@ -277,6 +278,7 @@ void TEAM::get_roster()
         kept.database = database;
         kept.roster_stamp = roster.stamp();
         kept.player_slots_stamp = database->player_slots_stamp;
+        kept.player_table_revision = database->players_by_id.revision();
     }
     const auto kept_count = static_cast<int32_t>(kept.players.size());
     if (players.holds_exactly(kept.players.data(), kept_count))
