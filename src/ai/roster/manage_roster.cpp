@@ -66,32 +66,19 @@ bool every_player_slot_filled(const DATABASE &database)
     return kept_filled;
 }
 
-// Whether each id of the list is 0 (a free slot) or one of the table's 1 to
-// players, in one walk without a branch an id: the table is not read.
-bool ids_within(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t players)
-{
-    const auto limit = static_cast<uint32_t>(players);
-    uint32_t outside = 0;
-    for (int32_t listed : ids) {
-        const auto id = static_cast<uint32_t>(listed);
-        outside |= static_cast<uint32_t>(id != 0) & static_cast<uint32_t>(id - 1 >= limit);
-    }
-    return outside == 0;
-}
-
 // An id that names no player is cleared from the list it is on, with a
 // line in the log; the roster work goes on without him. Asked of every
-// team every day: a list whose ids all lie in a table without gaps names
-// only players, and is not walked id by id.
+// team every day: while the table has no empty slot an id names a player
+// exactly when it lies in the table's range, and the table is not read.
 void drop_missing_players(TEAM &team)
 {
     const DATABASE *database = get_loaded_database();
     if (!database)
         return;
     const bool no_gaps = every_player_slot_filled(*database);
-    const int32_t players = database->players_by_id.count();
-    const auto names_only_players = [&](const int32_t(&ids)[TEAM_ROSTER_SLOTS]) {
-        return no_gaps && ids_within(ids, players);
+    const auto players = static_cast<uint32_t>(database->players_by_id.count());
+    const auto names_nobody = [database, no_gaps, players](int32_t id) {
+        return no_gaps ? static_cast<uint32_t>(id) - 1 >= players : !database->get_player(id);
     };
     const auto report = [&team] {
         silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
@@ -99,24 +86,20 @@ void drop_missing_players(TEAM &team)
     };
     // The roster is written only where an id goes: a write gives it a new
     // stamp, and the organisation's kept list would be made again each day.
-    if (!names_only_players(team.roster.read()))
-        for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
-            if (!database->get_player(id)) {
-                report();
-                team.roster.set(slot, 0);
-            }
-        });
+    for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
+        if (names_nobody(id)) {
+            report();
+            team.roster.set(slot, 0);
+        }
+    });
     for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
-         {&team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster}) {
-        if (names_only_players(*list))
-            continue;
+         {&team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
         for_each_filled_slot(*list, TEAM_ROSTER_SLOTS, [&](size_t slot, int32_t id) {
-            if (!database->get_player(id)) {
+            if (names_nobody(id)) {
                 report();
                 (*list)[slot] = 0;
             }
         });
-    }
 }
 
 void take_snapshot(TEAM &team)
