@@ -111,16 +111,12 @@ void prefetch_view_fields(const PLAYER *player)
     prefetch_bytes(&player->gm_values_seen, sizeof player->gm_values_seen);
 }
 
-void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
+// A view that does not hold: from a kept block, else computed. Out of line,
+// so that the walk over players whose views hold (most) keeps no registers
+// for it.
+[[gnu::noinline]] void view_afresh(const COACH *evaluator, int32_t evaluator_id, const FAVORS &favors, PLAYER *player)
 {
-    const int32_t evaluator_id = evaluator ? staff_id : 0;
     PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
-    FAVORS favors = {};
-    read_favors(evaluator, favors);
-    if (still_holds(seen, *player, evaluator_id, favors)) {
-        player->gm_values = seen.block;
-        return;
-    }
     // Another evaluator's view came between: this evaluator's kept block
     // is what a computation into gm_values would write now.
     if (const PLAYER::KEPT_VIEW *kept = kept_view_of(*player, evaluator_id, favors)) {
@@ -135,6 +131,25 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
     note_seen(seen, *player, evaluator_id, favors);
     if (player->value_revision == revision)
         keep_view(*player, evaluator_id, favors);
+}
+
+// evaluator_id: the staff id with an evaluator, else 0; favors: his.
+[[gnu::always_inline]] inline void view_player(const COACH *evaluator, int32_t evaluator_id, const FAVORS &favors,
+                                               PLAYER *player)
+{
+    const PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
+    if (still_holds(seen, *player, evaluator_id, favors)) [[likely]] {
+        player->gm_values = seen.block;
+        return;
+    }
+    view_afresh(evaluator, evaluator_id, favors, player);
+}
+
+void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
+{
+    FAVORS favors = {};
+    read_favors(evaluator, favors);
+    view_player(evaluator, evaluator ? staff_id : 0, favors, player);
 }
 
 }   // namespace
@@ -155,14 +170,18 @@ void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *tea
     const PTRARRAY *list = players ? players : team ? &team->players : nullptr;
     if (!list)
         return;
-    // One evaluator for the whole list: nothing of a valuation changes him.
+    // One evaluator for the whole list, and his leanings: nothing of a
+    // valuation changes him.
     const COACH *evaluator = evaluator_of(staff_id);
+    const int32_t evaluator_id = evaluator ? staff_id : 0;
+    FAVORS favors = {};
+    read_favors(evaluator, favors);
     const int32_t count = list->count();
     for (int32_t i = 0; i < count; ++i) {
         if (i + 8 < count)
             prefetch_view_fields(list->get_as<PLAYER>(i + 8));
         if (PLAYER *player = list->get_as<PLAYER>(i))
-            compute_values_seen_by_evaluator(evaluator, staff_id, player);
+            view_player(evaluator, evaluator_id, favors, player);
     }
 }
 

@@ -43,13 +43,43 @@ AFFILIATES existing_affiliates(const TEAM &team)
     return affiliates;
 }
 
+// Whether every slot of the player table holds a record (a load fills each
+// gap with a deleted blank), kept by the table's stamp and revision: then an
+// id names a player exactly when it lies in the table's range.
+bool every_player_slot_filled(const DATABASE &database)
+{
+    static const DATABASE *kept_database = nullptr;
+    static uint64_t kept_stamp = 0;
+    static uint32_t kept_revision = 0;
+    static bool kept_filled = false;
+    const OWNED_PTRARRAY<PLAYER> &table = database.players_by_id;
+    if (kept_database != &database || kept_stamp != database.player_slots_stamp
+        || kept_revision != table.revision()) {
+        bool filled = true;
+        for (int32_t i = 0; i < table.count() && filled; ++i)
+            filled = table.get(i) != nullptr;
+        kept_database = &database;
+        kept_stamp = database.player_slots_stamp;
+        kept_revision = table.revision();
+        kept_filled = filled;
+    }
+    return kept_filled;
+}
+
 // An id that names no player is cleared from the list it is on, with a
-// line in the log; the roster work goes on without him.
+// line in the log; the roster work goes on without him. Asked of every
+// team every day: while the table has no empty slot an id names a player
+// exactly when it lies in the table's range, and the table is not read.
 void drop_missing_players(TEAM &team)
 {
     const DATABASE *database = get_loaded_database();
     if (!database)
         return;
+    const bool no_gaps = every_player_slot_filled(*database);
+    const auto players = static_cast<uint32_t>(database->players_by_id.count());
+    const auto names_nobody = [database, no_gaps, players](int32_t id) {
+        return no_gaps ? static_cast<uint32_t>(id) - 1 >= players : !database->get_player(id);
+    };
     const auto report = [&team] {
         silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
                          team.get_name(false).c_str());
@@ -57,7 +87,7 @@ void drop_missing_players(TEAM &team)
     // The roster is written only where an id goes: a write gives it a new
     // stamp, and the organisation's kept list would be made again each day.
     for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
-        if (!database->get_player(id)) {
+        if (names_nobody(id)) {
             report();
             team.roster.set(slot, 0);
         }
@@ -65,7 +95,7 @@ void drop_missing_players(TEAM &team)
     for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
          {&team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
         for_each_filled_slot(*list, TEAM_ROSTER_SLOTS, [&](size_t slot, int32_t id) {
-            if (!database->get_player(id)) {
+            if (names_nobody(id)) {
                 report();
                 (*list)[slot] = 0;
             }

@@ -230,55 +230,48 @@ void prefetch_kept_defensive_ratings(int32_t player_id)
 
 namespace {
 
-// The player's slot, weighed again unless it holds his present inputs.
-KEPT_DEFENSE_SLOT &held_defense_slot(const PLAYER &player)
+[[gnu::always_inline]] inline bool slot_holds(const KEPT_DEFENSE_SLOT &slot, const PLAYER &player)
 {
     static_assert(KEPT_DEFENSE_POSITIONS == FIELDING_POSITION_COUNT);
-    KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player.player_id);
-    const bool held = slot.player_id == player.player_id && player.player_id != 0
-                      && slot.ratings == player.true_fielding_ratings
-                      && std::memcmp(slot.experience, player.fielding_experience, sizeof slot.experience) == 0;
-    if (!held) {
-        slot.player_id = player.player_id;
-        slot.ratings = player.true_fielding_ratings;
-        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
-                  std::begin(slot.experience));
-        player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
-        slot.best_known = false;
-    }
+    return slot.player_id == player.player_id && player.player_id != 0 && slot.ratings == player.true_fielding_ratings
+           && std::memcmp(slot.experience, player.fielding_experience, sizeof slot.experience) == 0;
+}
+
+// The slot taken for the player and weighed from his present inputs. Out of
+// line: the asks that find their slot holding (nearly all) then keep no
+// registers for it.
+[[gnu::noinline]] KEPT_DEFENSE_SLOT &weighed_defense_slot(KEPT_DEFENSE_SLOT &slot, const PLAYER &player)
+{
+    slot.player_id = player.player_id;
+    slot.ratings = player.true_fielding_ratings;
+    std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+              std::begin(slot.experience));
+    player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
+    slot.best_known = false;
     return slot;
 }
 
-} // namespace
-
-const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player)
+// The player's slot, weighed again unless it holds his present inputs.
+KEPT_DEFENSE_SLOT &held_defense_slot(const PLAYER &player)
 {
-    return held_defense_slot(player).kept;
+    KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player.player_id);
+    return slot_holds(slot, player) ? slot : weighed_defense_slot(slot, player);
 }
 
-int16_t PLAYER::get_position_rating(int at_position, bool scale_by_experience) const
+bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool experienced_only)
 {
-    if (at_position < 1 || at_position > 9)
-        return 0;
-    return rating_at(fielding_ratings, at_position, fielding_experience[at_position], false, scale_by_experience,
-                     true);
+    return slot.best_known && slot.best_from_position == position && slot.best_experienced_only == experienced_only;
 }
 
-int PLAYER::get_best_position(bool experienced_only)
+// The best position from his kept ratings, recorded in the slot and in
+// best_position_cache: the ask whose slot does not hold it, out of line as
+// the weighing above.
+[[gnu::noinline]] int find_best_position(PLAYER &player, bool experienced_only)
 {
-    if (position == POSITION_PITCHER)
-        return POSITION_PITCHER;
-    // The answer is always the one of his present position, ratings and
-    // experience (the slot below keeps it for exactly those): the day's
-    // first answer, kept in best_position_cache for the listings, went stale
-    // when his position moved later that day, and a save, which clears it,
-    // then changed the rest of the day.
-    if (position == 0)
-        position = POSITION_RATINGS_POSITION_FIRST_BASE;
-
-    KEPT_DEFENSE_SLOT &slot = held_defense_slot(*this);
-    if (slot.best_known && slot.best_from_position == position && slot.best_experienced_only == experienced_only) {
-        best_position_cache = slot.best_position;
+    KEPT_DEFENSE_SLOT &slot = held_defense_slot(player);
+    const int position = player.position;
+    if (knows_best_position(slot, position, experienced_only)) {
+        player.best_position_cache = slot.best_position;
         return slot.best_position;
     }
     const KEPT_DEFENSIVE_RATINGS &ratings = slot.kept;
@@ -286,7 +279,7 @@ int PLAYER::get_best_position(bool experienced_only)
     int best = POSITION_RATINGS_POSITION_CATCHER;
     for (int at = POSITION_RATINGS_POSITION_CATCHER; at <= 9; ++at) {
         if (experienced_only)
-            values[at] = fielding_experience[at] == 0 ? 0 : ratings.unscaled[at];
+            values[at] = player.fielding_experience[at] == 0 ? 0 : ratings.unscaled[at];
         else
             values[at] = ratings.scaled[at];
         if (values[at] > values[best])
@@ -315,10 +308,48 @@ int PLAYER::get_best_position(bool experienced_only)
     }
     slot.best_known = true;
     slot.best_experienced_only = experienced_only;
-    slot.best_from_position = position;
+    slot.best_from_position = static_cast<uint8_t>(position);
     slot.best_position = static_cast<uint8_t>(result);
-    best_position_cache = result;
+    player.best_position_cache = static_cast<decltype(player.best_position_cache)>(result);
     return result;
+}
+
+} // namespace
+
+const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player)
+{
+    KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player.player_id);
+    if (slot_holds(slot, player)) [[likely]]
+        return slot.kept;
+    return weighed_defense_slot(slot, player).kept;
+}
+
+int16_t PLAYER::get_position_rating(int at_position, bool scale_by_experience) const
+{
+    if (at_position < 1 || at_position > 9)
+        return 0;
+    return rating_at(fielding_ratings, at_position, fielding_experience[at_position], false, scale_by_experience,
+                     true);
+}
+
+int PLAYER::get_best_position(bool experienced_only)
+{
+    if (position == POSITION_PITCHER)
+        return POSITION_PITCHER;
+    // The answer is always the one of his present position, ratings and
+    // experience (the slot below keeps it for exactly those): the day's
+    // first answer, kept in best_position_cache for the listings, went stale
+    // when his position moved later that day, and a save, which clears it,
+    // then changed the rest of the day.
+    if (position == 0)
+        position = POSITION_RATINGS_POSITION_FIRST_BASE;
+
+    KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player_id);
+    if (slot_holds(slot, *this) && knows_best_position(slot, position, experienced_only)) [[likely]] {
+        best_position_cache = slot.best_position;
+        return slot.best_position;
+    }
+    return find_best_position(*this, experienced_only);
 }
 
 int PLAYER::get_game_double_play_rating() const

@@ -751,6 +751,16 @@ public:
         std::vector<std::pair<const TEAM *, uint64_t>> rosters;   // the team's, then each affiliate's
     };
     KEPT_ORGANIZATION_ROSTER kept_organization_roster;
+    // Run time: what get_roster listed last, with the roster's stamp and
+    // the player table's stamp and revision it was listed at.
+    struct KEPT_ROSTER {
+        std::vector<void *> players;   // PLAYER records
+        const void *database = nullptr;
+        uint64_t roster_stamp = 0;
+        uint64_t player_slots_stamp = 0;
+        uint32_t player_table_revision = 0;
+    };
+    KEPT_ROSTER kept_roster;
     // Run time: what the sorted lists sorted last, made when first asked.
     struct KEPT_SORTED_LISTS {
         KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> active;

@@ -77,12 +77,12 @@ bool list_holds(const ROSTER_LIST &list, int32_t id)
     return false;
 }
 
+// Block by block: a disabled list, counted for every team every day, is
+// mostly free slots.
 int16_t count_occupied(const ROSTER_LIST &list)
 {
     int16_t count = 0;
-    for (int32_t slot : list)
-        if (slot != 0)
-            ++count;
+    for_each_filled_slot(list, TEAM_ROSTER_SLOTS, [&count](size_t, int32_t) { ++count; });
     return count;
 }
 
@@ -258,8 +258,33 @@ bool TEAM::is_40_man_roster_full() const
 
 void TEAM::get_roster()
 {
+    const DATABASE *database = rosters_main_database();
+    if (!database) {
+        players.clear_elements();
+        append_valid_players(roster, &players);
+        return;
+    }
+    // The affiliates' upkeep asks twice in a row: the ids need not be
+    // resolved again while the roster and the player table's slots stand.
+    KEPT_ROSTER &kept = kept_roster;
+    if (kept.database != database || kept.roster_stamp != roster.stamp()
+        || kept.player_slots_stamp != database->player_slots_stamp
+        || kept.player_table_revision != database->players_by_id.revision()) {
+        kept.players.clear();
+        for_each_filled_slot(roster.read(), TEAM_ROSTER_SLOTS, [&kept](size_t, int32_t id) {
+            if (PLAYER *player = resolve_player(id))
+                kept.players.push_back(player);
+        });
+        kept.database = database;
+        kept.roster_stamp = roster.stamp();
+        kept.player_slots_stamp = database->player_slots_stamp;
+        kept.player_table_revision = database->players_by_id.revision();
+    }
+    const auto kept_count = static_cast<int32_t>(kept.players.size());
+    if (players.holds_exactly(kept.players.data(), kept_count))
+        return;
     players.clear_elements();
-    append_valid_players(roster, &players);
+    players.add_all(kept.players.data(), kept_count);
 }
 
 void TEAM::get_active_roster(bool force_active)

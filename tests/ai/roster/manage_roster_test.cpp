@@ -112,6 +112,22 @@ TEST_F(ManageRoster, AnIdNamingNoPlayerLeavesItsListAndTheWorkGoesOn)
     EXPECT_TRUE(has_lineup());
 }
 
+// An id inside the table's range whose slot holds no record, emptied after
+// a day whose lists all named players.
+TEST_F(ManageRoster, AnIdWhoseTableSlotIsEmptyLeavesItsLists)
+{
+    manage_roster(top, true, false, false);
+    const int32_t gone = top->active_roster[0];
+    ASSERT_GT(gone, 0);
+    ASSERT_TRUE(holds(top->roster.read(), gone));
+    const std::unique_ptr<PLAYER> record = loaded.players_by_id.replace(gone - 1, nullptr);
+    ASSERT_NE(record, nullptr);
+    manage_roster(top, true, false, false);
+    EXPECT_FALSE(holds(top->roster.read(), gone));
+    EXPECT_FALSE(holds(top->active_roster, gone));
+    EXPECT_TRUE(has_lineup());
+}
+
 TEST_F(ManageRoster, AQuietDayLeavesTheRostersUnwrittenSoTheKeptOrganizationListStands)
 {
     manage_roster(top, true, false, false);
