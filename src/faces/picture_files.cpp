@@ -38,12 +38,13 @@ struct HELD_RUNS {
     std::vector<uint8_t> bytes;
     int16_t width = 0, height = 0;
     std::vector<uint32_t> runs;   // empty: the picture is too varied to hold so
-    bool read_lately = true;
     size_t held_bytes() const { return bytes.size() + runs.size() * sizeof(uint32_t); }
 };
 
 // A team's jersey is a few thousand runs (a few KB) where its decoding is
-// 1 MB; a picture past an eighth of its decoding is not held as runs.
+// 1 MB; a picture past an eighth of its decoding is not held as runs. The
+// held ones stay from day to day within the budget: a league's jerseys
+// together are well inside it, and a team's cards come on many days.
 constexpr size_t HELD_RUNS_BUDGET = 2 << 20;
 constexpr size_t RUN_WORDS_PER_PIXEL_DIVISOR = 8;
 std::vector<std::unique_ptr<HELD_RUNS>> held_runs;   // oldest use first
@@ -212,7 +213,6 @@ bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE
         // The newest use goes last, where the budget lets go of it last.
         std::unique_ptr<HELD_RUNS> held = std::move(*entry);
         held_runs.erase(entry);
-        held->read_lately = true;
         held_runs.push_back(std::move(held));
         const HELD_RUNS &used = *held_runs.back();
         if (!used.runs.empty())
@@ -256,7 +256,4 @@ void release_unread_kept_pngs()
     std::erase_if(kept_pngs, [](const std::unique_ptr<KEPT_PNG> &kept) { return !kept->read_lately; });
     for (const std::unique_ptr<KEPT_PNG> &kept : kept_pngs)
         kept->read_lately = false;
-    std::erase_if(held_runs, [](const std::unique_ptr<HELD_RUNS> &held) { return !held->read_lately; });
-    for (const std::unique_ptr<HELD_RUNS> &held : held_runs)
-        held->read_lately = false;
 }

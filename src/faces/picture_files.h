@@ -39,14 +39,13 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
 // file's bytes are compared as read_kept_png_picture compares them, and the
 // picture is held as its rows' runs, a few KB where the decoding is 1 MB.
 // A picture too varied is decoded each time; the held ones stay within 2 MB
-// together, the least lately used let go first.
+// together, the least lately used let go first (not at a day's release).
 bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture);
 // How many decodings read_kept_png_picture and read_png_picture_held_as_runs
 // have done, for the tests that a file is read again.
 size_t kept_png_decodings();
-// Lets go of the kept pictures, and those held as runs, not read since the
-// last call (the jersey patterns a new league's uniforms were painted from,
-// a card set's templates after its cards, the jerseys of a day's cards): a
-// picture read between two calls stays.
+// Lets go of the kept pictures not read since the last call (the jersey
+// patterns a new league's uniforms were painted from, a card set's
+// templates after its cards): a picture read between two calls stays.
 // Pictures lent before are no longer valid.
 void release_unread_kept_pngs();

@@ -178,6 +178,16 @@ TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
             for (int16_t x = 0; x < fresh.width; ++x)
                 ASSERT_EQ(held.get_pixel(x, y), fresh.get_pixel(x, y)) << c.what << " at " << x << "," << y;
     }
+    // Held from day to day: the releases of kept decodings leave it.
+    write(0xFF2020D0u, false);
+    IMAGE read;
+    ASSERT_TRUE(read_png_picture_held_as_runs(first, "held.png", &read));
+    release_unread_kept_pngs();
+    release_unread_kept_pngs();
+    const size_t before = kept_png_decodings();
+    ASSERT_TRUE(read_png_picture_held_as_runs(first, "held.png", &read));
+    EXPECT_EQ(kept_png_decodings(), before);
+    EXPECT_EQ(read.get_pixel(0, 0), 0xFF2020D0u);
     fs::remove(first.native_path("held.png"));
     IMAGE gone;
     EXPECT_FALSE(read_png_picture_held_as_runs(first, "held.png", &gone));
