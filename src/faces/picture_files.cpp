@@ -234,15 +234,17 @@ bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE
         held->runs = {};
     held->runs.shrink_to_fit();
     held->bytes = std::move(bytes);
+    // One past the budget alone is not held, and lets go of none.
+    if (held->held_bytes() > HELD_RUNS_BUDGET)
+        return true;
     size_t total = held->held_bytes();
     for (const std::unique_ptr<HELD_RUNS> &other : held_runs)
         total += other->held_bytes();
-    while (!held_runs.empty() && total > HELD_RUNS_BUDGET) {
+    while (total > HELD_RUNS_BUDGET) {
         total -= held_runs.front()->held_bytes();
         held_runs.erase(held_runs.begin());
     }
-    if (total <= HELD_RUNS_BUDGET)
-        held_runs.push_back(std::move(held));
+    held_runs.push_back(std::move(held));
     return true;
 }
 
