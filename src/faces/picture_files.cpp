@@ -119,8 +119,7 @@ bool decode_png_bytes(const std::vector<uint8_t> &bytes, IMAGE *picture)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX))
         return false;
-    MESSAGE data(bytes.data(), static_cast<int32_t>(bytes.size()));
-    return picture->read_png(&data);
+    return read_png_bytes(bytes.data(), bytes.size(), picture);
 }
 
 namespace {
