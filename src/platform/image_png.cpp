@@ -631,8 +631,8 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
 }
 
 // The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
-// header, image data and an end only, every CRC right, its stream ending
-// with the last row. False for anything else, which libpng decodes.
+// header, image data, an end and texts only, every CRC right, its stream
+// ending with the last row. False for anything else, which libpng decodes.
 bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
 {
     constexpr size_t HEADER_AT = sizeof PNG_SIGNATURE;
@@ -659,7 +659,22 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         || (colour_type != COLOUR_TYPE_RGB && colour_type != COLOUR_TYPE_RGBA) || header[10] != 0 || header[11] != 0
         || header[12] != 0)
         return false;
-    const size_t first_data = HEADER_AT + CHUNK_FRAME + 13;
+    // Texts, well formed and few, before the image data and after it: they
+    // touch no pixel, and libpng takes them without a word.
+    int texts_left = 8;
+    const auto past_texts = [&](size_t at) {
+        uint32_t text_length = 0;
+        while (size - at >= CHUNK_FRAME && std::memcmp(bytes + at + 4, "tEXt", 4) == 0) {
+            const uint8_t *text = chunk_data(at, "tEXt", &text_length);
+            const auto *separator =
+                text ? static_cast<const uint8_t *>(std::memchr(text, 0, std::min<size_t>(text_length, 80))) : nullptr;
+            if (!separator || separator == text || --texts_left < 0)
+                return size;   // nothing follows: the walk fails
+            at += CHUNK_FRAME + text_length;
+        }
+        return at;
+    };
+    const size_t first_data = past_texts(HEADER_AT + CHUNK_FRAME + 13);
     const size_t bpp = colour_type == COLOUR_TYPE_RGBA ? 4 : 3;
     const size_t row_bytes = static_cast<size_t>(width) * bpp;
     // libpng's own test of a stream too short for its rows, with the bytes
@@ -672,6 +687,11 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
     if (inflateInit(&stream) != Z_OK)
         return false;
     std::unique_ptr<z_stream, void (*)(z_stream *)> ending(&stream, [](z_stream *s) { inflateEnd(s); });
+#if ZLIB_VERNUM >= 0x1290
+    // As libpng is told to (decode_png): the stream's sum is not worked out.
+    if (inflateValidate(&stream, 0) != Z_OK)
+        return false;
+#endif
     size_t next_chunk = first_data;
     bool ended = false;
     // The next image data chunk's bytes into the stream; false past them.
@@ -751,7 +771,7 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         }
     }
     uint32_t end_length = 0;
-    return stream.avail_in == 0 && chunk_data(next_chunk, "IEND", &end_length) && end_length == 0;
+    return stream.avail_in == 0 && chunk_data(past_texts(next_chunk), "IEND", &end_length) && end_length == 0;
 }
 
 }  // namespace

@@ -271,6 +271,20 @@ TEST(PngCodec, BytesReadAsLibpngReadsThem)
     BYTES text;
     put_chunk(&text, "tEXt", {'a', 0, 'b'});
     expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, text), "a text before the image data");
+    for (const BYTES &odd : {BYTES{0, 'b'}, BYTES{'a', 'b'}, BYTES(81, 'k')}) {
+        BYTES odd_text;
+        put_chunk(&odd_text, "tEXt", odd);
+        expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, odd_text), "a text without a keyword or its end");
+    }
+    BYTES other;
+    put_chunk(&other, "gAMA", {0, 0, 0x9C, 0x40});
+    expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, other), "a gamma before the image data");
+    // Our own files, their texts after the header.
+    IMAGE ours(9, 5);
+    for (int16_t y = 0; y < 5; ++y)
+        for (int16_t x = 0; x < 9; ++x)
+            ours.set_pixel(x, y, static_cast<uint32_t>(x * 0x1F2E3D4Cu + y * 0x0A0B0C0Du));
+    expect_as_libpng(png_of(ours), "a picture as we write it");
     BYTES short_rows(rows.begin(), rows.end() - 3);
     expect_as_libpng(png_of_rows(6, 4, 6, short_rows, 0), "rows short of the picture");
     BYTES more_rows = rows;
