@@ -232,8 +232,8 @@ private:
 bool png_chunks_are_whole(const uint8_t *bytes, size_t size);
 
 // The picture read_png gives for a whole PNG file's bytes. A plain file (8-bit
-// RGB or RGBA, not interlaced, nothing but its header, image data, end and
-// texts, every CRC right) is decoded here, its filters undone four bytes at a time;
+// RGB or RGBA, not interlaced, nothing but its header, image data, end,
+// texts and significant bits, every CRC right) is decoded here, its filters undone four bytes at a time;
 // any other, and any that fails here, is read by libpng.
 bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image);
 

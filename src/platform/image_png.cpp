@@ -631,8 +631,8 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
 }
 
 // The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
-// header, image data, an end and texts only, every CRC right, its stream
-// ending with the last row. False for anything else, which libpng decodes.
+// header, image data, an end, texts and eight significant bits only, every
+// CRC right, its stream ending with the last row. False for anything else, which libpng decodes.
 bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
 {
     constexpr size_t HEADER_AT = sizeof PNG_SIGNATURE;
@@ -659,6 +659,7 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         || (colour_type != COLOUR_TYPE_RGB && colour_type != COLOUR_TYPE_RGBA) || header[10] != 0 || header[11] != 0
         || header[12] != 0)
         return false;
+    const size_t bpp = colour_type == COLOUR_TYPE_RGBA ? 4 : 3;
     // Texts, well formed and few, before the image data and after it: they
     // touch no pixel, and libpng takes them without a word.
     int texts_left = 8;
@@ -674,8 +675,17 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         }
         return at;
     };
-    const size_t first_data = past_texts(HEADER_AT + CHUNK_FRAME + 13);
-    const size_t bpp = colour_type == COLOUR_TYPE_RGBA ? 4 : 3;
+    // The significant bits our own files give (eight of each channel), which
+    // no transform asked for here reads.
+    size_t after_header = HEADER_AT + CHUNK_FRAME + 13;
+    if (size - after_header >= CHUNK_FRAME && std::memcmp(bytes + after_header + 4, "sBIT", 4) == 0) {
+        uint32_t bits_length = 0;
+        const uint8_t *bits = chunk_data(after_header, "sBIT", &bits_length);
+        if (!bits || bits_length != bpp || std::any_of(bits, bits + bpp, [](uint8_t b) { return b == 0 || b > 8; }))
+            return false;
+        after_header += CHUNK_FRAME + bits_length;
+    }
+    const size_t first_data = past_texts(after_header);
     const size_t row_bytes = static_cast<size_t>(width) * bpp;
     // libpng's own test of a stream too short for its rows, with the bytes
     // it has left once it has read up to the first image data.

@@ -279,6 +279,11 @@ TEST(PngCodec, BytesReadAsLibpngReadsThem)
     BYTES other;
     put_chunk(&other, "gAMA", {0, 0, 0x9C, 0x40});
     expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, other), "a gamma before the image data");
+    for (const BYTES &bits : {BYTES{8, 8, 8, 8}, BYTES{5, 6, 5, 8}, BYTES{0, 8, 8, 8}, BYTES{8, 8, 8}, BYTES{9, 8, 8, 8}}) {
+        BYTES significant;
+        put_chunk(&significant, "sBIT", bits);
+        expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, significant), "significant bits");
+    }
     // Our own files, their texts after the header.
     IMAGE ours(9, 5);
     for (int16_t y = 0; y < 5; ++y)
