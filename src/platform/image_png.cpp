@@ -568,7 +568,22 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
     switch (type) {
     case NO_FILTER: return true;
     case SUB_FILTER:
-        for (i = bpp; i < length; ++i)
+#if defined(__SSE2__)
+        if (bpp == 4) {
+            // Four pixels' running sums at once: each pixel adds the one
+            // before it, then the two before those, then the group before.
+            __m128i before = _mm_setzero_si128();
+            for (; i + 16 <= length; i += 16) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i));
+                v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+                v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+                v = _mm_add_epi8(v, before);
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(row + i), v);
+                before = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3));
+            }
+        }
+#endif
+        for (i = std::max(i, bpp); i < length; ++i)
             row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
         return true;
     case UP_FILTER:
