@@ -708,8 +708,10 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         || static_cast<int64_t>(height) * static_cast<int64_t>(row_bytes + 1)
                > static_cast<int64_t>(size - first_data - 8) * DEFLATE_MAX_RATIO)
         return false;
+    // The window the stream's header names, as libpng has zlib take it: a
+    // stream reaching past that window fails as it fails there.
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    if (inflateInit2(&stream, 0) != Z_OK)
         return false;
     std::unique_ptr<z_stream, void (*)(z_stream *)> ending(&stream, [](z_stream *s) { inflateEnd(s); });
 #if ZLIB_VERNUM >= 0x1290

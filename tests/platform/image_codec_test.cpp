@@ -203,7 +203,7 @@ TEST(PngCodec, RoundTripKeepsEveryPixel)
 // stream cut into image data chunks at cut (0: one chunk); extra chunks
 // before the image data when given.
 BYTES png_of_rows(uint32_t width, uint32_t height, uint8_t colour_type, const BYTES &rows, size_t cut,
-                  const BYTES &before_data = {})
+                  const BYTES &before_data = {}, bool small_window = false)
 {
     BYTES png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     BYTES header;
@@ -217,6 +217,13 @@ BYTES png_of_rows(uint32_t width, uint32_t height, uint8_t colour_type, const BY
     BYTES deflated(length);
     EXPECT_EQ(compress2(deflated.data(), &length, rows.data(), static_cast<uLong>(rows.size()), 6), Z_OK);
     deflated.resize(length);
+    if (small_window) {
+        // The stream's header names a window of 256 bytes, its check bits
+        // made right; the data still reaches further back.
+        deflated[0] = 0x08;
+        deflated[1] = static_cast<uint8_t>(deflated[1] & 0xE0);
+        deflated[1] = static_cast<uint8_t>(deflated[1] + (31 - (deflated[0] * 256 + deflated[1]) % 31) % 31);
+    }
     cut = std::min(cut, deflated.size());
     if (cut > 0)
         put_chunk(&png, "IDAT", BYTES(deflated.begin(), deflated.begin() + static_cast<std::ptrdiff_t>(cut)));
@@ -290,6 +297,14 @@ TEST(PngCodec, BytesReadAsLibpngReadsThem)
         for (int16_t x = 0; x < 9; ++x)
             ours.set_pixel(x, y, static_cast<uint32_t>(x * 0x1F2E3D4Cu + y * 0x0A0B0C0Du));
     expect_as_libpng(png_of(ours), "a picture as we write it");
+    BYTES far_rows;
+    for (int y = 0; y < 3; ++y) {
+        far_rows.push_back(0);
+        for (int i = 0; i < 600; ++i)
+            far_rows.push_back(static_cast<uint8_t>(i * 7 + i / 13));
+    }
+    expect_as_libpng(png_of_rows(150, 3, 6, far_rows, 0), "rows repeated from far back");
+    expect_as_libpng(png_of_rows(150, 3, 6, far_rows, 0, {}, true), "a stream past the window it names");
     BYTES short_rows(rows.begin(), rows.end() - 3);
     expect_as_libpng(png_of_rows(6, 4, 6, short_rows, 0), "rows short of the picture");
     BYTES more_rows = rows;
