@@ -30,6 +30,78 @@ struct KEPT_PNG {
 std::vector<std::unique_ptr<KEPT_PNG>> kept_pngs;
 size_t decodings = 0;
 
+// A picture held as its rows' runs of one colour, beside the file's bytes
+// it was decoded from. Each row is its count of runs, then each run's
+// length and colour; a count of 0 repeats the row above.
+struct HELD_RUNS {
+    std::string path;
+    std::vector<uint8_t> bytes;
+    int16_t width = 0, height = 0;
+    std::vector<uint32_t> runs;   // empty: the picture is too varied to hold so
+    size_t held_bytes() const { return bytes.size() + runs.size() * sizeof(uint32_t); }
+};
+
+// A team's jersey is a few thousand runs (a few KB) where its decoding is
+// 1 MB; a picture past an eighth of its decoding is not held as runs. The
+// held ones stay from day to day within the budget: a league's jerseys
+// together are well inside it, and a team's cards come on many days.
+constexpr size_t HELD_RUNS_BUDGET = 2 << 20;
+constexpr size_t RUN_WORDS_PER_PIXEL_DIVISOR = 8;
+std::vector<std::unique_ptr<HELD_RUNS>> held_runs;   // oldest use first
+
+// The picture's rows as runs, false once past most words.
+bool make_runs(const IMAGE &picture, size_t most, std::vector<uint32_t> *runs)
+{
+    runs->clear();
+    const int32_t width = picture.width;
+    for (int32_t y = 0; y < picture.height; ++y) {
+        const uint32_t *row = picture.pixel_address(picture.x, picture.y + y);
+        if (y > 0 && std::memcmp(row, picture.pixel_address(picture.x, picture.y + y - 1),
+                                 static_cast<size_t>(width) * sizeof(uint32_t)) == 0) {
+            runs->push_back(0);
+            continue;
+        }
+        const size_t count_at = runs->size();
+        runs->push_back(0);
+        for (int32_t x = 0; x < width;) {
+            int32_t end = x + 1;
+            while (end < width && row[end] == row[x])
+                ++end;
+            runs->push_back(static_cast<uint32_t>(end - x));
+            runs->push_back(row[x]);
+            ++(*runs)[count_at];
+            x = end;
+        }
+        if (runs->size() > most)
+            return false;
+    }
+    return true;
+}
+
+// The picture made again from its runs, as the decoding made it: the block
+// made at the picture's size, then every pixel written.
+bool expand_runs(const HELD_RUNS &held, IMAGE *picture)
+{
+    picture->create(held.width, held.height);
+    if (picture->width != held.width || picture->height != held.height)
+        return false;
+    const uint32_t *at = held.runs.data();
+    for (int32_t y = 0; y < held.height; ++y) {
+        uint32_t *row = picture->pixel_address(picture->x, picture->y + y);
+        uint32_t count = *at++;
+        if (count == 0) {
+            std::memcpy(row, picture->pixel_address(picture->x, picture->y + y - 1),
+                        static_cast<size_t>(held.width) * sizeof(uint32_t));
+            continue;
+        }
+        for (; count > 0; --count, at += 2) {
+            std::fill_n(row, at[0], at[1]);
+            row += at[0];
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
@@ -47,8 +119,7 @@ bool decode_png_bytes(const std::vector<uint8_t> &bytes, IMAGE *picture)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX))
         return false;
-    MESSAGE data(bytes.data(), static_cast<int32_t>(bytes.size()));
-    return picture->read_png(&data);
+    return read_png_bytes(bytes.data(), bytes.size(), picture);
 }
 
 namespace {
@@ -56,24 +127,34 @@ namespace {
 // The kept decoding of the file, decoded afresh when new or changed; null
 // when the file is missing or no PNG. A file too large to keep is decoded
 // into large, when given, and *read_large says whether that worked.
-const IMAGE *kept_decoding(const FOLDER &folder, const char *name, IMAGE *large, bool *read_large)
+// The whole file's bytes, opened as read_png_picture opens it, so the same
+// file (found ignoring case, through the file fault seam) is read. Past the
+// largest kept, or unread, the file is decoded into large when given, and
+// *read_large says whether that worked; false then, and for a missing file.
+bool read_kept_file(const FOLDER &folder, const char *name, std::vector<uint8_t> *bytes, IMAGE *large,
+                    bool *read_large)
 {
     *read_large = false;
-    // Opened as read_png_picture opens it, so the same file (found ignoring
-    // case, through the file fault seam) is read.
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, 0);
     if (!file)
-        return nullptr;
+        return false;
     const int32_t size = file->size();
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::clamp(size, 0, LARGEST_KEPT_FILE)));
-    if (size <= 0 || size > LARGEST_KEPT_FILE || !file->read_exact(bytes.data(), size)) {
+    bytes->resize(static_cast<size_t>(std::clamp(size, 0, LARGEST_KEPT_FILE)));
+    if (size <= 0 || size > LARGEST_KEPT_FILE || !file->read_exact(bytes->data(), size)) {
         if (large) {
             ++decodings;
             *read_large = file->seek(0, false) && large->read_png(file.get());
         }
-        return nullptr;
+        return false;
     }
-    file.reset();
+    return true;
+}
+
+const IMAGE *kept_decoding(const FOLDER &folder, const char *name, IMAGE *large, bool *read_large)
+{
+    std::vector<uint8_t> bytes;
+    if (!read_kept_file(folder, name, &bytes, large, read_large))
+        return nullptr;
     const std::string path = folder.native_path(name);
     auto entry = std::find_if(kept_pngs.begin(), kept_pngs.end(),
                               [&](const std::unique_ptr<KEPT_PNG> &kept) { return kept->path == path; });
@@ -116,6 +197,54 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
     if (read_large)
         *read_large = large_read;
     return kept;
+}
+
+bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture)
+{
+    std::vector<uint8_t> bytes;
+    bool read_large = false;
+    if (!read_kept_file(folder, name, &bytes, picture, &read_large))
+        return read_large;
+    const std::string path = folder.native_path(name);
+    auto entry = std::find_if(held_runs.begin(), held_runs.end(),
+                              [&](const std::unique_ptr<HELD_RUNS> &held) { return held->path == path; });
+    if (entry != held_runs.end() && (*entry)->bytes == bytes) {
+        // The newest use goes last, where the budget lets go of it last.
+        std::unique_ptr<HELD_RUNS> held = std::move(*entry);
+        held_runs.erase(entry);
+        held_runs.push_back(std::move(held));
+        const HELD_RUNS &used = *held_runs.back();
+        if (!used.runs.empty())
+            return expand_runs(used, picture);
+        ++decodings;
+        return decode_png_bytes(bytes, picture);
+    }
+    if (entry != held_runs.end())
+        held_runs.erase(entry);
+    ++decodings;
+    if (!decode_png_bytes(bytes, picture))
+        return false;
+    auto held = std::make_unique<HELD_RUNS>();
+    held->path = path;
+    held->width = picture->width;
+    held->height = picture->height;
+    const size_t pixels = static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height);
+    if (!make_runs(*picture, pixels / RUN_WORDS_PER_PIXEL_DIVISOR, &held->runs))
+        held->runs = {};
+    held->runs.shrink_to_fit();
+    held->bytes = std::move(bytes);
+    // One past the budget alone is not held, and lets go of none.
+    if (held->held_bytes() > HELD_RUNS_BUDGET)
+        return true;
+    size_t total = held->held_bytes();
+    for (const std::unique_ptr<HELD_RUNS> &other : held_runs)
+        total += other->held_bytes();
+    while (total > HELD_RUNS_BUDGET) {
+        total -= held_runs.front()->held_bytes();
+        held_runs.erase(held_runs.begin());
+    }
+    held_runs.push_back(std::move(held));
+    return true;
 }
 
 size_t kept_png_decodings()

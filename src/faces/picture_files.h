@@ -34,8 +34,15 @@ bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *pictur
 // *read_large saying whether that worked: the file is opened once either way.
 const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *large = nullptr,
                                    bool *read_large = nullptr);
-// How many decodings read_kept_png_picture has done, for the tests that a
-// file is read again.
+// The same picture as read_png_picture gives, for the files read again and
+// again whose pictures are mostly runs of one colour (a team's jersey): the
+// file's bytes are compared as read_kept_png_picture compares them, and the
+// picture is held as its rows' runs, a few KB where the decoding is 1 MB.
+// A picture too varied is decoded each time; the held ones stay within 2 MB
+// together, the least lately used let go first (not at a day's release).
+bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture);
+// How many decodings read_kept_png_picture and read_png_picture_held_as_runs
+// have done, for the tests that a file is read again.
 size_t kept_png_decodings();
 // Lets go of the kept pictures not read since the last call (the jersey
 // patterns a new league's uniforms were painted from, a card set's

@@ -231,6 +231,12 @@ private:
 // decoding.
 bool png_chunks_are_whole(const uint8_t *bytes, size_t size);
 
+// The picture read_png gives for a whole PNG file's bytes. A plain file (8-bit
+// RGB or RGBA, not interlaced, nothing but its header, image data, end,
+// texts and significant bits, every CRC right) is decoded here, its filters undone four bytes at a time;
+// any other, and any that fails here, is read by libpng.
+bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image);
+
 // The picture's width and height as the bytes' PNG header gives them (the
 // signature, then the header chunk first, as every PNG has it): false when
 // the first 24 bytes are not such a beginning.

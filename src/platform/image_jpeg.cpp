@@ -2,6 +2,7 @@
 // through libjpeg over a DATA_DEVICE or a memory buffer.
 #include "platform/image.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,14 @@ namespace {
 // hardly anything writes, can go below that.
 constexpr int64_t JPEG_MAX_PIXELS_PER_BYTE = 512;
 constexpr int JPEG_BUFFER_BYTES = 4096;
+
+#if defined(JCS_EXTENSIONS) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool DIRECT_ROWS = true;
+constexpr J_COLOR_SPACE DIRECT_COLOUR_SPACE = JCS_EXT_BGRA;
+#else
+constexpr bool DIRECT_ROWS = false;
+constexpr J_COLOR_SPACE DIRECT_COLOUR_SPACE = JCS_RGB;
+#endif
 
 // libjpeg leaves by longjmp on any error: nothing between the setjmp calls
 // below and the library has a destructor.
@@ -153,10 +162,6 @@ bool decode_jpeg(jpeg_decompress_struct *codec, CODEC_ERROR *error, IMAGE *image
     if (setjmp(error->recovery))
         return false;
     jpeg_read_header(codec, TRUE);
-    if (codec->num_components == 1)
-        codec->out_color_space = JCS_GRAYSCALE;
-    else
-        codec->out_color_space = JCS_RGB;
     const int jpeg_width = static_cast<int>(codec->image_width);
     const int jpeg_height = static_cast<int>(codec->image_height);
     if (jpeg_width <= 0 || jpeg_height <= 0 || jpeg_width > INT16_MAX || jpeg_height > INT16_MAX)
@@ -166,13 +171,36 @@ bool decode_jpeg(jpeg_decompress_struct *codec, CODEC_ERROR *error, IMAGE *image
         return false;
     const int wanted_width = target_width > 0 ? target_width : jpeg_width;
     const int wanted_height = target_height > 0 ? target_height : jpeg_height;
+    // A colour picture read at its own size is decoded straight into the
+    // image's rows: blue, green, red and an opaque alpha byte are a pixel
+    // word as the image keeps it, converted by the same arithmetic as RGB.
+    const bool direct = DIRECT_ROWS && codec->num_components == 3 && wanted_width == jpeg_width
+                     && wanted_height == jpeg_height;
+    if (codec->num_components == 1)
+        codec->out_color_space = JCS_GRAYSCALE;
+    else
+        codec->out_color_space = direct ? DIRECT_COLOUR_SPACE : JCS_RGB;
     jpeg_start_decompress(codec);
     const int components = codec->output_components;
-    if (components != 1 && components != 3)
+    if (direct ? components != 4 : components != 1 && components != 3)
         return false;
     image->create(static_cast<int16_t>(wanted_width), static_cast<int16_t>(wanted_height));
     if (image->width != wanted_width || image->height != wanted_height)
         return false;
+    if (direct) {
+        constexpr int ROWS_AT_ONCE = 16;
+        JSAMPROW rows[ROWS_AT_ONCE];
+        while (codec->output_scanline < codec->output_height) {
+            const int first = static_cast<int>(codec->output_scanline);
+            const int count = std::min(ROWS_AT_ONCE, jpeg_height - first);
+            for (int r = 0; r < count; ++r)
+                rows[r] = reinterpret_cast<JSAMPROW>(image->pixel_address(image->x, image->y + first + r));
+            if (jpeg_read_scanlines(codec, rows, static_cast<JDIMENSION>(count)) == 0)
+                return false;
+        }
+        jpeg_finish_decompress(codec);
+        return true;
+    }
     JSAMPARRAY scanline = (*codec->mem->alloc_sarray)(
         reinterpret_cast<j_common_ptr>(codec), JPOOL_IMAGE,
         static_cast<JDIMENSION>(jpeg_width * components), 1);

@@ -1,5 +1,6 @@
 // image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
 #include "platform/image.h"
+#include "platform/message.h"
 #include "platform/png_packing.h"
 #include "platform/pixel_bytes.h"
 
@@ -14,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -544,6 +546,271 @@ bool png_header_sides(const uint8_t *bytes, size_t size, uint32_t *width, uint32
     *width = big_endian_word(bytes + SIDES_AT);
     *height = big_endian_word(bytes + SIDES_AT + 4);
     return true;
+}
+
+namespace {
+
+// The bytes a plain file's pixels take: 8-bit red, green, blue and, for
+// colour type 6, alpha.
+constexpr uint8_t COLOUR_TYPE_RGB = 2, COLOUR_TYPE_RGBA = 6;
+
+uint8_t paeth_predictor(int a, int b, int c)
+{
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// A row's filter undone in place over the row above (zeros above the
+// first); false for a filter type PNG does not have.
+bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t length, size_t bpp)
+{
+    size_t i = 0;
+    switch (type) {
+    case NO_FILTER: return true;
+    case SUB_FILTER:
+#if defined(__SSE2__)
+        if (bpp == 4) {
+            // Four pixels' running sums at once: each pixel adds the one
+            // before it, then the two before those, then the group before.
+            __m128i before = _mm_setzero_si128();
+            for (; i + 16 <= length; i += 16) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i));
+                v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+                v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+                v = _mm_add_epi8(v, before);
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(row + i), v);
+                before = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3));
+            }
+        }
+#endif
+        for (i = std::max(i, bpp); i < length; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
+        return true;
+    case UP_FILTER:
+#if defined(__SSE2__)
+        for (; i + 16 <= length; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + i),
+                             _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(prior + i))));
+#endif
+        for (; i < length; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+        return true;
+    case AVERAGE_FILTER:
+        for (; i < bpp && i < length; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + (prior[i] >> 1));
+        for (; i < length; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + ((row[i - bpp] + prior[i]) >> 1));
+        return true;
+    case PAETH_FILTER:
+#if defined(__SSE2__)
+        if (bpp == 4) {
+            // A pixel's four bytes at once in 16-bit lanes; each pixel's
+            // left is the one just made.
+            const __m128i zero = _mm_setzero_si128();
+            const auto lanes = [&zero](const uint8_t *at) {
+                int32_t word;
+                std::memcpy(&word, at, sizeof word);
+                return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
+            };
+            const auto magnitude = [&zero](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+            const __m128i byte_mask = _mm_set1_epi16(0xFF);
+            __m128i left = zero, upper_left = zero;
+            for (; i + 4 <= length; i += 4) {
+                const __m128i upper = lanes(prior + i);
+                const __m128i from_upper = _mm_sub_epi16(upper, upper_left);
+                const __m128i from_left = _mm_sub_epi16(left, upper_left);
+                const __m128i pa = magnitude(from_upper), pb = magnitude(from_left);
+                const __m128i pc = magnitude(_mm_add_epi16(from_upper, from_left));
+                const __m128i smallest = _mm_min_epi16(_mm_min_epi16(pa, pb), pc);
+                const __m128i take_b = _mm_cmpeq_epi16(smallest, pb);
+                const __m128i take_a = _mm_cmpeq_epi16(smallest, pa);
+                __m128i predicted = _mm_or_si128(_mm_and_si128(take_b, upper), _mm_andnot_si128(take_b, upper_left));
+                predicted = _mm_or_si128(_mm_and_si128(take_a, left), _mm_andnot_si128(take_a, predicted));
+                const __m128i made = _mm_and_si128(_mm_add_epi16(lanes(row + i), predicted), byte_mask);
+                const int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(made, made));
+                std::memcpy(row + i, &word, sizeof word);
+                left = made;
+                upper_left = upper;
+            }
+            return i == length;
+        }
+#endif
+        for (; i < bpp && i < length; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+        for (; i < length; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + paeth_predictor(row[i - bpp], prior[i], prior[i - bpp]));
+        return true;
+    default: return false;
+    }
+}
+
+// The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
+// header, image data, an end, texts and eight significant bits only, every
+// CRC right, its stream ending with the last row. False for anything else, which libpng decodes.
+bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
+{
+    constexpr size_t HEADER_AT = sizeof PNG_SIGNATURE;
+    if (size < HEADER_AT + CHUNK_FRAME + 13 || std::memcmp(bytes, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
+        return false;
+    // Each chunk's data, its CRC checked: null for a damaged or cut one.
+    const auto chunk_data = [&](size_t at, const char *type, uint32_t *length) -> const uint8_t * {
+        if (size - at < CHUNK_FRAME)
+            return nullptr;
+        *length = big_endian_word(bytes + at);
+        if (*length > size - at - CHUNK_FRAME || std::memcmp(bytes + at + 4, type, 4) != 0
+            || crc32(crc32(0L, Z_NULL, 0), bytes + at + 4, static_cast<uInt>(*length) + 4)
+                   != big_endian_word(bytes + at + 8 + *length))
+            return nullptr;
+        return bytes + at + 8;
+    };
+    uint32_t length = 0;
+    const uint8_t *header = chunk_data(HEADER_AT, "IHDR", &length);
+    if (!header || length != 13)
+        return false;
+    const uint32_t width = big_endian_word(header), height = big_endian_word(header + 4);
+    const uint8_t colour_type = header[9];
+    if (width == 0 || height == 0 || width > INT16_MAX || height > INT16_MAX || header[8] != 8
+        || (colour_type != COLOUR_TYPE_RGB && colour_type != COLOUR_TYPE_RGBA) || header[10] != 0 || header[11] != 0
+        || header[12] != 0)
+        return false;
+    const size_t bpp = colour_type == COLOUR_TYPE_RGBA ? 4 : 3;
+    // Texts, well formed and few, before the image data and after it: they
+    // touch no pixel, and libpng takes them without a word.
+    int texts_left = 8;
+    const auto past_texts = [&](size_t at) {
+        uint32_t text_length = 0;
+        while (size - at >= CHUNK_FRAME && std::memcmp(bytes + at + 4, "tEXt", 4) == 0) {
+            const uint8_t *text = chunk_data(at, "tEXt", &text_length);
+            const auto *separator =
+                text ? static_cast<const uint8_t *>(std::memchr(text, 0, std::min<size_t>(text_length, 80))) : nullptr;
+            if (!separator || separator == text || --texts_left < 0)
+                return size;   // nothing follows: the walk fails
+            at += CHUNK_FRAME + text_length;
+        }
+        return at;
+    };
+    // The significant bits our own files give (eight of each channel), which
+    // no transform asked for here reads.
+    size_t after_header = HEADER_AT + CHUNK_FRAME + 13;
+    if (size - after_header >= CHUNK_FRAME && std::memcmp(bytes + after_header + 4, "sBIT", 4) == 0) {
+        uint32_t bits_length = 0;
+        const uint8_t *bits = chunk_data(after_header, "sBIT", &bits_length);
+        if (!bits || bits_length != bpp || std::any_of(bits, bits + bpp, [](uint8_t b) { return b == 0 || b > 8; }))
+            return false;
+        after_header += CHUNK_FRAME + bits_length;
+    }
+    const size_t first_data = past_texts(after_header);
+    const size_t row_bytes = static_cast<size_t>(width) * bpp;
+    // libpng's own test of a stream too short for its rows, with the bytes
+    // it has left once it has read up to the first image data.
+    if (size - first_data < 8
+        || static_cast<int64_t>(height) * static_cast<int64_t>(row_bytes + 1)
+               > static_cast<int64_t>(size - first_data - 8) * DEFLATE_MAX_RATIO)
+        return false;
+    // The window the stream's header names, as libpng has zlib take it: a
+    // stream reaching past that window fails as it fails there.
+    z_stream stream{};
+    if (inflateInit2(&stream, 0) != Z_OK)
+        return false;
+    std::unique_ptr<z_stream, void (*)(z_stream *)> ending(&stream, [](z_stream *s) { inflateEnd(s); });
+#if ZLIB_VERNUM >= 0x1290
+    // As libpng is told to (decode_png): the stream's sum is not worked out.
+    if (inflateValidate(&stream, 0) != Z_OK)
+        return false;
+#endif
+    size_t next_chunk = first_data;
+    bool ended = false;
+    // The next image data chunk's bytes into the stream; false past them.
+    const auto feed = [&]() {
+        uint32_t data_length = 0;
+        const uint8_t *data = chunk_data(next_chunk, "IDAT", &data_length);
+        if (!data)
+            return false;
+        next_chunk += CHUNK_FRAME + data_length;
+        stream.next_in = const_cast<Bytef *>(data);
+        stream.avail_in = data_length;
+        return true;
+    };
+    std::vector<uint8_t> rows(2 * (row_bytes + 1), 0);
+    uint8_t *current = rows.data(), *prior = rows.data() + row_bytes + 1;
+    image->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
+        return false;
+    for (uint32_t y = 0; y < height; ++y) {
+        stream.next_out = current;
+        stream.avail_out = static_cast<uInt>(row_bytes + 1);
+        while (stream.avail_out > 0) {
+            if (ended || (stream.avail_in == 0 && !feed()))
+                return false;
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (result == Z_STREAM_END)
+                ended = true;
+            else if (result != Z_OK && !(result == Z_BUF_ERROR && stream.avail_in == 0))
+                return false;
+        }
+        if (!unfilter_row(current[0], current + 1, prior + 1, row_bytes, bpp))
+            return false;
+        uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
+        const uint8_t *from = current + 1;
+        size_t x = 0;
+        if (bpp == 4) {
+#if defined(__SSE2__)
+            // Red and blue trade places: the bytes become the pixel words.
+            const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+            for (; x + 4 <= width; x += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x * 4));
+                const __m128i swapped = _mm_or_si128(
+                    _mm_and_si128(v, keep),
+                    _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, low), 16), _mm_and_si128(_mm_srli_epi32(v, 16), low)));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), swapped);
+            }
+#endif
+            for (; x < width; ++x) {
+                const uint8_t *p = from + x * 4;
+                to[x] = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16
+                      | static_cast<uint32_t>(p[1]) << 8 | p[2];
+            }
+        } else {
+            for (; x < width; ++x) {
+                const uint8_t *p = from + x * 3;
+                to[x] = 0xFF000000u | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+            }
+        }
+        std::swap(current, prior);
+    }
+    // The stream ends with the last row, in the last image data chunk,
+    // and the end chunk follows: libpng takes more only with a warning.
+    if (!ended) {
+        uint8_t spare = 0;
+        stream.next_out = &spare;
+        stream.avail_out = 1;
+        while (!ended) {
+            if (stream.avail_in == 0 && !feed())
+                return false;
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (result == Z_STREAM_END)
+                ended = true;
+            else if (result != Z_OK && !(result == Z_BUF_ERROR && stream.avail_in == 0))
+                return false;
+            if (stream.avail_out == 0)
+                return false;
+        }
+    }
+    uint32_t end_length = 0;
+    return stream.avail_in == 0 && chunk_data(past_texts(next_chunk), "IEND", &end_length) && end_length == 0;
+}
+
+}  // namespace
+
+bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image)
+{
+    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX))
+        return false;
+    if (decode_plain_png(bytes, size, image))
+        return true;
+    MESSAGE data(bytes, static_cast<int32_t>(size));
+    return image->read_png(&data);
 }
 
 bool png_chunks_are_whole(const uint8_t *bytes, size_t size)

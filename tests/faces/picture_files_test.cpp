@@ -131,6 +131,68 @@ TEST_F(KeptPngTest, AReleaseKeepsOnlyThePicturesReadSinceTheLast)
     EXPECT_EQ(kept_png_decodings(), before + 1);
 }
 
+// A picture held as runs reads as a fresh decoding: rows repeated, runs
+// of one colour, a lone pixel and a varied picture that is not held (each
+// read decodes it); a file rewritten to other bytes of the same size is
+// decoded afresh.
+TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
+{
+    const auto write = [&](uint32_t stripe, bool varied) {
+        IMAGE picture(40, 24);
+        picture.fill(0xFF102030u, true);
+        for (int16_t y = 0; y < 24; ++y)
+            for (int16_t x = 0; x < 40; ++x) {
+                if (varied)
+                    picture.set_pixel(x, y, 0xFF000000u | static_cast<uint32_t>(x * 977 + y * 131) * 2654435761u);
+                else if (x % 7 < 2 || x == 39)
+                    picture.set_pixel(x, y, stripe);
+            }
+        if (!varied)
+            picture.set_pixel(5, 17, 0x80123456u);   // a row of its own
+        ASSERT_TRUE(picture.save_png_file(first, "held.png"));
+    };
+    const struct {
+        uint32_t stripe;
+        bool varied, rewritten, decoded;
+        const char *what;
+    } cases[] = {
+        {0xFFD02020u, false, true, true, "a new file"},
+        {0xFFD02020u, false, false, false, "the same bytes, from its runs"},
+        {0xFF20D020u, false, true, true, "rewritten to other bytes of the same size"},
+        {0xFF20D020u, false, false, false, "those bytes again"},
+        {0, true, true, true, "a varied picture"},
+        {0, true, false, true, "the varied picture again, not held"},
+    };
+    for (const auto &c : cases) {
+        if (c.rewritten)
+            write(c.stripe, c.varied);
+        const size_t before = kept_png_decodings();
+        IMAGE held, fresh;
+        held.create(3, 3);   // a block of another size is made again
+        ASSERT_TRUE(read_png_picture_held_as_runs(first, "held.png", &held)) << c.what;
+        EXPECT_EQ(kept_png_decodings() > before, c.decoded) << c.what;
+        ASSERT_TRUE(read_png_picture(first, "held.png", &fresh)) << c.what;
+        ASSERT_EQ(held.width, fresh.width) << c.what;
+        ASSERT_EQ(held.height, fresh.height) << c.what;
+        for (int16_t y = 0; y < fresh.height; ++y)
+            for (int16_t x = 0; x < fresh.width; ++x)
+                ASSERT_EQ(held.get_pixel(x, y), fresh.get_pixel(x, y)) << c.what << " at " << x << "," << y;
+    }
+    // Held from day to day: the releases of kept decodings leave it.
+    write(0xFF2020D0u, false);
+    IMAGE read;
+    ASSERT_TRUE(read_png_picture_held_as_runs(first, "held.png", &read));
+    release_unread_kept_pngs();
+    release_unread_kept_pngs();
+    const size_t before = kept_png_decodings();
+    ASSERT_TRUE(read_png_picture_held_as_runs(first, "held.png", &read));
+    EXPECT_EQ(kept_png_decodings(), before);
+    EXPECT_EQ(read.get_pixel(0, 0), 0xFF2020D0u);
+    fs::remove(first.native_path("held.png"));
+    IMAGE gone;
+    EXPECT_FALSE(read_png_picture_held_as_runs(first, "held.png", &gone));
+}
+
 // Every cut and every changed byte of a small picture's file: the check
 // refuses exactly what decoding refuses, a changed text included (libpng
 // only warns of its CRC). Only image data that does not inflate, its CRC

@@ -199,6 +199,134 @@ TEST(PngCodec, RoundTripKeepsEveryPixel)
     EXPECT_NE(text.find("sBIT"), std::string::npos);
 }
 
+// A PNG of the given rows, each led by its filter byte, deflated as one
+// stream cut into image data chunks at cut (0: one chunk); extra chunks
+// before the image data when given.
+BYTES png_of_rows(uint32_t width, uint32_t height, uint8_t colour_type, const BYTES &rows, size_t cut,
+                  const BYTES &before_data = {}, bool small_window = false)
+{
+    BYTES png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    BYTES header;
+    for (uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<uint8_t>(value >> shift));
+    header.insert(header.end(), {8, colour_type, 0, 0, 0});
+    put_chunk(&png, "IHDR", header);
+    png.insert(png.end(), before_data.begin(), before_data.end());
+    uLongf length = compressBound(static_cast<uLong>(rows.size()));
+    BYTES deflated(length);
+    EXPECT_EQ(compress2(deflated.data(), &length, rows.data(), static_cast<uLong>(rows.size()), 6), Z_OK);
+    deflated.resize(length);
+    if (small_window) {
+        // The stream's header names a window of 256 bytes, its check bits
+        // made right; the data still reaches further back.
+        deflated[0] = 0x08;
+        deflated[1] = static_cast<uint8_t>(deflated[1] & 0xE0);
+        deflated[1] = static_cast<uint8_t>(deflated[1] + (31 - (deflated[0] * 256 + deflated[1]) % 31) % 31);
+    }
+    cut = std::min(cut, deflated.size());
+    if (cut > 0)
+        put_chunk(&png, "IDAT", BYTES(deflated.begin(), deflated.begin() + static_cast<std::ptrdiff_t>(cut)));
+    put_chunk(&png, "IDAT", BYTES(deflated.begin() + static_cast<std::ptrdiff_t>(cut), deflated.end()));
+    put_chunk(&png, "IEND", {});
+    return png;
+}
+
+// read_png_bytes gives what libpng's read gives: the same answer and, when
+// read, the same pixels. Plain files of every filter, both colour types and
+// widths that leave a short group; and files it leaves to libpng.
+TEST(PngCodec, BytesReadAsLibpngReadsThem)
+{
+    uint32_t seed = 12345;
+    const auto next_byte = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<uint8_t>(seed >> 16);
+    };
+    const auto expect_as_libpng = [](const BYTES &png, const std::string &what) {
+        IMAGE fast, libpng;
+        const bool read = read_png_bytes(png.data(), png.size(), &fast);
+        ASSERT_EQ(read, load_png(png, &libpng)) << what;
+        if (!read)
+            return;
+        ASSERT_EQ(fast.width, libpng.width) << what;
+        ASSERT_EQ(fast.height, libpng.height) << what;
+        EXPECT_EQ(rgba_bytes(fast), rgba_bytes(libpng)) << what;
+    };
+    for (const uint8_t colour_type : {uint8_t{2}, uint8_t{6}})
+        for (const uint32_t width : {1u, 2u, 3u, 5u, 7u, 9u, 33u})
+            for (int filters = 0; filters <= 5; ++filters) {
+                // 0 to 4: every row that filter; 5: each row the next one.
+                const uint32_t height = 7;
+                const size_t row_bytes = width * (colour_type == 6 ? 4 : 3);
+                BYTES rows;
+                for (uint32_t y = 0; y < height; ++y) {
+                    rows.push_back(static_cast<uint8_t>(filters == 5 ? y % 5 : filters));
+                    for (size_t i = 0; i < row_bytes; ++i)
+                        rows.push_back(next_byte());
+                }
+                const std::string what = "colour type " + std::to_string(colour_type) + ", width "
+                                       + std::to_string(width) + ", filters " + std::to_string(filters);
+                expect_as_libpng(png_of_rows(width, height, colour_type, rows, 0), what);
+                expect_as_libpng(png_of_rows(width, height, colour_type, rows, 5), what + ", two chunks");
+            }
+    BYTES rows;
+    for (uint32_t y = 0; y < 4; ++y) {
+        rows.push_back(static_cast<uint8_t>(4 - y % 2));
+        for (int i = 0; i < 24; ++i)
+            rows.push_back(next_byte());
+    }
+    BYTES text;
+    put_chunk(&text, "tEXt", {'a', 0, 'b'});
+    expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, text), "a text before the image data");
+    for (const BYTES &odd : {BYTES{0, 'b'}, BYTES{'a', 'b'}, BYTES(81, 'k')}) {
+        BYTES odd_text;
+        put_chunk(&odd_text, "tEXt", odd);
+        expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, odd_text), "a text without a keyword or its end");
+    }
+    BYTES other;
+    put_chunk(&other, "gAMA", {0, 0, 0x9C, 0x40});
+    expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, other), "a gamma before the image data");
+    for (const BYTES &bits : {BYTES{8, 8, 8, 8}, BYTES{5, 6, 5, 8}, BYTES{0, 8, 8, 8}, BYTES{8, 8, 8}, BYTES{9, 8, 8, 8}}) {
+        BYTES significant;
+        put_chunk(&significant, "sBIT", bits);
+        expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, significant), "significant bits");
+    }
+    // Our own files, their texts after the header.
+    IMAGE ours(9, 5);
+    for (int16_t y = 0; y < 5; ++y)
+        for (int16_t x = 0; x < 9; ++x)
+            ours.set_pixel(x, y, static_cast<uint32_t>(x * 0x1F2E3D4Cu + y * 0x0A0B0C0Du));
+    expect_as_libpng(png_of(ours), "a picture as we write it");
+    BYTES far_rows;
+    for (int y = 0; y < 3; ++y) {
+        far_rows.push_back(0);
+        for (int i = 0; i < 600; ++i)
+            far_rows.push_back(static_cast<uint8_t>(i * 7 + i / 13));
+    }
+    expect_as_libpng(png_of_rows(150, 3, 6, far_rows, 0), "rows repeated from far back");
+    expect_as_libpng(png_of_rows(150, 3, 6, far_rows, 0, {}, true), "a stream past the window it names");
+    BYTES short_rows(rows.begin(), rows.end() - 3);
+    expect_as_libpng(png_of_rows(6, 4, 6, short_rows, 0), "rows short of the picture");
+    BYTES more_rows = rows;
+    more_rows.insert(more_rows.end(), {0, 1, 2, 3});
+    expect_as_libpng(png_of_rows(6, 4, 6, more_rows, 0), "data past the rows");
+    BYTES bad_filter = rows;
+    bad_filter[25] = 5;
+    expect_as_libpng(png_of_rows(6, 4, 6, bad_filter, 0), "a filter type past Paeth");
+    BYTES wrong_sum = png_of_rows(6, 4, 6, rows, 0);
+    const size_t idat = static_cast<size_t>(
+        std::search(wrong_sum.begin(), wrong_sum.end(), std::begin("IDAT"), std::begin("IDAT") + 4) - wrong_sum.begin());
+    const size_t idat_length = static_cast<size_t>(wrong_sum[idat - 1]) | static_cast<size_t>(wrong_sum[idat - 2]) << 8;
+    wrong_sum[idat + 4 + idat_length - 1] ^= 0x40;   // the stream's adler32, the chunk's CRC made right
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, wrong_sum.data() + idat, static_cast<uInt>(idat_length + 4)));
+    for (int i = 0; i < 4; ++i)
+        wrong_sum[idat + 4 + idat_length + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    expect_as_libpng(wrong_sum, "a wrong adler32");
+    BYTES bad_end = png_of_rows(6, 4, 6, rows, 0);
+    bad_end[bad_end.size() - 1] ^= 1;
+    expect_as_libpng(bad_end, "the end chunk's CRC wrong");
+}
+
 TEST(PngCodec, DamagedDataFails)
 {
     IMAGE image(9, 5);

@@ -686,7 +686,7 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
         team->make_caps_file_name(&short_name, true);
         IMAGE picture;
         if (find_uniform_file(*database->ballcaps_folder, "ballcaps", name, short_name)
-            && read_png_picture(*database->ballcaps_folder, name.c_str(), &picture)) {
+            && read_png_picture_held_as_runs(*database->ballcaps_folder, name.c_str(), &picture)) {
             if (cap_texture)
                 copy_image_to_fg_image(cap_texture, picture);
             store_team_texture(&picture, &team_pictures(team)->mask_pixels);
@@ -766,7 +766,7 @@ bool load_team_jersey_texture(TEAM *team)
     IMAGE own_picture;
     IMAGE &picture = face_system ? face_system->uniform_work() : own_picture;
     if (!find_uniform_file(*database->jerseys_folder, "jerseys", name, short_name)
-        || !read_png_picture(*database->jerseys_folder, name.c_str(), &picture))
+        || !read_png_picture_held_as_runs(*database->jerseys_folder, name.c_str(), &picture))
         return false;
     store_team_texture(&picture, &team_pictures(team)->pixels);
     return true;
