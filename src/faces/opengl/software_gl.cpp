@@ -94,11 +94,15 @@ struct FRAME_LIGHT {
 };
 
 // A vertex as it leaves the vertex stage: clip coordinates, its colour and
-// its texture coordinates.
+// its texture coordinates. A vertex lit by directional lights only keeps
+// its normal and is lit when a triangle first needs its colour
+// (vertex_colour()): a face's back half is culled and never lit.
 struct FRAME_VERTEX {
     std::array<double, 4> clip{};
-    std::array<float, 4> colour{};
+    mutable std::array<float, 4> colour{};
     float s = 0, t = 0;
+    std::array<float, 3> normal{};   // the current normal, for unlit
+    mutable bool unlit = false;
 };
 
 // A frame rectangle, [left, right) x [bottom, top); empty when left >= right.
@@ -539,19 +543,45 @@ void prepare_lighting()
 
 void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count);
 
+// A normal in eye coordinates, by the primitive's normal matrix.
+std::array<float, 3> eye_normal(const std::array<float, 3> &n)
+{
+    const auto &m = state->normal_matrix;
+    return {static_cast<float>(m[0] * n[0] + m[1] * n[1] + m[2] * n[2]),
+            static_cast<float>(m[3] * n[0] + m[4] * n[1] + m[5] * n[2]),
+            static_cast<float>(m[6] * n[0] + m[7] * n[1] + m[8] * n[2])};
+}
+
+// The vertex's colour, lit now if it waited. Everything its lighting reads
+// is as it was at the vertex: the lights' directions and the normal matrix
+// are set at Begin, and a call that changes the rest between Begin and End
+// lights the waiting vertices first (light_waiting_vertices()).
+const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
+{
+    if (v.unlit) {
+        v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+        v.unlit = false;
+    }
+    return v.colour;
+}
+
+void light_waiting_vertices()
+{
+    if (state->in_begin)
+        for (const FRAME_VERTEX &v : state->vertices)
+            vertex_colour(v);
+}
+
 void add_vertex(float x, float y, float z)
 {
     FRAME_STATE &s = *state;
     FRAME_VERTEX v;
     v.clip = transform(s.model_view_projection, x, y, z, 1);
-    if (s.lighting) {
-        const auto &m = s.normal_matrix;
-        const auto &n = s.current_normal;
-        const std::array<float, 3> normal = {
-            static_cast<float>(m[0] * n[0] + m[1] * n[1] + m[2] * n[2]),
-            static_cast<float>(m[3] * n[0] + m[4] * n[1] + m[5] * n[2]),
-            static_cast<float>(m[6] * n[0] + m[7] * n[1] + m[8] * n[2])};
-        v.colour = lit_colour(normal, x, y, z);
+    if (s.lighting && !s.positional_light) {
+        v.normal = s.current_normal;
+        v.unlit = true;
+    } else if (s.lighting) {
+        v.colour = lit_colour(eye_normal(s.current_normal), x, y, z);
     } else {
         v.colour = s.current_colour;
     }
@@ -589,6 +619,8 @@ FRAME_VERTEX between(const FRAME_VERTEX &a, const FRAME_VERTEX &b, double f)
 void clip_near(const FRAME_VERTEX *const *polygon, size_t count, std::vector<FRAME_VERTEX> *kept)
 {
     kept->clear();
+    for (size_t i = 0; i < count; ++i)
+        vertex_colour(*polygon[i]);   // the cut corners take the colours between
     for (size_t i = 0; i < count; ++i) {
         const FRAME_VERTEX &a = *polygon[i], &b = *polygon[(i + 1) % count];
         const double da = a.clip[2] + a.clip[3], db = b.clip[2] + b.clip[3];
@@ -1013,19 +1045,22 @@ template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
 }
 #endif
 
-void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
+// The vertex on the screen; false when it lies at or behind the eye
+// (w <= 0), where it has no place there.
+inline bool to_screen(const FRAME_STATE &s, const FRAME_VERTEX &v, FRAME_SCREEN_VERTEX *p)
+{
+    if (v.clip[3] <= 0)
+        return false;
+    const double w = 1.0 / v.clip[3];
+    *p = {s.viewport[0] + (v.clip[0] * w + 1) * 0.5 * s.viewport[2],
+          s.viewport[1] + (v.clip[1] * w + 1) * 0.5 * s.viewport[3], (v.clip[2] * w + 1) * 0.5, w, &v};
+    return true;
+}
+
+void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c)
 {
     FRAME_STATE &s = *state;
-    const FRAME_VERTEX *corners[3] = {&a, &b, &c};
-    FRAME_SCREEN_VERTEX p[3];
-    for (int i = 0; i < 3; ++i) {
-        const FRAME_VERTEX &v = *corners[i];
-        if (v.clip[3] <= 0)
-            return;
-        const double w = 1.0 / v.clip[3];
-        p[i] = {s.viewport[0] + (v.clip[0] * w + 1) * 0.5 * s.viewport[2],
-                s.viewport[1] + (v.clip[1] * w + 1) * 0.5 * s.viewport[3], (v.clip[2] * w + 1) * 0.5, w, &v};
-    }
+    const FRAME_SCREEN_VERTEX p[3] = {a, b, c};
     const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
     if (area == 0)
         return;
@@ -1078,10 +1113,12 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
     FRAME_PLANE *colour_planes = planes.colour;
     auto make_planes = [&] {
+        const std::array<float, 4> *colours[3] = {&vertex_colour(*p[0].vertex), &vertex_colour(*p[1].vertex),
+                                                   &vertex_colour(*p[2].vertex)};
         depth = plane_of([&](int i) { return p[i].z; });
         q = plane_of([&](int i) { return p[i].inverse_w; });
         for (size_t k = 0; k < 4; ++k)
-            colour_planes[k] = plane_of([&](int i) { return p[i].vertex->colour[k] * p[i].inverse_w; });
+            colour_planes[k] = plane_of([&](int i) { return (*colours[i])[k] * p[i].inverse_w; });
         s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
         t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
         planes_made = true;
@@ -1184,6 +1221,14 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
 #endif
 }
 
+void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
+{
+    const FRAME_STATE &s = *state;
+    FRAME_SCREEN_VERTEX p[3];
+    if (to_screen(s, a, &p[0]) && to_screen(s, b, &p[1]) && to_screen(s, c, &p[2]))
+        draw_screen_triangle(p[0], p[1], p[2]);
+}
+
 // The corners of one polygon, pointing into the primitive's vertices.
 void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
 {
@@ -1191,6 +1236,18 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
     bool in_front = true;
     for (size_t i = 0; i < count && in_front; ++i)
         in_front = polygon[i]->clip[2] + polygon[i]->clip[3] >= 0;
+    if (in_front && count <= 4) {
+        // A quad's two triangles share two corners: each is put on the
+        // screen once.
+        FRAME_SCREEN_VERTEX p[4];
+        bool placed[4];
+        for (size_t i = 0; i < count; ++i)
+            placed[i] = to_screen(s, *polygon[i], &p[i]);
+        for (size_t i = 1; i + 1 < count; ++i)
+            if (placed[0] && placed[i] && placed[i + 1])
+                draw_screen_triangle(p[0], p[i], p[i + 1]);
+        return;
+    }
     if (in_front) {
         for (size_t i = 1; i + 1 < count; ++i)
             draw_triangle(*polygon[0], *polygon[i], *polygon[i + 1]);
@@ -1396,12 +1453,14 @@ void APIENTRY get_integerv(GLenum name, GLint *values)
 
 void APIENTRY enable(GLenum cap)
 {
+    light_waiting_vertices();
     if (bool *flag = capability(cap))
         *flag = true;
 }
 
 void APIENTRY disable(GLenum cap)
 {
+    light_waiting_vertices();
     if (bool *flag = capability(cap))
         *flag = false;
 }
@@ -1668,6 +1727,7 @@ void APIENTRY lightfv(GLenum which, GLenum name, const GLfloat *values)
 {
     if (which < GL_LIGHT0 || which >= GL_LIGHT0 + FRAME_LIGHTS)
         return;
+    light_waiting_vertices();
     FRAME_LIGHT &light = state->lights[which - GL_LIGHT0];
     switch (name) {
     case GL_AMBIENT: std::copy(values, values + 4, light.ambient.begin()); break;
@@ -1692,6 +1752,7 @@ void APIENTRY materialfv(GLenum face, GLenum name, const GLfloat *values)
 {
     if (face == GL_BACK)
         return;   // one-sided lighting: the back's material is never lit
+    light_waiting_vertices();
     FRAME_STATE &s = *state;
     if (name == GL_AMBIENT || name == GL_AMBIENT_AND_DIFFUSE)
         std::copy(values, values + 4, s.material_ambient.begin());
