@@ -262,6 +262,54 @@ std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_dep
     return read_face_frame();
 }
 
+// Two triangles whose corners each have a colour of their own, one
+// wholly in front and one cut by the near plane. lit: each corner's colour
+// is its material's diffuse, set between the vertices and lit by one white
+// light straight onto the normal, which gives that colour exactly; else
+// the colours are given as they are, unlit.
+std::vector<uint8_t> draw_coloured_triangles(bool lit)
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
+    face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    face_gl.MatrixMode(GL_PROJECTION);
+    face_gl.LoadIdentity();
+    face_gl.Frustum(-0.3, 0.3, -0.45, 0.45, 1.0, 10.0);
+    face_gl.MatrixMode(GL_MODELVIEW);
+    face_gl.LoadIdentity();
+    const GLfloat none[4] = {0, 0, 0, 1}, white[4] = {1, 1, 1, 1}, overhead[4] = {0, 0, 1, 0};
+    if (lit) {
+        face_gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+        face_gl.Lightfv(GL_LIGHT0, GL_AMBIENT, none);
+        face_gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, white);
+        face_gl.Lightfv(GL_LIGHT0, GL_POSITION, overhead);
+        face_gl.Enable(GL_LIGHTING);
+        face_gl.Enable(GL_LIGHT0);
+    }
+    struct CORNER {
+        float x, y, z;
+        GLfloat colour[4];
+    };
+    const CORNER corners[6] = {{-0.5f, -0.8f, -2, {1, 0.2f, 0.1f, 1}},    {0.5f, -0.8f, -2, {0.1f, 0.9f, 0.3f, 1}},
+                               {0, 0.1f, -2, {0.2f, 0.3f, 1, 1}},          {-0.4f, 0.2f, -3, {0.9f, 0.9f, 0.1f, 1}},
+                               {0.4f, 0.2f, -3, {0.1f, 0.8f, 0.8f, 1}},    {0, 0.6f, -0.5f, {0.8f, 0.1f, 0.9f, 1}}};
+    face_gl.Normal3f(0, 0, 1);
+    face_gl.Begin(GL_TRIANGLES);
+    for (const CORNER &c : corners) {
+        if (lit)
+            face_gl.Materialfv(GL_FRONT, GL_DIFFUSE, c.colour);
+        else
+            face_gl.Color4f(c.colour[0], c.colour[1], c.colour[2], c.colour[3]);
+        face_gl.Vertex3f(c.x, c.y, c.z);
+    }
+    face_gl.End();
+    face_gl.Finish();
+    face_gl.Disable(GL_LIGHT0);
+    face_gl.Disable(GL_LIGHTING);
+    return read_face_frame();
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Variants, OffscreenGlVariantTest, ::testing::ValuesIn(VARIANTS),
@@ -326,5 +374,27 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
     face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
     face_gl.End();
     EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_INVALID_OPERATION));
+    fg_opengl_shutdown();
+}
+
+// A lit vertex takes the material it was given, though its colour is
+// worked out only when a triangle needs it: after a later vertex changed
+// the material, and before the near plane cuts its triangle.
+TEST(OffscreenGl, TheSoftwareFrameLightsEachVertexByItsOwnMaterial)
+{
+    install_headless_platform();
+    ASSERT_TRUE(fg_opengl_init_software());
+    const std::vector<uint8_t> lit = draw_coloured_triangles(true);
+    const std::vector<uint8_t> given = draw_coloured_triangles(false);
+    EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    size_t drawn = 0, differing = 0;
+    for (size_t i = 0; i < lit.size(); i += 4) {
+        drawn += given[i] != 51 || given[i + 1] != 77 || given[i + 2] != 102;
+        differing += !std::equal(lit.begin() + static_cast<std::ptrdiff_t>(i),
+                                 lit.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                                 given.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 10);
+    EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
     fg_opengl_shutdown();
 }
