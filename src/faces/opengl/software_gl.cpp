@@ -945,7 +945,22 @@ public:
     {
     }
 
-    void add_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    // The triangle's planes, once they are made, as lane pairs.
+    void set_planes(const FRAME_TRIANGLE_PLANES &planes)
+    {
+        auto lanes = [](const FRAME_PLANE &low, const FRAME_PLANE &high, __m128d *lane) {
+            lane[0] = _mm_set_pd(high.a, low.a);
+            lane[1] = _mm_set_pd(high.b, low.b);
+            lane[2] = _mm_set_pd(high.c, low.c);
+        };
+        lanes(planes.depth, planes.q, zq_plane);
+        lanes(planes.s, planes.t, st_plane);
+        lanes(planes.colour[0], planes.colour[1], rg_plane);
+        lanes(planes.colour[2], planes.colour[3], ba_plane);
+        q_dx = _mm_set1_pd(planes.q.a);
+        q_dy = _mm_set1_pd(planes.q.b);
+    }
+    void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
     void finish()
     {
         if (count > 0)
@@ -968,37 +983,49 @@ private:
     const float *sides;
     const int32_t *last_texels;
     const __m128 texture_size;   // level 0's width and height
+    // Each plane pair's (a, b, c): (depth, q), (s, t), (r, g), (b, a).
+    __m128d zq_plane[3], st_plane[3], rg_plane[3], ba_plane[3];
+    __m128d q_dx, q_dy;   // q's a and b in both lanes
     size_t count = 0;
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
 };
 
-void FRAME_LANE_SHADER::add_span(const FRAME_TRIANGLE_PLANES &planes, const FRAME_EDGE (&edges)[3], int y,
-                                 int first, int last)
+void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
 {
-    const double py = y + 0.5, start = first + 0.5;
-    // Lanes (z, q), (s, t), (r, g), (b, a), each stepped by its plane's a.
-    __m128d zq = _mm_set_pd(planes.q.at(start, py), planes.depth.at(start, py));
-    __m128d st = _mm_set_pd(planes.t.at(start, py), planes.s.at(start, py));
-    __m128d rg = _mm_set_pd(planes.colour[1].at(start, py), planes.colour[0].at(start, py));
-    __m128d ba = _mm_set_pd(planes.colour[3].at(start, py), planes.colour[2].at(start, py));
-    const __m128d zq_step = _mm_set_pd(planes.q.a, planes.depth.a), st_step = _mm_set_pd(planes.t.a, planes.s.a);
-    const __m128d rg_step = _mm_set_pd(planes.colour[1].a, planes.colour[0].a);
-    const __m128d ba_step = _mm_set_pd(planes.colour[3].a, planes.colour[2].a);
-    const __m128d st_dy = _mm_set_pd(planes.t.b, planes.s.b);
-    const __m128d q_dx = _mm_set1_pd(planes.q.a), q_dy = _mm_set1_pd(planes.q.b);
-    const size_t row = static_cast<size_t>(y) * FACE_FRAME_WIDTH;
-    for (int x = first; x < last; ++x, zq = _mm_add_pd(zq, zq_step), st = _mm_add_pd(st, st_step),
-             rg = _mm_add_pd(rg, rg_step), ba = _mm_add_pd(ba, ba_step)) {
-        if (x == first || x == last - 1) {
-            const double px = x + 0.5;
-            bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
-                const double e = edges[i].a * px + edges[i].b * py + edges[i].c;
-                inside = e > 0 || (e == 0 && edges[i].inclusive);
-            }
-            if (!inside)
-                continue;
+    const double py = y + 0.5;
+    // The span's ends by the edges themselves, where rounding put a centre
+    // just outside: such an end is left out of the walk.
+    auto outside = [&](int x) {
+        const double px = x + 0.5;
+        for (const FRAME_EDGE &e : edges) {
+            const double v = e.a * px + e.b * py + e.c;
+            if (!(v > 0 || (v == 0 && e.inclusive)))
+                return true;
         }
+        return false;
+    };
+    const bool first_outside = outside(first), last_outside = last - 1 > first && outside(last - 1);
+    // Each plane pair at the span's first centre, a * x + b * y + c, then a
+    // step of its a a pixel.
+    const __m128d start = _mm_set1_pd(first + 0.5), row_y = _mm_set1_pd(py);
+    auto at_start = [&](const __m128d *plane) {
+        return _mm_add_pd(_mm_add_pd(_mm_mul_pd(plane[0], start), _mm_mul_pd(plane[1], row_y)), plane[2]);
+    };
+    __m128d zq = at_start(zq_plane), st = at_start(st_plane), rg = at_start(rg_plane), ba = at_start(ba_plane);
+    const __m128d zq_step = zq_plane[0], st_step = st_plane[0], rg_step = rg_plane[0], ba_step = ba_plane[0];
+    const __m128d st_dy = st_plane[1];
+    int x = first;
+    if (first_outside) {
+        ++x;
+        zq = _mm_add_pd(zq, zq_step);
+        st = _mm_add_pd(st, st_step);
+        rg = _mm_add_pd(rg, rg_step);
+        ba = _mm_add_pd(ba, ba_step);
+    }
+    const int end = last_outside ? last - 1 : last;
+    const size_t row = static_cast<size_t>(y) * FACE_FRAME_WIDTH;
+    for (; x < end; ++x, zq = _mm_add_pd(zq, zq_step), st = _mm_add_pd(st, st_step), rg = _mm_add_pd(rg, rg_step),
+                    ba = _mm_add_pd(ba, ba_step)) {
         const float z = static_cast<float>(_mm_cvtsd_f64(zq));
         const size_t at = row + static_cast<size_t>(x);
         if (!(z <= target.depth[at]))
@@ -1108,6 +1135,7 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
 #if defined(__SSE2__)
     const bool modulated_trilinear = is_modulated_trilinear(s, target);
     FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data());
+    bool planes_set = false;
 #endif
     FRAME_TRIANGLE_PLANES planes;
     FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
@@ -1149,7 +1177,11 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
             make_planes();
 #if defined(__SSE2__)
         if (modulated_trilinear) {
-            lanes.add_span(planes, edges, y, first, last);
+            if (!planes_set) {
+                lanes.set_planes(planes);
+                planes_set = true;
+            }
+            lanes.add_span(edges, y, first, last);
             continue;
         }
 #endif
