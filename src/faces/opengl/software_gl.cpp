@@ -1122,10 +1122,12 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     // Depth is linear over the screen; the attributes are, once divided by
     // w: each is its plane over the plane of 1 / w (perspective-correct).
     const double inverse_area = 1 / area;
+#if !defined(__SSE2__)
     auto plane_of = [&](auto value) {
         const double values[3] = {value(0), value(1), value(2)};
         return plane_through(p, inverse_area, values);
     };
+#endif
     // Made at the first span: most of a face's triangles are small, and
     // many cover no pixel's centre.
     bool planes_made = false;
@@ -1143,12 +1145,37 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     auto make_planes = [&] {
         const std::array<float, 4> *colours[3] = {&vertex_colour(*p[0].vertex), &vertex_colour(*p[1].vertex),
                                                    &vertex_colour(*p[2].vertex)};
+#if defined(__SSE2__)
+        // Two planes to a pair of lanes, each as plane_through() makes it.
+        const __m128d x1 = _mm_set1_pd(p[1].x - p[0].x), y1 = _mm_set1_pd(p[1].y - p[0].y);
+        const __m128d x2 = _mm_set1_pd(p[2].x - p[0].x), y2 = _mm_set1_pd(p[2].y - p[0].y);
+        const __m128d by_area = _mm_set1_pd(inverse_area), x0 = _mm_set1_pd(p[0].x), y0 = _mm_set1_pd(p[0].y);
+        auto plane_pair = [&](auto low, auto high, FRAME_PLANE &low_plane, FRAME_PLANE &high_plane) {
+            const __m128d v0 = _mm_set_pd(high(0), low(0));
+            const __m128d v1 = _mm_sub_pd(_mm_set_pd(high(1), low(1)), v0);
+            const __m128d v2 = _mm_sub_pd(_mm_set_pd(high(2), low(2)), v0);
+            const __m128d a = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(v1, y2), _mm_mul_pd(v2, y1)), by_area);
+            const __m128d b = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(x1, v2), _mm_mul_pd(x2, v1)), by_area);
+            const __m128d c = _mm_sub_pd(_mm_sub_pd(v0, _mm_mul_pd(a, x0)), _mm_mul_pd(b, y0));
+            low_plane = {_mm_cvtsd_f64(a), _mm_cvtsd_f64(b), _mm_cvtsd_f64(c)};
+            high_plane = {_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), _mm_cvtsd_f64(_mm_unpackhi_pd(b, b)),
+                          _mm_cvtsd_f64(_mm_unpackhi_pd(c, c))};
+        };
+        plane_pair([&](int i) { return p[i].z; }, [&](int i) { return p[i].inverse_w; }, depth, q);
+        for (size_t k = 0; k < 4; k += 2)
+            plane_pair([&](int i) { return (*colours[i])[k] * p[i].inverse_w; },
+                       [&](int i) { return (*colours[i])[k + 1] * p[i].inverse_w; }, colour_planes[k],
+                       colour_planes[k + 1]);
+        plane_pair([&](int i) { return p[i].vertex->s * p[i].inverse_w; },
+                   [&](int i) { return p[i].vertex->t * p[i].inverse_w; }, s_plane, t_plane);
+#else
         depth = plane_of([&](int i) { return p[i].z; });
         q = plane_of([&](int i) { return p[i].inverse_w; });
         for (size_t k = 0; k < 4; ++k)
             colour_planes[k] = plane_of([&](int i) { return (*colours[i])[k] * p[i].inverse_w; });
         s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
         t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
+#endif
         planes_made = true;
     };
     for (int y = bottom; y < top; ++y) {
