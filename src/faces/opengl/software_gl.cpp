@@ -715,6 +715,7 @@ struct FRAME_PLANE {
     double at(double x, double y) const { return a * x + b * y + c; }
 };
 
+#if !defined(__SSE2__)
 // The plane through the three corners' values; inverse_area is 1 over the
 // corners' cross product.
 inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
@@ -727,6 +728,7 @@ inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_ar
     plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
     return plane;
 }
+#endif
 
 // The part of the frame a fragment or a clear may touch: all of it, or the
 // scissor box's part when the test is on.
