@@ -452,17 +452,9 @@ void WORLD::get_nation_cities_by_population(int32_t nation_id, std::vector<CITY 
 
 void WORLD::sort_cities_by_population()
 {
-    const auto order = [](const CITY *left, const CITY *right) {
+    cities.sort([](const CITY *left, const CITY *right) {
         return compare_cities_in_order(left, right, CITY_SORT_KEY::POPULATION, false);
-    };
-    // Each save sorts again a table the last one left in order: a stable
-    // sort keeps a table in order as it is, so one look at each neighbour
-    // does. A null compares equal to anything, so a table with one is sorted.
-    bool in_order = true;
-    for (int32_t i = 0; in_order && i < cities.count(); ++i)
-        in_order = cities.get(i) && (i == 0 || order(cities.get(i - 1), cities.get(i)) <= 0);
-    if (!in_order)
-        cities.sort(order);
+    });
     // Each nation's list as a load builds it, in the world's order: a city
     // drawn from it by population (equal populations in list order) is the
     // one a league loaded again would draw.
