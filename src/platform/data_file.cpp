@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <zlib.h>
 
 #include "platform/file_fault_seam.h"
 #include "platform/owned_file.h"
@@ -112,8 +113,27 @@ bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t lengt
     stream_position = *written == length ? position + length : -1;
     if (*written != length) {
         write_error = true;
+        crc_through = -1;
         return false;
     }
+    // Summed while the bytes are at hand, so a save need not read its
+    // files back for their list.
+    if (crc_through >= 0 && position == crc_through && length <= INT32_MAX) {
+        written_crc = static_cast<uint32_t>(
+            crc32(written_crc, static_cast<const Bytef *>(bytes), static_cast<uInt>(length)));
+        crc_through += length;
+    } else {
+        crc_through = -1;
+    }
+    return true;
+}
+
+bool DATA_FILE::written_size_and_crc(int64_t *size, uint32_t *crc) const
+{
+    if (!file || write_error || crc_through < 0 || crc_through != high_water || fill_now() > 0)
+        return false;
+    *size = crc_through;
+    *crc = written_crc;
     return true;
 }
 
@@ -242,6 +262,10 @@ bool DATA_FILE::take_stream(const FOLDER &folder, const char *name, int32_t open
     struct stat status;
     last_step = STREAM_STEP::NONE;
     stream_position = 0;
+    // A write open starts from an empty file; the others hold bytes this
+    // object did not write.
+    written_crc = static_cast<uint32_t>(crc32(0L, Z_NULL, 0));
+    crc_through = open_mode == DATA_FILE_WRITE ? 0 : -1;
     if (open_mode != DATA_FILE_WRITE) {
         if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
             length = status.st_size;

@@ -69,6 +69,13 @@ public:
     // failed to reach it, so a full disk cannot pass for a good save.
     bool close();
 
+    // The size and zlib CRC-32 of the file's bytes as this object wrote
+    // them since a write open, when they went in one run from its start (no
+    // seek back, no gap) and every one reached the file: false otherwise,
+    // and for a file opened to read or update. Bytes still in the buffer
+    // are not counted until a flush.
+    bool written_size_and_crc(int64_t *size, uint32_t *crc) const;
+
     bool is_open() const { return file != nullptr; }
     bool has_write_error() const { return write_error; }
     // Where the file was opened; the program folder and "" before an open.
@@ -122,6 +129,10 @@ private:
     // Where the stream stands after the last read or write, -1 unknown.
     int64_t stream_position = -1;
     STREAM_STEP last_step = STREAM_STEP::NONE;
+    // The CRC of the bytes [0, crc_through) as written; crc_through -1 once
+    // a write left that run.
+    uint32_t written_crc = 0;
+    int64_t crc_through = -1;
     int slot = -1;
     uint64_t cache_generation = 0;
 };

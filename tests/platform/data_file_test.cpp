@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_fault_seam.h"
+#include "platform/file_ops.h"
 
 #include "support/file_contents.h"
 #include "support/platform_error_catcher.h"
@@ -428,4 +429,57 @@ TEST_F(DataFile, AFileInALentSlotKnowsOnlyItsOwnFolderAndName)
         check_file(slots - 1);   // the rooms the first check's file gave back
     }
     set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);
+}
+
+// The sum taken as the bytes go out must be the one the file gives back
+// (a save lists it instead of reading the file again), and none is given
+// where the writes did not make the file in one run from its start.
+TEST_F(DataFile, TheWrittenSumIsTheFilesOwnOrNone)
+{
+    const int32_t block = DATA_FILE_BUFFER_SIZE;
+    const std::vector<uint8_t> bytes = pattern_bytes(static_cast<size_t>(block) * 2 + 17);
+    struct CASE {
+        const char *what;
+        int byte_order;
+        bool seek_back;   // a seek back and a write over bytes already out
+        bool summed;
+    } cases[] = {
+        {"header, buffered and direct blocks", BYTE_ORDER_HEADER, false, true},
+        {"no header", 0, false, true},
+        {"written over after a seek back", 0, true, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<DATA_FILE> out = open_data_file(folder, "summed.dat", DATA_FILE_WRITE, c.byte_order);
+        ASSERT_NE(out, nullptr);
+        ASSERT_TRUE(out->put_int32(3));
+        ASSERT_EQ(out->write(bytes.data(), block), block);   // straight to the file
+        ASSERT_EQ(out->write(bytes.data() + block, block + 17), block + 17);
+        if (c.seek_back) {
+            ASSERT_TRUE(out->flush() && out->seek(2, false));
+            ASSERT_TRUE(out->put_int16(9));
+        }
+        ASSERT_TRUE(out->put_int8(5));
+        int64_t size = -1;
+        uint32_t crc = 0;
+        EXPECT_FALSE(out->written_size_and_crc(&size, &crc)) << "bytes still in the buffer";
+        ASSERT_TRUE(out->flush());
+        ASSERT_EQ(out->written_size_and_crc(&size, &crc), c.summed);
+        ASSERT_TRUE(close_data_file(out));
+        int64_t disk_size = 0;
+        uint32_t disk_crc = 0;
+        ASSERT_TRUE(read_file_size_and_crc32(folder, "summed.dat", &disk_size, &disk_crc));
+        if (c.summed) {
+            EXPECT_EQ(size, disk_size);
+            EXPECT_EQ(crc, disk_crc);
+        }
+    }
+    write_bytes(folder, "kept.dat", bytes);
+    std::unique_ptr<DATA_FILE> update = open_data_file(folder, "kept.dat", DATA_FILE_UPDATE, 0);
+    ASSERT_NE(update, nullptr);
+    ASSERT_TRUE(update->seek(0, true) && update->put_int32(1) && update->flush());
+    int64_t size = 0;
+    uint32_t crc = 0;
+    EXPECT_FALSE(update->written_size_and_crc(&size, &crc)) << "an update holds bytes it did not write";
+    close_data_file(update);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <zlib.h>
+
 #include "model/world/record_file_header.h"
 #include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
@@ -56,12 +58,21 @@ bool LEAGUE_SAVE_WRITER::finish_file(std::unique_ptr<DATA_FILE> &file, bool writ
     const std::string file_name = file->name();
     if (defers_disk_waits) {
         const bool on_its_way = writes_succeeded && file->start_write_back() && !file->has_write_error();
+        // A file written in one run from its start is listed with the sum
+        // taken as its bytes went out (the close and the disk wait still
+        // answer for them); any other is read back.
+        SAVE_MANIFEST_ENTRY entry;
+        const bool summed = on_its_way && file->written_size_and_crc(&entry.size, &entry.crc);
         if (!close_data_file(file) || !on_its_way) {
             leave_out(name, folder, file_name);
             return false;
         }
-        if (!list_written(name, folder, file_name))
+        if (summed) {
+            entry.name = name;
+            list_entry(std::move(entry));
+        } else if (!list_written(name, folder, file_name)) {
             return false;
+        }
         unwaited.push_back(UNSYNCED_FILE{name, folder, file_name});
         return true;
     }
@@ -107,12 +118,17 @@ bool LEAGUE_SAVE_WRITER::list_written(const std::string &name, const FOLDER &fol
         leave_out(name, folder, file_name);
         return false;
     }
-    const auto [at, is_new] = listed_at.try_emplace(name, listed.size());
+    list_entry(std::move(entry));
+    return true;
+}
+
+void LEAGUE_SAVE_WRITER::list_entry(SAVE_MANIFEST_ENTRY entry)
+{
+    const auto [at, is_new] = listed_at.try_emplace(entry.name, listed.size());
     if (is_new)
         listed.push_back(std::move(entry));
     else
         listed[at->second] = std::move(entry);
-    return true;
 }
 
 void LEAGUE_SAVE_WRITER::index_listed()
@@ -143,16 +159,19 @@ bool LEAGUE_SAVE_WRITER::write_file(const char *name, const void *bytes, size_t 
     if (!file)
         return false;
     bool written = true;
+    uLong crc = crc32(0L, Z_NULL, 0);
     const char *next = static_cast<const char *>(bytes);
     for (size_t left = length; written && left > 0;) {
         const int32_t chunk = static_cast<int32_t>(std::min<size_t>(left, DATA_FILE_BUFFER_SIZE));
         written = file->write(next, chunk) == chunk;
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(next), static_cast<uInt>(chunk));
         next += chunk;
         left -= static_cast<size_t>(chunk);
     }
     const auto found = std::find_if(open_names.begin(), open_names.end(),
                                     [&file](const auto &open) { return open.first == file.get(); });
-    UNSYNCED_FILE made{found->second, file->folder(), file->name()};
+    UNSYNCED_FILE made{found->second, file->folder(), file->name(), static_cast<int64_t>(length),
+                       static_cast<uint32_t>(crc)};
     open_names.erase(found);
     if (!close_data_file(file) || !written) {
         leave_out(made.name, made.folder, made.file_name);
@@ -168,11 +187,20 @@ std::vector<std::string> LEAGUE_SAVE_WRITER::sync_written_files()
     if (unsynced.empty())
         return left_out;
     const bool synced = !file_call_fails(FILE_CALL::FLUSH) && sync_file_system(target);
+    // Each file's bytes went whole through a write, a close and the wait
+    // that answered for them, so they are what the disk holds: listed as
+    // handed over, with no second open and read of each of the thousands.
     for (const UNSYNCED_FILE &made : unsynced) {
-        if (!synced)
+        if (!synced) {
             leave_out(made.name, made.folder, made.file_name);
-        if (!synced || !list_written(made.name, made.folder, made.file_name))
             left_out.push_back(made.name);
+            continue;
+        }
+        SAVE_MANIFEST_ENTRY entry;
+        entry.name = made.name;
+        entry.size = made.size;
+        entry.crc = made.crc;
+        list_entry(std::move(entry));
     }
     unsynced.clear();
     return left_out;

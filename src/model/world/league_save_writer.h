@@ -94,6 +94,7 @@ private:
     // The entry listed, or the file left out when its size and CRC cannot
     // be read back.
     bool list_written(const std::string &name, const FOLDER &folder, const std::string &file_name);
+    void list_entry(SAVE_MANIFEST_ENTRY entry);
     // A file that did not reach the disk whole: noted, and out of the
     // staging folder.
     void leave_out(const std::string &name, const FOLDER &folder, const std::string &file_name);
@@ -115,6 +116,10 @@ private:
         std::string name;   // the save's name
         FOLDER folder;
         std::string file_name;
+        // What write_file handed over, whole (finish_file's files read
+        // theirs back).
+        int64_t size = 0;
+        uint32_t crc = 0;
     };
     std::vector<UNSYNCED_FILE> unsynced;
     bool defers_disk_waits = false;

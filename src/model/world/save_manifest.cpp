@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -76,11 +77,21 @@ bool parse_crc(std::string_view text, uint32_t *value)
     return true;
 }
 
-std::string crc_text(uint32_t crc)
+// Eight lower-case hex digits, as "%08x" gives them.
+void append_crc_text(std::string *text, uint32_t crc)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%08x", crc);
-    return text;
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    char digits[8];
+    for (int i = 7; i >= 0; --i, crc >>= 4)
+        digits[i] = DIGITS[crc & 0xf];
+    text->append(digits, sizeof digits);
+}
+
+void append_decimal(std::string *text, uint64_t value)
+{
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    text->append(digits, end);
 }
 
 // Splits "a b rest of line" at its first two blanks; the parts are views
@@ -285,10 +296,32 @@ std::string format_save_manifest(const SAVE_MANIFEST &manifest)
             c = ' ';
     text += started.empty() ? "started\n" : "started " + started + "\n";
     text += manifest.is_restore ? "kind restore\n" : "kind save\n";
+    // A save lists thousands of files: each line goes straight onto the
+    // text, sized once, with no string of its own.
+    size_t length = text.size();
     for (const SAVE_MANIFEST_ENTRY &entry : manifest.files)
-        text += "file " + std::to_string(entry.size) + " " + crc_text(entry.crc) + " " + entry.name + "\n";
+        length += entry.name.size() + 40;
+    text.reserve(length + 40);
+    for (const SAVE_MANIFEST_ENTRY &entry : manifest.files) {
+        text += "file ";
+        if (entry.size < 0) {
+            text += '-';
+            append_decimal(&text, 0 - static_cast<uint64_t>(entry.size));
+        } else {
+            append_decimal(&text, static_cast<uint64_t>(entry.size));
+        }
+        text += ' ';
+        append_crc_text(&text, entry.crc);
+        text += ' ';
+        text += entry.name;
+        text += '\n';
+    }
     const uint32_t crc = text_crc(text.data(), text.size());
-    text += "end " + std::to_string(manifest.files.size()) + " " + crc_text(crc) + "\n";
+    text += "end ";
+    append_decimal(&text, manifest.files.size());
+    text += ' ';
+    append_crc_text(&text, crc);
+    text += '\n';
     return text;
 }
 
