@@ -116,12 +116,12 @@ struct ROSTER_SELECTION::RUN {
     void choose_starters()
     {
         note_closed(CLOSING_STARTERS, !is_open(SLOT_STARTER), CLOSED_AT_START);
+        // Only a take moves the count, so the walk ends once the slot is full.
         for (uint32_t index : pool.order(SELECTION_POOL::BY_PITCHING)) {
-            if (slots.filled[SLOT_STARTER] > slots.need[SLOT_STARTER])
+            if (!is_open(SLOT_STARTER))
                 break;
             const SELECTION_ENTRY &entry = pool.entry(index);
-            if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE
-                && is_open(SLOT_STARTER)) {
+            if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE) {
                 take_pitcher(index, SLOT_STARTER, 2);
                 note_closed(CLOSING_STARTERS, !is_open(SLOT_STARTER), static_cast<int32_t>(index));
             }
