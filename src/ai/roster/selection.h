@@ -275,6 +275,9 @@ private:
     // place_appended's batch in one order and where each goes, kept.
     std::vector<uint64_t> batch_numbers;
     std::vector<uint32_t> batch_places;
+    // The batch's places in the sorted orders the later ones start from.
+    static constexpr int BATCH_SEEDS = BY_VS_LEFT;
+    std::vector<uint32_t> batch_sequences[BATCH_SEEDS];
     // sort's way for a pool in the order of its adds; false, having
     // changed nothing, for a pool that is not.
     bool sort_by_id_then_keys();

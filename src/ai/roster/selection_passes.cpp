@@ -104,9 +104,21 @@ struct ROSTER_SELECTION::RUN {
 
     void place_keepers()
     {
+        // The keepers counted in the entries, which lie in a row, end the
+        // walk through the order once each is met: most pools hold a
+        // team's few dozen keepers among hundreds of others. An entry the
+        // order leaves out only keeps the walk going to the end.
+        size_t keepers_left = 0;
+        for (uint32_t index = 0; index < pool.size(); ++index)
+            keepers_left += pool.entry(index).is_keeper ? 1 : 0;
         for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL)) {
+            if (keepers_left == 0)
+                break;
             const SELECTION_ENTRY &entry = pool.entry(index);
-            if (taken[index] || !entry.is_keeper)
+            if (!entry.is_keeper)
+                continue;
+            --keepers_left;
+            if (taken[index])
                 continue;
             if (const int slot = keeper_slot(entry))
                 take(index, slot, 1, entry.keeper_counts);
@@ -116,12 +128,12 @@ struct ROSTER_SELECTION::RUN {
     void choose_starters()
     {
         note_closed(CLOSING_STARTERS, !is_open(SLOT_STARTER), CLOSED_AT_START);
+        // Only a take moves the count, so the walk ends once the slot is full.
         for (uint32_t index : pool.order(SELECTION_POOL::BY_PITCHING)) {
-            if (slots.filled[SLOT_STARTER] > slots.need[SLOT_STARTER])
+            if (!is_open(SLOT_STARTER))
                 break;
             const SELECTION_ENTRY &entry = pool.entry(index);
-            if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE
-                && is_open(SLOT_STARTER)) {
+            if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE) {
                 take_pitcher(index, SLOT_STARTER, 2);
                 note_closed(CLOSING_STARTERS, !is_open(SLOT_STARTER), static_cast<int32_t>(index));
             }

@@ -103,6 +103,10 @@ void sort_batch_descending(std::vector<uint64_t> &numbers)
     }
 }
 
+// The sorted kind each batch order starts from (-1: the batch's own order).
+constexpr int BATCH_SEED_KIND[SELECTION_POOL::ORDER_COUNT] = {-1, SELECTION_POOL::BY_GENERAL,
+                                                             SELECTION_POOL::BY_PITCHING, SELECTION_POOL::BY_GENERAL};
+
 // The last stamp given to a pool's numbered orders: each making has its own.
 uint64_t last_numbers_stamp = 0;
 
@@ -422,12 +426,24 @@ void SELECTION_POOL::place_appended()
         // The batch in the order one add after another leaves it: by key
         // and id as the order sorts, equal entries by their adds; each
         // number holds the entry's key and id above its place in the batch.
+        // Listed in the order of a sorted kind whose key runs much like
+        // this one's (the pitching keys together, the rest by the general
+        // key): the sort then has little to move. The numbers are unique,
+        // so the order sorted is the same from any start.
+        const int seed = BATCH_SEED_KIND[kind];
         batch_numbers.resize(n);
-        for (size_t j = 0; j < n; ++j) {
+        for (size_t t = 0; t < n; ++t) {
+            const size_t j = seed < 0 ? t : batch_sequences[seed][t];
             const SELECTION_ENTRY &entry = entries[first + j];
-            batch_numbers[j] = order_number(entry.*key, entry.player_id) << 16 | (MOST_PLACES - 1 - j);
+            batch_numbers[t] = order_number(entry.*key, entry.player_id) << 16 | (MOST_PLACES - 1 - j);
         }
         sort_batch_descending(batch_numbers);
+        if (kind < BATCH_SEEDS) {
+            std::vector<uint32_t> &sequence = batch_sequences[kind];
+            sequence.resize(n);
+            for (size_t t = 0; t < n; ++t)
+                sequence[t] = static_cast<uint32_t>(MOST_PLACES - 1 - (batch_numbers[t] & (MOST_PLACES - 1)));
+        }
         // Each one's place in the old order: after every old entry not
         // after it, as an add's upper bound; the places grow along the batch.
         const size_t old_size = order.size();

@@ -368,14 +368,12 @@ struct GRADING_SEEN {
     }
 };
 
-// Player ids stay below this in any league the program makes; a larger
-// one is graded afresh every time rather than growing the table.
-constexpr int32_t GRADED_IDS = 1 << 22;
+}   // namespace
 
 // The grades of one league's day, indexed by player id: the signing pass
 // asks for every free agent of the market once per team, and a table
 // emptied by a generation count costs no hashing and no allocation a day.
-struct GRADES {
+struct FREE_AGENT_GRADES {
     int32_t league_id = 0;
     int64_t day = -1;
     GRADING_SEEN grading;
@@ -392,7 +390,24 @@ struct GRADES {
         }
     }
 };
-std::vector<GRADES> kept_grades;
+
+namespace {
+
+// Player ids stay below this in any league the program makes; a larger
+// one is graded afresh every time rather than growing the table.
+constexpr int32_t GRADED_IDS = 1 << 22;
+
+std::vector<std::unique_ptr<FREE_AGENT_GRADES>> kept_grades;
+
+FREE_AGENT_GRADES *grades_of(const LEAGUE &league)
+{
+    for (const std::unique_ptr<FREE_AGENT_GRADES> &kept : kept_grades)
+        if (kept->league_id == league.league_id)
+            return kept.get();
+    kept_grades.push_back(std::make_unique<FREE_AGENT_GRADES>());
+    kept_grades.back()->league_id = league.league_id;
+    return kept_grades.back().get();
+}
 
 }   // namespace
 
@@ -403,7 +418,7 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
 
 FREE_AGENT_GRADER::FREE_AGENT_GRADER(const TEAM &top_team)
     : top_team(top_team), league(kept_markets ? get_loaded_parent_league(top_team.league_id) : nullptr),
-      day(league ? today() : -1)
+      day(league ? today() : -1), grades(league ? grades_of(*league) : nullptr)
 {
 }
 
@@ -413,26 +428,14 @@ void FREE_AGENT_GRADER::prefetch(const PLAYER &player) const
         return;
     prefetch_line(&player.contract);
     const int32_t id = player.player_id;
-    for (const GRADES &kept : kept_grades)
-        if (kept.league_id == league->league_id && id >= 0 && static_cast<size_t>(id) < kept.of_player.size())
-            prefetch_line(&kept.of_player[static_cast<size_t>(id)]);
+    if (id >= 0 && static_cast<size_t>(id) < grades->of_player.size())
+        prefetch_line(&grades->of_player[static_cast<size_t>(id)]);
 }
 
 int FREE_AGENT_GRADER::grade(PLAYER &player) const
 {
     if (!league || !player.free_agent)
         return player.get_salary_grade_for_team(top_team.team_id, true);
-    // Found again on each ask, not kept: another league's grades may be
-    // added between two asks.
-    GRADES *grades = nullptr;
-    for (GRADES &kept : kept_grades)
-        if (kept.league_id == league->league_id)
-            grades = &kept;
-    if (!grades) {
-        kept_grades.emplace_back();
-        grades = &kept_grades.back();
-        grades->league_id = league->league_id;
-    }
     // The league's grading is looked at again whenever another organisation
     // asks, so that a change of it during the day is seen; the affiliates of
     // one organisation ask in a row.

@@ -11,6 +11,7 @@
 class LEAGUE;
 class PLAYER;
 class TEAM;
+struct FREE_AGENT_GRADES;
 
 struct FREE_AGENT_VIEW {
     const SELECTION_POLICY *policy = nullptr;
@@ -50,6 +51,9 @@ private:
     const TEAM &top_team;
     const LEAGUE *league;
     int64_t day;
+    // The league's kept grades, found once for the walk: they stay in place
+    // while other leagues' are added.
+    FREE_AGENT_GRADES *grades = nullptr;
 };
 
 // Tests turn the keeping off to compare; on by default.
