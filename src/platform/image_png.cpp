@@ -732,6 +732,16 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         stream.avail_in = data_length;
         return true;
     };
+    // One step of the stream, fed the next chunk when it has run dry;
+    // false where the file is damaged or ends before the stream.
+    const auto inflate_more = [&]() {
+        if (stream.avail_in == 0 && !feed())
+            return false;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END)
+            ended = true;
+        return result == Z_OK || result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_in == 0);
+    };
     std::vector<uint8_t> rows(2 * (row_bytes + 1), 0);
     uint8_t *current = rows.data(), *prior = rows.data() + row_bytes + 1;
     image->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
@@ -740,15 +750,9 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
     for (uint32_t y = 0; y < height; ++y) {
         stream.next_out = current;
         stream.avail_out = static_cast<uInt>(row_bytes + 1);
-        while (stream.avail_out > 0) {
-            if (ended || (stream.avail_in == 0 && !feed()))
+        while (stream.avail_out > 0)
+            if (ended || !inflate_more())
                 return false;
-            const int result = inflate(&stream, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                ended = true;
-            else if (result != Z_OK && !(result == Z_BUF_ERROR && stream.avail_in == 0))
-                return false;
-        }
         if (!unfilter_row(current[0], current + 1, prior + 1, row_bytes, bpp))
             return false;
         uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
@@ -785,17 +789,9 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         uint8_t spare = 0;
         stream.next_out = &spare;
         stream.avail_out = 1;
-        while (!ended) {
-            if (stream.avail_in == 0 && !feed())
+        while (!ended)
+            if (!inflate_more() || stream.avail_out == 0)
                 return false;
-            const int result = inflate(&stream, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                ended = true;
-            else if (result != Z_OK && !(result == Z_BUF_ERROR && stream.avail_in == 0))
-                return false;
-            if (stream.avail_out == 0)
-                return false;
-        }
     }
     uint32_t end_length = 0;
     return stream.avail_in == 0 && chunk_data(past_texts(next_chunk), "IEND", &end_length) && end_length == 0;
