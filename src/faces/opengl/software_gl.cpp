@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -319,6 +320,22 @@ bool is_repeating_trilinear(const FRAME_TEXTURE &texture)
     return {wrapped(i, size, GL_REPEAT), wrapped(i + 1, size, GL_REPEAT)};
 }
 
+// The lines and byte columns of the 2x2 texels at (x, y) of a level
+// repeating along both sides.
+struct REPEATED_SQUARE {
+    const uint8_t *row0, *row1;
+    size_t x0, x1;
+};
+
+[[gnu::always_inline]] inline REPEATED_SQUARE repeated_square(const FRAME_MIP_LEVEL &level, int x, int y)
+{
+    const auto [column0, column1] = repeated_pair(x, level.width);
+    const auto [line0, line1] = repeated_pair(y, level.height);
+    const size_t row = static_cast<size_t>(level.width) * 4;
+    return {level.texels + static_cast<size_t>(line0) * row, level.texels + static_cast<size_t>(line1) * row,
+            static_cast<size_t>(column0) * 4, static_cast<size_t>(column1) * 4};
+}
+
 // bilinear() for a level repeating along both sides.
 inline std::array<int32_t, 4> bilinear_repeating(const FRAME_MIP_LEVEL &level, float s, float t)
 {
@@ -326,13 +343,8 @@ inline std::array<int32_t, 4> bilinear_repeating(const FRAME_MIP_LEVEL &level, f
     const int x = floor_to_int(u), y = floor_to_int(v);
     const int32_t a = static_cast<int32_t>((u - static_cast<float>(x)) * 256.0f);
     const int32_t b = static_cast<int32_t>((v - static_cast<float>(y)) * 256.0f);
-    const auto [column0, column1] = repeated_pair(x, level.width);
-    const auto [line0, line1] = repeated_pair(y, level.height);
-    const size_t row = static_cast<size_t>(level.width) * 4;
-    const uint8_t *row0 = level.texels + static_cast<size_t>(line0) * row;
-    const uint8_t *row1 = level.texels + static_cast<size_t>(line1) * row;
-    const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
-    return weighted_texels(row0, row1, x0, x1, a, b);
+    const REPEATED_SQUARE square = repeated_square(level, x, y);
+    return weighted_texels(square.row0, square.row1, square.x0, square.x1, a, b);
 }
 
 // sample() for a texture is_repeating_trilinear() takes.
@@ -698,12 +710,16 @@ inline void write_fragment(const FRAGMENT_TARGET &target, size_t at, std::array<
     target.colour[at] = pack(c);
 }
 
-// static_cast<int>(std::ceil(value)) without the library call for the
-// values an int holds.
+// static_cast<int>(std::ceil(value)) without the library call, held to
+// an int's range: an edge nearly along a row crosses it far past every
+// pixel, where the nearest int bounds the span alike (a cast of such a
+// value has no defined result).
 inline int ceil_to_int(double value)
 {
-    if (!(value > -2147483648.0 && value < 2147483647.0))
-        return static_cast<int>(std::ceil(value));
+    if (!(value > -2147483648.0))
+        return std::numeric_limits<int>::min();
+    if (!(value < 2147483647.0))
+        return std::numeric_limits<int>::max();
     const int truncated = static_cast<int>(value);
     return static_cast<double>(truncated) < value ? truncated + 1 : truncated;
 }
@@ -778,19 +794,14 @@ inline __m128i texel_lanes(const uint8_t *texel)
 [[gnu::always_inline]] inline __m128 bilinear_repeating_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
                                                                 __m128i across, __m128 down, __m128 up)
 {
-    const auto [column0, column1] = repeated_pair(x, level.width);
-    const auto [line0, line1] = repeated_pair(y, level.height);
-    const size_t row = static_cast<size_t>(level.width) * 4;
-    const uint8_t *row0 = level.texels + static_cast<size_t>(line0) * row;
-    const uint8_t *row1 = level.texels + static_cast<size_t>(line1) * row;
-    const size_t x0 = static_cast<size_t>(column0) * 4, x1 = static_cast<size_t>(column1) * 4;
+    const REPEATED_SQUARE square = repeated_square(level, x, y);
     const __m128i zero = _mm_setzero_si128();
     const auto along = [&](const uint8_t *texels) {
-        const __m128i pairs = _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel_lanes(texels + x0), texel_lanes(texels + x1)),
-                                                zero);
+        const __m128i pairs = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi8(texel_lanes(texels + square.x0), texel_lanes(texels + square.x1)), zero);
         return _mm_cvtepi32_ps(_mm_madd_epi16(pairs, across));
     };
-    return _mm_add_ps(_mm_mul_ps(along(row0), up), _mm_mul_ps(along(row1), down));
+    return _mm_add_ps(_mm_mul_ps(along(square.row0), up), _mm_mul_ps(along(square.row1), down));
 }
 
 // bilinear_repeating_lanes() where x + 1 and y + 1 lie inside the level:
