@@ -13,18 +13,28 @@
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
 
-inline void draw_face_part_plainly(const KIT_MESH &mesh, const FG_IMAGE &texture, bool lend = false)
+// The clear colour every test scene starts from, as the frame reads it back.
+constexpr uint8_t FACE_FRAME_CLEAR[3] = {51, 77, 102};
+
+// The whole frame cleared to that colour and the far depth, seen through
+// the tests' frustum, the model view the identity.
+inline void start_face_frame_scene()
 {
-    const FACE_GL_DRIVER_SCOPE driver_calls;
     face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
     face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    face_gl.Enable(GL_DEPTH_TEST);
     face_gl.MatrixMode(GL_PROJECTION);
     face_gl.LoadIdentity();
     face_gl.Frustum(-0.3, 0.3, -0.45, 0.45, 1.0, 10.0);
     face_gl.MatrixMode(GL_MODELVIEW);
     face_gl.LoadIdentity();
+}
+
+inline void draw_face_part_plainly(const KIT_MESH &mesh, const FG_IMAGE &texture, bool lend = false)
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    start_face_frame_scene();
+    face_gl.Enable(GL_DEPTH_TEST);
     face_gl.Translatef(0.0f, -0.4f, -5.2f);
     face_gl.Rotatef(20.0f, 0.0f, 1.0f, 0.0f);
     GLuint name = 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "faces/fg_image_copy.h"
@@ -189,6 +190,20 @@ std::vector<std::vector<uint8_t>> patterned_mip_levels()
     return levels;
 }
 
+// Of two frames read back: the pixels of the first not of the clear
+// colour, and the pixels whose bytes differ between them.
+std::pair<size_t, size_t> drawn_and_differing(const std::vector<uint8_t> &frame, const std::vector<uint8_t> &other)
+{
+    size_t drawn = 0, differing = 0;
+    for (size_t i = 0; i < frame.size(); i += 4) {
+        drawn += !std::equal(FACE_FRAME_CLEAR, FACE_FRAME_CLEAR + 3, frame.begin() + static_cast<std::ptrdiff_t>(i));
+        differing += !std::equal(frame.begin() + static_cast<std::ptrdiff_t>(i),
+                                 frame.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                                 other.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return {drawn, differing};
+}
+
 // Three quads of that texture, repeating, trilinear, modulating vertex
 // colours, each in a part of the frame of its own: one near and magnified,
 // one far and smaller than the last level, one slanted and wrapping past
@@ -197,17 +212,10 @@ std::vector<std::vector<uint8_t>> patterned_mip_levels()
 std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_depth)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
-    face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
-    face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    start_face_frame_scene();
     face_gl.Enable(GL_DEPTH_TEST);
     face_gl.DepthFunc(depth_function);
     face_gl.DepthMask(writes_depth ? GL_TRUE : GL_FALSE);
-    face_gl.MatrixMode(GL_PROJECTION);
-    face_gl.LoadIdentity();
-    face_gl.Frustum(-0.3, 0.3, -0.45, 0.45, 1.0, 10.0);
-    face_gl.MatrixMode(GL_MODELVIEW);
-    face_gl.LoadIdentity();
     GLuint name = 0;
     face_gl.GenTextures(1, &name);
     face_gl.BindTexture(GL_TEXTURE_2D, name);
@@ -270,14 +278,7 @@ std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_dep
 std::vector<uint8_t> draw_coloured_triangles(bool lit)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
-    face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
-    face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    face_gl.MatrixMode(GL_PROJECTION);
-    face_gl.LoadIdentity();
-    face_gl.Frustum(-0.3, 0.3, -0.45, 0.45, 1.0, 10.0);
-    face_gl.MatrixMode(GL_MODELVIEW);
-    face_gl.LoadIdentity();
+    start_face_frame_scene();
     const GLfloat none[4] = {0, 0, 0, 1}, white[4] = {1, 1, 1, 1}, overhead[4] = {0, 0, 1, 0};
     if (lit) {
         face_gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
@@ -357,13 +358,7 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
         const std::vector<uint8_t> usual = draw_mipmapped_quads(GL_LEQUAL, writes_depth);
         const std::vector<uint8_t> general = draw_mipmapped_quads(GL_LESS, writes_depth);
         EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
-        size_t drawn = 0, differing = 0;
-        for (size_t i = 0; i < usual.size(); i += 4) {
-            drawn += usual[i] != 51 || usual[i + 1] != 77 || usual[i + 2] != 102;
-            differing += !std::equal(usual.begin() + static_cast<std::ptrdiff_t>(i),
-                                     usual.begin() + static_cast<std::ptrdiff_t>(i + 4),
-                                     general.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        const auto [drawn, differing] = drawn_and_differing(usual, general);
         EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
         EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn, writes_depth " << writes_depth;
     }
@@ -387,13 +382,7 @@ TEST(OffscreenGl, TheSoftwareFrameLightsEachVertexByItsOwnMaterial)
     const std::vector<uint8_t> lit = draw_coloured_triangles(true);
     const std::vector<uint8_t> given = draw_coloured_triangles(false);
     EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
-    size_t drawn = 0, differing = 0;
-    for (size_t i = 0; i < lit.size(); i += 4) {
-        drawn += given[i] != 51 || given[i + 1] != 77 || given[i + 2] != 102;
-        differing += !std::equal(lit.begin() + static_cast<std::ptrdiff_t>(i),
-                                 lit.begin() + static_cast<std::ptrdiff_t>(i + 4),
-                                 given.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    const auto [drawn, differing] = drawn_and_differing(given, lit);
     EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 10);
     EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
     fg_opengl_shutdown();
