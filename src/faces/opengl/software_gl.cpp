@@ -767,6 +767,28 @@ struct FRAME_EDGE {
     bool inclusive;
 };
 
+// The pixels of the row through py whose centres every edge holds inside,
+// narrowed from [*first, *last).
+inline void row_span(const FRAME_EDGE (&edges)[3], double py, int *first, int *last)
+{
+    for (const FRAME_EDGE &e : edges) {
+        const double k = e.b * py + e.c;
+        if (e.a == 0) {
+            if (k < 0 || (k == 0 && !e.inclusive))
+                *last = *first;
+            continue;
+        }
+        // The first x whose centre lies on the edge or past it: a sloped
+        // edge holds its own centres when it bounds on the left (a > 0), not
+        // on the right.
+        const int at = ceil_to_int(-k / e.a - 0.5);
+        if (e.a > 0)
+            *first = std::max(*first, at);
+        else
+            *last = std::min(*last, at);
+    }
+}
+
 // The values interpolated across one triangle.
 struct FRAME_TRIANGLE_PLANES {
     FRAME_PLANE depth, q, colour[4], s, t;
@@ -1003,6 +1025,64 @@ private:
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
 };
 
+// The spans of rows bottom to top, two rows at once, a row to a lane, as
+// row_span() finds them one at a time: each sloped edge's first centre on
+// or past it is the ceiling of -(b * y + c) / a - 0.5, and the span runs
+// from the greatest of the left edges' (a > 0) to the least of the right
+// edges'. The ceiling of the greatest is the greatest ceiling, and a bound
+// held to the box leaves an empty row empty, so the ints are row_span()'s.
+// False, and nothing found, where an edge lies along a row or an edge is
+// not finite (a crossing could then be NaN); firsts and lasts hold a row
+// past top.
+bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top, int32_t *firsts,
+               int32_t *lasts)
+{
+    const FRAME_EDGE &e0 = edges[0], &e1 = edges[1], &e2 = edges[2];
+    // x * 0 is 0 only for a finite x: a sum that overflows is refused too.
+    const double sum = e0.a + e0.b + e0.c + e1.a + e1.b + e1.c + e2.a + e2.b + e2.c;
+    if (e0.a == 0 || e1.a == 0 || e2.a == 0 || !(sum * 0 == 0))
+        return false;
+    const bool l0 = e0.a > 0, l1 = e1.a > 0, l2 = e2.a > 0;
+    const int lefts = l0 + l1 + l2;
+    if (lefts == 0 || lefts == 3)
+        return false;
+    // The edge alone on its side, then the other two: in order, a left
+    // edge, the middle one and a right edge.
+    const int alone = lefts == 1 ? (l0 ? 0 : l1 ? 1 : 2) : (!l0 ? 0 : !l1 ? 1 : 2);
+    const FRAME_EDGE &other1 = edges[(alone + 1) % 3], &other2 = edges[(alone + 2) % 3];
+    const FRAME_EDGE &first_edge = lefts == 1 ? edges[alone] : other1;
+    const FRAME_EDGE &middle_edge = lefts == 1 ? other1 : other2;
+    const FRAME_EDGE &last_edge = lefts == 1 ? other2 : edges[alone];
+    const __m128d a0 = _mm_set1_pd(first_edge.a), b0 = _mm_set1_pd(first_edge.b), c0 = _mm_set1_pd(first_edge.c);
+    const __m128d a1 = _mm_set1_pd(middle_edge.a), b1 = _mm_set1_pd(middle_edge.b),
+                  c1 = _mm_set1_pd(middle_edge.c);
+    const __m128d a2 = _mm_set1_pd(last_edge.a), b2 = _mm_set1_pd(last_edge.b), c2 = _mm_set1_pd(last_edge.c);
+    // The middle edge's crossing is taken as min(x, middle) into the first
+    // bound and as max(x, middle) into the last: an infinity that leaves
+    // the other bound alone.
+    const double inf = std::numeric_limits<double>::infinity();
+    const __m128d middle = _mm_set1_pd(lefts == 2 ? inf : -inf);
+    const __m128d low = _mm_set1_pd(left), high = _mm_set1_pd(right);
+    const __m128d sign = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5), two = _mm_set1_pd(2);
+    // The ceilings of two doubles an int holds, in the low two ints.
+    const auto ceiling = [](__m128d v) {
+        const __m128i truncated = _mm_cvttpd_epi32(v);
+        const __m128i below = _mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(truncated), v));
+        return _mm_sub_epi32(truncated, _mm_shuffle_epi32(below, _MM_SHUFFLE(2, 2, 2, 0)));
+    };
+    __m128d py = _mm_add_pd(_mm_set_pd(bottom + 1, bottom), half);
+    for (int y = bottom; y < top; y += 2, py = _mm_add_pd(py, two)) {
+        const __m128d x0 = _mm_sub_pd(_mm_div_pd(_mm_xor_pd(_mm_add_pd(_mm_mul_pd(b0, py), c0), sign), a0), half);
+        const __m128d x1 = _mm_sub_pd(_mm_div_pd(_mm_xor_pd(_mm_add_pd(_mm_mul_pd(b1, py), c1), sign), a1), half);
+        const __m128d x2 = _mm_sub_pd(_mm_div_pd(_mm_xor_pd(_mm_add_pd(_mm_mul_pd(b2, py), c2), sign), a2), half);
+        const __m128d first = _mm_min_pd(_mm_max_pd(_mm_max_pd(low, x0), _mm_min_pd(x1, middle)), high);
+        const __m128d last = _mm_max_pd(_mm_min_pd(_mm_min_pd(high, x2), _mm_max_pd(x1, middle)), low);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(firsts + (y - bottom)), ceiling(first));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(lasts + (y - bottom)), ceiling(last));
+    }
+    return true;
+}
+
 void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
 {
     const double py = y + 0.5;
@@ -1191,26 +1271,21 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
 #endif
         planes_made = true;
     };
+#if defined(__SSE2__)
+    int32_t firsts[FACE_FRAME_HEIGHT + 1], lasts[FACE_FRAME_HEIGHT + 1];
+    const bool rows_in_lanes = row_spans(edges, left, right, bottom, top, firsts, lasts);
+#endif
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
         int first = left, last = right;
-        for (const FRAME_EDGE &e : edges) {
-            const double k = e.b * py + e.c;
-            if (e.a == 0) {
-                if (k < 0 || (k == 0 && !e.inclusive))
-                    last = first;
-                continue;
-            }
-            // The first x whose centre lies on the edge or past it: a
-            // sloped edge holds its own centres when it bounds on the left
-            // (a > 0), not on the right.
-            const int at = ceil_to_int(-k / e.a - 0.5);
-            if (e.a > 0)
-                first = std::max(first, at);
-            else
-                last = std::min(last, at);
-        }
+#if defined(__SSE2__)
+        if (rows_in_lanes) {
+            first = firsts[y - bottom];
+            last = lasts[y - bottom];
+        } else
+#endif
+            row_span(edges, py, &first, &last);
         if (first >= last)
             continue;
         if (!planes_made)
