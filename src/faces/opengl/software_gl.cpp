@@ -26,6 +26,7 @@
 #endif
 
 #include "faces/opengl/face_gl.h"
+#include "faces/opengl/frame_levels.h"
 #include "faces/opengl/offscreen_gl.h"
 
 namespace software_frame {
@@ -881,21 +882,17 @@ struct FRAME_LANE_CORNERS {
 }
 
 // sample_repeating_trilinear() a channel to a lane; sides: the texture's
-// levels' sides, as lane_corners() takes them; last: its last level.
+// levels' sides, as lane_corners() takes them; last: its last level; code:
+// frame_level_code()'s.
 [[gnu::always_inline]] inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture,
                                                                        const float *sides,
                                                                        const int32_t *last_texels, int last,
-                                                                       float s, float t, float lambda)
+                                                                       float s, float t, int32_t code)
 {
     const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
-    int low = 0;
-    float between = 0;
-    if (lambda > 0) {
-        low = floor_to_int(lambda);
-        between = lambda - static_cast<float>(low);
-    }
-    if (lambda <= 0 || low >= last) {
-        const int level = lambda <= 0 ? 0 : last;
+    const int low = code >> 8;
+    if (code < 0 || low >= last) {
+        const int level = code < 0 ? 0 : last;
         const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * level, last_texels + 2 * level, s, t);
         return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(level)], c.at[0], c.at[1],
                                                    c.across[0], c.down[0], c.up[0]),
@@ -912,7 +909,7 @@ struct FRAME_LANE_CORNERS {
         a = bilinear_repeating_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
         b = bilinear_repeating_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
     }
-    const int32_t f = static_cast<int32_t>(between * 256.0f);
+    const int32_t f = code & 255;
     const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
     const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
     const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_set1_ps(static_cast<float>(256 - f))),
@@ -965,7 +962,7 @@ inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &
 // own, so the order they are written in leaves the same frame.
 struct FRAME_LANE_FRAGMENT {
     __m128 colour;   // the lit colour
-    float s, t, footprint, z;
+    float s, t, z;
     size_t at;
 };
 
@@ -1023,6 +1020,7 @@ private:
     __m128d q_dx, q_dy;   // q's a and b in both lanes
     size_t count = 0;
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
+    alignas(16) float footprints[FRAME_LANE_BATCH];   // each waiting one's
 };
 
 // The spans of rows bottom to top, two rows at once, a row to a lane, as
@@ -1137,7 +1135,7 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
         fragment.colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
         fragment.s = _mm_cvtss_f32(coordinates);
         fragment.t = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
-        fragment.footprint =
+        footprints[count - 1] =
             std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
         fragment.z = z;
         fragment.at = at;
@@ -1147,15 +1145,20 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
 template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
 {
     const int last = static_cast<int>(texture->levels.size()) - 1;
-    float lambdas[FRAME_LANE_BATCH];
-    for (size_t i = 0; i < count; ++i) {
-        const float footprint = waiting[i].footprint;
-        lambdas[i] = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
-    }
+    // Four at a time; the last four filled out, their codes unused.
+    alignas(16) int32_t codes[FRAME_LANE_BATCH];
+    for (size_t i = count; i % 4 != 0; ++i)
+        footprints[i] = 0;
+    for (size_t i = 0; i < count; i += 4)
+        for (int unsure = frame_level_codes(footprints + i, codes + i); unsure != 0; unsure &= unsure - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(unsure)));
+            if (k < count)
+                codes[k] = frame_level_code(footprints[k], last);
+        }
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         __m128 c = _mm_mul_ps(fragment.colour,
-                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, last, fragment.s, fragment.t, lambdas[i]));
+                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, last, fragment.s, fragment.t, codes[i]));
         if (target.writes_depth)
             target.depth[fragment.at] = fragment.z;
         if constexpr (BLEND)
