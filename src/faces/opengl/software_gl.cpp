@@ -99,12 +99,24 @@ struct FRAME_LIGHT {
 // its texture coordinates. A vertex lit by directional lights only keeps
 // its normal and is lit when a triangle first needs its colour
 // (vertex_colour()): a face's back half is culled and never lit.
+// A vertex of a mesh's polygons, placed once for all the polygons sharing
+// it, and lit once from its own normal.
+struct FRAME_MESH_VERTEX {
+    uint64_t drawing = 0;   // the mesh drawing it was placed for
+    std::array<double, 4> clip;
+    bool in_front, on_screen;   // before the near plane; to_screen()'s answer
+    double x, y, z, inverse_w;  // to_screen()'s
+    bool lit;
+    std::array<float, 4> colour;
+};
+
 struct FRAME_VERTEX {
     std::array<double, 4> clip{};
     mutable std::array<float, 4> colour{};
     float s = 0, t = 0;
     std::array<float, 3> normal{};   // the current normal, for unlit
     mutable bool unlit = false;
+    FRAME_MESH_VERTEX *shared = nullptr;   // where its lit colour is kept, lit by its vertex's own normal
 };
 
 // A frame rectangle, [left, right) x [bottom, top); empty when left >= right.
@@ -152,6 +164,8 @@ struct FRAME_STATE {
     std::vector<FRAME_VERTEX> vertices;
     std::vector<FRAME_VERTEX> clipped;            // a polygon cut by the near plane
     std::vector<const FRAME_VERTEX *> corners;    // a GL_POLYGON's corners
+    std::vector<FRAME_MESH_VERTEX> mesh_vertices;   // the mesh's being drawn
+    uint64_t mesh_drawings = 0;
     // Set at Begin: the matrices of the primitive's vertices.
     FRAME_MATRIX model_view_projection = FRAME_IDENTITY;
     std::array<double, 9> normal_matrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -572,7 +586,15 @@ std::array<float, 3> eye_normal(const std::array<float, 3> &n)
 const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
 {
     if (v.unlit) {
-        v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+        if (v.shared && v.shared->lit) {
+            v.colour = v.shared->colour;
+        } else {
+            v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+            if (v.shared) {
+                v.shared->colour = v.colour;
+                v.shared->lit = true;
+            }
+        }
         v.unlit = false;
     }
     return v.colour;
@@ -1180,6 +1202,11 @@ inline bool to_screen(const FRAME_STATE &s, const FRAME_VERTEX &v, FRAME_SCREEN_
     return true;
 }
 
+inline bool in_front_of_eye(const std::array<double, 4> &clip)
+{
+    return clip[2] + clip[3] >= 0;
+}
+
 void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c)
 {
     FRAME_STATE &s = *state;
@@ -1385,7 +1412,7 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
     FRAME_STATE &s = *state;
     bool in_front = true;
     for (size_t i = 0; i < count && in_front; ++i)
-        in_front = polygon[i]->clip[2] + polygon[i]->clip[3] >= 0;
+        in_front = in_front_of_eye(polygon[i]->clip);
     if (in_front && count <= 4) {
         // A quad's two triangles share two corners: each is put on the
         // screen once.
@@ -1743,6 +1770,99 @@ void APIENTRY colour4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
     state->current_colour = {r, g, b, a};
 }
 
+// face_gl.MeshPolygons: what the calls it stands for would draw. A
+// vertex's clip and screen positions are worked out at its first corner
+// and its lit colour where a triangle first asks for it; later corners of
+// the same vertex take them, which the same operations on the same inputs
+// would give.
+void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
+{
+    begin(mode);
+    FRAME_STATE &s = *state;
+    const size_t corners = mesh.corner_count;
+    const auto corner_of = [&](size_t i, size_t c, bool *own_normal) {
+        const size_t vertex = mesh.corners[i + c];
+        const size_t uv = mesh.uv_indices ? mesh.uv_indices[i + c] : vertex;
+        *own_normal = vertex * 3 + 2 < mesh.normal_count;
+        if (*own_normal)
+            normal3f(mesh.normals[vertex * 3], mesh.normals[vertex * 3 + 1], mesh.normals[vertex * 3 + 2]);
+        if (uv * 2 + 1 < mesh.uv_count)
+            tex_coord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
+        return vertex;
+    };
+    const bool shared = (mode == GL_TRIANGLES && corners == 3) || (mode == GL_QUADS && corners == 4);
+    if (shared && s.mesh_vertices.size() < mesh.vertex_count)
+        s.mesh_vertices.resize(mesh.vertex_count);
+    const uint64_t drawing = ++s.mesh_drawings;
+    for (size_t i = 0; i + corners <= mesh.corner_total; i += corners) {
+        bool valid = true;
+        for (size_t c = 0; c < corners; ++c)
+            valid = valid && mesh.corners[i + c] < mesh.vertex_count;
+        if (!valid)
+            continue;
+        if (!shared) {
+            for (size_t c = 0; c < corners; ++c) {
+                bool own_normal = false;
+                const size_t vertex = corner_of(i, c, &own_normal);
+                add_vertex(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1],
+                           mesh.positions[vertex * 3 + 2]);
+            }
+            continue;
+        }
+        // add_vertex()'s vertices and draw_polygon()'s drawing of them.
+        FRAME_VERTEX v[4];
+        const FRAME_VERTEX *polygon[4];
+        FRAME_SCREEN_VERTEX p[4];
+        bool on_screen[4], in_front = true;
+        for (size_t c = 0; c < corners; ++c) {
+            bool own_normal = false;
+            const size_t vertex = corner_of(i, c, &own_normal);
+            const float x = mesh.positions[vertex * 3], y = mesh.positions[vertex * 3 + 1],
+                        z = mesh.positions[vertex * 3 + 2];
+            FRAME_MESH_VERTEX &placed = s.mesh_vertices[vertex];
+            if (placed.drawing != drawing) {
+                placed.drawing = drawing;
+                placed.clip = transform(s.model_view_projection, x, y, z, 1);
+                placed.in_front = in_front_of_eye(placed.clip);
+                FRAME_VERTEX at;
+                at.clip = placed.clip;
+                FRAME_SCREEN_VERTEX screen{};
+                placed.on_screen = to_screen(s, at, &screen);
+                placed.x = screen.x;
+                placed.y = screen.y;
+                placed.z = screen.z;
+                placed.inverse_w = screen.inverse_w;
+                placed.lit = false;
+            }
+            FRAME_VERTEX &corner = v[c];
+            corner.clip = placed.clip;
+            if (s.lighting && !s.positional_light) {
+                corner.normal = s.current_normal;
+                corner.unlit = true;
+                corner.shared = own_normal ? &placed : nullptr;
+            } else if (s.lighting) {
+                corner.colour = lit_colour(eye_normal(s.current_normal), x, y, z);
+            } else {
+                corner.colour = s.current_colour;
+            }
+            corner.s = s.current_s;
+            corner.t = s.current_t;
+            polygon[c] = &corner;
+            in_front = in_front && placed.in_front;
+            on_screen[c] = placed.on_screen;
+            p[c] = {placed.x, placed.y, placed.z, placed.inverse_w, &corner};
+        }
+        if (!in_front) {
+            draw_polygon(polygon, corners);
+            continue;
+        }
+        for (size_t c = 1; c + 1 < corners; ++c)
+            if (on_screen[0] && on_screen[c] && on_screen[c + 1])
+                draw_screen_triangle(p[0], p[c], p[c + 1]);
+    }
+    end();
+}
+
 void APIENTRY gen_textures(GLsizei count, GLuint *names)
 {
     for (GLsizei i = 0; i < count; ++i) {
@@ -1971,6 +2091,12 @@ void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const 
 {
     if (software_frame::state)
         software_frame::lend_texture(level, width, height, rgba);
+}
+
+void software_gl_mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &polygons)
+{
+    if (software_frame::state)
+        software_frame::mesh_polygons(mode, polygons);
 }
 
 bool software_gl_is_open()

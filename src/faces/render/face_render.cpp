@@ -130,6 +130,11 @@ void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<u
     const size_t normal_count = part.normals.size();
     const float *uvs = per_corner ? mesh.facet_uvs.data() : mesh.vertex_uvs.data();
     const size_t uv_count = per_corner ? mesh.facet_uvs.size() : mesh.vertex_uvs.size();
+    if (face_gl.MeshPolygons) {
+        face_gl.MeshPolygons(mode, {positions, vertex_count, normals, normal_count, uvs, uv_count, corners.data(),
+                                    corners.size(), per_corner ? uv_indices.data() : nullptr, corner_count});
+        return;
+    }
     const auto normal3f = face_gl.Normal3f;
     const auto tex_coord2f = face_gl.TexCoord2f;
     const auto vertex3f = face_gl.Vertex3f;
