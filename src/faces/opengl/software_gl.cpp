@@ -165,6 +165,7 @@ struct FRAME_STATE {
     std::vector<FRAME_VERTEX> clipped;            // a polygon cut by the near plane
     std::vector<const FRAME_VERTEX *> corners;    // a GL_POLYGON's corners
     std::vector<FRAME_MESH_VERTEX> mesh_vertices;   // the mesh's being drawn
+    FRAME_VERTEX mesh_corners[4];                   // its polygon's being drawn
     uint64_t mesh_drawings = 0;
     // Set at Begin: the matrices of the primitive's vertices.
     FRAME_MATRIX model_view_projection = FRAME_IDENTITY;
@@ -1809,8 +1810,10 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
             }
             continue;
         }
-        // add_vertex()'s vertices and draw_polygon()'s drawing of them.
-        FRAME_VERTEX v[4];
+        // add_vertex()'s vertices and draw_polygon()'s drawing of them. A
+        // corner's every field is set here but an unlit one's colour, which
+        // nothing reads before it is lit.
+        FRAME_VERTEX *const v = s.mesh_corners;
         const FRAME_VERTEX *polygon[4];
         FRAME_SCREEN_VERTEX p[4];
         bool on_screen[4], in_front = true;
@@ -1840,10 +1843,10 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
                 corner.normal = s.current_normal;
                 corner.unlit = true;
                 corner.shared = own_normal ? &placed : nullptr;
-            } else if (s.lighting) {
-                corner.colour = lit_colour(eye_normal(s.current_normal), x, y, z);
             } else {
-                corner.colour = s.current_colour;
+                corner.colour = s.lighting ? lit_colour(eye_normal(s.current_normal), x, y, z) : s.current_colour;
+                corner.unlit = false;
+                corner.shared = nullptr;
             }
             corner.s = s.current_s;
             corner.t = s.current_t;
