@@ -191,7 +191,7 @@ struct FRAME_STATE {
 
 std::unique_ptr<FRAME_STATE> state;
 
-FRAME_BOX box_union(const FRAME_BOX &a, const FRAME_BOX &b)
+[[gnu::always_inline]] inline FRAME_BOX box_union(const FRAME_BOX &a, const FRAME_BOX &b)
 {
     if (a.is_empty())
         return b;
