@@ -904,6 +904,14 @@ struct FRAME_LANE_CORNERS {
     return corners;
 }
 
+// 0 to 256 as floats, each four times: a lane vector of one loaded.
+alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = [] {
+    std::array<std::array<float, 4>, 257> wholes{};
+    for (size_t i = 0; i < wholes.size(); ++i)
+        wholes[i].fill(static_cast<float>(i));
+    return wholes;
+}();
+
 // sample_repeating_trilinear() a channel to a lane; sides: the texture's
 // levels' sides, as lane_corners() takes them; last: its last level; code:
 // frame_level_code()'s.
@@ -935,8 +943,8 @@ struct FRAME_LANE_CORNERS {
     const int32_t f = code & 255;
     const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
     const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
-    const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_set1_ps(static_cast<float>(256 - f))),
-                                    _mm_mul_ps(b8, _mm_set1_ps(static_cast<float>(f))));
+    const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_load_ps(FOUR_WHOLE_FLOATS[256 - f].data())),
+                                    _mm_mul_ps(b8, _mm_load_ps(FOUR_WHOLE_FLOATS[f].data())));
     return _mm_mul_ps(mixed, unit);
 }
 
