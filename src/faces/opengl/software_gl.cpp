@@ -81,6 +81,12 @@ struct FRAME_MIP_LEVEL {
     const uint8_t *texels = nullptr;
 };
 
+// A level as the lanes read it: its texels and the bytes of a line.
+struct FRAME_LANE_LEVEL {
+    const uint8_t *texels = nullptr;
+    size_t line = 0;
+};
+
 struct FRAME_TEXTURE {
     std::vector<FRAME_MIP_LEVEL> levels;
     GLint min_filter = GL_NEAREST_MIPMAP_LINEAR;
@@ -186,6 +192,7 @@ struct FRAME_STATE {
     // fragments shaded in lanes; known when its levels are few enough.
     std::array<float, 2 * FRAME_LANED_LEVELS + 2> primitive_sides{};
     std::array<int32_t, 2 * FRAME_LANED_LEVELS + 2> primitive_last_texels{};   // each side less one
+    std::array<FRAME_LANE_LEVEL, FRAME_LANED_LEVELS> primitive_levels{};
     bool primitive_sides_known = false;
 };
 
@@ -480,6 +487,7 @@ void take_primitive_texture(FRAME_STATE &s)
         s.primitive_sides[2 * i + 1] = static_cast<float>(levels[i].height);
         s.primitive_last_texels[2 * i] = levels[i].width - 1;
         s.primitive_last_texels[2 * i + 1] = levels[i].height - 1;
+        s.primitive_levels[i] = {levels[i].texels, static_cast<size_t>(levels[i].width) * 4};
     }
 }
 
@@ -852,10 +860,10 @@ inline __m128i texel_lanes(const uint8_t *texel)
 
 // bilinear_repeating_lanes() where x + 1 and y + 1 lie inside the level:
 // each line's pair of texels is one load.
-[[gnu::always_inline]] inline __m128 bilinear_inside_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
+[[gnu::always_inline]] inline __m128 bilinear_inside_lanes(const FRAME_LANE_LEVEL &level, int x, int y,
                                                              __m128i across, __m128 down, __m128 up)
 {
-    const size_t row = static_cast<size_t>(level.width) * 4;
+    const size_t row = level.line;
     const uint8_t *row0 = level.texels + static_cast<size_t>(y) * row + static_cast<size_t>(x) * 4;
     const __m128i zero = _mm_setzero_si128();
     const __m128i both0 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row0));
@@ -917,8 +925,9 @@ alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = 
 // frame_level_code()'s.
 [[gnu::always_inline]] inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture,
                                                                        const float *sides,
-                                                                       const int32_t *last_texels, int last,
-                                                                       float s, float t, int32_t code)
+                                                                       const int32_t *last_texels,
+                                                                       const FRAME_LANE_LEVEL *lane_levels,
+                                                                       int last, float s, float t, int32_t code)
 {
     const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
     const int low = code >> 8;
@@ -934,8 +943,8 @@ alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = 
     const FRAME_MIP_LEVEL &lower = texture.levels[static_cast<size_t>(low + 1)];
     __m128 a, b;
     if (c.inside) {
-        a = bilinear_inside_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
-        b = bilinear_inside_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
+        a = bilinear_inside_lanes(lane_levels[low], c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
+        b = bilinear_inside_lanes(lane_levels[low + 1], c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
     } else {
         a = bilinear_repeating_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
         b = bilinear_repeating_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
@@ -1002,8 +1011,8 @@ constexpr size_t FRAME_LANE_BATCH = 64;
 class FRAME_LANE_SHADER {
 public:
     FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides,
-                      const int32_t *last_texels)
-        : target(target), texture(texture), sides(sides), last_texels(last_texels),
+                      const int32_t *last_texels, const FRAME_LANE_LEVEL *lane_levels)
+        : target(target), texture(texture), sides(sides), last_texels(last_texels), lane_levels(lane_levels),
           texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
     {
     }
@@ -1045,6 +1054,7 @@ private:
     const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
     const float *sides;
     const int32_t *last_texels;
+    const FRAME_LANE_LEVEL *lane_levels;
     const __m128 texture_size;   // level 0's width and height
     // Each plane pair's (a, b, c): (depth, q), (s, t), (r, g), (b, a).
     __m128d zq_plane[3], st_plane[3], rg_plane[3], ba_plane[3];
@@ -1189,7 +1199,8 @@ template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         __m128 c = _mm_mul_ps(fragment.colour,
-                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, last, fragment.s, fragment.t, codes[i]));
+                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last,
+                                                               fragment.s, fragment.t, codes[i]));
         if (target.writes_depth)
             target.depth[fragment.at] = fragment.z;
         if constexpr (BLEND)
@@ -1268,7 +1279,8 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     const GLint texture_env_mode = s.texture_env_mode;
 #if defined(__SSE2__)
     const bool modulated_trilinear = is_modulated_trilinear(s, target);
-    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data());
+    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
+                            s.primitive_levels.data());
     bool planes_set = false;
 #endif
     FRAME_TRIANGLE_PLANES planes;
