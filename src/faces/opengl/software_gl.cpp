@@ -981,11 +981,6 @@ inline __m128 blend_over_lanes(__m128 c, uint32_t under)
     return _mm_add_ps(_mm_mul_ps(c, fs), _mm_mul_ps(d, fd));
 }
 
-inline float lane_sum(__m128 v)
-{
-    return _mm_cvtss_f32(v) + _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)));
-}
-
 inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &target)
 {
     return s.primitive_texture && s.primitive_texture_repeats && s.primitive_sides_known
@@ -1013,7 +1008,7 @@ public:
     FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides,
                       const int32_t *last_texels, const FRAME_LANE_LEVEL *lane_levels)
         : target(target), texture(texture), sides(sides), last_texels(last_texels), lane_levels(lane_levels),
-          texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
+          texture_size(_mm_set_ps(sides[1], sides[0], sides[1], sides[0]))
     {
     }
 
@@ -1055,7 +1050,7 @@ private:
     const float *sides;
     const int32_t *last_texels;
     const FRAME_LANE_LEVEL *lane_levels;
-    const __m128 texture_size;   // level 0's width and height
+    const __m128 texture_size;   // level 0's width and height, twice
     // Each plane pair's (a, b, c): (depth, q), (s, t), (r, g), (b, a).
     __m128d zq_plane[3], st_plane[3], rg_plane[3], ba_plane[3];
     __m128d q_dx, q_dy;   // q's a and b in both lanes
@@ -1165,19 +1160,22 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
         const double qv = _mm_cvtsd_f64(_mm_unpackhi_pd(zq, zq)), inverse_q = 1 / qv;
         const __m128d by = _mm_set1_pd(inverse_q), q_lanes = _mm_set1_pd(qv), q2 = _mm_mul_pd(by, by);
         const __m128 coordinates = _mm_cvtpd_ps(_mm_mul_pd(st, by));
-        // (ds, dt) along x and along y, as draw_triangle() works them out.
-        const __m128 along_x = _mm_mul_ps(
-            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)), texture_size);
-        const __m128 along_y = _mm_mul_ps(
-            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2)), texture_size);
+        // (ds, dt) along x and along y, as draw_triangle() works them out,
+        // in texels: ds, dt, ds, dt; then each pair's squares summed.
+        const __m128 along = _mm_mul_ps(
+            _mm_movelh_ps(
+                _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)),
+                _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2))),
+            texture_size);
+        const __m128 squares = _mm_mul_ps(along, along);
+        const __m128 sums = _mm_add_ps(squares, _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(2, 3, 0, 1)));
         if (count == FRAME_LANE_BATCH)
             shade();
         FRAME_LANE_FRAGMENT &fragment = waiting[count++];
         fragment.colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
         fragment.s = _mm_cvtss_f32(coordinates);
         fragment.t = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
-        footprints[count - 1] =
-            std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
+        footprints[count - 1] = std::max(_mm_cvtss_f32(sums), _mm_cvtss_f32(_mm_movehl_ps(sums, sums)));
         fragment.z = z;
         fragment.at = at;
     }
