@@ -759,7 +759,7 @@ inline int ceil_to_int(double value)
 // A value across the triangle as a plane over the screen: at (x, y) it is
 // a * x + b * y + c.
 struct FRAME_PLANE {
-    double a = 0, b = 0, c = 0;
+    double a, b, c;   // a triangle's are made only once it has a span
     double at(double x, double y) const { return a * x + b * y + c; }
 };
 
