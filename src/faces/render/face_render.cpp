@@ -118,7 +118,8 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
 // Vertex calls, not arrays: Mesa splits an immediate-mode draw where its
 // vertex buffer fills, and a blended part split so is drawn a little
 // differently, which arrays would not repeat; the pictures keep the pixels
-// they have had.
+// they have had. The software frame takes the whole part in one call, which
+// draws what these calls would.
 void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<uint32_t> &corners,
                    const std::vector<uint32_t> &uv_indices, size_t corner_count)
 {
