@@ -6,6 +6,9 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #define FACE_GL_FUNCTIONS(X)                                                               \
     X(void, ClearColor, (GLclampf, GLclampf, GLclampf, GLclampf))                          \
     X(void, Clear, (GLbitfield))                                                           \
@@ -58,6 +61,24 @@
     X(void, PolygonMode, (GLenum, GLenum))                                                 \
     X(void, Materialfv, (GLenum, GLenum, const GLfloat *))
 
+// A mesh's polygons, each corner_count corners (indices into positions,
+// 3 floats a vertex) long: each corner's normal is its vertex's in normals
+// (3 floats a vertex, where there is one) and its texture coordinates are
+// uvs' (2 floats an entry) at its uv_indices entry, or at its vertex where
+// uv_indices is null. A polygon with a corner past the vertices is left out.
+struct FACE_GL_POLYGONS {
+    const float *positions;
+    size_t vertex_count;
+    const float *normals;
+    size_t normal_count;   // floats
+    const float *uvs;
+    size_t uv_count;   // floats
+    const uint32_t *corners;
+    size_t corner_total;
+    const uint32_t *uv_indices;
+    size_t corner_count;
+};
+
 struct FACE_GL {
 #define FACE_GL_MEMBER(result, name, arguments) result(*name) arguments = nullptr;
     FACE_GL_FUNCTIONS(FACE_GL_MEMBER)
@@ -67,6 +88,11 @@ struct FACE_GL {
     // the bytes must stay unchanged, where they are, until the level is
     // given again or the texture is deleted.
     void (*TexImage2DLent)(GLint level, GLsizei width, GLsizei height, const GLvoid *rgba) = nullptr;
+    // The software frame's alone too: the polygons drawn as Begin(mode),
+    // each corner's Normal3f (where its vertex has a normal), TexCoord2f
+    // (where its uv entry is there) and Vertex3f, and End draw them, with
+    // each vertex placed and lit once for all the polygons sharing it.
+    void (*MeshPolygons)(GLenum mode, const FACE_GL_POLYGONS &polygons) = nullptr;
 };
 
 // The entry points of the current context; every member is null while no

@@ -292,6 +292,7 @@ bool fg_opengl_init_software()
     if (!finish_variant(TAG, lookup))
         return false;
     face_gl.TexImage2DLent = software_gl_lend_texture;
+    face_gl.MeshPolygons = software_gl_mesh_polygons;
     return true;
 }
 

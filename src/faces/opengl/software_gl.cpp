@@ -26,6 +26,7 @@
 #endif
 
 #include "faces/opengl/face_gl.h"
+#include "faces/opengl/frame_levels.h"
 #include "faces/opengl/offscreen_gl.h"
 
 namespace software_frame {
@@ -80,6 +81,12 @@ struct FRAME_MIP_LEVEL {
     const uint8_t *texels = nullptr;
 };
 
+// A level as the lanes read it: its texels and the bytes of a line.
+struct FRAME_LANE_LEVEL {
+    const uint8_t *texels = nullptr;
+    size_t line = 0;
+};
+
 struct FRAME_TEXTURE {
     std::vector<FRAME_MIP_LEVEL> levels;
     GLint min_filter = GL_NEAREST_MIPMAP_LINEAR;
@@ -98,12 +105,24 @@ struct FRAME_LIGHT {
 // its texture coordinates. A vertex lit by directional lights only keeps
 // its normal and is lit when a triangle first needs its colour
 // (vertex_colour()): a face's back half is culled and never lit.
+// A vertex of a mesh's polygons, placed once for all the polygons sharing
+// it, and lit once from its own normal.
+struct FRAME_MESH_VERTEX {
+    uint64_t drawing = 0;   // the mesh drawing it was placed for
+    std::array<double, 4> clip;
+    bool in_front, on_screen;   // before the near plane; to_screen()'s answer
+    double x, y, z, inverse_w;  // to_screen()'s
+    bool lit;
+    std::array<float, 4> colour;
+};
+
 struct FRAME_VERTEX {
     std::array<double, 4> clip{};
     mutable std::array<float, 4> colour{};
     float s = 0, t = 0;
     std::array<float, 3> normal{};   // the current normal, for unlit
     mutable bool unlit = false;
+    FRAME_MESH_VERTEX *shared = nullptr;   // where its lit colour is kept, lit by its vertex's own normal
 };
 
 // A frame rectangle, [left, right) x [bottom, top); empty when left >= right.
@@ -151,6 +170,9 @@ struct FRAME_STATE {
     std::vector<FRAME_VERTEX> vertices;
     std::vector<FRAME_VERTEX> clipped;            // a polygon cut by the near plane
     std::vector<const FRAME_VERTEX *> corners;    // a GL_POLYGON's corners
+    std::vector<FRAME_MESH_VERTEX> mesh_vertices;   // the mesh's being drawn
+    FRAME_VERTEX mesh_corners[4];                   // its polygon's being drawn
+    uint64_t mesh_drawings = 0;
     // Set at Begin: the matrices of the primitive's vertices.
     FRAME_MATRIX model_view_projection = FRAME_IDENTITY;
     std::array<double, 9> normal_matrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -170,12 +192,13 @@ struct FRAME_STATE {
     // fragments shaded in lanes; known when its levels are few enough.
     std::array<float, 2 * FRAME_LANED_LEVELS + 2> primitive_sides{};
     std::array<int32_t, 2 * FRAME_LANED_LEVELS + 2> primitive_last_texels{};   // each side less one
+    std::array<FRAME_LANE_LEVEL, FRAME_LANED_LEVELS> primitive_levels{};
     bool primitive_sides_known = false;
 };
 
 std::unique_ptr<FRAME_STATE> state;
 
-FRAME_BOX box_union(const FRAME_BOX &a, const FRAME_BOX &b)
+[[gnu::always_inline]] inline FRAME_BOX box_union(const FRAME_BOX &a, const FRAME_BOX &b)
 {
     if (a.is_empty())
         return b;
@@ -464,6 +487,7 @@ void take_primitive_texture(FRAME_STATE &s)
         s.primitive_sides[2 * i + 1] = static_cast<float>(levels[i].height);
         s.primitive_last_texels[2 * i] = levels[i].width - 1;
         s.primitive_last_texels[2 * i + 1] = levels[i].height - 1;
+        s.primitive_levels[i] = {levels[i].texels, static_cast<size_t>(levels[i].width) * 4};
     }
 }
 
@@ -571,7 +595,15 @@ std::array<float, 3> eye_normal(const std::array<float, 3> &n)
 const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
 {
     if (v.unlit) {
-        v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+        if (v.shared && v.shared->lit) {
+            v.colour = v.shared->colour;
+        } else {
+            v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+            if (v.shared) {
+                v.shared->colour = v.colour;
+                v.shared->lit = true;
+            }
+        }
         v.unlit = false;
     }
     return v.colour;
@@ -727,7 +759,7 @@ inline int ceil_to_int(double value)
 // A value across the triangle as a plane over the screen: at (x, y) it is
 // a * x + b * y + c.
 struct FRAME_PLANE {
-    double a = 0, b = 0, c = 0;
+    double a, b, c;   // a triangle's are made only once it has a span
     double at(double x, double y) const { return a * x + b * y + c; }
 };
 
@@ -766,6 +798,28 @@ struct FRAME_EDGE {
     double a, b, c;
     bool inclusive;
 };
+
+// The pixels of the row through py whose centres every edge holds inside,
+// narrowed from [*first, *last).
+inline void row_span(const FRAME_EDGE (&edges)[3], double py, int *first, int *last)
+{
+    for (const FRAME_EDGE &e : edges) {
+        const double k = e.b * py + e.c;
+        if (e.a == 0) {
+            if (k < 0 || (k == 0 && !e.inclusive))
+                *last = *first;
+            continue;
+        }
+        // The first x whose centre lies on the edge or past it: a sloped
+        // edge holds its own centres when it bounds on the left (a > 0), not
+        // on the right.
+        const int at = ceil_to_int(-k / e.a - 0.5);
+        if (e.a > 0)
+            *first = std::max(*first, at);
+        else
+            *last = std::min(*last, at);
+    }
+}
 
 // The values interpolated across one triangle.
 struct FRAME_TRIANGLE_PLANES {
@@ -806,10 +860,10 @@ inline __m128i texel_lanes(const uint8_t *texel)
 
 // bilinear_repeating_lanes() where x + 1 and y + 1 lie inside the level:
 // each line's pair of texels is one load.
-[[gnu::always_inline]] inline __m128 bilinear_inside_lanes(const FRAME_MIP_LEVEL &level, int x, int y,
+[[gnu::always_inline]] inline __m128 bilinear_inside_lanes(const FRAME_LANE_LEVEL &level, int x, int y,
                                                              __m128i across, __m128 down, __m128 up)
 {
-    const size_t row = static_cast<size_t>(level.width) * 4;
+    const size_t row = level.line;
     const uint8_t *row0 = level.texels + static_cast<size_t>(y) * row + static_cast<size_t>(x) * 4;
     const __m128i zero = _mm_setzero_si128();
     const __m128i both0 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row0));
@@ -858,22 +912,27 @@ struct FRAME_LANE_CORNERS {
     return corners;
 }
 
+// 0 to 256 as floats, each four times: a lane vector of one loaded.
+alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = [] {
+    std::array<std::array<float, 4>, 257> wholes{};
+    for (size_t i = 0; i < wholes.size(); ++i)
+        wholes[i].fill(static_cast<float>(i));
+    return wholes;
+}();
+
 // sample_repeating_trilinear() a channel to a lane; sides: the texture's
-// levels' sides, as lane_corners() takes them; last: its last level.
+// levels' sides, as lane_corners() takes them; last: its last level; code:
+// frame_level_code()'s.
 [[gnu::always_inline]] inline __m128 sample_repeating_trilinear_lanes(const FRAME_TEXTURE &texture,
                                                                        const float *sides,
-                                                                       const int32_t *last_texels, int last,
-                                                                       float s, float t, float lambda)
+                                                                       const int32_t *last_texels,
+                                                                       const FRAME_LANE_LEVEL *lane_levels,
+                                                                       int last, float s, float t, int32_t code)
 {
     const __m128 unit = _mm_set1_ps(BILINEAR_UNIT);
-    int low = 0;
-    float between = 0;
-    if (lambda > 0) {
-        low = floor_to_int(lambda);
-        between = lambda - static_cast<float>(low);
-    }
-    if (lambda <= 0 || low >= last) {
-        const int level = lambda <= 0 ? 0 : last;
+    const int low = code >> 8;
+    if (code < 0 || low >= last) {
+        const int level = code < 0 ? 0 : last;
         const FRAME_LANE_CORNERS c = lane_corners(sides + 2 * level, last_texels + 2 * level, s, t);
         return _mm_mul_ps(bilinear_repeating_lanes(texture.levels[static_cast<size_t>(level)], c.at[0], c.at[1],
                                                    c.across[0], c.down[0], c.up[0]),
@@ -884,17 +943,17 @@ struct FRAME_LANE_CORNERS {
     const FRAME_MIP_LEVEL &lower = texture.levels[static_cast<size_t>(low + 1)];
     __m128 a, b;
     if (c.inside) {
-        a = bilinear_inside_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
-        b = bilinear_inside_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
+        a = bilinear_inside_lanes(lane_levels[low], c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
+        b = bilinear_inside_lanes(lane_levels[low + 1], c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
     } else {
         a = bilinear_repeating_lanes(upper, c.at[0], c.at[1], c.across[0], c.down[0], c.up[0]);
         b = bilinear_repeating_lanes(lower, c.at[2], c.at[3], c.across[1], c.down[1], c.up[1]);
     }
-    const int32_t f = static_cast<int32_t>(between * 256.0f);
+    const int32_t f = code & 255;
     const __m128 a8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(a), 8));
     const __m128 b8 = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_cvttps_epi32(b), 8));
-    const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_set1_ps(static_cast<float>(256 - f))),
-                                    _mm_mul_ps(b8, _mm_set1_ps(static_cast<float>(f))));
+    const __m128 mixed = _mm_add_ps(_mm_mul_ps(a8, _mm_load_ps(FOUR_WHOLE_FLOATS[256 - f].data())),
+                                    _mm_mul_ps(b8, _mm_load_ps(FOUR_WHOLE_FLOATS[f].data())));
     return _mm_mul_ps(mixed, unit);
 }
 
@@ -922,11 +981,6 @@ inline __m128 blend_over_lanes(__m128 c, uint32_t under)
     return _mm_add_ps(_mm_mul_ps(c, fs), _mm_mul_ps(d, fd));
 }
 
-inline float lane_sum(__m128 v)
-{
-    return _mm_cvtss_f32(v) + _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)));
-}
-
 inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &target)
 {
     return s.primitive_texture && s.primitive_texture_repeats && s.primitive_sides_known
@@ -943,7 +997,7 @@ inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &
 // own, so the order they are written in leaves the same frame.
 struct FRAME_LANE_FRAGMENT {
     __m128 colour;   // the lit colour
-    float s, t, footprint, z;
+    float s, t, z;
     size_t at;
 };
 
@@ -952,9 +1006,9 @@ constexpr size_t FRAME_LANE_BATCH = 64;
 class FRAME_LANE_SHADER {
 public:
     FRAME_LANE_SHADER(const FRAGMENT_TARGET &target, const FRAME_TEXTURE *texture, const float *sides,
-                      const int32_t *last_texels)
-        : target(target), texture(texture), sides(sides), last_texels(last_texels),
-          texture_size(_mm_set_ps(0, 0, sides[1], sides[0]))
+                      const int32_t *last_texels, const FRAME_LANE_LEVEL *lane_levels)
+        : target(target), texture(texture), sides(sides), last_texels(last_texels), lane_levels(lane_levels),
+          texture_size(_mm_set_ps(sides[1], sides[0], sides[1], sides[0]))
     {
     }
 
@@ -995,13 +1049,73 @@ private:
     const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
     const float *sides;
     const int32_t *last_texels;
-    const __m128 texture_size;   // level 0's width and height
+    const FRAME_LANE_LEVEL *lane_levels;
+    const __m128 texture_size;   // level 0's width and height, twice
     // Each plane pair's (a, b, c): (depth, q), (s, t), (r, g), (b, a).
     __m128d zq_plane[3], st_plane[3], rg_plane[3], ba_plane[3];
     __m128d q_dx, q_dy;   // q's a and b in both lanes
     size_t count = 0;
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
+    alignas(16) float footprints[FRAME_LANE_BATCH];   // each waiting one's
 };
+
+// The spans of rows bottom to top, two rows at once, a row to a lane, as
+// row_span() finds them one at a time: each sloped edge's first centre on
+// or past it is the ceiling of -(b * y + c) / a - 0.5, and the span runs
+// from the greatest of the left edges' (a > 0) to the least of the right
+// edges'. The ceiling of the greatest is the greatest ceiling, and a bound
+// held to the box leaves an empty row empty, so the ints are row_span()'s.
+// False, and nothing found, where an edge lies along a row or an edge is
+// not finite (a crossing could then be NaN); firsts and lasts hold a row
+// past top.
+bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top, int32_t *firsts,
+               int32_t *lasts)
+{
+    const FRAME_EDGE &e0 = edges[0], &e1 = edges[1], &e2 = edges[2];
+    // x * 0 is 0 only for a finite x: a sum that overflows is refused too.
+    const double sum = e0.a + e0.b + e0.c + e1.a + e1.b + e1.c + e2.a + e2.b + e2.c;
+    if (e0.a == 0 || e1.a == 0 || e2.a == 0 || !(sum * 0 == 0))
+        return false;
+    const bool l0 = e0.a > 0, l1 = e1.a > 0, l2 = e2.a > 0;
+    const int lefts = l0 + l1 + l2;
+    if (lefts == 0 || lefts == 3)
+        return false;
+    // The edge alone on its side, then the other two: in order, a left
+    // edge, the middle one and a right edge.
+    const int alone = lefts == 1 ? (l0 ? 0 : l1 ? 1 : 2) : (!l0 ? 0 : !l1 ? 1 : 2);
+    const FRAME_EDGE &other1 = edges[(alone + 1) % 3], &other2 = edges[(alone + 2) % 3];
+    const FRAME_EDGE &first_edge = lefts == 1 ? edges[alone] : other1;
+    const FRAME_EDGE &middle_edge = lefts == 1 ? other1 : other2;
+    const FRAME_EDGE &last_edge = lefts == 1 ? other2 : edges[alone];
+    const __m128d a0 = _mm_set1_pd(first_edge.a), b0 = _mm_set1_pd(first_edge.b), c0 = _mm_set1_pd(first_edge.c);
+    const __m128d a1 = _mm_set1_pd(middle_edge.a), b1 = _mm_set1_pd(middle_edge.b),
+                  c1 = _mm_set1_pd(middle_edge.c);
+    const __m128d a2 = _mm_set1_pd(last_edge.a), b2 = _mm_set1_pd(last_edge.b), c2 = _mm_set1_pd(last_edge.c);
+    // The middle edge's crossing is taken as min(x, middle) into the first
+    // bound and as max(x, middle) into the last: an infinity that leaves
+    // the other bound alone.
+    const double inf = std::numeric_limits<double>::infinity();
+    const __m128d middle = _mm_set1_pd(lefts == 2 ? inf : -inf);
+    const __m128d low = _mm_set1_pd(left), high = _mm_set1_pd(right);
+    const __m128d sign = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5), two = _mm_set1_pd(2);
+    // The ceilings of two doubles an int holds, in the low two ints.
+    const auto ceiling = [](__m128d v) {
+        const __m128i truncated = _mm_cvttpd_epi32(v);
+        const __m128i below = _mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(truncated), v));
+        return _mm_sub_epi32(truncated, _mm_shuffle_epi32(below, _MM_SHUFFLE(2, 2, 2, 0)));
+    };
+    __m128d py = _mm_add_pd(_mm_set_pd(bottom + 1, bottom), half);
+    for (int y = bottom; y < top; y += 2, py = _mm_add_pd(py, two)) {
+        const __m128d x0 = _mm_sub_pd(_mm_div_pd(_mm_xor_pd(_mm_add_pd(_mm_mul_pd(b0, py), c0), sign), a0), half);
+        const __m128d x1 = _mm_sub_pd(_mm_div_pd(_mm_xor_pd(_mm_add_pd(_mm_mul_pd(b1, py), c1), sign), a1), half);
+        const __m128d x2 = _mm_sub_pd(_mm_div_pd(_mm_xor_pd(_mm_add_pd(_mm_mul_pd(b2, py), c2), sign), a2), half);
+        const __m128d first = _mm_min_pd(_mm_max_pd(_mm_max_pd(low, x0), _mm_min_pd(x1, middle)), high);
+        const __m128d last = _mm_max_pd(_mm_min_pd(_mm_min_pd(high, x2), _mm_max_pd(x1, middle)), low);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(firsts + (y - bottom)), ceiling(first));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(lasts + (y - bottom)), ceiling(last));
+    }
+    return true;
+}
 
 void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
 {
@@ -1046,19 +1160,22 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
         const double qv = _mm_cvtsd_f64(_mm_unpackhi_pd(zq, zq)), inverse_q = 1 / qv;
         const __m128d by = _mm_set1_pd(inverse_q), q_lanes = _mm_set1_pd(qv), q2 = _mm_mul_pd(by, by);
         const __m128 coordinates = _mm_cvtpd_ps(_mm_mul_pd(st, by));
-        // (ds, dt) along x and along y, as draw_triangle() works them out.
-        const __m128 along_x = _mm_mul_ps(
-            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)), texture_size);
-        const __m128 along_y = _mm_mul_ps(
-            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2)), texture_size);
+        // (ds, dt) along x and along y, as draw_triangle() works them out,
+        // in texels: ds, dt, ds, dt; then each pair's squares summed.
+        const __m128 along = _mm_mul_ps(
+            _mm_movelh_ps(
+                _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_step, q_lanes), _mm_mul_pd(st, q_dx)), q2)),
+                _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(st_dy, q_lanes), _mm_mul_pd(st, q_dy)), q2))),
+            texture_size);
+        const __m128 squares = _mm_mul_ps(along, along);
+        const __m128 sums = _mm_add_ps(squares, _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(2, 3, 0, 1)));
         if (count == FRAME_LANE_BATCH)
             shade();
         FRAME_LANE_FRAGMENT &fragment = waiting[count++];
         fragment.colour = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(rg, by)), _mm_cvtpd_ps(_mm_mul_pd(ba, by)));
         fragment.s = _mm_cvtss_f32(coordinates);
         fragment.t = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
-        fragment.footprint =
-            std::max(lane_sum(_mm_mul_ps(along_x, along_x)), lane_sum(_mm_mul_ps(along_y, along_y)));
+        footprints[count - 1] = std::max(_mm_cvtss_f32(sums), _mm_cvtss_f32(_mm_movehl_ps(sums, sums)));
         fragment.z = z;
         fragment.at = at;
     }
@@ -1067,15 +1184,21 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
 template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
 {
     const int last = static_cast<int>(texture->levels.size()) - 1;
-    float lambdas[FRAME_LANE_BATCH];
-    for (size_t i = 0; i < count; ++i) {
-        const float footprint = waiting[i].footprint;
-        lambdas[i] = footprint > 0 ? 0.5f * std::log2(footprint) : -1.0f;
-    }
+    // Four at a time; the last four filled out, their codes unused.
+    alignas(16) int32_t codes[FRAME_LANE_BATCH];
+    for (size_t i = count; i % 4 != 0; ++i)
+        footprints[i] = 0;
+    for (size_t i = 0; i < count; i += 4)
+        for (int unsure = frame_level_codes(footprints + i, codes + i); unsure != 0; unsure &= unsure - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(unsure)));
+            if (k < count)
+                codes[k] = frame_level_code(footprints[k], last);
+        }
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         __m128 c = _mm_mul_ps(fragment.colour,
-                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, last, fragment.s, fragment.t, lambdas[i]));
+                              sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last,
+                                                               fragment.s, fragment.t, codes[i]));
         if (target.writes_depth)
             target.depth[fragment.at] = fragment.z;
         if constexpr (BLEND)
@@ -1095,6 +1218,11 @@ inline bool to_screen(const FRAME_STATE &s, const FRAME_VERTEX &v, FRAME_SCREEN_
     *p = {s.viewport[0] + (v.clip[0] * w + 1) * 0.5 * s.viewport[2],
           s.viewport[1] + (v.clip[1] * w + 1) * 0.5 * s.viewport[3], (v.clip[2] * w + 1) * 0.5, w, &v};
     return true;
+}
+
+inline bool in_front_of_eye(const std::array<double, 4> &clip)
+{
+    return clip[2] + clip[3] >= 0;
 }
 
 void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c)
@@ -1149,7 +1277,8 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     const GLint texture_env_mode = s.texture_env_mode;
 #if defined(__SSE2__)
     const bool modulated_trilinear = is_modulated_trilinear(s, target);
-    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data());
+    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
+                            s.primitive_levels.data());
     bool planes_set = false;
 #endif
     FRAME_TRIANGLE_PLANES planes;
@@ -1191,26 +1320,21 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
 #endif
         planes_made = true;
     };
+#if defined(__SSE2__)
+    int32_t firsts[FACE_FRAME_HEIGHT + 1], lasts[FACE_FRAME_HEIGHT + 1];
+    const bool rows_in_lanes = row_spans(edges, left, right, bottom, top, firsts, lasts);
+#endif
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
         int first = left, last = right;
-        for (const FRAME_EDGE &e : edges) {
-            const double k = e.b * py + e.c;
-            if (e.a == 0) {
-                if (k < 0 || (k == 0 && !e.inclusive))
-                    last = first;
-                continue;
-            }
-            // The first x whose centre lies on the edge or past it: a
-            // sloped edge holds its own centres when it bounds on the left
-            // (a > 0), not on the right.
-            const int at = ceil_to_int(-k / e.a - 0.5);
-            if (e.a > 0)
-                first = std::max(first, at);
-            else
-                last = std::min(last, at);
-        }
+#if defined(__SSE2__)
+        if (rows_in_lanes) {
+            first = firsts[y - bottom];
+            last = lasts[y - bottom];
+        } else
+#endif
+            row_span(edges, py, &first, &last);
         if (first >= last)
             continue;
         if (!planes_made)
@@ -1307,7 +1431,7 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
     FRAME_STATE &s = *state;
     bool in_front = true;
     for (size_t i = 0; i < count && in_front; ++i)
-        in_front = polygon[i]->clip[2] + polygon[i]->clip[3] >= 0;
+        in_front = in_front_of_eye(polygon[i]->clip);
     if (in_front && count <= 4) {
         // A quad's two triangles share two corners: each is put on the
         // screen once.
@@ -1665,6 +1789,101 @@ void APIENTRY colour4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
     state->current_colour = {r, g, b, a};
 }
 
+// face_gl.MeshPolygons: what the calls it stands for would draw. A
+// vertex's clip and screen positions are worked out at its first corner
+// and its lit colour where a triangle first asks for it; later corners of
+// the same vertex take them, which the same operations on the same inputs
+// would give.
+void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
+{
+    begin(mode);
+    FRAME_STATE &s = *state;
+    const size_t corners = mesh.corner_count;
+    const auto corner_of = [&](size_t i, size_t c, bool *own_normal) {
+        const size_t vertex = mesh.corners[i + c];
+        const size_t uv = mesh.uv_indices ? mesh.uv_indices[i + c] : vertex;
+        *own_normal = vertex * 3 + 2 < mesh.normal_count;
+        if (*own_normal)
+            normal3f(mesh.normals[vertex * 3], mesh.normals[vertex * 3 + 1], mesh.normals[vertex * 3 + 2]);
+        if (uv * 2 + 1 < mesh.uv_count)
+            tex_coord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
+        return vertex;
+    };
+    const bool shared = (mode == GL_TRIANGLES && corners == 3) || (mode == GL_QUADS && corners == 4);
+    if (shared && s.mesh_vertices.size() < mesh.vertex_count)
+        s.mesh_vertices.resize(mesh.vertex_count);
+    const uint64_t drawing = ++s.mesh_drawings;
+    for (size_t i = 0; i + corners <= mesh.corner_total; i += corners) {
+        bool valid = true;
+        for (size_t c = 0; c < corners; ++c)
+            valid = valid && mesh.corners[i + c] < mesh.vertex_count;
+        if (!valid)
+            continue;
+        if (!shared) {
+            for (size_t c = 0; c < corners; ++c) {
+                bool own_normal = false;
+                const size_t vertex = corner_of(i, c, &own_normal);
+                add_vertex(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1],
+                           mesh.positions[vertex * 3 + 2]);
+            }
+            continue;
+        }
+        // add_vertex()'s vertices and draw_polygon()'s drawing of them. A
+        // corner's every field is set here but an unlit one's colour, which
+        // nothing reads before it is lit.
+        FRAME_VERTEX *const v = s.mesh_corners;
+        const FRAME_VERTEX *polygon[4];
+        FRAME_SCREEN_VERTEX p[4];
+        bool on_screen[4], in_front = true;
+        for (size_t c = 0; c < corners; ++c) {
+            bool own_normal = false;
+            const size_t vertex = corner_of(i, c, &own_normal);
+            const float x = mesh.positions[vertex * 3], y = mesh.positions[vertex * 3 + 1],
+                        z = mesh.positions[vertex * 3 + 2];
+            FRAME_MESH_VERTEX &placed = s.mesh_vertices[vertex];
+            if (placed.drawing != drawing) {
+                placed.drawing = drawing;
+                placed.clip = transform(s.model_view_projection, x, y, z, 1);
+                placed.in_front = in_front_of_eye(placed.clip);
+                FRAME_VERTEX at;
+                at.clip = placed.clip;
+                FRAME_SCREEN_VERTEX screen{};
+                placed.on_screen = to_screen(s, at, &screen);
+                placed.x = screen.x;
+                placed.y = screen.y;
+                placed.z = screen.z;
+                placed.inverse_w = screen.inverse_w;
+                placed.lit = false;
+            }
+            FRAME_VERTEX &corner = v[c];
+            corner.clip = placed.clip;
+            if (s.lighting && !s.positional_light) {
+                corner.normal = s.current_normal;
+                corner.unlit = true;
+                corner.shared = own_normal ? &placed : nullptr;
+            } else {
+                corner.colour = s.lighting ? lit_colour(eye_normal(s.current_normal), x, y, z) : s.current_colour;
+                corner.unlit = false;
+                corner.shared = nullptr;
+            }
+            corner.s = s.current_s;
+            corner.t = s.current_t;
+            polygon[c] = &corner;
+            in_front = in_front && placed.in_front;
+            on_screen[c] = placed.on_screen;
+            p[c] = {placed.x, placed.y, placed.z, placed.inverse_w, &corner};
+        }
+        if (!in_front) {
+            draw_polygon(polygon, corners);
+            continue;
+        }
+        for (size_t c = 1; c + 1 < corners; ++c)
+            if (on_screen[0] && on_screen[c] && on_screen[c + 1])
+                draw_screen_triangle(p[0], p[c], p[c + 1]);
+    }
+    end();
+}
+
 void APIENTRY gen_textures(GLsizei count, GLuint *names)
 {
     for (GLsizei i = 0; i < count; ++i) {
@@ -1893,6 +2112,12 @@ void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const 
 {
     if (software_frame::state)
         software_frame::lend_texture(level, width, height, rgba);
+}
+
+void software_gl_mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &polygons)
+{
+    if (software_frame::state)
+        software_frame::mesh_polygons(mode, polygons);
 }
 
 bool software_gl_is_open()

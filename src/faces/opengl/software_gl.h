@@ -10,6 +10,8 @@
 bool software_gl_open(FACE_GL_LOOKUP *lookup);
 // Lets go of the frame and the textures; safe with none made.
 void software_gl_close();
+// face_gl.MeshPolygons of the frame.
+void software_gl_mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &polygons);
 bool software_gl_is_open();
 // The bound texture's level (GL_RGBA, as glTexImage2D takes it) sampled
 // from the caller's bytes, not copied: they must stay as they are, where

@@ -118,7 +118,8 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
 // Vertex calls, not arrays: Mesa splits an immediate-mode draw where its
 // vertex buffer fills, and a blended part split so is drawn a little
 // differently, which arrays would not repeat; the pictures keep the pixels
-// they have had.
+// they have had. The software frame takes the whole part in one call, which
+// draws what these calls would.
 void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<uint32_t> &corners,
                    const std::vector<uint32_t> &uv_indices, size_t corner_count)
 {
@@ -130,6 +131,11 @@ void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<u
     const size_t normal_count = part.normals.size();
     const float *uvs = per_corner ? mesh.facet_uvs.data() : mesh.vertex_uvs.data();
     const size_t uv_count = per_corner ? mesh.facet_uvs.size() : mesh.vertex_uvs.size();
+    if (face_gl.MeshPolygons) {
+        face_gl.MeshPolygons(mode, {positions, vertex_count, normals, normal_count, uvs, uv_count, corners.data(),
+                                    corners.size(), per_corner ? uv_indices.data() : nullptr, corner_count});
+        return;
+    }
     const auto normal3f = face_gl.Normal3f;
     const auto tex_coord2f = face_gl.TexCoord2f;
     const auto vertex3f = face_gl.Vertex3f;

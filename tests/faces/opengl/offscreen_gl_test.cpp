@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -270,6 +272,114 @@ std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_dep
     return read_face_frame();
 }
 
+// A bent grid of 6 x 6 vertices, lit by one light and textured in the
+// faces' usual state, drawn as quads and as triangles: by the frame's mesh
+// call, or (by_calls) by the Begin, Normal3f, TexCoord2f, Vertex3f and End
+// it stands for. The last vertex, inside the grid, has no normal (its
+// corners keep the one before each), a uv entry is missing, a polygon
+// names a vertex past the last, and the top row lies behind the near plane,
+// so its polygons are cut.
+std::vector<uint8_t> draw_lit_grid(bool by_calls)
+{
+    constexpr uint32_t SIDE = 6;
+    constexpr size_t VERTICES = SIDE * SIDE;
+    // Grid point 2, 2 is the last vertex.
+    const auto vertex_of = [](uint32_t point) {
+        constexpr uint32_t INNER = 2 * SIDE + 2, LAST = VERTICES - 1;
+        return point == INNER ? LAST : point == LAST ? INNER : point;
+    };
+    std::vector<float> positions(VERTICES * 3), normals(VERTICES * 3), uvs(VERTICES * 2);
+    for (uint32_t j = 0; j < SIDE; ++j)
+        for (uint32_t i = 0; i < SIDE; ++i) {
+            const float x = -0.6f + 0.24f * static_cast<float>(i), y = -0.7f + 0.28f * static_cast<float>(j);
+            const float z = j == SIDE - 1 ? -0.6f : -2.5f - 0.3f * std::sin(static_cast<float>(i + 2 * j));
+            const float length = std::sqrt(x * x + y * y + 1);
+            const size_t v = vertex_of(j * SIDE + i);
+            std::copy_n(std::data({x, y, z}), 3, positions.begin() + static_cast<std::ptrdiff_t>(v * 3));
+            std::copy_n(std::data({x / length, y / length, 1 / length}), 3,
+                        normals.begin() + static_cast<std::ptrdiff_t>(v * 3));
+            std::copy_n(std::data({0.2f * static_cast<float>(i) - 0.1f, 0.15f * static_cast<float>(j) + 0.05f}), 2,
+                        uvs.begin() + static_cast<std::ptrdiff_t>(v * 2));
+        }
+    normals.resize(normals.size() - 3);
+    std::vector<uint32_t> quads, quad_uvs, triangles;
+    for (uint32_t j = 0; j + 1 < SIDE; ++j)
+        for (uint32_t i = 0; i + 1 < SIDE; ++i) {
+            const uint32_t at = j * SIDE + i;
+            const uint32_t corners[4] = {vertex_of(at), vertex_of(at + 1), vertex_of(at + 1 + SIDE),
+                                         vertex_of(at + SIDE)};
+            for (const uint32_t c : corners) {
+                (i % 2 == 0 ? quads : triangles).push_back(c);
+                if (i % 2 == 0)
+                    quad_uvs.push_back(static_cast<uint32_t>(VERTICES) - 1 - c);   // each corner's own entry
+            }
+            if (i % 2 != 0)   // the quad as two triangles
+                triangles.insert(triangles.end() - 1, {corners[2], corners[0]});
+        }
+    quad_uvs[5] = 1000;   // past the uvs: the corner keeps the coordinates before
+    triangles.insert(triangles.end(), {0, 1, static_cast<uint32_t>(VERTICES)});
+    const FACE_GL_POLYGONS quad_mesh = {positions.data(), VERTICES, normals.data(), normals.size(), uvs.data(),
+                                        uvs.size(), quads.data(), quads.size(), quad_uvs.data(), 4};
+    const FACE_GL_POLYGONS triangle_mesh = {positions.data(), VERTICES, normals.data(), normals.size(), uvs.data(),
+                                            uvs.size(), triangles.data(), triangles.size(), nullptr, 3};
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    start_face_frame_scene();
+    face_gl.Enable(GL_DEPTH_TEST);
+    face_gl.DepthFunc(GL_LEQUAL);
+    GLuint name = 0;
+    face_gl.GenTextures(1, &name);
+    face_gl.BindTexture(GL_TEXTURE_2D, name);
+    const std::vector<std::vector<uint8_t>> levels = patterned_mip_levels();
+    for (size_t level = 0; level < levels.size(); ++level)
+        face_gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, std::max(64 >> level, 1),
+                           std::max(32 >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].data());
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    face_gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    face_gl.Enable(GL_TEXTURE_2D);
+    const GLfloat white[4] = {1, 1, 1, 1}, slanted[4] = {0.4f, 0.5f, 1, 0};
+    face_gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, white);
+    face_gl.Lightfv(GL_LIGHT0, GL_POSITION, slanted);
+    face_gl.Enable(GL_LIGHTING);
+    face_gl.Enable(GL_LIGHT0);
+    const auto draw = [by_calls](GLenum mode, const FACE_GL_POLYGONS &mesh) {
+        if (!by_calls) {
+            face_gl.MeshPolygons(mode, mesh);
+            return;
+        }
+        face_gl.Begin(mode);
+        for (size_t i = 0; i + mesh.corner_count <= mesh.corner_total; i += mesh.corner_count) {
+            bool valid = true;
+            for (size_t c = 0; c < mesh.corner_count; ++c)
+                valid = valid && mesh.corners[i + c] < mesh.vertex_count;
+            for (size_t c = 0; c < mesh.corner_count && valid; ++c) {
+                const size_t vertex = mesh.corners[i + c], uv = mesh.uv_indices ? mesh.uv_indices[i + c] : vertex;
+                if (vertex * 3 + 2 < mesh.normal_count)
+                    face_gl.Normal3f(mesh.normals[vertex * 3], mesh.normals[vertex * 3 + 1],
+                                     mesh.normals[vertex * 3 + 2]);
+                if (uv * 2 + 1 < mesh.uv_count)
+                    face_gl.TexCoord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
+                face_gl.Vertex3f(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1],
+                                 mesh.positions[vertex * 3 + 2]);
+            }
+        }
+        face_gl.End();
+    };
+    draw(GL_QUADS, quad_mesh);
+    face_gl.Translatef(0.05f, 0.02f, -0.4f);
+    draw(GL_TRIANGLES, triangle_mesh);
+    face_gl.Finish();
+    face_gl.Disable(GL_LIGHT0);
+    face_gl.Disable(GL_LIGHTING);
+    face_gl.DeleteTextures(1, &name);
+    face_gl.Disable(GL_TEXTURE_2D);
+    face_gl.DepthFunc(GL_LESS);
+    face_gl.Disable(GL_DEPTH_TEST);
+    return read_face_frame();
+}
+
 // Two triangles whose corners each have a colour of their own, one
 // wholly in front and one cut by the near plane. lit: each corner's colour
 // is its material's diffuse, set between the vertices and lit by one white
@@ -369,6 +479,22 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
     face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
     face_gl.End();
     EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_INVALID_OPERATION));
+    fg_opengl_shutdown();
+}
+
+// The frame's mesh call draws what the calls it stands for draw, though it
+// places and lights each vertex once.
+TEST(OffscreenGl, TheSoftwareFramesMeshCallDrawsAsItsCalls)
+{
+    install_headless_platform();
+    ASSERT_TRUE(fg_opengl_init_software());
+    ASSERT_NE(face_gl.MeshPolygons, nullptr);
+    const std::vector<uint8_t> meshed = draw_lit_grid(false);
+    const std::vector<uint8_t> called = draw_lit_grid(true);
+    EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const auto [drawn, differing] = drawn_and_differing(meshed, called);
+    EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
+    EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
     fg_opengl_shutdown();
 }
 
