@@ -286,12 +286,11 @@ void play_fly_out(GAME *game)
         if (fielder && parts.check_play_injury(game, INJURY_LONG_RUN, fielder))
             parts.replace_injured_player(game, game->fielding_side);
     }
-    credit_outcome_counts(game, PA_FLY_OUT);
     PLATE_APPEARANCE_CLOSE close;
     close.outcome = PA_FLY_OUT;
     close.sacrifice_fly = game->sacrifice_fly != 0;
     close.record_kind = RK_AT_BAT;
-    close_plate_appearance(game, close);
+    close_plate_appearance_counting(game, close, PA_FLY_OUT, COUNTS_FIRST::OUTCOME);
     game->sacrifice_fly = 0;
     finish_plate_appearance(game, PA_FLY_OUT);
 }

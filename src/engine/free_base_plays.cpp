@@ -354,8 +354,7 @@ void play_strikeout(GAME *game, bool from_bunt)
         }
     }
     close.record_kind = 0;   // the record check comes after an ejection
-    close_plate_appearance(game, close);
-    credit_outcome_counts(game, PA_STRIKEOUT);
+    close_plate_appearance_counting(game, close, PA_STRIKEOUT, COUNTS_FIRST::CLOSE);
     if (argument)
         eject_arguing_batter(game, argument == 4);
     else if (!dropped && !from_bunt)

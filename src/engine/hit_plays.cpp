@@ -34,11 +34,10 @@ constexpr int32_t HIT_BO_RUN_AND_HIT = 13;
 // record check; the plate appearance ends.
 bool credit_hit(GAME *game, int32_t outcome)
 {
-    credit_outcome_counts(game, outcome);
     PLATE_APPEARANCE_CLOSE close;
     close.outcome = outcome;
     close.record_kind = outcome;
-    close_plate_appearance(game, close);
+    close_plate_appearance_counting(game, close, outcome, COUNTS_FIRST::OUTCOME);
     count_hit(game);
     return finish_plate_appearance(game, outcome);
 }

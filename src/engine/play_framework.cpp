@@ -171,7 +171,53 @@ void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BAS
 
 }   // namespace
 
-void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
+namespace {
+
+// An outcome's own counts added to the batter's and the pitcher's lines:
+// false for an outcome that has none.
+bool add_outcome_counts(int32_t outcome, bool intentional, BASIC_BATTING_STATS *batting,
+                        BASIC_PITCHING_STATS *pitching)
+{
+    switch (outcome) {
+    case PA_STRIKEOUT: ++batting->k; ++pitching->k; break;
+    case PA_WALK:
+        ++batting->bb;
+        ++pitching->bb;
+        ++pitching->bf;
+        if (intentional) {
+            ++batting->ibb;
+            ++pitching->iw;
+        }
+        break;
+    case PA_HIT_BY_PITCH: ++batting->hp; ++pitching->hp; ++pitching->bf; break;
+    case PA_CATCHER_INTERFERENCE: ++batting->ci; ++pitching->ci; ++pitching->bf; break;
+    case PA_SINGLE: ++batting->h; ++pitching->ha; ++pitching->sa; break;
+    case PA_DOUBLE: ++batting->h; ++batting->d; ++pitching->ha; ++pitching->da; break;
+    case PA_TRIPLE: ++batting->h; ++batting->t; ++pitching->ha; ++pitching->ta; break;
+    case PA_HOME_RUN: ++batting->h; ++batting->hr; ++pitching->ha; ++pitching->hra; break;
+    case PA_FLY_OUT: ++pitching->fb; break;
+    default: return false;
+    }
+    return true;
+}
+
+// The outcomes whose counts go in with a close: a hit, a fly out or a
+// strikeout. Their counts share no field with the close's (the others
+// count a batter faced, as the close of an at bat does).
+bool counted_with_close(int32_t outcome)
+{
+    return outcome == PA_STRIKEOUT || outcome == PA_FLY_OUT || (outcome >= PA_SINGLE && outcome <= PA_HOME_RUN);
+}
+
+// close_plate_appearance, with the outcome's counts when counted (one of
+// counted_with_close's) in the same lines: each player's lines then take
+// one add of both, which makes what two adds made (counters that wrap, a
+// vorp of +0.0). The league's totals take the close's and the outcome's
+// adds apart, in their order, as a total can settle its rates before an
+// add: each add reads only its own counts of the line, so both read these
+// lines, the pitcher's batters faced (the close's count) hidden from the
+// outcome's add.
+void close_with(GAME *game, const PLATE_APPEARANCE_CLOSE &close, int32_t counted, COUNTS_FIRST first)
 {
     PLAYER *batter = game->batter;
     if (!batter)
@@ -196,7 +242,10 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     keep_appearance_record(game, batter);
 
     BASIC_BATTING_STATS &batting = game->scratch_batting;
+    BASIC_PITCHING_STATS &pitching = game->scratch_pitching;
     batting = BASIC_BATTING_STATS();
+    pitching = BASIC_PITCHING_STATS();
+    const bool counting = counted != PA_NONE && add_outcome_counts(counted, false, &batting, &pitching);
     batting.pa = 1;
     if (close.sacrifice)
         batting.sh = 1;
@@ -210,8 +259,6 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     if (game->stats_detail >= 3 && !close.sacrifice && !close.no_at_bat && regular && game->pitcher)
         batter->record_batter_vs_pitcher(game->pitcher->player_id, close.outcome, close.sacrifice_fly);
 
-    BASIC_PITCHING_STATS &pitching = game->scratch_pitching;
-    pitching = BASIC_PITCHING_STATS();
     if (!close.no_at_bat) {
         if (close.sacrifice)
             pitching.sh = 1;
@@ -226,9 +273,44 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     if (game->pitcher)
         game->pitcher->record_game_pitching(pitching, scheduled, game->batter_bats_left != 0);
 
-    add_league_totals<true>(game, batting, pitching);
+    if (!counting) {
+        add_league_totals<true>(game, batting, pitching);
+    } else {
+        const int16_t faced = pitching.bf;
+        const auto add_outcome = [&] {
+            pitching.bf = 0;
+            add_league_totals<false>(game, batting, pitching);
+            pitching.bf = faced;
+        };
+        if (first == COUNTS_FIRST::OUTCOME)
+            add_outcome();
+        add_league_totals<true>(game, batting, pitching);
+        if (first == COUNTS_FIRST::CLOSE)
+            add_outcome();
+    }
     if (batting.ab)
         check_game_records(game, batter, game->teams[game->batting_side], close.record_kind);
+}
+
+}   // namespace
+
+void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
+{
+    close_with(game, close, PA_NONE, COUNTS_FIRST::CLOSE);
+}
+
+void close_plate_appearance_counting(GAME *game, const PLATE_APPEARANCE_CLOSE &close, int32_t outcome,
+                                     COUNTS_FIRST first)
+{
+    if (counted_with_close(outcome)) {
+        close_with(game, close, outcome, first);
+        return;
+    }
+    if (first == COUNTS_FIRST::OUTCOME)
+        credit_outcome_counts(game, outcome);
+    close_plate_appearance(game, close);
+    if (first == COUNTS_FIRST::CLOSE)
+        credit_outcome_counts(game, outcome);
 }
 
 bool finish_plate_appearance(GAME *game, int32_t outcome)
@@ -265,23 +347,8 @@ void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional)
         return;
     BASIC_BATTING_STATS batting;
     BASIC_PITCHING_STATS pitching;
-    switch (outcome) {
-    case PA_STRIKEOUT: batting.k = 1; pitching.k = 1; break;
-    case PA_WALK:
-        batting.bb = 1;
-        pitching.bb = 1;
-        pitching.bf = 1;
-        batting.ibb = pitching.iw = intentional ? 1 : 0;
-        break;
-    case PA_HIT_BY_PITCH: batting.hp = 1; pitching.hp = 1; pitching.bf = 1; break;
-    case PA_CATCHER_INTERFERENCE: batting.ci = 1; pitching.ci = 1; pitching.bf = 1; break;
-    case PA_SINGLE: batting.h = 1; pitching.ha = 1; pitching.sa = 1; break;
-    case PA_DOUBLE: batting.h = 1; batting.d = 1; pitching.ha = 1; pitching.da = 1; break;
-    case PA_TRIPLE: batting.h = 1; batting.t = 1; pitching.ha = 1; pitching.ta = 1; break;
-    case PA_HOME_RUN: batting.h = 1; batting.hr = 1; pitching.ha = 1; pitching.hra = 1; break;
-    case PA_FLY_OUT: pitching.fb = 1; break;
-    default: return;
-    }
+    if (!add_outcome_counts(outcome, intentional, &batting, &pitching))
+        return;
     game->batter->record_game_batting(batting, *game->scheduled_game);
     if (game->pitcher)
         game->pitcher->record_game_pitching(pitching, *game->scheduled_game, game->batter_bats_left != 0);

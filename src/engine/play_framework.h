@@ -63,6 +63,14 @@ struct PLATE_APPEARANCE_CLOSE {
 // The record of the appearance, the batter's and pitcher's lines, the
 // league's totals of a regular-season game and the at-bat record check.
 void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close);
+// Which of a plate appearance's close and its outcome's own counts the
+// league's totals take first, where both go in together.
+enum class COUNTS_FIRST : uint8_t { OUTCOME, CLOSE };
+// credit_outcome_counts(game, outcome) and close_plate_appearance(game,
+// close) in the order first names, as one: the batter's and the pitcher's
+// lines take the two as one add.
+void close_plate_appearance_counting(GAME *game, const PLATE_APPEARANCE_CLOSE &close, int32_t outcome,
+                                     COUNTS_FIRST first);
 // The outcome stands, runners left on base are counted, and the plate
 // appearance ends; true.
 bool finish_plate_appearance(GAME *game, int32_t outcome);

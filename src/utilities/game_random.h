@@ -93,7 +93,7 @@ void make_random_key_string(VOND_STRING *text, int length);
 // the conversion, NaN gives 0. In line: the pitch model rounds at every step.
 // Below the limits the conversion's own truncation gives trunc(value +- 0.5)
 // without the library's general trunc.
-inline int round_to_int(double value)
+constexpr int round_to_int(double value)
 {
     if (value > 0) {
         const double shifted = value + 0.5;

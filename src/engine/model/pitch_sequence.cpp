@@ -420,6 +420,61 @@ int off_speed(int speed, double base, int spread, int hidden, int floor)
     return std::max(floor, scaled);
 }
 
+// round_to_int(speed * factor) of each speed 0..LAST_TABLED_SPEED for a
+// few factors, worked out at compile time with the same double arithmetic
+// as at run time: the base speed is scaled so on most pitches. SCALE gives
+// a table's factor.
+constexpr int LAST_TABLED_SPEED = 127;
+template <int TABLES> struct SCALED_SPEEDS {
+    int16_t speed[TABLES][LAST_TABLED_SPEED + 1];
+};
+template <int TABLES, typename SCALE> constexpr SCALED_SPEEDS<TABLES> scaled_speeds(SCALE scale)
+{
+    SCALED_SPEEDS<TABLES> tables{};
+    for (int table = 0; table < TABLES; ++table)
+        for (int speed = 0; speed <= LAST_TABLED_SPEED; ++speed)
+            tables.speed[table][speed] = static_cast<int16_t>(round_to_int(speed * scale(table)));
+    return tables;
+}
+
+// A starter of grade 0..3 throws slower, by grade.
+constexpr double starter_speed_factor(int grade)
+{
+    return 0.97 - 0.02 * (4 - grade);
+}
+constexpr auto STARTER_SPEEDS = scaled_speeds<4>(starter_speed_factor);
+
+// A reliever of grade 3 or 4 throws faster (tables 0 and 1).
+constexpr double reliever_speed_factor(int grade)
+{
+    return 1 + 0.02 * (grade - 2);
+}
+constexpr auto RELIEVER_SPEEDS = scaled_speeds<2>([](int table) { return reliever_speed_factor(table + 3); });
+
+int scaled_speed(int speed, double factor, const int16_t *tabled)
+{
+    if (speed >= 0 && speed <= LAST_TABLED_SPEED)
+        return tabled[speed];
+    return round_to_int(speed * factor);
+}
+
+// The pitch count past which a pitcher tires, round_to_int(0.85 * limit),
+// of each limit 0..LAST_TABLED_LIMIT worked out at compile time.
+constexpr int LAST_TABLED_LIMIT = 255;
+constexpr auto TIRING_COUNTS = [] {
+    std::array<int16_t, LAST_TABLED_LIMIT + 1> counts{};
+    for (int limit = 0; limit <= LAST_TABLED_LIMIT; ++limit)
+        counts[limit] = static_cast<int16_t>(round_to_int(0.85 * limit));
+    return counts;
+}();
+
+int tiring_count(int limit)
+{
+    if (limit >= 0 && limit <= LAST_TABLED_LIMIT)
+        return TIRING_COUNTS[limit];
+    return round_to_int(0.85 * limit);
+}
+
 int slider_spread(int speed)
 {
     return coin_flip() ? speed + d(4) - 2 : speed + d(2) - 1;
@@ -438,13 +493,13 @@ int slider_spread(int speed)
     const int grade = block.starter_grade;
     if (pitcher_is_starter(game)) {
         if (grade < 4)
-            speed = round_to_int(speed * (0.97 - 0.02 * (4 - grade)));
+            speed = scaled_speed(speed, starter_speed_factor(grade), STARTER_SPEEDS.speed[grade]);
     } else if (grade == 3 || grade == 4) {
-        speed = round_to_int(speed * (1 + 0.02 * (grade - 2)));
+        speed = scaled_speed(speed, reliever_speed_factor(grade), RELIEVER_SPEEDS.speed[grade - 3]);
     }
     if (speed > 100 && d(20) != 1)
         speed = 100;
-    const int tired_at = round_to_int(0.85 * block.pitch_limit_today);
+    const int tired_at = tiring_count(block.pitch_limit_today);
     if (block.pitches_today > tired_at)
         speed -= 1 + (block.pitches_today - tired_at) / 5;
     const int hidden = pitcher->hidden_number_2;

@@ -330,6 +330,35 @@ TEST(PitchSpeeds, TheVelocityShareIsTheRoundedProductForEveryRating)
         ASSERT_EQ(velocity_share(static_cast<uint8_t>(velocity)), round_to_int(1.2 * velocity)) << velocity;
 }
 
+// Past 85 percent of his day's limit a pitcher's fastball is a mile an
+// hour slower, and one more for every five pitches further: the same draws
+// made rested and tired differ by that alone, for a limit past the usual
+// ones too.
+TEST_F(PitchSequence, ATiredPitcherThrowsSlowerPastHisTiringCount)
+{
+    made->pa_outcome = PA_GROUND_OUT;
+    made->pitcher->pitch_mix.clear();   // fastballs, whose spread is added after
+    PLAYER_GAME_BLOCK &block = made->pitcher->game_block;
+    const struct {
+        int limit;
+        int pitches;
+        int slower;
+    } cases[] = {{100, 85, 0}, {100, 86, 1}, {100, 100, 4}, {300, 290, 8}, {400, 340, 0}, {400, 350, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limit << " " << c.pitches);
+        const auto speed_after = [&](int pitches) {
+            block.pitch_limit_today = static_cast<int16_t>(c.limit);
+            block.pitches_today = static_cast<int16_t>(pitches);
+            set_game_random_seed(1901);
+            build_next_pitch(made.get());
+            const int speed = made->pitch->speed;
+            made->pitch_store.reset();
+            return speed;
+        };
+        EXPECT_EQ(speed_after(0) - speed_after(c.pitches), c.slower);
+    }
+}
+
 TEST_F(PitchSequence, UnseenPitchesKeepTheMiddleCells)
 {
     ASSERT_TRUE(made->automatic);
