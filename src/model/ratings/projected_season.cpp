@@ -4,7 +4,11 @@
 #include "model/people/player.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
@@ -12,6 +16,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/odds_ratio.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/split_ratios.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -268,6 +273,145 @@ void project_pitching(PLAYER &player, const LEAGUE &league, const PROJECTED_SEAS
     line.ops = line.obp + line.slg;
 }
 
+// What a batting line's projection reads, held bit for bit: the league's
+// rates and averages by the number they were kept under, the rating set,
+// and the few of his bytes the conversions read (his triples share, speed,
+// ground balls, knuckleball and fastball, throwing hand, whether he pitches
+// and whether he is fictional). Equal inputs give the line again.
+struct BATTING_PROJECTION_INPUTS {
+    uint64_t triples_ratio = 0;
+    uint32_t league_rates = 0;
+    BATTING_RATING_SET set;
+    uint8_t speed = 0;
+    uint8_t ground_fly = 0;
+    uint8_t fastball = 0;
+    uint8_t knuckleball = 0;
+    uint8_t throws = 0;
+    uint8_t is_pitcher = 0;
+    uint8_t is_fictional = 0;
+    uint8_t unused[5] = {};
+};
+static_assert(std::has_unique_object_representations_v<BATTING_PROJECTION_INPUTS>);
+
+// The counts a projection sets; the rest of the line is derived from them.
+struct BATTING_PROJECTION_LINE {
+    BATTING_PROJECTION_INPUTS inputs;
+    int32_t bb = 0, hp = 0, pa = 0, ab = 0, k = 0, hr = 0, h = 0, d = 0, t = 0;
+    bool filled = false;
+
+    void keep(const BATTING_PROJECTION_INPUTS &from, const BATTING_STATS &line)
+    {
+        inputs = from;
+        bb = line.bb;
+        hp = line.hp;
+        pa = line.pa;
+        ab = line.ab;
+        k = line.k;
+        hr = line.hr;
+        h = line.h;
+        d = line.d;
+        t = line.t;
+        filled = true;
+    }
+    // As project_batting leaves a reset line.
+    void restore(BATTING_STATS &line) const
+    {
+        line.bb = bb;
+        line.hp = hp;
+        line.pa = pa;
+        line.ab = ab;
+        line.k = k;
+        line.hr = hr;
+        line.h = h;
+        line.d = d;
+        line.t = t;
+        line.calc_averages();
+    }
+};
+
+// Each league's rates and averages as last seen, under a number no other
+// league or set of its rates ever takes.
+struct KEPT_LEAGUE_RATES {
+    const LEAGUE *league = nullptr;
+    uint64_t bits[16] = {};
+    uint32_t number = 0;
+};
+
+uint32_t kept_league_rates(const LEAGUE &league, const PROJECTED_SEASON_LEAGUE_RATES &rates)
+{
+    static std::vector<KEPT_LEAGUE_RATES> kept;
+    static uint32_t last_number = 0;
+    uint64_t bits[16] = {std::bit_cast<uint64_t>(rates.home_runs),
+                         std::bit_cast<uint64_t>(rates.walks),
+                         std::bit_cast<uint64_t>(rates.hit_by_pitch),
+                         std::bit_cast<uint64_t>(rates.strikeouts),
+                         std::bit_cast<uint64_t>(rates.doubles_per_hit),
+                         std::bit_cast<uint64_t>(rates.triples_per_hit),
+                         std::bit_cast<uint64_t>(rates.babip),
+                         std::bit_cast<uint64_t>(rates.babip_correction),
+                         std::bit_cast<uint64_t>(rates.hit_modifier),
+                         std::bit_cast<uint64_t>(rates.double_modifier),
+                         std::bit_cast<uint64_t>(rates.triple_modifier),
+                         std::bit_cast<uint64_t>(rates.home_run_modifier),
+                         static_cast<uint64_t>(rates.is_historical) << 1 | static_cast<uint64_t>(rates.is_neutral),
+                         static_cast<uint64_t>(static_cast<uint32_t>(league.avg_rating_stuff)),
+                         static_cast<uint64_t>(static_cast<uint32_t>(league.avg_rating_control)),
+                         static_cast<uint64_t>(static_cast<uint32_t>(league.avg_rating_movement))};
+    KEPT_LEAGUE_RATES *found = nullptr;
+    for (KEPT_LEAGUE_RATES &entry : kept)
+        if (entry.league == &league) {
+            found = &entry;
+            break;
+        }
+    if (!found)
+        found = &kept.emplace_back();
+    if (found->number == 0 || found->league != &league || std::memcmp(found->bits, bits, sizeof bits) != 0) {
+        found->league = &league;
+        std::memcpy(found->bits, bits, sizeof bits);
+        found->number = ++last_number;
+    }
+    return found->number;
+}
+
+BATTING_PROJECTION_INPUTS projection_inputs(const PLAYER &player, uint32_t league_rates_number,
+                                            const BATTING_RATING_SET &set)
+{
+    BATTING_PROJECTION_INPUTS inputs;
+    inputs.triples_ratio = std::bit_cast<uint64_t>(player.rating_factors[TRIPLES_RATIO]);
+    inputs.league_rates = league_rates_number;
+    inputs.set = set;
+    inputs.speed = player.running_ratings.speed;
+    inputs.ground_fly = player.true_pitching_ratings.misc.ground_fly;
+    inputs.fastball = player.true_pitching_ratings.pitches[PITCH::FASTBALL];
+    inputs.knuckleball = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL];
+    inputs.throws = player.throws;
+    inputs.is_pitcher = player.position == POSITION_PITCHER ? 1 : 0;
+    inputs.is_fictional = player.historical_id.is_empty() ? 1 : 0;
+    return inputs;
+}
+
+// The lineups project their starters' lines day after day, mostly from
+// the same inputs: the last line of each player and pitcher hand is kept.
+BATTING_PROJECTION_LINE &kept_projection_line(int32_t player_id, bool right)
+{
+    static std::vector<uint32_t> slot_by_id;
+    static std::vector<BATTING_PROJECTION_LINE> lines;   // two a player: right, left
+    static BATTING_PROJECTION_LINE unkept;
+    if (player_id <= 0) {
+        unkept.filled = false;
+        return unkept;
+    }
+    const auto id = static_cast<size_t>(player_id);
+    if (id >= slot_by_id.size())
+        slot_by_id.resize(id + 1, 0);
+    uint32_t &slot = slot_by_id[id];
+    if (slot == 0) {
+        lines.resize(lines.size() + 2);
+        slot = static_cast<uint32_t>(lines.size() / 2);
+    }
+    return lines[(slot - 1) * 2 + (right ? 0 : 1)];
+}
+
 } // namespace
 
 void PLAYER::project_season(int32_t league_id, bool potential)
@@ -294,5 +438,13 @@ void PLAYER::project_batting_line(int pitcher_hand, bool traditional)
     const BATTING_RATING_SET set =
         traditional ? blend_batting_sets(true_batting_ratings.vsr, true_batting_ratings.vsl, right)
                     : (right ? true_batting_ratings.vsr : true_batting_ratings.vsl);
-    project_batting(*this, *league, league_rates(*league), set, false);
+    const PROJECTED_SEASON_LEAGUE_RATES rates = league_rates(*league);
+    const BATTING_PROJECTION_INPUTS inputs = projection_inputs(*this, kept_league_rates(*league, rates), set);
+    BATTING_PROJECTION_LINE &kept = kept_projection_line(player_id, right);
+    if (kept.filled && std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0) {
+        kept.restore(batting_totals);
+        return;
+    }
+    project_batting(*this, *league, rates, set, false);
+    kept.keep(inputs, batting_totals);
 }
