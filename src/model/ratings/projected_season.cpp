@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -329,48 +330,73 @@ struct BATTING_PROJECTION_LINE {
     }
 };
 
-// Each league's rates and averages as last seen, under a number no other
-// league or set of its rates ever takes.
+// Each league's figures a projection reads, as last seen, with the rates
+// they give, under a number no other league or set of its figures ever
+// takes.
 struct KEPT_LEAGUE_RATES {
+    static constexpr size_t FIGURES = 21;
     const LEAGUE *league = nullptr;
-    uint64_t bits[16] = {};
+    uint64_t figures[FIGURES] = {};
+    PROJECTED_SEASON_LEAGUE_RATES rates;
     uint32_t number = 0;
 };
 
-uint32_t kept_league_rates(const LEAGUE &league, const PROJECTED_SEASON_LEAGUE_RATES &rates)
+uint64_t figure_bits(int32_t value) { return static_cast<uint32_t>(value); }
+uint64_t figure_bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// What league_rates and the projection read of the league, bit for bit.
+void read_league_figures(const LEAGUE &league, uint64_t (&figures)[KEPT_LEAGUE_RATES::FIGURES])
+{
+    const uint64_t read[] = {
+        figure_bits(league.league_totals_ab),
+        figure_bits(league.league_totals_h),
+        figure_bits(league.league_totals_d),
+        figure_bits(league.league_totals_t),
+        figure_bits(league.league_totals_hr),
+        figure_bits(league.league_totals_bb),
+        figure_bits(league.league_totals_hp),
+        figure_bits(league.league_totals_k),
+        figure_bits(league.league_totals_pa),
+        figure_bits(league.league_totals_babip),
+        figure_bits(league.league_totals_mod_h),
+        figure_bits(league.league_totals_mod_d),
+        figure_bits(league.league_totals_mod_t),
+        figure_bits(league.league_totals_mod_hr),
+        figure_bits(league.league_totals_mod_bb),
+        figure_bits(league.league_totals_mod_hp),
+        figure_bits(league.league_totals_mod_k),
+        static_cast<uint64_t>(league.league_level) << 16 | static_cast<uint64_t>(league.historical_league) << 8
+            | league.auto_adjust_totals_modifiers,
+        figure_bits(league.avg_rating_stuff),
+        figure_bits(league.avg_rating_control),
+        figure_bits(league.avg_rating_movement),
+    };
+    static_assert(std::size(read) == KEPT_LEAGUE_RATES::FIGURES);
+    std::copy(std::begin(read), std::end(read), std::begin(figures));
+}
+
+const KEPT_LEAGUE_RATES &kept_league_rates(const LEAGUE &league)
 {
     static std::vector<KEPT_LEAGUE_RATES> kept;
     static uint32_t last_number = 0;
-    uint64_t bits[16] = {std::bit_cast<uint64_t>(rates.home_runs),
-                         std::bit_cast<uint64_t>(rates.walks),
-                         std::bit_cast<uint64_t>(rates.hit_by_pitch),
-                         std::bit_cast<uint64_t>(rates.strikeouts),
-                         std::bit_cast<uint64_t>(rates.doubles_per_hit),
-                         std::bit_cast<uint64_t>(rates.triples_per_hit),
-                         std::bit_cast<uint64_t>(rates.babip),
-                         std::bit_cast<uint64_t>(rates.babip_correction),
-                         std::bit_cast<uint64_t>(rates.hit_modifier),
-                         std::bit_cast<uint64_t>(rates.double_modifier),
-                         std::bit_cast<uint64_t>(rates.triple_modifier),
-                         std::bit_cast<uint64_t>(rates.home_run_modifier),
-                         static_cast<uint64_t>(rates.is_historical) << 1 | static_cast<uint64_t>(rates.is_neutral),
-                         static_cast<uint64_t>(static_cast<uint32_t>(league.avg_rating_stuff)),
-                         static_cast<uint64_t>(static_cast<uint32_t>(league.avg_rating_control)),
-                         static_cast<uint64_t>(static_cast<uint32_t>(league.avg_rating_movement))};
+    uint64_t figures[KEPT_LEAGUE_RATES::FIGURES];
+    read_league_figures(league, figures);
     KEPT_LEAGUE_RATES *found = nullptr;
     for (KEPT_LEAGUE_RATES &entry : kept)
         if (entry.league == &league) {
             found = &entry;
             break;
         }
-    if (!found)
+    if (!found) {
         found = &kept.emplace_back();
-    if (found->number == 0 || found->league != &league || std::memcmp(found->bits, bits, sizeof bits) != 0) {
         found->league = &league;
-        std::memcpy(found->bits, bits, sizeof bits);
+    }
+    if (found->number == 0 || !std::equal(std::begin(figures), std::end(figures), std::begin(found->figures))) {
+        std::copy(std::begin(figures), std::end(figures), std::begin(found->figures));
+        found->rates = league_rates(league);
         found->number = ++last_number;
     }
-    return found->number;
+    return *found;
 }
 
 BATTING_PROJECTION_INPUTS projection_inputs(const PLAYER &player, uint32_t league_rates_number,
@@ -438,13 +464,13 @@ void PLAYER::project_batting_line(int pitcher_hand, bool traditional)
     const BATTING_RATING_SET set =
         traditional ? blend_batting_sets(true_batting_ratings.vsr, true_batting_ratings.vsl, right)
                     : (right ? true_batting_ratings.vsr : true_batting_ratings.vsl);
-    const PROJECTED_SEASON_LEAGUE_RATES rates = league_rates(*league);
-    const BATTING_PROJECTION_INPUTS inputs = projection_inputs(*this, kept_league_rates(*league, rates), set);
+    const KEPT_LEAGUE_RATES &rates = kept_league_rates(*league);
+    const BATTING_PROJECTION_INPUTS inputs = projection_inputs(*this, rates.number, set);
     BATTING_PROJECTION_LINE &kept = kept_projection_line(player_id, right);
     if (kept.filled && std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0) {
         kept.restore(batting_totals);
         return;
     }
-    project_batting(*this, *league, rates, set, false);
+    project_batting(*this, *league, rates.rates, set, false);
     kept.keep(inputs, batting_totals);
 }
