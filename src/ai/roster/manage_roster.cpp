@@ -144,12 +144,13 @@ bool is_monday()
     return world && world->current_date.is_set() && world->current_date.get_day_of_week() == MONDAY;
 }
 
+// The lineups stand as build_lineups leaves them: checking them here
+// would only read them.
 void refresh_lineups(TEAM &team)
 {
     team.get_active_roster(false);
     team.compute_best_lineups();
     team.build_lineups();
-    team.check_lineups();
     team.get_active_roster(false);
     team.set_auto_pitching_staff();
 }

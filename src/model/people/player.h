@@ -463,15 +463,23 @@ public:
     // movement are used, and the batting one's hp is never stored.
     BATTING_RATINGS true_batting_ratings;
     PITCHING_RATINGS true_pitching_ratings;
-    // Not stored: the starter grade his pitches give, kept beside them with
-    // all it was counted from (fatigue.cpp), for the actual pitches and for
-    // the talent; asked at every game's set-up, roster pass and valuation.
-    struct KEPT_STARTER_GRADE {
-        PITCH_SET pitches;
+    // Not stored: the starter grades his pitches give, kept beside them with
+    // all they were counted from (fatigue.cpp), for the actual pitches and
+    // for the talent; asked at every game's set-up, roster pass and
+    // valuation. A day's passes grade him in several leagues (his own, the
+    // organisation's top one, each level it places him at): a grade for
+    // each of the last few thresholds and levels.
+    struct KEPT_STARTER_GRADING {
         int32_t threshold = 0;
-        uint8_t velocity = 0;
         uint8_t level = 0;
         int8_t grade = -1;   // -1 until one is kept
+    };
+    static constexpr int KEPT_STARTER_GRADINGS = 4;
+    struct KEPT_STARTER_GRADE {
+        PITCH_SET pitches;
+        uint8_t velocity = 0;
+        uint8_t next = 0;   // the grading a new one replaces
+        KEPT_STARTER_GRADING gradings[KEPT_STARTER_GRADINGS];
     };
     mutable KEPT_STARTER_GRADE kept_starter_grades[2];
     // Not stored: the stuff his own true pitch sets give at his true

@@ -133,23 +133,32 @@ int grade_from_counts(const PITCH_COUNTS &counts, int threshold, int level)
 }
 
 // The grade of the pitches, counted again only when the pitches of the kind
-// asked, the velocity, the threshold or the level differ from those of the
-// grade kept on the player: most asks find them as they were.
+// asked and the velocity differ from those kept on the player, or no grade
+// kept with them is of the threshold and level: most asks find one.
 int grade_from_pitches(const PLAYER &player, bool potential, int threshold, int level)
 {
     const PITCH_SET &pitches = potential ? player.true_pitching_ratings.pitches_talent
                                          : player.true_pitching_ratings.pitches;
     const uint8_t velocity = player.true_pitching_ratings.misc.velocity;
     PLAYER::KEPT_STARTER_GRADE &kept = player.kept_starter_grades[potential ? 1 : 0];
-    if (kept.grade >= 0 && kept.threshold == threshold && kept.level == level && kept.velocity == velocity
-        && kept.pitches == pitches)
-        return kept.grade;
+    if (kept.velocity == velocity && kept.pitches == pitches) {
+        for (const PLAYER::KEPT_STARTER_GRADING &grading : kept.gradings)
+            if (grading.grade >= 0 && grading.threshold == threshold && grading.level == level)
+                return grading.grade;
+    } else {
+        // Other pitches: no grade kept counts any more.
+        kept.pitches = pitches;
+        kept.velocity = velocity;
+        kept.next = 0;
+        for (PLAYER::KEPT_STARTER_GRADING &grading : kept.gradings)
+            grading.grade = -1;
+    }
     const int grade = grade_from_counts(count_good_pitches(player, potential, threshold, level), threshold, level);
-    kept.pitches = pitches;
-    kept.threshold = threshold;
-    kept.velocity = velocity;
-    kept.level = static_cast<uint8_t>(level);
-    kept.grade = static_cast<int8_t>(grade);
+    PLAYER::KEPT_STARTER_GRADING &grading = kept.gradings[kept.next];
+    kept.next = static_cast<uint8_t>((kept.next + 1) % PLAYER::KEPT_STARTER_GRADINGS);
+    grading.threshold = threshold;
+    grading.level = static_cast<uint8_t>(level);
+    grading.grade = static_cast<int8_t>(grade);
     return grade;
 }
 

@@ -4,7 +4,12 @@
 #include "model/people/player.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
@@ -12,6 +17,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/odds_ratio.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/split_ratios.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -268,6 +274,170 @@ void project_pitching(PLAYER &player, const LEAGUE &league, const PROJECTED_SEAS
     line.ops = line.obp + line.slg;
 }
 
+// What a batting line's projection reads, held bit for bit: the league's
+// rates and averages by the number they were kept under, the rating set,
+// and the few of his bytes the conversions read (his triples share, speed,
+// ground balls, knuckleball and fastball, throwing hand, whether he pitches
+// and whether he is fictional). Equal inputs give the line again.
+struct BATTING_PROJECTION_INPUTS {
+    uint64_t triples_ratio = 0;
+    uint32_t league_rates = 0;
+    BATTING_RATING_SET set;
+    uint8_t speed = 0;
+    uint8_t ground_fly = 0;
+    uint8_t fastball = 0;
+    uint8_t knuckleball = 0;
+    uint8_t throws = 0;
+    uint8_t is_pitcher = 0;
+    uint8_t is_fictional = 0;
+    uint8_t unused[5] = {};
+};
+static_assert(std::has_unique_object_representations_v<BATTING_PROJECTION_INPUTS>);
+
+// The counts a projection sets; the rest of the line is derived from them.
+struct BATTING_PROJECTION_LINE {
+    BATTING_PROJECTION_INPUTS inputs;
+    int32_t bb = 0, hp = 0, pa = 0, ab = 0, k = 0, hr = 0, h = 0, d = 0, t = 0;
+    bool filled = false;
+
+    void keep(const BATTING_PROJECTION_INPUTS &from, const BATTING_STATS &line)
+    {
+        inputs = from;
+        bb = line.bb;
+        hp = line.hp;
+        pa = line.pa;
+        ab = line.ab;
+        k = line.k;
+        hr = line.hr;
+        h = line.h;
+        d = line.d;
+        t = line.t;
+        filled = true;
+    }
+    // As project_batting leaves a reset line.
+    void restore(BATTING_STATS &line) const
+    {
+        line.bb = bb;
+        line.hp = hp;
+        line.pa = pa;
+        line.ab = ab;
+        line.k = k;
+        line.hr = hr;
+        line.h = h;
+        line.d = d;
+        line.t = t;
+        line.calc_averages();
+    }
+};
+
+// Each league's figures a projection reads, as last seen, with the rates
+// they give, under a number no other league or set of its figures ever
+// takes.
+struct KEPT_LEAGUE_RATES {
+    static constexpr size_t FIGURES = 21;
+    const LEAGUE *league = nullptr;
+    uint64_t figures[FIGURES] = {};
+    PROJECTED_SEASON_LEAGUE_RATES rates;
+    uint32_t number = 0;
+};
+
+uint64_t figure_bits(int32_t value) { return static_cast<uint32_t>(value); }
+uint64_t figure_bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// What league_rates and the projection read of the league, bit for bit.
+void read_league_figures(const LEAGUE &league, uint64_t (&figures)[KEPT_LEAGUE_RATES::FIGURES])
+{
+    const uint64_t read[] = {
+        figure_bits(league.league_totals_ab),
+        figure_bits(league.league_totals_h),
+        figure_bits(league.league_totals_d),
+        figure_bits(league.league_totals_t),
+        figure_bits(league.league_totals_hr),
+        figure_bits(league.league_totals_bb),
+        figure_bits(league.league_totals_hp),
+        figure_bits(league.league_totals_k),
+        figure_bits(league.league_totals_pa),
+        figure_bits(league.league_totals_babip),
+        figure_bits(league.league_totals_mod_h),
+        figure_bits(league.league_totals_mod_d),
+        figure_bits(league.league_totals_mod_t),
+        figure_bits(league.league_totals_mod_hr),
+        figure_bits(league.league_totals_mod_bb),
+        figure_bits(league.league_totals_mod_hp),
+        figure_bits(league.league_totals_mod_k),
+        static_cast<uint64_t>(league.league_level) << 16 | static_cast<uint64_t>(league.historical_league) << 8
+            | league.auto_adjust_totals_modifiers,
+        figure_bits(league.avg_rating_stuff),
+        figure_bits(league.avg_rating_control),
+        figure_bits(league.avg_rating_movement),
+    };
+    static_assert(std::size(read) == KEPT_LEAGUE_RATES::FIGURES);
+    std::copy(std::begin(read), std::end(read), std::begin(figures));
+}
+
+const KEPT_LEAGUE_RATES &kept_league_rates(const LEAGUE &league)
+{
+    static std::vector<KEPT_LEAGUE_RATES> kept;
+    static uint32_t last_number = 0;
+    uint64_t figures[KEPT_LEAGUE_RATES::FIGURES];
+    read_league_figures(league, figures);
+    KEPT_LEAGUE_RATES *found = nullptr;
+    for (KEPT_LEAGUE_RATES &entry : kept)
+        if (entry.league == &league) {
+            found = &entry;
+            break;
+        }
+    if (!found) {
+        found = &kept.emplace_back();
+        found->league = &league;
+    }
+    if (found->number == 0 || !std::equal(std::begin(figures), std::end(figures), std::begin(found->figures))) {
+        std::copy(std::begin(figures), std::end(figures), std::begin(found->figures));
+        found->rates = league_rates(league);
+        found->number = ++last_number;
+    }
+    return *found;
+}
+
+BATTING_PROJECTION_INPUTS projection_inputs(const PLAYER &player, uint32_t league_rates_number,
+                                            const BATTING_RATING_SET &set)
+{
+    BATTING_PROJECTION_INPUTS inputs;
+    inputs.triples_ratio = std::bit_cast<uint64_t>(player.rating_factors[TRIPLES_RATIO]);
+    inputs.league_rates = league_rates_number;
+    inputs.set = set;
+    inputs.speed = player.running_ratings.speed;
+    inputs.ground_fly = player.true_pitching_ratings.misc.ground_fly;
+    inputs.fastball = player.true_pitching_ratings.pitches[PITCH::FASTBALL];
+    inputs.knuckleball = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL];
+    inputs.throws = player.throws;
+    inputs.is_pitcher = player.position == POSITION_PITCHER ? 1 : 0;
+    inputs.is_fictional = player.historical_id.is_empty() ? 1 : 0;
+    return inputs;
+}
+
+// The lineups project their starters' lines day after day, mostly from
+// the same inputs: the last line of each player and pitcher hand is kept.
+BATTING_PROJECTION_LINE &kept_projection_line(int32_t player_id, bool right)
+{
+    static std::vector<uint32_t> slot_by_id;
+    static std::vector<BATTING_PROJECTION_LINE> lines;   // two a player: right, left
+    static BATTING_PROJECTION_LINE unkept;
+    if (player_id <= 0) {
+        unkept.filled = false;
+        return unkept;
+    }
+    const auto id = static_cast<size_t>(player_id);
+    if (id >= slot_by_id.size())
+        slot_by_id.resize(id + 1, 0);
+    uint32_t &slot = slot_by_id[id];
+    if (slot == 0) {
+        lines.resize(lines.size() + 2);
+        slot = static_cast<uint32_t>(lines.size() / 2);
+    }
+    return lines[(slot - 1) * 2 + (right ? 0 : 1)];
+}
+
 } // namespace
 
 void PLAYER::project_season(int32_t league_id, bool potential)
@@ -294,5 +464,13 @@ void PLAYER::project_batting_line(int pitcher_hand, bool traditional)
     const BATTING_RATING_SET set =
         traditional ? blend_batting_sets(true_batting_ratings.vsr, true_batting_ratings.vsl, right)
                     : (right ? true_batting_ratings.vsr : true_batting_ratings.vsl);
-    project_batting(*this, *league, league_rates(*league), set, false);
+    const KEPT_LEAGUE_RATES &rates = kept_league_rates(*league);
+    const BATTING_PROJECTION_INPUTS inputs = projection_inputs(*this, rates.number, set);
+    BATTING_PROJECTION_LINE &kept = kept_projection_line(player_id, right);
+    if (kept.filled && std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0) {
+        kept.restore(batting_totals);
+        return;
+    }
+    project_batting(*this, *league, rates.rates, set, false);
+    kept.keep(inputs, batting_totals);
 }

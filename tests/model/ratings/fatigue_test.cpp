@@ -232,6 +232,49 @@ TEST_F(StarterGrade, FollowsEveryInputBetweenAsks)
     }
 }
 
+// A pitcher graded in more leagues than he keeps grades for, round and round,
+// then with other pitches: each ask gives what a pitcher never graded before
+// gives.
+TEST_F(StarterGrade, GradesKeptForSeveralLeaguesFollowHisPitches)
+{
+    std::vector<int32_t> leagues = {main_league->league_id};
+    for (const uint8_t level : {LEAGUE_LEVEL_TRIPLE_A, LEAGUE_LEVEL_DOUBLE_A, LEAGUE_LEVEL_SINGLE_A,
+                                LEAGUE_LEVEL_SHORT_SEASON_A, LEAGUE_LEVEL_ROOKIE}) {
+        LEAGUE &league = add_league(level);
+        league.ml_equivalencies_k = 0.7 + 0.05 * static_cast<double>(leagues.size());
+        leagues.push_back(league.league_id);
+    }
+    ASSERT_GT(leagues.size(), static_cast<size_t>(PLAYER::KEPT_STARTER_GRADINGS));
+    int32_t never_graded_id = 800000;
+    const auto fresh_grade = [&](int32_t league_id) {
+        PLAYER fresh;
+        fresh.player_id = never_graded_id++;
+        fresh.league_id = pitcher.league_id;
+        fresh.true_pitching_ratings = pitcher.true_pitching_ratings;
+        return fresh.get_starting_pitcher_grade(league_id, false);
+    };
+    // The leagues last graded come first after the change, while their
+    // grades of the old pitches are still kept.
+    give_pitches(&pitcher, {{PITCH::FASTBALL, 50}, {PITCH::SLIDER, 50}, {PITCH::CURVEBALL, 20}});
+    std::vector<int> before;
+    for (int round = 0; round < 2; ++round)
+        for (const int32_t league_id : leagues) {
+            SCOPED_TRACE(league_id);
+            const int grade = pitcher.get_starting_pitcher_grade(league_id, false);
+            EXPECT_EQ(fresh_grade(league_id), grade);
+            EXPECT_EQ(pitcher.get_starting_pitcher_grade(league_id, false), grade);
+            before.push_back(grade);
+        }
+    give_pitches(&pitcher, {{PITCH::FASTBALL, 30}, {PITCH::SLIDER, 25}});
+    std::vector<int> after;
+    for (auto league = leagues.rbegin(); league != leagues.rend(); ++league) {
+        SCOPED_TRACE(*league);
+        after.push_back(pitcher.get_starting_pitcher_grade(*league, false));
+        EXPECT_EQ(fresh_grade(*league), after.back());
+    }
+    EXPECT_NE(std::vector<int>(before.rbegin(), before.rbegin() + static_cast<long>(leagues.size())), after);
+}
+
 TEST(StarterGradeWithoutLeague, IsOne)
 {
     PLAYER pitcher;

@@ -168,3 +168,100 @@ TEST_F(ProjectedSeason, ANewLeagueWithoutTotalsProjectsFromItsLevelsDefaults)
         EXPECT_EQ(from_defaults, quoted(*player));
     }
 }
+
+namespace {
+
+constexpr int AGAINST_RIGHT = 1;   // the pitcher hand of a lineup's line
+constexpr int AGAINST_LEFT = 2;
+
+// The counts and averages of a lineup's projected batting line.
+struct RAW_LINE {
+    int pa, ab, h, d, t, hr, bb, hp, k;
+    double avg, obp, slg;
+
+    bool operator==(const RAW_LINE &other) const = default;
+};
+
+RAW_LINE raw_line(const PLAYER &player)
+{
+    const BATTING_STATS &b = player.batting_totals;
+    return {b.pa, b.ab, b.h, b.d, b.t, b.hr, b.bb, b.hp, b.k, b.avg, b.obp, b.slg};
+}
+
+} // namespace
+
+// A line projected again from unchanged inputs is given back as it was kept;
+// a change to any input the projection reads gives the line a player who was
+// never projected gets from the same inputs.
+TEST_F(ProjectedSeason, ABattingLineProjectedAgainFollowsEveryInputItReads)
+{
+    const auto make_batter = [this] {
+        PLAYER *player = add_player("Lowe", 3);
+        player->true_batting_ratings.vsr = {110, 110, 105, 100, 50, 100, 130};
+        player->true_batting_ratings.vsl = {90, 100, 95, 80, 50, 90, 100};
+        player->running_ratings = {120, 130, 100};
+        player->true_pitching_ratings.misc.ground_fly = 55;
+        return player;
+    };
+    struct CASE {
+        const char *input;
+        void (*change_player)(PLAYER &);
+        void (*change_league)(LEAGUE &);
+    };
+    const CASE cases[] = {
+        {"rating", [](PLAYER &p) { p.true_batting_ratings.vsr.power = 200; }, nullptr},
+        {"other side's rating", [](PLAYER &p) { p.true_batting_ratings.vsl.eye = 200; }, nullptr},
+        {"triples share", [](PLAYER &p) { p.rating_factors[TRIPLES_RATIO] = 0.6; }, nullptr},
+        {"speed", [](PLAYER &p) { p.running_ratings.speed = 250; }, nullptr},
+        {"ground balls", [](PLAYER &p) { p.true_pitching_ratings.misc.ground_fly = 5; }, nullptr},
+        {"pitcher",
+         [](PLAYER &p) {
+             p.position = POSITION_PITCHER;
+             p.true_batting_ratings.vsr.strikeouts = 1;
+         },
+         nullptr},
+        {"league average", nullptr, [](LEAGUE &l) { l.avg_rating_control = 40; }},
+        {"league totals", nullptr, [](LEAGUE &l) { l.league_totals_bb *= 3; }},
+        {"league modifier", nullptr, [](LEAGUE &l) { l.league_totals_mod_h = 1.3; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.input);
+        set_averages(major);
+        set_default_totals(major);
+        major->league_totals_mod_h = 1.0;
+        PLAYER *kept = make_batter();
+        kept->project_batting_line(AGAINST_RIGHT, true);
+        const RAW_LINE before = raw_line(*kept);
+        kept->batting_totals = BATTING_STATS();
+        kept->project_batting_line(AGAINST_RIGHT, true);
+        EXPECT_EQ(before, raw_line(*kept));
+
+        PLAYER *fresh = make_batter();
+        for (PLAYER *player : {kept, fresh})
+            if (c.change_player)
+                c.change_player(*player);
+        if (c.change_league)
+            c.change_league(*major);
+        kept->project_batting_line(AGAINST_RIGHT, true);
+        fresh->project_batting_line(AGAINST_RIGHT, true);
+        EXPECT_NE(before, raw_line(*kept));
+        EXPECT_EQ(raw_line(*fresh), raw_line(*kept));
+    }
+}
+
+TEST_F(ProjectedSeason, EachPitcherHandKeepsItsOwnBattingLine)
+{
+    for (const bool traditional : {true, false}) {
+        batter->true_batting_ratings.vsr = {110, 110, 105, 100, 50, 100, 130};
+        batter->true_batting_ratings.vsl = {60, 80, 60, 60, 50, 80, 60};
+        batter->project_batting_line(AGAINST_RIGHT, traditional);
+        const RAW_LINE right = raw_line(*batter);
+        batter->project_batting_line(AGAINST_LEFT, traditional);
+        const RAW_LINE left = raw_line(*batter);
+        EXPECT_NE(right, left);
+        batter->project_batting_line(AGAINST_RIGHT, traditional);
+        EXPECT_EQ(right, raw_line(*batter));
+        batter->project_batting_line(AGAINST_LEFT, traditional);
+        EXPECT_EQ(left, raw_line(*batter));
+    }
+}
