@@ -2,6 +2,7 @@
 #include "ai/players/daily_status.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int SPRING_TRAINING_BEGINS = 11;
 constexpr int MAX_OPTIONS = 3;
+constexpr size_t ORGANIZATION_ROOM = 384;
 
 // One day on a pair of counters: this year's always grows, the total only
 // while this year's stays within the season's service limit.
@@ -153,8 +155,10 @@ void update_daily_player_status(TEAM *team)
     const bool spring_training_begins = has_open_event_today(team->league_id, SPRING_TRAINING_BEGINS);
     STATUS_DAY day(*team, *governing);
     // The rehab returns change the working list, so walk a copy (held in
-    // place: this runs daily for every team).
-    INLINE_VECTOR<PLAYER *, 64> players;
+    // place: this runs daily for every team, and the list is the whole
+    // organisation's, which with every minor league runs to a couple of
+    // hundred players).
+    INLINE_VECTOR<PLAYER *, ORGANIZATION_ROOM> players;
     for (int32_t i = 0; i < team->players.count(); ++i)
         if (PLAYER *player = team->players.get_as<PLAYER>(i))
             players.push_back(player);

@@ -34,3 +34,18 @@ void choose_languages(const NATION *nation, int32_t *first, int32_t *second);
 // A city of the list drawn in proportion to population; null when the list
 // has no population.
 CITY *draw_city_by_population(const std::vector<CITY *> &cities);
+
+// The same draw from a nation's cities. While a CITY_DRAWS_HELD is held it
+// reads the list's running population sums, summed at the nation's first
+// draw, in place of two walks of the list: for the passes that make many
+// people at once (a new league's rosters), in which no city is added,
+// removed, reordered or given another population.
+CITY *draw_nation_city_by_population(const NATION &nation);
+
+class CITY_DRAWS_HELD {
+public:
+    CITY_DRAWS_HELD();
+    ~CITY_DRAWS_HELD();
+    CITY_DRAWS_HELD(const CITY_DRAWS_HELD &) = delete;
+    CITY_DRAWS_HELD &operator=(const CITY_DRAWS_HELD &) = delete;
+};

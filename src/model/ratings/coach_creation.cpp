@@ -382,7 +382,7 @@ std::unique_ptr<COACH> convert_person_to_coach(const PERSON &person)
     if (team && team->city_id > 0) {
         coach->city_of_birth_id = team->city_id;
     } else if (nation && !nation->cities.empty()) {
-        const CITY *city = draw_city_by_population(nation->cities);
+        const CITY *city = draw_nation_city_by_population(*nation);
         coach->city_of_birth_id = (city ? city : nation->cities.front())->id;
     }
     coach_creation_set_birth(coach.get(), stats_today().year - person.age + 20 + get_random_number(15));

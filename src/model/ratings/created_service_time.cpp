@@ -144,7 +144,7 @@ bool make_prospect_a_junior(DATABASE *database, PLAYER *player, const LEAGUE *le
     if (nation)
         player->add_language(first);
     if (nation && !nation->cities.empty()) {
-        const CITY *city = draw_city_by_population(nation->cities);
+        const CITY *city = draw_nation_city_by_population(*nation);
         player->city_of_birth_id = (city ? city : nation->cities.front())->id;
     }
     return true;

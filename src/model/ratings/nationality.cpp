@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/app_state.h"
@@ -136,6 +137,39 @@ void add_first_language(PERSON *person, const NATION *nation)
         person->add_language(first);
 }
 
+int64_t drawn_population(int64_t total)
+{
+    return std::min<int64_t>(static_cast<int64_t>(game_random_unit() * static_cast<double>(total)) + 1, total);
+}
+
+// The running population sums of the nations' city lists drawn from while
+// held, by nation.
+struct HELD_CITY_DRAWS {
+    int holds = 0;
+    std::unordered_map<const NATION *, std::vector<int64_t>> sums;
+};
+
+HELD_CITY_DRAWS &held_city_draws()
+{
+    static HELD_CITY_DRAWS held;
+    return held;
+}
+
+const std::vector<int64_t> &running_sums(const NATION &nation)
+{
+    std::vector<int64_t> &sums = held_city_draws().sums[&nation];
+    if (sums.size() != nation.cities.size()) {
+        sums.clear();
+        sums.reserve(nation.cities.size());
+        int64_t sum = 0;
+        for (const CITY *city : nation.cities) {
+            sum += std::max(city->population, 0);
+            sums.push_back(sum);
+        }
+    }
+    return sums;
+}
+
 } // namespace
 
 CITY *draw_city_by_population(const std::vector<CITY *> &cities)
@@ -145,7 +179,7 @@ CITY *draw_city_by_population(const std::vector<CITY *> &cities)
         total += std::max(city->population, 0);
     if (total <= 0)
         return nullptr;
-    const int64_t drawn = std::min<int64_t>(static_cast<int64_t>(game_random_unit() * static_cast<double>(total)) + 1, total);
+    const int64_t drawn = drawn_population(total);
     int64_t sum = 0;
     for (CITY *city : cities) {
         sum += std::max(city->population, 0);
@@ -153,6 +187,31 @@ CITY *draw_city_by_population(const std::vector<CITY *> &cities)
             return city;
     }
     return nullptr;
+}
+
+CITY *draw_nation_city_by_population(const NATION &nation)
+{
+    if (held_city_draws().holds == 0)
+        return draw_city_by_population(nation.cities);
+    const std::vector<int64_t> &sums = running_sums(nation);
+    if (sums.empty() || sums.back() <= 0)
+        return nullptr;
+    // The first city whose running sum reaches the draw, as the walk finds it.
+    const int64_t drawn = drawn_population(sums.back());
+    const auto reached = std::lower_bound(sums.begin(), sums.end(), drawn);
+    return nation.cities[static_cast<size_t>(reached - sums.begin())];
+}
+
+CITY_DRAWS_HELD::CITY_DRAWS_HELD()
+{
+    ++held_city_draws().holds;
+}
+
+CITY_DRAWS_HELD::~CITY_DRAWS_HELD()
+{
+    HELD_CITY_DRAWS &held = held_city_draws();
+    if (--held.holds == 0)
+        held.sums.clear();
 }
 
 void choose_languages(const NATION *nation, int32_t *first, int32_t *second)
@@ -199,7 +258,7 @@ void choose_player_nationality(DATABASE *database, PERSON *person, int32_t natio
         person->facial_type = pick_random_ethnicity(person->language_ids[0], person->nation_id);
     if (person->city_of_birth_id == 0 && world) {
         if (NATION *home = world->get_nation(person->nation_id); home && !home->cities.empty()) {
-            CITY *city = draw_city_by_population(home->cities);
+            CITY *city = draw_nation_city_by_population(*home);
             person->city_of_birth_id = (city ? city : home->cities.front())->id;
         }
     }

@@ -98,11 +98,15 @@ double batting_contribution(const PLAYER &player, const BASIC_BATTING_STATS &lin
     rates.walks = line.bb;
     rates.strikeouts = line.k;
     rates.hit_by_pitch = line.hp;
-    if (rates.at_bats > 0)
-        rates.slugging = (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats;
-    rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
-    if (const PARK *park = home_park_of(line.team_id))
+    // The park's neutral rates set the slugging and the on-base rate
+    // afresh (this runs daily for every line of the season that counts).
+    if (const PARK *park = home_park_of(line.team_id)) {
         neutralize_batting_rates(*park, player, &rates);
+    } else {
+        if (rates.at_bats > 0)
+            rates.slugging = (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats;
+        rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
+    }
     const double above = (rates.on_base + rates.slugging - league_ops_at(league, position_class)) * 75;
     return std::clamp(above, -CONTRIBUTION_LIMIT, CONTRIBUTION_LIMIT) * line.pa /
            full_time_plate_appearances(league, position_class);

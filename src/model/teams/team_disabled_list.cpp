@@ -283,7 +283,9 @@ void TEAM::update_disabled_list()
     if (!league)
         return;
     const int length = league->rules_disabled_list_length != 0 ? league->rules_disabled_list_length : DEFAULT_LIST_LENGTH;
-    INLINE_VECTOR<PLAYER *, 128> walk;   // an organisation's list fits: asked for every team every day
+    // An organisation's list fits, every minor league's teams with it:
+    // asked for every team every day.
+    INLINE_VECTOR<PLAYER *, 384> walk;
     for (int32_t i = 0; i < players.count(); ++i)
         walk.push_back(players.get_as<PLAYER>(i));
     const bool replacements = league->postseason_roster_rules

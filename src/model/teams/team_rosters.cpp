@@ -175,12 +175,10 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
 
 void TEAM::get_organization_disabled_ids(std::vector<int32_t> *ids) const
 {
+    // The caller's kept list has the room of the days before: the lists
+    // are walked once, without a count for it first.
     ids->clear();
     const ORGANIZATION_TEAMS organization = rosters_organization_of(*this);
-    size_t listed = 0;
-    for (const TEAM *member : organization)
-        listed += static_cast<size_t>(count_occupied(member->disabled_list));
-    ids->reserve(listed);
     for (const TEAM *member : organization)
         for_each_listed_id(member->disabled_list, TEAM_ROSTER_SLOTS, [ids](int32_t id) { ids->push_back(id); });
     std::sort(ids->begin(), ids->end());

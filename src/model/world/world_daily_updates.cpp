@@ -57,6 +57,14 @@ void announce_clinch(DATABASE *database, const LEAGUE &league, TEAM *team)
     team->announced_playoff_mark = team->playoff_mark;
 }
 
+// Most texts are empty already, in a buffer of their own: such a text is
+// left as the set would leave it; one without a buffer still gets one.
+void empty_text(VOND_STRING *text)
+{
+    if (!text->text() || text->text()[0] != 0)
+        text->set("");
+}
+
 void update_league_teams(DATABASE *database, LEAGUE *league)
 {
     if (league->historical_league && league->use_historical_transactions)
@@ -70,8 +78,8 @@ void update_league_teams(DATABASE *database, LEAGUE *league)
         TEAM *team = teams.get_as<TEAM>(i);
         if (clinches_told)
             announce_clinch(database, *league, team);
-        team->players_lost_text.set("");
-        team->players_received_text.set("");
+        empty_text(&team->players_lost_text);
+        empty_text(&team->players_received_text);
         ai_passes_link.update_daily_player_status(team);
         ai_passes_link.update_player_morale(team);
         team->team_file_imported = 0;
@@ -182,14 +190,11 @@ constexpr int32_t DAY_TEXT_KEPT_BYTES = 4096;
 
 void empty_day_texts(TEAM *team)
 {
-    // Most teams' texts are empty already: a text that holds its buffer is
-    // left as the set would leave it; one without a buffer still gets one.
     for (VOND_STRING *text : {&team->day_transactions_text, &team->day_all_transactions_text,
                               &team->day_league_all_transactions_text, &team->day_league_transactions_text}) {
         if (text->allocated() > DAY_TEXT_KEPT_BYTES)
             text->release();
-        if (!text->text() || text->text()[0] != 0)
-            text->set("");
+        empty_text(text);
     }
 }
 

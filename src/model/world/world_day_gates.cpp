@@ -178,14 +178,19 @@ std::string status_text(WORLD &world)
 
 int32_t WORLD::sim_remaining_games_of_day(bool show_progress)
 {
-    int32_t open_count = 0;
-    for (int32_t i = 0; i < schedule.count(); ++i)
-        if (is_open_today(*schedule.get(i), current_date))
-            ++open_count;
+    // The day's games are counted for the progress bar's steps alone: a day
+    // without the bar walks the whole schedule once, not twice.
+    int32_t step_count = 0;
+    if (show_progress) {
+        int32_t open_count = 0;
+        for (int32_t i = 0; i < schedule.count(); ++i)
+            if (is_open_today(*schedule.get(i), current_date))
+                ++open_count;
+        step_count = open_count / GAMES_PER_PROGRESS_STEP;
+        if (step_count == 0 && open_count > 0)
+            step_count = 1;
+    }
     const uint64_t start_ms = get_tick_count_ms();
-    int32_t step_count = open_count / GAMES_PER_PROGRESS_STEP;
-    if (step_count == 0 && open_count > 0)
-        step_count = 1;
     if (show_progress)
         open_progress_bar_dialog("Simulating (ESC for exit)", status_text(*this).c_str(), step_count, 0);
 

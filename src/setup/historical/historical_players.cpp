@@ -227,6 +227,8 @@ void import_historical_draft_pool(LEAGUE *league)
     if (wanted > 0) {
         // Each new prospect's look would walk every report filed before his.
         const DATABASE::AGENCY_REPORTS_INDEXED indexed(*database, true);
+        // Each is given a birth city, and no city changes.
+        const CITY_DRAWS_HELD city_draws;
         for (int32_t i = 0; i < wanted; ++i) {
             std::unique_ptr<PLAYER> created =
                 create_player(0, database, CREATED_PROSPECT, league, nullptr, false, false, true, false);

@@ -317,6 +317,8 @@ void generate_fictional_teams(DATABASE *database)
     if (!database || !database->world)
         return;
     WORLD &world = *database->world;
+    // Thousands of new people are given birth cities, and no city changes.
+    const CITY_DRAWS_HELD city_draws;
     open_progress_bar_dialog("Please wait...", "Generating Fictional Teams", database->teams.count());
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         LEAGUE *league = world.leagues.get(i);

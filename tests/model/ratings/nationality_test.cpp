@@ -10,6 +10,8 @@
 #include <iterator>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "model/world/city.h"
@@ -185,6 +187,52 @@ TEST_F(Nationality, ARegionLeagueDrawsCitiesByPopulation)
     EXPECT_EQ(cities.size(), 2u);
     EXPECT_NEAR(cities[large->id] / 20000.0, 0.75, 0.02);
     EXPECT_NEAR(cities[small->id] / 20000.0, 0.25, 0.02);
+}
+
+// A held draw reads running sums: cities without population between the
+// others, and at the ends, must be passed over as the walk passes them
+// (small populations make every draw land on a sum's edge), and a list
+// without population draws nothing.
+TEST_F(Nationality, HeldCityDrawsGiveTheWalksCities)
+{
+    STATE *state = elsewhere->cities.front()->state;
+    NATION small;
+    for (const int32_t population : {0, 1, 0, 1, 0, 0, 2, -5, 1, 0})
+        small.cities.push_back(add_city(elsewhere, state, population));
+    // The cities drawn, then the draw that follows them.
+    const auto draws = [&](bool held, double *next) {
+        set_game_random_seed(99);
+        std::vector<const CITY *> drawn;
+        const std::optional<CITY_DRAWS_HELD> hold = held ? std::optional<CITY_DRAWS_HELD>(std::in_place) : std::nullopt;
+        for (int i = 0; i < 500; ++i)
+            drawn.push_back(draw_nation_city_by_population(small));
+        *next = game_random_unit();
+        return drawn;
+    };
+    double after_walks = 0;
+    double after_held = 0;
+    const std::vector<const CITY *> walked = draws(false, &after_walks);
+    EXPECT_EQ(draws(true, &after_held), walked);
+    EXPECT_EQ(after_held, after_walks);
+    std::map<const CITY *, int> drawn;
+    for (const CITY *city : walked)
+        ++drawn[city];
+    EXPECT_EQ(drawn.size(), 4u);   // the four with people
+    for (const auto &[city, count] : drawn)
+        EXPECT_GT(city->population, 0);
+
+    NATION empty;
+    empty.cities.push_back(add_city(elsewhere, state, 0));
+    set_game_random_seed(5);
+    const double next = game_random_unit();
+    set_game_random_seed(5);
+    {
+        const CITY_DRAWS_HELD hold;
+        EXPECT_EQ(draw_nation_city_by_population(empty), nullptr);
+        const NATION none;
+        EXPECT_EQ(draw_nation_city_by_population(none), nullptr);
+    }
+    EXPECT_EQ(game_random_unit(), next);
 }
 
 TEST_F(Nationality, NoNationOrDatabaseChangesNothingAndNoLeagueKeepsTheNation)
