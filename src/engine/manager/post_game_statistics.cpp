@@ -688,13 +688,15 @@ void POSTING::post_team_totals()
 
 // The test seasons' totals: counts a line, rates once the game's lines are
 // in, as the season totals take them (a total nothing was added to keeps
-// its rates).
+// its rates). The fielding total keeps no zone figures: its one reader,
+// the calibration's add_stats, takes them from its counters.
 void POSTING::post_exhibition_totals()
 {
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];
         TEAM_STAT_SET &stats = team->exhibition_stats;
         bool batted = false;
+        bool fielded = false;
         bool started = false;
         bool relieved = false;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
@@ -703,8 +705,10 @@ void POSTING::post_exhibition_totals()
                 stats.batting.add_basic_counts(*player->cur_game_batting_line);
                 batted = true;
             }
-            if (player->cur_game_fielding_line)
-                stats.fielding.add_basic_stats(*player->cur_game_fielding_line);
+            if (player->cur_game_fielding_line) {
+                stats.fielding.add_basic_counts(*player->cur_game_fielding_line);
+                fielded = true;
+            }
             if (const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
                 stats.pitching.add_basic_counts(*line);
                 (line->gs ? stats.starting_pitching : stats.bullpen_pitching).add_basic_counts(*line);
@@ -713,6 +717,8 @@ void POSTING::post_exhibition_totals()
         }
         if (batted)
             stats.batting.settle_rates();
+        if (fielded)
+            stats.fielding.settle_rates();
         if (started || relieved)
             stats.pitching.settle_rates();
         if (started)
