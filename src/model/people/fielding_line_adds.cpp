@@ -106,6 +106,12 @@ void FIELDING_STATS::add_basic_counts(const BASIC_FIELDING_STATS &other)
     add_counts(*this, other);
 }
 
+void FIELDING_STATS::add_basic_counts(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures)
+{
+    add_zone_figures(*this, figures);
+    add_counts(*this, other);
+}
+
 void FIELDING_STATS::settle_rates()
 {
     settle(*this);

@@ -130,6 +130,9 @@ public:
     // are not taken (add_stats of such a total takes its own from the
     // counters).
     void add_basic_counts(const BASIC_FIELDING_STATS &other);
+    // The same with the line's zone figures taken as add_basic_stats takes
+    // them: settle_rates then leaves the total as the full adds would.
+    void add_basic_counts(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures);
     void settle_rates();   // pct, range, rtop and cera from the counters
     // zr and eff of this line against its league's plays at the position
     // (rate_figures.cpp): the running line of the league's season, else
