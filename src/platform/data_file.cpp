@@ -117,14 +117,24 @@ bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t lengt
         return false;
     }
     // Summed while the bytes are at hand, so a save need not read its
-    // files back for their list.
-    if (crc_through >= 0 && position == crc_through && length <= INT32_MAX) {
+    // files back for their list; a file nobody asked to sum (a page, a
+    // picture) sums only its header byte, as the ask comes after the open.
+    if (crc_through >= 0 && position == crc_through && length <= INT32_MAX
+        && (sums_writes || position + length <= header_size())) {
         written_crc = static_cast<uint32_t>(
             crc32(written_crc, static_cast<const Bytef *>(bytes), static_cast<uInt>(length)));
         crc_through += length;
     } else {
         crc_through = -1;
     }
+    return true;
+}
+
+bool DATA_FILE::sum_writes()
+{
+    if (crc_through < 0)
+        return false;
+    sums_writes = true;
     return true;
 }
 
@@ -266,6 +276,7 @@ bool DATA_FILE::take_stream(const FOLDER &folder, const char *name, int32_t open
     // object did not write.
     written_crc = static_cast<uint32_t>(crc32(0L, Z_NULL, 0));
     crc_through = open_mode == DATA_FILE_WRITE ? 0 : -1;
+    sums_writes = false;
     if (open_mode != DATA_FILE_WRITE) {
         if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
             length = status.st_size;

@@ -69,11 +69,16 @@ public:
     // failed to reach it, so a full disk cannot pass for a good save.
     bool close();
 
+    // From now on the bytes going out are summed for written_size_and_crc.
+    // Asked after a write open, before anything past the header has left
+    // the buffer; false (no sum to come) when asked later, or of a file
+    // opened to read or update.
+    bool sum_writes();
     // The size and zlib CRC-32 of the file's bytes as this object wrote
-    // them since a write open, when they went in one run from its start (no
-    // seek back, no gap) and every one reached the file: false otherwise,
-    // and for a file opened to read or update. Bytes still in the buffer
-    // are not counted until a flush.
+    // them since a write open, when it was asked to sum them, they went in
+    // one run from its start (no seek back, no gap) and every one reached
+    // the file: false otherwise, and for a file opened to read or update.
+    // Bytes still in the buffer are not counted until a flush.
     bool written_size_and_crc(int64_t *size, uint32_t *crc) const;
 
     bool is_open() const { return file != nullptr; }
@@ -133,6 +138,7 @@ private:
     // a write left that run.
     uint32_t written_crc = 0;
     int64_t crc_through = -1;
+    bool sums_writes = false;   // sum_writes asked since the open
     int slot = -1;
     uint64_t cache_generation = 0;
 };

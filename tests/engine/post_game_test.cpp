@@ -530,9 +530,20 @@ TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
             const FIELDING_STATS &f = expected[side].fielding;
             EXPECT_GT(f.plays, 9);
             EXPECT_EQ(fielding.plays, f.plays);
-            for (auto figure : {&FIELDING_STATS::zr, &FIELDING_STATS::eff, &FIELDING_STATS::range,
-                                &FIELDING_STATS::pct})
+            for (auto figure : {&FIELDING_STATS::range, &FIELDING_STATS::pct, &FIELDING_STATS::rtop})
                 EXPECT_EQ(fielding.*figure, f.*figure);
+            // The test seasons' total keeps no zone figures of its own: what
+            // its reader, a league total's add, takes from it must be equal.
+            FIELDING_STATS read, read_expected;
+            read.add_stats(fielding);
+            read_expected.add_stats(f);
+            for (auto figure : {&FIELDING_STATS::zr, &FIELDING_STATS::eff, &FIELDING_STATS::range,
+                                &FIELDING_STATS::pct}) {
+                if (c.type == GT_REGULAR) {
+                    EXPECT_EQ(fielding.*figure, f.*figure);
+                }
+                EXPECT_EQ(read.*figure, read_expected.*figure);
+            }
             for (const auto &[got, p] : pitching) {
                 EXPECT_EQ(got->g, c.type == GT_REGULAR ? 2 : p->g);
                 EXPECT_GT(p->g, 1);   // the summed games the per-game rate is of

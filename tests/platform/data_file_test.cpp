@@ -433,27 +433,38 @@ TEST_F(DataFile, AFileInALentSlotKnowsOnlyItsOwnFolderAndName)
 
 // The sum taken as the bytes go out must be the one the file gives back
 // (a save lists it instead of reading the file again), and none is given
-// where the writes did not make the file in one run from its start.
+// where the writes did not make the file in one run from its start, or
+// where the sum was not asked for from the start.
 TEST_F(DataFile, TheWrittenSumIsTheFilesOwnOrNone)
 {
     const int32_t block = DATA_FILE_BUFFER_SIZE;
     const std::vector<uint8_t> bytes = pattern_bytes(static_cast<size_t>(block) * 2 + 17);
+    enum class ASK { AT_OPEN, NEVER, AFTER_A_BLOCK };
     struct CASE {
         const char *what;
         int byte_order;
         bool seek_back;   // a seek back and a write over bytes already out
+        ASK ask;
         bool summed;
     } cases[] = {
-        {"header, buffered and direct blocks", BYTE_ORDER_HEADER, false, true},
-        {"no header", 0, false, true},
-        {"written over after a seek back", 0, true, false},
+        {"header, buffered and direct blocks", BYTE_ORDER_HEADER, false, ASK::AT_OPEN, true},
+        {"no header", 0, false, ASK::AT_OPEN, true},
+        {"written over after a seek back", 0, true, ASK::AT_OPEN, false},
+        {"never asked", BYTE_ORDER_HEADER, false, ASK::NEVER, false},
+        {"asked once a block was out", BYTE_ORDER_HEADER, false, ASK::AFTER_A_BLOCK, false},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<DATA_FILE> out = open_data_file(folder, "summed.dat", DATA_FILE_WRITE, c.byte_order);
         ASSERT_NE(out, nullptr);
+        if (c.ask == ASK::AT_OPEN) {
+            ASSERT_TRUE(out->sum_writes());
+        }
         ASSERT_TRUE(out->put_int32(3));
         ASSERT_EQ(out->write(bytes.data(), block), block);   // straight to the file
+        if (c.ask == ASK::AFTER_A_BLOCK) {
+            EXPECT_FALSE(out->sum_writes()) << "the bytes already out were not summed";
+        }
         ASSERT_EQ(out->write(bytes.data() + block, block + 17), block + 17);
         if (c.seek_back) {
             ASSERT_TRUE(out->flush() && out->seek(2, false));
@@ -477,6 +488,7 @@ TEST_F(DataFile, TheWrittenSumIsTheFilesOwnOrNone)
     write_bytes(folder, "kept.dat", bytes);
     std::unique_ptr<DATA_FILE> update = open_data_file(folder, "kept.dat", DATA_FILE_UPDATE, 0);
     ASSERT_NE(update, nullptr);
+    EXPECT_FALSE(update->sum_writes()) << "an update holds bytes it did not write";
     ASSERT_TRUE(update->seek(0, true) && update->put_int32(1) && update->flush());
     int64_t size = 0;
     uint32_t crc = 0;

@@ -600,10 +600,10 @@ void POSTING::post_values()
     }
 }
 
-// The batting and pitching counts alone: their rates are settled once all
-// the game's lines are in (the fielding add keeps a running mean, so it
-// adds in full, with the zone figures of the player's line taken once for
-// all the totals it goes into).
+// The counts alone: the rates are settled once all the game's lines are in
+// (the fielding add keeps a running mean of its zone figures, so it takes
+// them with each line, those of the player's line taken once for all the
+// totals it goes into).
 void add_lines_to(BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding, const PLAYER *player,
                   const FIELDING_STATS &fielding_figures)
 {
@@ -612,7 +612,7 @@ void add_lines_to(BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STA
     if (player->cur_game_pitching_line)
         pitching.add_basic_counts(*player->cur_game_pitching_line);
     if (player->cur_game_fielding_line)
-        fielding.add_basic_stats(*player->cur_game_fielding_line, fielding_figures);
+        fielding.add_basic_counts(*player->cur_game_fielding_line, fielding_figures);
 }
 
 void POSTING::post_team_totals()
@@ -654,11 +654,13 @@ void POSTING::post_team_totals()
             row_counts.push_back(counts_of(row->batting, row->pitching, row->fielding));
         bool batted = false;
         bool pitched = false;
+        bool fielded = false;
         FIELDING_STATS fielding_figures;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             const PLAYER *player = team->game_players.get_as<PLAYER>(i);
             batted = batted || player->cur_game_batting_line;
             pitched = pitched || player->cur_game_pitching_line;
+            fielded = fielded || player->cur_game_fielding_line;
             if (player->cur_game_fielding_line)
                 FIELDING_STATS::take_zone_figures(*player->cur_game_fielding_line, &fielding_figures);
             add_lines_to(stats.batting, stats.pitching, stats.fielding, player, fielding_figures);
@@ -675,6 +677,8 @@ void POSTING::post_team_totals()
                 batting.settle_rates();
             if (pitched)
                 pitching.settle_rates();
+            if (fielded)
+                fielding.settle_rates();
             batting.g = pitching.g = fielding.g = before.games + 1;
             fielding.dp = before.dp + game->double_plays_turned[side];
             fielding.tp = before.tp + game->triple_plays_turned[side];
@@ -688,13 +692,15 @@ void POSTING::post_team_totals()
 
 // The test seasons' totals: counts a line, rates once the game's lines are
 // in, as the season totals take them (a total nothing was added to keeps
-// its rates).
+// its rates). The fielding total keeps no zone figures: its one reader,
+// the calibration's add_stats, takes them from its counters.
 void POSTING::post_exhibition_totals()
 {
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];
         TEAM_STAT_SET &stats = team->exhibition_stats;
         bool batted = false;
+        bool fielded = false;
         bool started = false;
         bool relieved = false;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
@@ -703,8 +709,10 @@ void POSTING::post_exhibition_totals()
                 stats.batting.add_basic_counts(*player->cur_game_batting_line);
                 batted = true;
             }
-            if (player->cur_game_fielding_line)
-                stats.fielding.add_basic_stats(*player->cur_game_fielding_line);
+            if (player->cur_game_fielding_line) {
+                stats.fielding.add_basic_counts(*player->cur_game_fielding_line);
+                fielded = true;
+            }
             if (const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
                 stats.pitching.add_basic_counts(*line);
                 (line->gs ? stats.starting_pitching : stats.bullpen_pitching).add_basic_counts(*line);
@@ -713,6 +721,8 @@ void POSTING::post_exhibition_totals()
         }
         if (batted)
             stats.batting.settle_rates();
+        if (fielded)
+            stats.fielding.settle_rates();
         if (started || relieved)
             stats.pitching.settle_rates();
         if (started)

@@ -3,6 +3,7 @@
 #include "model/leagues/record_book.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -221,14 +222,15 @@ int kept_order(int16_t value, int32_t day, int16_t other_value, int32_t other_da
     return day > other_day ? -1 : 1;
 }
 
-// The kept entry at from moved to to, those between shifted one place.
-template <typename VALUE> void move_kept(VALUE *values, int32_t from, int32_t to)
+// The kept entry at from moved to to, those between shifted one place in
+// one block move.
+template <typename VALUE> [[gnu::always_inline]] inline void move_kept(VALUE *values, int32_t from, int32_t to)
 {
     const VALUE moved = values[from];
-    for (; from < to; ++from)
-        values[from] = values[from + 1];
-    for (; from > to; --from)
-        values[from] = values[from - 1];
+    if (from < to)
+        std::memmove(values + from, values + from + 1, static_cast<size_t>(to - from) * sizeof(VALUE));
+    else if (from > to)
+        std::memmove(values + to + 1, values + to, static_cast<size_t>(from - to) * sizeof(VALUE));
     values[to] = moved;
 }
 

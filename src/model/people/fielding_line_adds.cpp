@@ -26,7 +26,7 @@ void add_zone_figures(FIELDING_STATS &line, const FIELDING_STATS &scratch)
         line.eff = (line.plays_base * line.eff + scratch.plays_base * scratch.eff) / plays_base;
 }
 
-template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LINE &other)
+template <typename LINE> void add_counts(FIELDING_STATS &line, const LINE &other)
 {
     take_keys(line, other);
     line.g += other.g;
@@ -50,6 +50,10 @@ template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LI
         line.ip += 1;
         line.ipf -= 3;
     }
+}
+
+void settle(FIELDING_STATS &line)
+{
     if (line.ip + line.ipf > 0) {
         line.range = 9.0 * (line.po + line.a) / (line.ip + line.ipf / 3.0);
         line.cera = 9.0 * line.er / (line.ip + FIELDING_LINE_ADDS_OUT_AS_INNINGS * line.ipf);
@@ -58,6 +62,12 @@ template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LI
         line.pct = static_cast<double>(line.tc - line.e) / line.tc;
     if (line.sba > 0)
         line.rtop = static_cast<double>(line.rto) / line.sba;
+}
+
+template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LINE &other)
+{
+    add_counts(line, other);
+    settle(line);
     return line;
 }
 
@@ -89,6 +99,22 @@ void FIELDING_STATS::add_basic_stats(const BASIC_FIELDING_STATS &other, const FI
 {
     add_zone_figures(*this, figures);
     add_line(*this, other);
+}
+
+void FIELDING_STATS::add_basic_counts(const BASIC_FIELDING_STATS &other)
+{
+    add_counts(*this, other);
+}
+
+void FIELDING_STATS::add_basic_counts(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures)
+{
+    add_zone_figures(*this, figures);
+    add_counts(*this, other);
+}
+
+void FIELDING_STATS::settle_rates()
+{
+    settle(*this);
 }
 
 FIELDING_STATS &FIELDING_STATS::add_stats(const FIELDING_STATS &other)

@@ -124,6 +124,16 @@ public:
     static void take_zone_figures(const BASIC_FIELDING_STATS &other, FIELDING_STATS *figures);
     void add_basic_stats(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures);
     FIELDING_STATS &add_stats(const FIELDING_STATS &other);
+    // The counters and keys of add_basic_stats alone, for a total that is
+    // read only once many lines are in: its rates wait for settle_rates,
+    // which then gives them as add_basic_stats would have; its zone figures
+    // are not taken (add_stats of such a total takes its own from the
+    // counters).
+    void add_basic_counts(const BASIC_FIELDING_STATS &other);
+    // The same with the line's zone figures taken as add_basic_stats takes
+    // them: settle_rates then leaves the total as the full adds would.
+    void add_basic_counts(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures);
+    void settle_rates();   // pct, range, rtop and cera from the counters
     // zr and eff of this line against its league's plays at the position
     // (rate_figures.cpp): the running line of the league's season, else
     // its history of the line's year. Each league count below 250 gains

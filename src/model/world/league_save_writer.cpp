@@ -35,8 +35,10 @@ std::unique_ptr<DATA_FILE> LEAGUE_SAVE_WRITER::open_file(const char *name, int b
     // and cost it no stat before and after each create and each move.
     const FOLDER::NAME given = writes_in_place ? FOLDER::NAME::LOOKED_UP : FOLDER::NAME::EXACT;
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_WRITE, byte_order, given);
-    if (file)
+    if (file) {
+        file->sum_writes();   // listed with the sum its bytes take on their way out
         open_names.emplace_back(file.get(), name);
+    }
     else
         note_failure(name, errno);
     return file;
