@@ -254,7 +254,10 @@ namespace {
 {
     if (!key.field)
         return 0;
-    return (key.own_block ? player.values : player.gm_values).*key.field;
+    // The block chosen by address: a member read through the conditional
+    // itself has the compiler copy the whole block first.
+    const PLAYER_VALUES *block = key.own_block ? &player.values : &player.gm_values;
+    return block->*key.field;
 }
 
 }   // namespace
