@@ -199,10 +199,13 @@ void LEAGUE::note_free_agents_unlisted() const
         // the top league's listing of the day): the listing would store his
         // best position again, as it stands now, without a test of his
         // availability.
-        const bool stored = player->position == POSITION_PITCHER ? player->best_position_cache == POSITION_PITCHER
-                                                                 : player->best_position_cache > 0;
+        const bool pitcher = player->position == POSITION_PITCHER;
+        const bool stored = pitcher ? player->best_position_cache == POSITION_PITCHER : player->best_position_cache > 0;
         if (stored) {
-            player->best_position_cache = player->get_best_position(false);
+            // A pitcher's is his position, stored already: only a fielder's
+            // is worked out again.
+            if (!pitcher)
+                player->best_position_cache = player->get_best_position(false);
             // None (0) stays none.
             const int32_t draft_league = player->draft_league_id;
             if (draft_league == 0)
