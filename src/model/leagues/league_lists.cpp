@@ -185,9 +185,9 @@ void LEAGUE::note_free_agents_unlisted() const
     if (!database || !get_loaded_league(league_id))
         return;
     // Draft leagues found loaded, with their parents: the walk loads and
-    // drops no league, so another player of one keeps his as well. The
-    // small ids (every league the program makes) by a bit each, asked of
-    // every listed free agent; any other among the first few found.
+    // drops no league, so another player of one keeps his as well. Small
+    // ids, as league ids are, by a bit each (asked of every listed free
+    // agent); any other among the first few found.
     constexpr int32_t MASKED_LEAGUE_IDS = 64;
     uint64_t loaded_draft_mask = 0;
     std::array<int32_t, 8> loaded_draft_leagues{};
