@@ -224,11 +224,26 @@ public:
     // The entries, those an assigned subset leaves out of the orders among them.
     size_t size() const { return entries.size(); }
     const SELECTION_ENTRY &entry(uint32_t index) const { return entries[index]; }
-    const std::vector<uint32_t> &order(ORDER kind) const { return orders[kind]; }
+    const std::vector<uint32_t> &order(ORDER kind) const
+    {
+        write_add_orders();
+        return orders[kind];
+    }
 
 private:
     std::vector<SELECTION_ENTRY> entries;
-    std::vector<uint32_t> orders[ORDER_COUNT];
+    mutable std::vector<uint32_t> orders[ORDER_COUNT];
+    // While set, every order is the entries in the order of their adds, not
+    // written out: a pool made for one sort takes hundreds of adds a call,
+    // and the sort writes each order whole. Written out when anything else
+    // reads or changes them.
+    mutable bool orders_are_adds = true;
+    void write_add_orders() const
+    {
+        if (orders_are_adds)
+            write_add_orders_out();
+    }
+    void write_add_orders_out() const;
     bool is_sorted = false;
     // The entries before this are placed (in the orders, or left out of
     // them by a subset); those after it wait for place_appended().

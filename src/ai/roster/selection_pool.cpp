@@ -254,7 +254,10 @@ namespace {
 {
     if (!key.field)
         return 0;
-    return (key.own_block ? player.values : player.gm_values).*key.field;
+    // The block chosen by address: a member read through the conditional
+    // itself has the compiler copy the whole block first.
+    const PLAYER_VALUES *block = key.own_block ? &player.values : &player.gm_values;
+    return block->*key.field;
 }
 
 }   // namespace
@@ -356,9 +359,21 @@ void SELECTION_POOL::clear()
     entries_from_source = 0;
     for (std::vector<uint32_t> &order : orders)
         order.clear();
+    orders_are_adds = true;
     is_sorted = false;
     placed_entries = 0;
     is_last_added_known = false;
+}
+
+void SELECTION_POOL::write_add_orders_out() const
+{
+    orders_are_adds = false;
+    // The placed entries: a batch appended since waits outside the orders.
+    for (std::vector<uint32_t> &order : orders) {
+        order.resize(placed_entries);
+        for (size_t i = 0; i < placed_entries; ++i)
+            order[i] = static_cast<uint32_t>(i);
+    }
 }
 
 void SELECTION_POOL::reserve(size_t players)
@@ -370,6 +385,7 @@ void SELECTION_POOL::reserve(size_t players)
 
 void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
 {
+    write_add_orders();
     std::vector<uint32_t> &order = orders[kind];
     if (!is_sorted) {
         last_added_at[kind] = order.size();
@@ -389,9 +405,11 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
     if (is_sorted) {
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             insert_in_order(kind, index);
+    } else if (orders_are_adds) {
+        for (size_t &at : last_added_at)
+            at = index;
     } else {
-        // In the order of the adds, as sort() expects them: the pools made
-        // for one sort come this way, hundreds of adds a call.
+        // In the order of the adds, as sort() expects them.
         for (int kind = 0; kind < ORDER_COUNT; ++kind) {
             last_added_at[kind] = orders[kind].size();
             orders[kind].push_back(index);
@@ -407,6 +425,7 @@ void SELECTION_POOL::place_appended()
     const size_t n = entries.size() - first;
     if (n == 0)
         return;
+    write_add_orders();
     constexpr size_t MOST_PLACES = size_t{1} << 16;
     if (!is_sorted || n > MOST_PLACES) {
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
@@ -504,6 +523,7 @@ void SELECTION_POOL::number_orders() const
 {
     if (order_numbers_stamp != 0)
         return;
+    write_add_orders();
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         const auto key = ORDER_KEYS[kind];
         const std::vector<uint32_t> &order = orders[kind];
@@ -522,9 +542,11 @@ void SELECTION_POOL::sort()
     forget_numbered_orders();
     // A pool not sorted before holds each order in the order of its adds:
     // one sort by id, then each order by its key alone.
-    if (is_sorted || !sort_by_id_then_keys())
+    if (is_sorted || !sort_by_id_then_keys()) {
+        write_add_orders();
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+    }
     is_sorted = true;
     is_last_added_known = false;
 }
@@ -535,12 +557,21 @@ bool SELECTION_POOL::sort_by_id_then_keys()
     const size_t n = entries.size();
     if (n > MOST_PLACES)
         return false;
-    for (const std::vector<uint32_t> &order : orders) {
-        if (order.size() != n)
-            return false;
-        for (size_t i = 0; i < n; ++i)
-            if (order[i] != i)
+    if (orders_are_adds && placed_entries == n && n >= 2) {
+        // Known to be in the order of the adds: each order is written whole
+        // below, so it needs only its size.
+        orders_are_adds = false;
+        for (std::vector<uint32_t> &order : orders)
+            order.resize(n);
+    } else {
+        write_add_orders();
+        for (const std::vector<uint32_t> &order : orders) {
+            if (order.size() != n)
                 return false;
+            for (size_t i = 0; i < n; ++i)
+                if (order[i] != i)
+                    return false;
+        }
     }
     if (n < 2)
         return true;
@@ -638,6 +669,8 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     // mapped entry by entry: each is the source's with the few unmarked
     // entries cut out, copied in runs.
     forget_numbered_orders();
+    from.write_add_orders();
+    orders_are_adds = false;   // each order is written from the source's below
     const size_t source_entries = from.entries.size();
     const bool keeps_entries = entries_source == &from && entries_source_stamp != 0
                                && from.order_numbers_stamp == entries_source_stamp
@@ -744,6 +777,7 @@ void SELECTION_POOL::remove(uint32_t index)
     if (index >= entries.size())
         return;
     forget_numbered_orders();
+    write_add_orders();
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     entries_from_source = std::min<size_t>(entries_from_source, index);
     for (std::vector<uint32_t> &order : orders) {
@@ -763,6 +797,7 @@ void SELECTION_POOL::remove_last()
     if (entries.empty())
         return;
     forget_numbered_orders();
+    write_add_orders();
     const auto index = static_cast<uint32_t>(entries.size() - 1);
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];

@@ -233,23 +233,35 @@ void LEAGUE::settle_waiver_trades()
     }
 }
 
-// The pass's free-agent list, none where no signing reads it; the listing's
-// writes into the free agents are made either way.
-void LEAGUE::list_free_agents_for_signings()
+namespace {
+
+// The pass's free-agent list, none where no signing reads it (read: whether
+// one does); the listing's writes into the free agents are made either way.
+void list_for_signings(LEAGUE &league, bool read)
 {
-    if (free_agent_list_is_read()) {
-        get_free_agents(&free_agent_pool);
+    if (read) {
+        league.get_free_agents(&league.free_agent_pool);
         return;
     }
-    free_agent_pool.clear_elements();
-    note_free_agents_unlisted();
+    league.free_agent_pool.clear_elements();
+    league.note_free_agents_unlisted();
+}
+
+} // namespace
+
+void LEAGUE::list_free_agents_for_signings()
+{
+    list_for_signings(*this, free_agent_list_is_read());
 }
 
 void LEAGUE::run_signing_pass()
 {
     if (feeder_for_league_id != 0)
         return;
-    list_free_agents_for_signings();
+    // Asked once for both listings: the pass moves no team or league, and
+    // the answer reads only where they lie.
+    const bool list_is_read = free_agent_list_is_read();
+    list_for_signings(*this, list_is_read);
     PTRARRAY teams;
     get_teams(&teams, true);
     const bool outside_season = league_state == LEAGUE_STATE_PRESEASON || league_state == LEAGUE_STATE_SPRING_TRAINING
@@ -272,7 +284,7 @@ void LEAGUE::run_signing_pass()
         if (get_random_in_range(1, 5) == 1)
             ai_passes_link.offer_contracts_to_own_players(team, 0, 0);
     });
-    list_free_agents_for_signings();
+    list_for_signings(*this, list_is_read);
 }
 
 void LEAGUE::run_staff_pass()

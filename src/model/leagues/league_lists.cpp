@@ -185,7 +185,11 @@ void LEAGUE::note_free_agents_unlisted() const
     if (!database || !get_loaded_league(league_id))
         return;
     // Draft leagues found loaded, with their parents: the walk loads and
-    // drops no league, so another player of one keeps his as well.
+    // drops no league, so another player of one keeps his as well. Small
+    // ids, as league ids are, by a bit each (asked of every listed free
+    // agent); any other among the first few found.
+    constexpr int32_t MASKED_LEAGUE_IDS = 64;
+    uint64_t loaded_draft_mask = 0;
     std::array<int32_t, 8> loaded_draft_leagues{};
     size_t loaded_count = 0;
     for (PLAYER *player : free_agents_among(database->active_players)) {
@@ -195,14 +199,25 @@ void LEAGUE::note_free_agents_unlisted() const
         // the top league's listing of the day): the listing would store his
         // best position again, as it stands now, without a test of his
         // availability.
-        const bool stored = player->position == POSITION_PITCHER ? player->best_position_cache == POSITION_PITCHER
-                                                                 : player->best_position_cache > 0;
+        const bool pitcher = player->position == POSITION_PITCHER;
+        const bool stored = pitcher ? player->best_position_cache == POSITION_PITCHER : player->best_position_cache > 0;
         if (stored) {
-            player->best_position_cache = player->get_best_position(false);
+            // A pitcher's is his position, stored already: only a fielder's
+            // is worked out again.
+            if (!pitcher)
+                player->best_position_cache = player->get_best_position(false);
             // None (0) stays none.
             const int32_t draft_league = player->draft_league_id;
+            if (draft_league == 0)
+                continue;
+            if (draft_league > 0 && draft_league < MASKED_LEAGUE_IDS) {
+                const uint64_t bit = uint64_t{1} << draft_league;
+                if ((loaded_draft_mask & bit) == 0 && player->forget_unloaded_draft_league())
+                    loaded_draft_mask |= bit;
+                continue;
+            }
             const auto known_end = loaded_draft_leagues.begin() + static_cast<std::ptrdiff_t>(loaded_count);
-            if (draft_league == 0 || std::find(loaded_draft_leagues.begin(), known_end, draft_league) != known_end)
+            if (std::find(loaded_draft_leagues.begin(), known_end, draft_league) != known_end)
                 continue;
             if (player->forget_unloaded_draft_league() && loaded_count < loaded_draft_leagues.size())
                 loaded_draft_leagues[loaded_count++] = draft_league;

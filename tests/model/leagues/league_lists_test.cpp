@@ -216,6 +216,8 @@ TEST_F(LeagueLists, AnUnreadListWritesIntoTheFreeAgentsWhatTheListingWould)
         {"another stored hitter of it", 6, 77, 5},
         {"another stored pitcher of the farm's draft", POSITION_PITCHER, farm->league_id, POSITION_PITCHER},
         {"a hitter of a draft league gone", 6, 77, 0},
+        {"a stored hitter of a draft league of a small id gone", 6, 33, 4},
+        {"a stored pitcher of it", POSITION_PITCHER, 33, POSITION_PITCHER},
     };
     struct STATE {
         int32_t draft_league_id;
@@ -263,6 +265,8 @@ TEST_F(LeagueLists, AnUnreadListWritesIntoTheFreeAgentsWhatTheListingWould)
     EXPECT_NE(listing[3].position, cases[3].position);
     EXPECT_EQ(listing[5].stored, 0);
     EXPECT_EQ(listing[6].draft_league_id, 0);
+    EXPECT_EQ(listing[10].draft_league_id, 0);
+    EXPECT_EQ(listing[11].draft_league_id, 0);
 }
 
 TEST_F(LeagueLists, WaiverWireHoldsPlayersWithWaiverDaysLeft)
