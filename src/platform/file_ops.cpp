@@ -70,10 +70,13 @@ template <typename USE> auto with_file_native_path(const char *folder_path, cons
 // by their lower case and keeps each group in byte order itself, and a
 // folder it checks as it fills (a year's game logs) is listed a hundred
 // times over.
+// With keep, only the names it takes are held: a caller that wants a few
+// names of a large folder sorts just those (their order among themselves is
+// the listing's). The names keep is handed end in a NUL.
 enum class NAME_ORDER : uint8_t { SORTED, AS_LISTED };
 
-bool read_folder_names(const std::string &path, std::vector<std::string> *names,
-                       NAME_ORDER order = NAME_ORDER::SORTED)
+template <typename KEEP>
+bool read_folder_names(const std::string &path, std::vector<std::string> *names, NAME_ORDER order, KEEP keep)
 {
     DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
@@ -82,19 +85,31 @@ bool read_folder_names(const std::string &path, std::vector<std::string> *names,
     while (const dirent *entry = readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
+        const std::string_view raw = entry->d_name;
+        const bool plain = is_plain_ascii(raw);
+        if (plain && !keep(raw))
+            continue;
         if (count == names->size())
             names->emplace_back();
-        std::string &name = (*names)[count++];
-        if (is_plain_ascii(entry->d_name))
-            name.assign(entry->d_name);
+        std::string &name = (*names)[count];
+        if (plain)
+            name.assign(raw);
         else
-            name = internal_from_utf8(entry->d_name);
+            name = internal_from_utf8(raw);
+        if (plain || keep(std::string_view(name)))
+            ++count;
     }
     closedir(dir);
     names->resize(count);
     if (order == NAME_ORDER::SORTED)
         std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
     return true;
+}
+
+bool read_folder_names(const std::string &path, std::vector<std::string> *names,
+                       NAME_ORDER order = NAME_ORDER::SORTED)
+{
+    return read_folder_names(path, names, order, [](std::string_view) { return true; });
 }
 
 // What tells a folder's listing apart from a later one: any entry made,
@@ -1150,10 +1165,16 @@ FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern
                                        bool pattern_applies_to_folders)
 {
     FOLDER_LISTING_PTR listing(std::make_unique<FOLDER_LISTING>().release());
-    if (!read_folder_names(folder.path(), &listing->names))
+    listing->pattern = pattern ? std::string(pattern).substr(0, 255) : std::string();
+    // A name the pattern leaves out whatever it is never reaches the
+    // listing's entries: it need not be sorted with them.
+    const bool pattern_decides = !listing->pattern.empty() && pattern_applies_to_folders;
+    const auto keep = [&](std::string_view name) {
+        return !pattern_decides || name_matches_pattern(name.data(), listing->pattern.c_str(), match_mode);
+    };
+    if (!read_folder_names(folder.path(), &listing->names, NAME_ORDER::SORTED, keep))
         return nullptr;
     listing->folder = folder;
-    listing->pattern = pattern ? std::string(pattern).substr(0, 255) : std::string();
     listing->include_hidden = include_hidden;
     listing->match_mode = match_mode;
     listing->pattern_applies_to_folders = pattern_applies_to_folders;
@@ -1203,6 +1224,28 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names)
         return false;
     names->clear();
     return read_folder_names(folder.path(), names);
+}
+
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,
+                       int32_t match_mode)
+{
+    if (!names)
+        return false;
+    names->clear();
+    // A prefix ignoring case, the usual ask, is compared with no measuring
+    // of either text.
+    const auto matches = [match_mode](std::string_view name, const std::string &pattern) {
+        if (match_mode == MATCH_BEGINS_WITH_IGNORE_CASE)
+            return name.size() >= pattern.size() && strncasecmp(name.data(), pattern.c_str(), pattern.size()) == 0;
+        return name_matches_pattern(name.data(), pattern.c_str(), match_mode);
+    };
+    const auto keep = [&](std::string_view name) {
+        for (const std::string &pattern : patterns)
+            if (!pattern.empty() && matches(name, pattern))
+                return true;
+        return false;
+    };
+    return read_folder_names(folder.path(), names, NAME_ORDER::SORTED, keep);
 }
 
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,

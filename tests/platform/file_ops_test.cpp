@@ -102,6 +102,34 @@ TEST_F(FileOps, ListingsMatchByModeAndHideDotFiles)
     EXPECT_EQ(open_folder_listing(missing, nullptr, false, 0, false), nullptr);
 }
 
+// The names a caller picks from by several patterns: those matching any,
+// in the listing's order, a name beyond ASCII matched in the program's text.
+TEST_F(FileOps, NamesListedByPatternsAreTheListingsMatches)
+{
+    // 0xE9, e acute in the program's text, is two bytes in the folder.
+    for (const char *name : {"Hawks_110.png", "hawks.png", "Eagles.png", "Zebras.txt", "\xe9toiles.png"})
+        write_file(work, name, "x");
+    using NAMES = std::vector<std::string>;
+    struct CASE {
+        std::vector<std::string> patterns;
+        int mode;
+        NAMES expected;
+    };
+    const CASE cases[] = {
+        {{"HAWKS", "zeb"}, MATCH_BEGINS_WITH_IGNORE_CASE, NAMES{"hawks.png", "Hawks_110.png", "Zebras.txt"}},
+        {{"Hawks"}, MATCH_BEGINS_WITH, NAMES{"Hawks_110.png"}},
+        {{"\xe9t"}, MATCH_BEGINS_WITH_IGNORE_CASE, NAMES{"\xe9toiles.png"}},
+        {{".PNG"}, MATCH_ENDS_WITH_IGNORE_CASE, NAMES{"Eagles.png", "hawks.png", "Hawks_110.png", "\xe9toiles.png"}},
+        {{"", "eagles.png.more"}, MATCH_BEGINS_WITH_IGNORE_CASE, NAMES{}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.patterns.front() + " mode " + std::to_string(c.mode));
+        NAMES names{"left from before"};
+        ASSERT_TRUE(list_folder_names(work, &names, c.patterns, c.mode));
+        EXPECT_EQ(names, c.expected);
+    }
+}
+
 TEST_F(FileOps, UpdateModeCreatesOnlyAMissingFile)
 {
     FILE *file = work.open_file("r+b", "new.dat");

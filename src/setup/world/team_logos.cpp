@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -73,13 +74,17 @@ std::string name_form(const std::string &text, bool keep_blanks)
     return form.c_str();
 }
 
-// The folder's names, read once for all the forms looked for in it:
-// nothing is written there between the looks, and the game's folder holds
-// every team's sized logos.
-std::vector<std::string> listed_names(const FOLDER &folder)
+// The folder's names that begin with one of the forms (as a listing cuts
+// them), read once for all the forms looked for in it: nothing is written
+// there between the looks, and the game's folder holds every team's sized
+// logos, which only the names looked for need be sorted among.
+std::vector<std::string> listed_names(const FOLDER &folder, std::span<const std::string> forms)
 {
+    std::vector<std::string> patterns;
+    for (const std::string &form : forms)
+        patterns.push_back(form.substr(0, 255));
     std::vector<std::string> names;
-    list_folder_names(folder, &names);
+    list_folder_names(folder, &names, patterns, MATCH_BEGINS_WITH_IGNORE_CASE);
     return names;
 }
 
@@ -234,7 +239,7 @@ bool find_team_logo(DATABASE *database, TEAM *team, bool custom_first)
     std::vector<std::string> gathered;
     for (const FOLDER *folder : order) {
         const bool is_custom = folder == &custom;
-        const std::vector<std::string> listed = listed_names(*folder);
+        const std::vector<std::string> listed = listed_names(*folder, forms);
         for (size_t f = 0; f < std::size(forms); ++f) {
             if (f == 3 && team->nickname.is_empty())
                 return false;   // without a nickname only the first three forms count
@@ -302,7 +307,7 @@ bool find_league_logo(DATABASE *database, LEAGUE *league)
     std::string found_name;
     bool from_custom = false;
     for (const FOLDER *folder : {&logos, &custom}) {
-        const std::vector<std::string> listed = listed_names(*folder);
+        const std::vector<std::string> listed = listed_names(*folder, forms);
         for (const std::string &form : forms) {
             for (const std::string &name : candidates(*folder, listed, form, base))
                 if (read_picture(*folder, name, &picture)) {
