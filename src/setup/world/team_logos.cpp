@@ -19,6 +19,7 @@
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/png_packing.h"
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
@@ -117,11 +118,12 @@ bool read_picture(const FOLDER &folder, const std::string &name, IMAGE *picture)
 
 bool save_picture(const IMAGE &picture, const FOLDER &folder, const std::string &name)
 {
-    IMAGE copy;
-    copy.copy(&picture);
-    if (strcasecmp(extension_of(name).c_str(), "jpg") == 0)
+    if (strcasecmp(extension_of(name).c_str(), "jpg") == 0) {
+        IMAGE copy;
+        copy.copy(&picture);
         return copy.save_jpeg_file(folder, name.c_str(), LOGO_JPEG_QUALITY, false);
-    return copy.save_png_file(folder, name.c_str());
+    }
+    return save_logo_png_file(picture, folder, name.c_str());
 }
 
 std::unique_ptr<IMAGE> logos_copy_of(const IMAGE &picture)
@@ -175,6 +177,12 @@ int read_logo_name_colours(const char *file_name, uint32_t *colours, int max_col
     if (!name.empty())
         name.pop_back();
     return read_logo_file_name_colours(name.c_str(), colours, max_colours);
+}
+
+bool save_logo_png_file(const IMAGE &picture, const FOLDER &folder, const char *file_name)
+{
+    // A new league writes some two thousand of these at once.
+    return save_png_file_packed(&picture, folder, file_name, PNG_PACKING_BALANCED);
 }
 
 bool write_logo_files(DATABASE *, const FOLDER &folder, const char *file_name, const IMAGE *picture,
