@@ -16,10 +16,12 @@
 #include <mutex>
 #include <string_view>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <zlib.h>
 
 #include "platform/file_fault_seam.h"
@@ -739,15 +741,103 @@ std::string unused_name_beside(const FOLDER &folder, const char *name)
     return candidate;
 }
 
-FOLDER_APPENDS::FOLDER_APPENDS(const FOLDER &folder) : folder_path(folder.path())
+FOLDER_APPENDS::FOLDER_APPENDS(const FOLDER &folder, size_t kept_files)
+    : folder_path(folder.path()), most_kept(kept_files)
 {
-    folder_fd = ::open(folder.native_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    open_folder();
 }
 
 FOLDER_APPENDS::~FOLDER_APPENDS()
 {
+    close_kept_files();
+    if (notices_fd >= 0)
+        ::close(notices_fd);
     if (folder_fd >= 0)
         ::close(folder_fd);
+}
+
+// The folder, and its notices when files are to be kept: asked for before
+// the folder is looked at, so that no change after the look goes untold.
+void FOLDER_APPENDS::open_folder()
+{
+    close_kept_files();
+    for (int *fd : {&notices_fd, &folder_fd})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    const std::string native = with_native_path(folder_path, [](const char *path) { return std::string(path); });
+    if (most_kept > 0) {
+        notices_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        constexpr uint32_t ENTRY_CHANGES = IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+        if (notices_fd >= 0 && inotify_add_watch(notices_fd, native.c_str(), ENTRY_CHANGES | IN_ONLYDIR) < 0) {
+            ::close(notices_fd);
+            notices_fd = -1;
+        }
+    }
+    folder_fd = ::open(native.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat status;
+    if (folder_fd >= 0 && fstat(folder_fd, &status) == 0) {
+        folder_device = status.st_dev;
+        folder_inode = status.st_ino;
+    }
+}
+
+void FOLDER_APPENDS::close_kept(const std::string &name)
+{
+    const auto held = kept.find(name);
+    if (held == kept.end())
+        return;
+    if (::close(held->second) != 0)
+        failed_closes.push_back(name);
+    kept.erase(held);
+}
+
+void FOLDER_APPENDS::close_kept_files()
+{
+    for (const auto &[name, fd] : kept)
+        if (::close(fd) != 0)
+            failed_closes.push_back(name);
+    kept.clear();
+}
+
+std::vector<std::string> FOLDER_APPENDS::take_failed_closes()
+{
+    return std::exchange(failed_closes, {});
+}
+
+void FOLDER_APPENDS::begin_run()
+{
+    // The path names another folder than the one held (its folder or one
+    // above it moved away, made again), or none.
+    struct stat status;
+    const bool there = with_native_path(folder_path, [&status](const char *path) { return stat(path, &status); }) == 0;
+    if (!there || status.st_dev != folder_device || status.st_ino != folder_inode) {
+        open_folder();
+        return;
+    }
+    if (notices_fd < 0)
+        return;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(notices_fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;   // none left (EAGAIN)
+        for (ssize_t at = 0; at < got;) {
+            const auto *notice = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
+            // Notices lost, or the folder itself gone: nothing kept is sure.
+            if (notice->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
+                open_folder();
+                return;
+            }
+            // Kept names are plain ASCII, the same on the disk.
+            if (notice->len > 0)
+                close_kept(notice->name);
+        }
+    }
 }
 
 // The descriptor of the file, made when it is missing under every case of
@@ -803,7 +893,15 @@ bool FOLDER_APPENDS::append(const char *name, const void *bytes, size_t length, 
     *complete = false;
     if (folder_fd < 0 || !name || !name[0] || std::strchr(name, '/') || !is_plain_ascii(name))
         return false;
-    const int fd = open_or_make(name);
+    // A kept file meets the seam as the open it stands for, so that a run's
+    // calls are the same whether its files were kept or not.
+    auto held = notices_fd >= 0 ? kept.find(name) : kept.end();
+    if (held != kept.end() && file_call_fails(FILE_CALL::OPEN)) {
+        ::close(held->second);
+        kept.erase(held);
+        return false;
+    }
+    const int fd = held != kept.end() ? held->second : open_or_make(name);
     if (fd < 0)
         return false;
     bool ok = !file_call_fails(FILE_CALL::WRITE);
@@ -819,7 +917,19 @@ bool FOLDER_APPENDS::append(const char *name, const void *bytes, size_t length, 
         at += wrote;
         left -= static_cast<size_t>(wrote);
     }
-    if (::close(fd) != 0 || file_call_fails(FILE_CALL::CLOSE))
+    // The close the append stands for meets the seam here, kept or not. A
+    // file whose write or close fails is closed: the next run opens it
+    // afresh, as every run did before.
+    const bool close_refused = file_call_fails(FILE_CALL::CLOSE);
+    if (ok && !close_refused && notices_fd >= 0 && (held != kept.end() || kept.size() < most_kept)) {
+        if (held == kept.end())
+            kept.emplace(name, fd);
+        *complete = true;
+        return true;
+    }
+    if (held != kept.end())
+        kept.erase(held);
+    if (::close(fd) != 0 || close_refused)
         ok = false;
     *complete = ok;
     return true;
