@@ -16,10 +16,12 @@
 #include <mutex>
 #include <string_view>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <zlib.h>
 
 #include "platform/file_fault_seam.h"
@@ -70,10 +72,13 @@ template <typename USE> auto with_file_native_path(const char *folder_path, cons
 // by their lower case and keeps each group in byte order itself, and a
 // folder it checks as it fills (a year's game logs) is listed a hundred
 // times over.
+// With keep, only the names it takes are held: a caller that wants a few
+// names of a large folder sorts just those (their order among themselves is
+// the listing's). The names keep is handed end in a NUL.
 enum class NAME_ORDER : uint8_t { SORTED, AS_LISTED };
 
-bool read_folder_names(const std::string &path, std::vector<std::string> *names,
-                       NAME_ORDER order = NAME_ORDER::SORTED)
+template <typename KEEP>
+bool read_folder_names(const std::string &path, std::vector<std::string> *names, NAME_ORDER order, KEEP keep)
 {
     DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
@@ -82,19 +87,31 @@ bool read_folder_names(const std::string &path, std::vector<std::string> *names,
     while (const dirent *entry = readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
+        const std::string_view raw = entry->d_name;
+        const bool plain = is_plain_ascii(raw);
+        if (plain && !keep(raw))
+            continue;
         if (count == names->size())
             names->emplace_back();
-        std::string &name = (*names)[count++];
-        if (is_plain_ascii(entry->d_name))
-            name.assign(entry->d_name);
+        std::string &name = (*names)[count];
+        if (plain)
+            name.assign(raw);
         else
-            name = internal_from_utf8(entry->d_name);
+            name = internal_from_utf8(raw);
+        if (plain || keep(std::string_view(name)))
+            ++count;
     }
     closedir(dir);
     names->resize(count);
     if (order == NAME_ORDER::SORTED)
         std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
     return true;
+}
+
+bool read_folder_names(const std::string &path, std::vector<std::string> *names,
+                       NAME_ORDER order = NAME_ORDER::SORTED)
+{
+    return read_folder_names(path, names, order, [](std::string_view) { return true; });
 }
 
 // What tells a folder's listing apart from a later one: any entry made,
@@ -724,15 +741,103 @@ std::string unused_name_beside(const FOLDER &folder, const char *name)
     return candidate;
 }
 
-FOLDER_APPENDS::FOLDER_APPENDS(const FOLDER &folder) : folder_path(folder.path())
+FOLDER_APPENDS::FOLDER_APPENDS(const FOLDER &folder, size_t kept_files)
+    : folder_path(folder.path()), most_kept(kept_files)
 {
-    folder_fd = ::open(folder.native_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    open_folder();
 }
 
 FOLDER_APPENDS::~FOLDER_APPENDS()
 {
+    close_kept_files();
+    if (notices_fd >= 0)
+        ::close(notices_fd);
     if (folder_fd >= 0)
         ::close(folder_fd);
+}
+
+// The folder, and its notices when files are to be kept: asked for before
+// the folder is looked at, so that no change after the look goes untold.
+void FOLDER_APPENDS::open_folder()
+{
+    close_kept_files();
+    for (int *fd : {&notices_fd, &folder_fd})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    const std::string native = with_native_path(folder_path, [](const char *path) { return std::string(path); });
+    if (most_kept > 0) {
+        notices_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        constexpr uint32_t ENTRY_CHANGES = IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+        if (notices_fd >= 0 && inotify_add_watch(notices_fd, native.c_str(), ENTRY_CHANGES | IN_ONLYDIR) < 0) {
+            ::close(notices_fd);
+            notices_fd = -1;
+        }
+    }
+    folder_fd = ::open(native.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat status;
+    if (folder_fd >= 0 && fstat(folder_fd, &status) == 0) {
+        folder_device = status.st_dev;
+        folder_inode = status.st_ino;
+    }
+}
+
+void FOLDER_APPENDS::close_kept(const std::string &name)
+{
+    const auto held = kept.find(name);
+    if (held == kept.end())
+        return;
+    if (::close(held->second) != 0)
+        failed_closes.push_back(name);
+    kept.erase(held);
+}
+
+void FOLDER_APPENDS::close_kept_files()
+{
+    for (const auto &[name, fd] : kept)
+        if (::close(fd) != 0)
+            failed_closes.push_back(name);
+    kept.clear();
+}
+
+std::vector<std::string> FOLDER_APPENDS::take_failed_closes()
+{
+    return std::exchange(failed_closes, {});
+}
+
+void FOLDER_APPENDS::begin_run()
+{
+    // The path names another folder than the one held (its folder or one
+    // above it moved away, made again), or none.
+    struct stat status;
+    const bool there = with_native_path(folder_path, [&status](const char *path) { return stat(path, &status); }) == 0;
+    if (!there || status.st_dev != folder_device || status.st_ino != folder_inode) {
+        open_folder();
+        return;
+    }
+    if (notices_fd < 0)
+        return;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(notices_fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;   // none left (EAGAIN)
+        for (ssize_t at = 0; at < got;) {
+            const auto *notice = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
+            // Notices lost, or the folder itself gone: nothing kept is sure.
+            if (notice->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
+                open_folder();
+                return;
+            }
+            // Kept names are plain ASCII, the same on the disk.
+            if (notice->len > 0)
+                close_kept(notice->name);
+        }
+    }
 }
 
 // The descriptor of the file, made when it is missing under every case of
@@ -788,7 +893,15 @@ bool FOLDER_APPENDS::append(const char *name, const void *bytes, size_t length, 
     *complete = false;
     if (folder_fd < 0 || !name || !name[0] || std::strchr(name, '/') || !is_plain_ascii(name))
         return false;
-    const int fd = open_or_make(name);
+    // A kept file meets the seam as the open it stands for, so that a run's
+    // calls are the same whether its files were kept or not.
+    auto held = notices_fd >= 0 ? kept.find(name) : kept.end();
+    if (held != kept.end() && file_call_fails(FILE_CALL::OPEN)) {
+        ::close(held->second);
+        kept.erase(held);
+        return false;
+    }
+    const int fd = held != kept.end() ? held->second : open_or_make(name);
     if (fd < 0)
         return false;
     bool ok = !file_call_fails(FILE_CALL::WRITE);
@@ -804,7 +917,19 @@ bool FOLDER_APPENDS::append(const char *name, const void *bytes, size_t length, 
         at += wrote;
         left -= static_cast<size_t>(wrote);
     }
-    if (::close(fd) != 0 || file_call_fails(FILE_CALL::CLOSE))
+    // The close the append stands for meets the seam here, kept or not. A
+    // file whose write or close fails is closed: the next run opens it
+    // afresh, as every run did before.
+    const bool close_refused = file_call_fails(FILE_CALL::CLOSE);
+    if (ok && !close_refused && notices_fd >= 0 && (held != kept.end() || kept.size() < most_kept)) {
+        if (held == kept.end())
+            kept.emplace(name, fd);
+        *complete = true;
+        return true;
+    }
+    if (held != kept.end())
+        kept.erase(held);
+    if (::close(fd) != 0 || close_refused)
         ok = false;
     *complete = ok;
     return true;
@@ -1150,10 +1275,16 @@ FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern
                                        bool pattern_applies_to_folders)
 {
     FOLDER_LISTING_PTR listing(std::make_unique<FOLDER_LISTING>().release());
-    if (!read_folder_names(folder.path(), &listing->names))
+    listing->pattern = pattern ? std::string(pattern).substr(0, 255) : std::string();
+    // A name the pattern leaves out whatever it is never reaches the
+    // listing's entries: it need not be sorted with them.
+    const bool pattern_decides = !listing->pattern.empty() && pattern_applies_to_folders;
+    const auto keep = [&](std::string_view name) {
+        return !pattern_decides || name_matches_pattern(name.data(), listing->pattern.c_str(), match_mode);
+    };
+    if (!read_folder_names(folder.path(), &listing->names, NAME_ORDER::SORTED, keep))
         return nullptr;
     listing->folder = folder;
-    listing->pattern = pattern ? std::string(pattern).substr(0, 255) : std::string();
     listing->include_hidden = include_hidden;
     listing->match_mode = match_mode;
     listing->pattern_applies_to_folders = pattern_applies_to_folders;
@@ -1203,6 +1334,28 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names)
         return false;
     names->clear();
     return read_folder_names(folder.path(), names);
+}
+
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,
+                       int32_t match_mode)
+{
+    if (!names)
+        return false;
+    names->clear();
+    // A prefix ignoring case, the usual ask, is compared with no measuring
+    // of either text.
+    const auto matches = [match_mode](std::string_view name, const std::string &pattern) {
+        if (match_mode == MATCH_BEGINS_WITH_IGNORE_CASE)
+            return name.size() >= pattern.size() && strncasecmp(name.data(), pattern.c_str(), pattern.size()) == 0;
+        return name_matches_pattern(name.data(), pattern.c_str(), match_mode);
+    };
+    const auto keep = [&](std::string_view name) {
+        for (const std::string &pattern : patterns)
+            if (!pattern.empty() && matches(name, pattern))
+                return true;
+        return false;
+    };
+    return read_folder_names(folder.path(), names, NAME_ORDER::SORTED, keep);
 }
 
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,

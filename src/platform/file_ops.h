@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ void close_folder_listing(FOLDER_LISTING_PTR &listing);
 // (hidden ones too); false when the folder cannot be read. For a caller
 // that picks from one listing by several patterns.
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names);
+// The same, only the names that match one of the patterns (an empty pattern
+// matches none): those of a large folder a caller picks from.
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,
+                       int32_t match_mode);
 
 // Collects the folders (want_folders) or the files of a folder; the pattern
 // applies to files only. Without append the list starts empty. False when

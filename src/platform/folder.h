@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data_device.h"
 
@@ -152,12 +154,29 @@ private:
 // its whole path, through a descriptor of its own, with no buffer. Opened at
 // construction and closed with the object; one that could not be opened
 // refuses every append.
+//
+// With kept_files, up to that many files stay open after their appends for
+// the next runs, each begun with begin_run: a run writes to a kept file with
+// no open and close. The system tells the object of every entry of the
+// folder deleted or renamed, and begin_run closes the kept files whose names
+// those were (all of them when it could not follow), so that a name always
+// means the file the folder holds under it now; a path that has come to name
+// another folder is opened again. Without the system's notices nothing is
+// kept.
 class FOLDER_APPENDS {
 public:
-    explicit FOLDER_APPENDS(const FOLDER &folder);
+    explicit FOLDER_APPENDS(const FOLDER &folder, size_t kept_files = 0);
     ~FOLDER_APPENDS();
     FOLDER_APPENDS(const FOLDER_APPENDS &) = delete;
     FOLDER_APPENDS &operator=(const FOLDER_APPENDS &) = delete;
+
+    const std::string &path() const { return folder_path; }
+    void begin_run();
+    size_t kept_count() const { return kept.size(); }
+    void close_kept_files();
+    // The kept files whose close failed since the last ask (a network file
+    // system tells a lost write only there), named once each.
+    std::vector<std::string> take_failed_closes();
 
     // Appends the bytes to the file of exactly this name. A file missing
     // under the name and every other case of it is made, as an update open
@@ -166,14 +185,21 @@ public:
     // file, refused, a name beyond ASCII): the caller goes the usual way.
     // True once opened, *complete telling whether every byte and the close
     // went through. Its calls meet the fault seam as an open, a write and a
-    // close.
+    // close, the file kept or not.
     bool append(const char *name, const void *bytes, size_t length, bool *complete);
 
 private:
     int open_or_make(const char *name);
+    void open_folder();
+    void close_kept(const std::string &name);
 
     std::string folder_path;
     int folder_fd = -1;
+    uint64_t folder_device = 0, folder_inode = 0;   // of folder_fd
+    size_t most_kept = 0;
+    int notices_fd = -1;   // the system's notices of the folder's entries
+    std::unordered_map<std::string, int> kept;   // name -> descriptor
+    std::vector<std::string> failed_closes;
 };
 
 // Adds a custom root (compared exactly), or replaces the folder of one.

@@ -57,7 +57,7 @@ bool IMAGE::save_png_file(const FOLDER &folder, const char *name)
     return with_file_written(folder, name, [this](DATA_FILE *file) { return write_png(file); });
 }
 
-bool save_png_file_packed(IMAGE *image, const FOLDER &folder, const char *name, PNG_PACKING packing)
+bool save_png_file_packed(const IMAGE *image, const FOLDER &folder, const char *name, PNG_PACKING packing)
 {
     return with_file_written(folder, name,
                              [image, packing](DATA_FILE *file) { return write_png_packed(image, file, packing); });

@@ -153,6 +153,14 @@ constexpr size_t DEFLATE_LOOKAHEAD = 262;   // the bytes zlib's window holds bey
 constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
 constexpr int FAST_LEVEL = 1;
 constexpr int SMALL_LEVEL = 6;   // zlib's default level, which libpng keeps
+// zlib's last level of quick matching: a logo's flat areas and edges pack
+// nearly as small as at SMALL_LEVEL, in half its time.
+constexpr int BALANCED_LEVEL = 3;
+
+int deflate_level(PNG_PACKING packing)
+{
+    return packing == PNG_PACKING_FAST ? FAST_LEVEL : packing == PNG_PACKING_BALANCED ? BALANCED_LEVEL : SMALL_LEVEL;
+}
 // The five filters in libpng's order of trying them.
 enum : uint8_t { NO_FILTER, SUB_FILTER, UP_FILTER, AVERAGE_FILTER, PAETH_FILTER, FILTER_COUNT };
 
@@ -406,7 +414,7 @@ private:
 bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_STREAM *stream)
 {
     const bool fast = packing == PNG_PACKING_FAST;
-    const int level = fast ? FAST_LEVEL : SMALL_LEVEL;
+    const int level = deflate_level(packing);
     const size_t data_size = row_data_size(image);
     const int window_bits = deflate_window_bits(data_size);
     constexpr size_t HEADER_BYTES = 2;
@@ -461,7 +469,7 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     return ok;
 }
 
-bool encode_png(png_structp png, png_infop info, IMAGE *image, PNG_PACKING packing,
+bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING packing,
                 const IMAGE_DATA_STREAM &stream)
 {
     if (setjmp(png_jmpbuf(png)))
@@ -471,7 +479,9 @@ bool encode_png(png_structp png, png_infop info, IMAGE *image, PNG_PACKING packi
         // all five filters on every row and deflates at level 6, which
         // costs several times the encoding for a fifth fewer bytes.
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-        png_set_compression_level(png, 1);
+        png_set_compression_level(png, FAST_LEVEL);
+    } else if (packing == PNG_PACKING_BALANCED) {
+        png_set_compression_level(png, BALANCED_LEVEL);
     }
     png_set_IHDR(png, info, static_cast<png_uint_32>(image->width),
                  static_cast<png_uint_32>(image->height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
@@ -849,7 +859,7 @@ bool IMAGE::write_png(DATA_DEVICE *device)
     return write_png_packed(this, device, PNG_PACKING_SMALL);
 }
 
-bool write_png_packed(IMAGE *image, DATA_DEVICE *device, PNG_PACKING packing)
+bool write_png_packed(const IMAGE *image, DATA_DEVICE *device, PNG_PACKING packing)
 {
     if (!device || !image || !image->has_pixels() || image->width <= 0 || image->height <= 0)
         return false;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "utilities/calendar_date.h"
@@ -84,11 +86,47 @@ std::unique_ptr<TXT_FILE_CACHE_ITEM[]> allocate_items(int32_t count)
                                                       TXT_FILE_CACHE_ITEM[static_cast<size_t>(count)]);
 }
 
+// The text folders' appends of the last flush, by TXT_FILE_FOLDER: a
+// league's team and league files take lines at nearly every flush, so they
+// stay open for the next (FOLDER_APPENDS follows the folder's changes in
+// between). A player's history takes a line now and then:
+// those files are opened for each flush as before.
+std::unique_ptr<FOLDER_APPENDS> kept_appends[3];
+
+// Files kept open in each of the two folders: a share of what the system
+// lets the program open, the rest left to everything else.
+// A kept file's close comes after the flush that wrote its last lines: a
+// loss told there is logged as a failed write of the file.
+void log_failed_closes(FOLDER_APPENDS &appends)
+{
+    for (const std::string &name : appends.take_failed_closes())
+        silent_error_msg(
+            ("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: " + name).c_str());
+}
+
+size_t kept_files_of(TXT_FILE_FOLDER which)
+{
+    if (which == TXT_FILE_FOLDER::PLAYERS)
+        return 0;
+    constexpr rlim_t MOST_KEPT = 2048;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 0;
+    return static_cast<size_t>(std::min(MOST_KEPT, limit.rlim_cur / 8));
+}
+
 } // namespace
 
 void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider)
 {
     folder_provider = provider;
+    // Another league's folders, or none: the files of the old ones close.
+    for (std::unique_ptr<FOLDER_APPENDS> &appends : kept_appends)
+        if (appends) {
+            appends->close_kept_files();
+            log_failed_closes(*appends);
+            appends.reset();
+        }
 }
 
 const TXT_FILE_FOLDER_PROVIDER &txt_file_folder_provider()
@@ -247,11 +285,20 @@ bool TXT_FILE_CACHE::has_unknown_type() const
 
 // The three folders of a flush, each asked of the provider once, when a file
 // of it is first written (not once a file), and held open for the flush's
-// appends.
+// appends: those of the last flush when the folder is the same.
 struct TXT_FILE_CACHE::FLUSH_FOLDERS {
     std::optional<FOLDER> folders[3];   // by TXT_FILE_FOLDER
-    std::optional<FOLDER_APPENDS> appends[3];
     bool found[3] = {};
+
+    FLUSH_FOLDERS() = default;
+    FLUSH_FOLDERS(const FLUSH_FOLDERS &) = delete;
+    FLUSH_FOLDERS &operator=(const FLUSH_FOLDERS &) = delete;
+    ~FLUSH_FOLDERS()
+    {
+        for (size_t at = 0; at < 3; ++at)
+            if (found[at])
+                log_failed_closes(*kept_appends[at]);
+    }
 
     const FOLDER *get(TXT_FILE_FOLDER which)
     {
@@ -259,12 +306,15 @@ struct TXT_FILE_CACHE::FLUSH_FOLDERS {
         if (!folders[at]) {
             folders[at].emplace();
             found[at] = get_txt_file_folder(which, &*folders[at]);
-            if (found[at])
-                appends[at].emplace(*folders[at]);
+            std::unique_ptr<FOLDER_APPENDS> &appends = kept_appends[at];
+            if (found[at] && appends && appends->path() == folders[at]->path())
+                appends->begin_run();
+            else if (found[at])
+                appends = std::make_unique<FOLDER_APPENDS>(*folders[at], kept_files_of(which));
         }
         return found[at] ? &*folders[at] : nullptr;
     }
-    FOLDER_APPENDS &appends_of(TXT_FILE_FOLDER which) { return *appends[static_cast<size_t>(which)]; }
+    FOLDER_APPENDS &appends_of(TXT_FILE_FOLDER which) { return *kept_appends[static_cast<size_t>(which)]; }
 };
 
 void TXT_FILE_CACHE::flush_txt_file_cache()

@@ -102,6 +102,34 @@ TEST_F(FileOps, ListingsMatchByModeAndHideDotFiles)
     EXPECT_EQ(open_folder_listing(missing, nullptr, false, 0, false), nullptr);
 }
 
+// The names a caller picks from by several patterns: those matching any,
+// in the listing's order, a name beyond ASCII matched in the program's text.
+TEST_F(FileOps, NamesListedByPatternsAreTheListingsMatches)
+{
+    // 0xE9, e acute in the program's text, is two bytes in the folder.
+    for (const char *name : {"Hawks_110.png", "hawks.png", "Eagles.png", "Zebras.txt", "\xe9toiles.png"})
+        write_file(work, name, "x");
+    using NAMES = std::vector<std::string>;
+    struct CASE {
+        std::vector<std::string> patterns;
+        int mode;
+        NAMES expected;
+    };
+    const CASE cases[] = {
+        {{"HAWKS", "zeb"}, MATCH_BEGINS_WITH_IGNORE_CASE, NAMES{"hawks.png", "Hawks_110.png", "Zebras.txt"}},
+        {{"Hawks"}, MATCH_BEGINS_WITH, NAMES{"Hawks_110.png"}},
+        {{"\xe9t"}, MATCH_BEGINS_WITH_IGNORE_CASE, NAMES{"\xe9toiles.png"}},
+        {{".PNG"}, MATCH_ENDS_WITH_IGNORE_CASE, NAMES{"Eagles.png", "hawks.png", "Hawks_110.png", "\xe9toiles.png"}},
+        {{"", "eagles.png.more"}, MATCH_BEGINS_WITH_IGNORE_CASE, NAMES{}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.patterns.front() + " mode " + std::to_string(c.mode));
+        NAMES names{"left from before"};
+        ASSERT_TRUE(list_folder_names(work, &names, c.patterns, c.mode));
+        EXPECT_EQ(names, c.expected);
+    }
+}
+
 TEST_F(FileOps, UpdateModeCreatesOnlyAMissingFile)
 {
     FILE *file = work.open_file("r+b", "new.dat");
@@ -609,4 +637,79 @@ TEST_F(FileOps, AnAppendIntoAFolderOfKeptNamesFollowsChangesFromOutside)
         EXPECT_EQ(complete, c.appended);
         EXPECT_EQ(read_file(folder, c.landed), c.contents);
     }
+}
+
+// Files kept open between runs of appends take the next run's bytes only
+// while the folder holds them under their names: a file renamed away,
+// deleted and made again, or another renamed over it between the runs, or
+// the folder itself replaced, sends the bytes to the file the name means
+// now. A file emptied in place is the same file, and takes them after its
+// new contents.
+TEST_F(FileOps, AppendsKeptOpenFollowTheFolderBetweenRuns)
+{
+    struct CASE {
+        const char *title;
+        std::function<void(FOLDER &)> between;   // what happens between the runs
+        const char *contents;                    // of a.txt after the second run
+        const char *archive;                     // of a_1.txt after the runs, or null
+    };
+    const CASE cases[] = {
+        {"nothing", [](FOLDER &) {}, "onetwo", nullptr},
+        {"renamed away", [](FOLDER &f) { ASSERT_TRUE(f.move_file("a.txt", f, "a_1.txt")); }, "two", "one"},
+        {"deleted and made again from outside",
+         [](FOLDER &f) {
+             ASSERT_TRUE(f.delete_file("a.txt"));
+             write_file(f, "a.txt", "new");
+         },
+         "newtwo", nullptr},
+        {"another renamed over it",
+         [](FOLDER &f) {
+             write_file(f, "c.txt", "other");
+             ASSERT_EQ(std::rename(f.native_path("c.txt").c_str(), f.native_path("a.txt").c_str()), 0);
+         },
+         "othertwo", nullptr},
+        {"emptied in place", [](FOLDER &f) { write_file(f, "a.txt", "new"); }, "newtwo", nullptr},
+    };
+    int number = 0;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.title);
+        FOLDER folder = work;
+        ASSERT_TRUE(folder.enter_subfolder(("kept" + std::to_string(number++)).c_str(), true));
+        FOLDER_APPENDS appends(folder, 1);
+        bool complete = false;
+        appends.begin_run();
+        ASSERT_TRUE(appends.append("a.txt", "one", 3, &complete));
+        ASSERT_TRUE(appends.append("b.txt", "b", 1, &complete));
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(appends.kept_count(), 1u);   // a.txt; b.txt went past the room
+        c.between(folder);
+        appends.begin_run();
+        ASSERT_TRUE(appends.append("a.txt", "two", 3, &complete));
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(read_file(folder, "a.txt"), c.contents);
+        if (c.archive) {
+            EXPECT_EQ(read_file(folder, "a_1.txt"), c.archive);
+        }
+        EXPECT_EQ(read_file(folder, "b.txt"), "b");
+    }
+
+    // The folder above moved away and the folder made again under its
+    // path (the folder itself told of nothing): the next run writes into
+    // the new one.
+    FOLDER folder = work;
+    ASSERT_TRUE(folder.enter_subfolder("above", true));
+    ASSERT_TRUE(folder.enter_subfolder("replaced", true));
+    FOLDER_APPENDS appends(folder, 4);
+    bool complete = false;
+    appends.begin_run();
+    ASSERT_TRUE(appends.append("new.txt", "x", 1, &complete));
+    EXPECT_EQ(appends.kept_count(), 1u);
+    ASSERT_EQ(std::rename(work.native_path("above").c_str(), work.native_path("moved").c_str()), 0);
+    FOLDER again = work;
+    ASSERT_TRUE(again.enter_subfolder("above", true));
+    ASSERT_TRUE(again.enter_subfolder("replaced", true));
+    appends.begin_run();
+    ASSERT_TRUE(appends.append("new.txt", "z", 1, &complete));
+    EXPECT_EQ(file_text(work.native_path("moved") + "/replaced/new.txt"), "x");
+    EXPECT_EQ(read_file(again, "new.txt"), "z");
 }

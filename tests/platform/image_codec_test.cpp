@@ -593,6 +593,55 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
     }
 }
 
+// The logos' packing: the small packing's rows (every filter tried), only
+// deflated at another level, so each pixel reads back as written. The
+// hashes are of files libpng's own row writer made at that level.
+TEST(PngCodec, BalancedPackingKeepsTheSmallPackingsRows)
+{
+    struct CASE {
+        const char *name;
+        int16_t width, height;   // 0: the shield template at its own size
+        uint64_t expected;
+    };
+    const CASE cases[] = {
+        {"one wide, libpng's own rows", 1, 40, 0xad07a60f2448cd1eull},
+        {"a 16 pixel copy, narrow window", 16, 16, 0xded069a12999fc33ull},
+        {"a 110 pixel copy", 110, 110, 0xb45051967fd6ca85ull},
+        {"a template", 0, 0, 0x23ac2c41dea77956ull},
+    };
+    const auto hash = [](const BYTES &bytes) {
+        uint64_t value = 14695981039346656037ull;
+        for (uint8_t byte : bytes)
+            value = (value ^ byte) * 1099511628211ull;
+        return value;
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        IMAGE image(c.width, c.height);
+        if (c.width == 0)
+            ASSERT_TRUE(load_png(file_bytes(source_data_folder() + "/logo_templates/team_logo_shield.png"), &image));
+        else if (c.width == 1)
+            fill_pattern(&image);
+        else
+            fill_smooth(&image);
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(write_png_packed(&image, &device, PNG_PACKING_BALANCED));
+        const BYTES balanced = device.contents();
+        const BYTES small = png_of(image);
+        IMAGE back;
+        ASSERT_TRUE(load_png(balanced, &back));
+        EXPECT_EQ(rgba_bytes(back), rgba_bytes(image));
+        const size_t size = (static_cast<size_t>(image.width) * 4 + 1) * static_cast<size_t>(image.height);
+        EXPECT_EQ(inflated_rows(balanced, size), inflated_rows(small, size));
+        // Level 3 in the stream's header: zlib's flag for the quick levels.
+        const std::string text(balanced.begin(), balanced.end());
+        const size_t idat = text.find("IDAT");
+        ASSERT_NE(idat, std::string::npos);
+        EXPECT_EQ(balanced[idat + 5] >> 6, 1);
+        EXPECT_EQ(hash(balanced), c.expected) << std::hex << hash(balanced);
+    }
+}
+
 TEST(JpegCodec, RoundTripWithinTolerance)
 {
     IMAGE image(64, 48);

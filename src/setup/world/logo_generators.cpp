@@ -84,9 +84,7 @@ bool save_logo(const IMAGE &picture, const FOLDER &folder, const std::string &fi
         error_msgbox(write_protected, file_name.c_str());
         return false;
     }
-    IMAGE copy;
-    copy.copy(&picture);
-    if (!copy.save_png_file(folder, file_name.c_str())) {
+    if (!save_logo_png_file(picture, folder, file_name.c_str())) {
         error_msgbox(not_saved, file_name.c_str());
         return false;
     }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/png_packing.h"
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
@@ -73,13 +75,17 @@ std::string name_form(const std::string &text, bool keep_blanks)
     return form.c_str();
 }
 
-// The folder's names, read once for all the forms looked for in it:
-// nothing is written there between the looks, and the game's folder holds
-// every team's sized logos.
-std::vector<std::string> listed_names(const FOLDER &folder)
+// The folder's names that begin with one of the forms (as a listing cuts
+// them), read once for all the forms looked for in it: nothing is written
+// there between the looks, and the game's folder holds every team's sized
+// logos, which only the names looked for need be sorted among.
+std::vector<std::string> listed_names(const FOLDER &folder, std::span<const std::string> forms)
 {
+    std::vector<std::string> patterns;
+    for (const std::string &form : forms)
+        patterns.push_back(form.substr(0, 255));
     std::vector<std::string> names;
-    list_folder_names(folder, &names);
+    list_folder_names(folder, &names, patterns, MATCH_BEGINS_WITH_IGNORE_CASE);
     return names;
 }
 
@@ -112,11 +118,12 @@ bool read_picture(const FOLDER &folder, const std::string &name, IMAGE *picture)
 
 bool save_picture(const IMAGE &picture, const FOLDER &folder, const std::string &name)
 {
-    IMAGE copy;
-    copy.copy(&picture);
-    if (strcasecmp(extension_of(name).c_str(), "jpg") == 0)
+    if (strcasecmp(extension_of(name).c_str(), "jpg") == 0) {
+        IMAGE copy;
+        copy.copy(&picture);
         return copy.save_jpeg_file(folder, name.c_str(), LOGO_JPEG_QUALITY, false);
-    return copy.save_png_file(folder, name.c_str());
+    }
+    return save_logo_png_file(picture, folder, name.c_str());
 }
 
 std::unique_ptr<IMAGE> logos_copy_of(const IMAGE &picture)
@@ -170,6 +177,12 @@ int read_logo_name_colours(const char *file_name, uint32_t *colours, int max_col
     if (!name.empty())
         name.pop_back();
     return read_logo_file_name_colours(name.c_str(), colours, max_colours);
+}
+
+bool save_logo_png_file(const IMAGE &picture, const FOLDER &folder, const char *file_name)
+{
+    // A new league writes some two thousand of these at once.
+    return save_png_file_packed(&picture, folder, file_name, PNG_PACKING_BALANCED);
 }
 
 bool write_logo_files(DATABASE *, const FOLDER &folder, const char *file_name, const IMAGE *picture,
@@ -234,7 +247,7 @@ bool find_team_logo(DATABASE *database, TEAM *team, bool custom_first)
     std::vector<std::string> gathered;
     for (const FOLDER *folder : order) {
         const bool is_custom = folder == &custom;
-        const std::vector<std::string> listed = listed_names(*folder);
+        const std::vector<std::string> listed = listed_names(*folder, forms);
         for (size_t f = 0; f < std::size(forms); ++f) {
             if (f == 3 && team->nickname.is_empty())
                 return false;   // without a nickname only the first three forms count
@@ -302,7 +315,7 @@ bool find_league_logo(DATABASE *database, LEAGUE *league)
     std::string found_name;
     bool from_custom = false;
     for (const FOLDER *folder : {&logos, &custom}) {
-        const std::vector<std::string> listed = listed_names(*folder);
+        const std::vector<std::string> listed = listed_names(*folder, forms);
         for (const std::string &form : forms) {
             for (const std::string &name : candidates(*folder, listed, form, base))
                 if (read_picture(*folder, name, &picture)) {

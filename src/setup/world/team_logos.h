@@ -42,6 +42,9 @@ bool find_league_logo(DATABASE *database, LEAGUE *league);
 bool create_random_team_logo(DATABASE *database, TEAM *team);
 bool create_random_league_logo(DATABASE *database, LEAGUE *league);
 
+// Writes the picture as a PNG logo file the way every logo is written;
+// false when it cannot be.
+bool save_logo_png_file(const IMAGE &picture, const FOLDER &folder, const char *file_name);
 // The sized copies of the logo file that are missing, made from picture and
 // added to cache (which loses every picture not 150 x 150); with
 // delete_first the old copies go first. False when a copy is missing and
