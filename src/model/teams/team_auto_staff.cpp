@@ -422,11 +422,18 @@ void STAFF_BUILDER::fill_bullpen()
             }
 
     sort_by(relief_field());
+    // Each slot takes the first pitcher with no role or a spot start. A
+    // filled slot gives its pitcher a relief role and none loses his, so
+    // the pitchers before the last one taken stay passed over: each slot's
+    // look goes on from there.
+    size_t next = 0;
     const auto fill = [&](int32_t *slot) {
-        for (const STAFF_PITCHER &pitcher : pitchers) {
-            const int role = team.get_pitching_staff_role(pitcher.player->player_id);
+        for (; next < pitchers.size(); ++next) {
+            const int32_t player_id = pitchers[next].player->player_id;
+            const int role = team.get_pitching_staff_role(player_id);
             if (role == 0 || role == STAFF_GROUP_SPOT_STARTER) {
-                *slot = pitcher.player->player_id;
+                *slot = player_id;
+                ++next;
                 return;
             }
         }

@@ -97,6 +97,7 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
 struct CHART_SCRATCH {
     std::vector<CANDIDATE> candidates;
     std::vector<CANDIDATE *> order;
+    std::vector<CANDIDATE *> bench;
     // The team's candidates as the four kinds' builds of one refresh
     // gather them, before any kind's choice, with their ids' filter.
     std::vector<CANDIDATE> gathered;
@@ -115,6 +116,7 @@ public:
         , chart(target ? target : team.depth_chart[kind])
         , candidates(scratch.candidates)
         , order(scratch.order)
+        , bench(scratch.bench)
     {
         const DATABASE *database = depth_chart_builder_main_database();
         league = database ? database->get_league(team.league_id) : nullptr;
@@ -199,6 +201,10 @@ private:
     // Empty at the start; order points into candidates once they are all in.
     std::vector<CANDIDATE> &candidates;
     std::vector<CANDIDATE *> &order;
+    // The candidates of order who start nowhere, in its order: the backups'
+    // picks, made once the starters stand.
+    std::vector<CANDIDATE *> &bench;
+    void list_bench();
     // Each chart position's starter id as 1 + the index of its first
     // candidate, 0 when no candidate has the id.
     size_t owner[DH + 1] = {};
@@ -680,11 +686,23 @@ void DEPTH_CHART_BUILDER::set_listed_positions()
             player->position = static_cast<uint8_t>(position);
 }
 
+void DEPTH_CHART_BUILDER::list_bench()
+{
+    bench.clear();
+    for (CANDIDATE *candidate : order)
+        if (!is_starter(*candidate))
+            bench.push_back(candidate);
+}
+
+// The starters stand: only backup entries are written from here on.
 void DEPTH_CHART_BUILDER::add_backups()
 {
+    list_bench();
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= last_position; ++position) {
-        if (position == DH)
+        if (position == DH) {
             sort_by(kind % 2 == 0 ? PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR : PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL);
+            list_bench();
+        }
         const CANDIDATE *starter = starter_at(position);
         if (!starter)
             continue;
@@ -692,8 +710,8 @@ void DEPTH_CHART_BUILDER::add_backups()
         if (position > DEPTH_CHART_BUILDER_RIGHT_FIELD || starter->rating[position] >= DEFENSIVE_SUB_FULL_RATING)
             continue;
         const int wanted = round_to_int(DEFENSIVE_SUB_SHARE * starter->rating[position]);
-        for (const CANDIDATE *candidate : order)
-            if (!is_starter(*candidate) && candidate->rating[position] > wanted) {
+        for (const CANDIDATE *candidate : bench)
+            if (candidate->rating[position] > wanted) {
                 chart[position].backups[2] = {candidate->player->player_id, 0, 0};
                 break;
             }
@@ -704,29 +722,28 @@ void DEPTH_CHART_BUILDER::add_utility_players(int position, const CANDIDATE &sta
 {
     DEPTH_CHART_ENTRY &entry = chart[position];
     int slot = 0;
-    for (const CANDIDATE *candidate : order) {
+    for (const CANDIDATE *candidate : bench) {
         if (slot == 2)
             break;
         const int rating = candidate->rating[position];
-        if (is_starter(*candidate)
-            || !(position == DH || candidate->player->position == position || rating > 0
-                 || rating > starter.rating[position]))
+        if (!(position == DH || candidate->player->position == position || rating > 0
+              || rating > starter.rating[position]))
             continue;
         entry.backups[slot] = {candidate->player->player_id, utility_starts(slot, position, *candidate, starter), 0};
         ++slot;
     }
     if (entry.backups[0].player_id != 0)
         return;
-    for (const CANDIDATE *candidate : order)
-        if (!is_starter(*candidate) && candidate->rating[position] >= 1) {
+    for (const CANDIDATE *candidate : bench)
+        if (candidate->rating[position] >= 1) {
             entry.backups[0] = {candidate->player->player_id, 1, 0};
             return;
         }
     if (position >= DH)
         return;
     const CANDIDATE *best = nullptr;
-    for (const CANDIDATE *candidate : order)
-        if (!is_starter(*candidate) && candidate->player->fielding_experience[position] > 0
+    for (const CANDIDATE *candidate : bench)
+        if (candidate->player->fielding_experience[position] > 0
             && candidate->unscaled[position] > (best ? best->unscaled[position] : 0))
             best = candidate;
     if (best)

@@ -29,6 +29,9 @@ struct DISABLED_IDS_SCRATCH {
     bool lent = false;
 };
 using DISABLED_IDS_LOAN = SCRATCH_LOAN<DISABLED_IDS_SCRATCH>;
+constexpr uint32_t DISABLED_ID_FILTER_BITS = 1024;
+constexpr uint64_t disabled_id_bit(int32_t id) { return uint64_t{1} << (static_cast<uint32_t>(id) % 64); }
+constexpr size_t disabled_id_word(int32_t id) { return static_cast<uint32_t>(id) % DISABLED_ID_FILTER_BITS / 64; }
 
 constexpr int SIXTY_DAYS = 60;
 constexpr int DEFAULT_LIST_LENGTH = 15;
@@ -298,8 +301,15 @@ void TEAM::update_disabled_list()
     DISABLED_IDS_LOAN loan(kept_disabled_ids);
     std::vector<int32_t> &disabled = loan.get().ids;
     get_organization_disabled_ids(&disabled);
-    const auto was_disabled = [&disabled](const PLAYER &player) {
-        return std::binary_search(disabled.begin(), disabled.end(), player.player_id);
+    // Bit (id mod 1024) of each listed id: the lists are short, so a clear
+    // bit answers most players (the healthy ones) without the search.
+    uint64_t listed_bits[DISABLED_ID_FILTER_BITS / 64] = {};
+    for (const int32_t id : disabled)
+        listed_bits[disabled_id_word(id)] |= disabled_id_bit(id);
+    const auto was_disabled = [&disabled, &listed_bits](const PLAYER &player) {
+        const int32_t id = player.player_id;
+        return (listed_bits[disabled_id_word(id)] & disabled_id_bit(id)) != 0
+               && std::binary_search(disabled.begin(), disabled.end(), id);
     };
     for (PLAYER *player : walk) {
         if (!player)

@@ -10,6 +10,8 @@
 #include "app/app_state.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/statistic_code_comparators.h"
+#include "model/people/statistic_codes.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/scratch_loan.h"
@@ -93,12 +95,18 @@ void give_position(LINEUP &lineup, int position, int32_t player_id)
             spot.position = static_cast<uint8_t>(position);
 }
 
-// A batter of the order being built and the two keys he is ranked by.
+// A batter of the order being built and the two keys he is ranked by,
+// with his projected slugging and average as the statistic orders read
+// them (his totals stay as projected while the order is built).
 struct BATTER {
     PLAYER *player = nullptr;
     uint8_t position = 0;
     int key_1 = 0;
     int key_2 = 0;
+    bool has_slugging = false;
+    bool has_average = false;
+    double slugging = 0;
+    double average = 0;
 };
 
 int by_key_1(const BATTER &a, const BATTER &b)
@@ -115,13 +123,19 @@ int by_key_2(const BATTER &a, const BATTER &b)
     return a.key_2 != b.key_2 ? (a.key_2 > b.key_2 ? -1 : 1) : compare_players_by_name(a.player, b.player, false);
 }
 
+// As compare_players_by_statistic, which settles figures that differ as
+// here; equal or missing ones go to it for its further rules.
 int by_slugging(const BATTER &a, const BATTER &b)
 {
+    if (a.has_slugging && b.has_slugging && a.slugging != b.slugging)
+        return compare_values(a.slugging, b.slugging, false);
     return compare_players_by_statistic(a.player, b.player, SLUGGING_CODE, false);
 }
 
 int by_average(const BATTER &a, const BATTER &b)
 {
+    if (a.has_average && b.has_average && a.average != b.average)
+        return compare_values(a.average, b.average, false);
     return compare_players_by_statistic(a.player, b.player, BATTING_AVERAGE_CODE, false);
 }
 
@@ -211,6 +225,8 @@ bool TEAM::build_lineup(int kind, bool traditional)
             batter.key_1 = right ? v.offensive_value_vsr : v.offensive_value_vsl;
             batter.key_2 = right ? v.leadoff_value_vsr : v.leadoff_value_vsl;
         }
+        batter.has_slugging = get_batting_statistic(player->batting_totals, SLUGGING_CODE, &batter.slugging);
+        batter.has_average = get_batting_statistic(player->batting_totals, BATTING_AVERAGE_CODE, &batter.average);
     }
 
     LINEUP &lineup = lineups[kind];
