@@ -398,11 +398,24 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     // one a face costs its page faults.
     thread_local std::vector<float> grid, across, column_shares, row_scales, run_scales, run_modulations;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
+    // Four cells at a time, each lane the cell's own sum in the same order;
+    // a plain pointer, since the steps' bytes may alias the grid's floats.
+    float *cells = grid.data();
+    const size_t cell_count = grid.size();
     for (size_t i = 0; i < face.texture.size(); ++i) {
         const int8_t *steps = texture_basis.steps[i].data();
-        const float scale = texture_basis.scales[i];
-        for (size_t cell = 0; cell < grid.size(); ++cell)
-            grid[cell] += face.texture[i] * (steps[cell] * scale);
+        const float scale = texture_basis.scales[i], weight = face.texture[i];
+        const FLOATS scales = {scale, scale, scale, scale}, weights = {weight, weight, weight, weight};
+        size_t cell = 0;
+        for (; cell + 4 <= cell_count; cell += 4) {
+            const INTS four = {steps[cell], steps[cell + 1], steps[cell + 2], steps[cell + 3]};
+            FLOATS sum;
+            std::memcpy(&sum, cells + cell, sizeof sum);
+            sum += weights * (__builtin_convertvector(four, FLOATS) * scales);
+            std::memcpy(cells + cell, &sum, sizeof sum);
+        }
+        for (; cell < cell_count; ++cell)
+            cells[cell] += weight * (steps[cell] * scale);
     }
     const bool has_detail = !detail_texture.is_empty() && !modulation.empty();
     const int32_t width = mean_texture.width, height = mean_texture.height;
