@@ -1,6 +1,7 @@
 // pixel_bytes.cpp - pixel words to R, G, B, A bytes, four pixels a step.
 #include "platform/pixel_bytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -54,4 +55,42 @@ void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *byte
         bytes[i * 4 + 2] = static_cast<uint8_t>(colour);
         bytes[i * 4 + 3] = static_cast<uint8_t>(colour >> 24);
     }
+}
+
+bool argb_words_match_rgba_bytes(const uint32_t *words, size_t count, const uint8_t *bytes)
+{
+    size_t i = 0;
+#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // A word's G and A bytes lie where the texel's do; its R and B lie
+    // where the texel's do once the word's two halves are swapped. Each
+    // side's differences gather over a block and are tested at its end, so
+    // a texture that differs is left after the first block that shows it.
+    const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+    const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
+    const __m128i zero = _mm_setzero_si128();
+    constexpr size_t BLOCK = 256;
+    while (i + 4 <= count) {
+        const size_t end = i + std::min(BLOCK, (count - i) & ~size_t{3});
+        __m128i same_places = zero, swapped_places = zero;
+        for (; i < end; i += 4) {
+            const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i *>(words + i));
+            const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i * 4));
+            const __m128i halves_swapped
+                = _mm_shufflehi_epi16(_mm_shufflelo_epi16(word, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+            same_places = _mm_or_si128(same_places, _mm_xor_si128(word, texel));
+            swapped_places = _mm_or_si128(swapped_places, _mm_xor_si128(halves_swapped, texel));
+        }
+        const __m128i differences
+            = _mm_or_si128(_mm_and_si128(same_places, green_alpha), _mm_and_si128(swapped_places, red_blue));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(differences, zero)) != 0xFFFF)
+            return false;
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t colour = words[i];
+        if (bytes[i * 4] != static_cast<uint8_t>(colour >> 16) || bytes[i * 4 + 1] != static_cast<uint8_t>(colour >> 8)
+            || bytes[i * 4 + 2] != static_cast<uint8_t>(colour) || bytes[i * 4 + 3] != static_cast<uint8_t>(colour >> 24))
+            return false;
+    }
+    return true;
 }

@@ -9,3 +9,7 @@
 // the words are also copied there in the same pass (a converted picture
 // that keeps what it was made from reads its words once).
 void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes, uint32_t *copy = nullptr);
+// Whether 4 * count bytes are what argb_words_to_rgba_bytes makes of the
+// words, found without writing them: a kept texture is checked against the
+// pixels it was made from on every picture.
+bool argb_words_match_rgba_bytes(const uint32_t *words, size_t count, const uint8_t *bytes);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 TEST(PixelBytes, EveryWordBecomesRedGreenBlueAlpha)
@@ -35,5 +36,37 @@ TEST(PixelBytes, EveryWordBecomesRedGreenBlueAlpha)
         }
         for (size_t i = count * 4; i < bytes.size(); ++i)
             EXPECT_EQ(bytes[i], 0xA5) << i;
+    }
+}
+
+// The match finds the conversion equal at every length a block or a step
+// of four leaves a tail of, and finds any one byte changed, wherever it
+// lies: in the G/A or R/B places, early, in a later block or in the tail.
+TEST(PixelBytes, WordsMatchOnlyTheirOwnBytes)
+{
+    for (size_t count : {0u, 1u, 3u, 4u, 7u, 255u, 256u, 257u, 515u}) {
+        SCOPED_TRACE(count);
+        std::vector<uint32_t> words(count);
+        uint32_t seed = static_cast<uint32_t>(count) * 131u + 7u;
+        for (uint32_t &word : words) {
+            seed = seed * 1664525u + 1013904223u;
+            word = seed;
+        }
+        std::vector<uint8_t> bytes(count * 4);
+        argb_words_to_rgba_bytes(words.data(), count, bytes.data());
+        EXPECT_TRUE(argb_words_match_rgba_bytes(words.data(), count, bytes.data()));
+        for (size_t at = 0; at < bytes.size(); ++at) {
+            for (uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}}) {
+                bytes[at] ^= flip;
+                EXPECT_FALSE(argb_words_match_rgba_bytes(words.data(), count, bytes.data())) << at;
+                bytes[at] ^= flip;
+            }
+        }
+        // The words' own bytes, unswapped, are not their texels.
+        if (count > 0) {
+            std::vector<uint8_t> unswapped(count * 4);
+            std::memcpy(unswapped.data(), words.data(), count * 4);
+            EXPECT_FALSE(argb_words_match_rgba_bytes(words.data(), count, unswapped.data()));
+        }
     }
 }

@@ -387,7 +387,7 @@ bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool 
 }
 
 // The part's texture and mip levels are what these uniform pixels make:
-// comparing the texture with the pixels' conversion, a block at a time,
+// comparing the texture with the pixels' conversion, without writing it,
 // costs less than converting them into it and building the levels again.
 // The conversion reorders each pixel's bytes alone, so equal bytes mean
 // equal pixels.
@@ -397,16 +397,7 @@ bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_
         || team_texture_side(pixels) != part.texture.width || part.texture.height != part.texture.width
         || part.texture.pixels.size() != pixels.size() * 4)
         return false;
-    constexpr size_t BLOCK = 256;
-    uint8_t converted[BLOCK * 4];
-    const uint8_t *texels = part.texture.pixels.data();
-    for (size_t at = 0; at < pixels.size(); at += BLOCK) {
-        const size_t count = std::min(BLOCK, pixels.size() - at);
-        argb_words_to_rgba_bytes(pixels.data() + at, count, converted);
-        if (std::memcmp(converted, texels + at * 4, count * 4) != 0)
-            return false;
-    }
-    return true;
+    return argb_words_match_rgba_bytes(pixels.data(), pixels.size(), part.texture.pixels.data());
 }
 
 // The part's texture is a copy of this default texture, and its levels

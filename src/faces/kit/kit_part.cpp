@@ -77,6 +77,27 @@ using FLOATS = float __attribute__((vector_size(16)));
 using INTS = int32_t __attribute__((vector_size(16)));
 using WORDS = uint32_t __attribute__((vector_size(16)));
 
+// Four steps widened to ints with their signs: each one loaded and
+// widened alone takes twice the instructions.
+template <typename STEP>
+INTS four_steps(const STEP *steps)
+{
+#if defined(__SSE2__)
+    if constexpr (sizeof(STEP) == 2) {
+        const __m128i loaded = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(steps));
+        return reinterpret_cast<INTS>(_mm_srai_epi32(_mm_unpacklo_epi16(loaded, loaded), 16));
+    } else {
+        int32_t bytes;
+        std::memcpy(&bytes, steps, sizeof bytes);
+        const __m128i loaded = _mm_cvtsi32_si128(bytes);
+        const __m128i pairs = _mm_unpacklo_epi8(loaded, loaded);
+        return reinterpret_cast<INTS>(_mm_srai_epi32(_mm_unpacklo_epi16(pairs, pairs), 24));
+    }
+#else
+    return INTS{steps[0], steps[1], steps[2], steps[3]};
+#endif
+}
+
 void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *positions)
 {
     if (weight == 0)
@@ -93,7 +114,7 @@ void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *posi
         for (; k + 4 <= count; k += 4) {
             FLOATS position;
             std::memcpy(&position, to + k, sizeof position);
-            const INTS four = {steps[k], steps[k + 1], steps[k + 2], steps[k + 3]};
+            const INTS four = four_steps(steps + k);
             const FLOATS move = __builtin_convertvector(four, FLOATS) * scales;
             position += weight * move;
             std::memcpy(to + k, &position, sizeof position);
@@ -398,11 +419,24 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     // one a face costs its page faults.
     thread_local std::vector<float> grid, across, column_shares, row_scales, run_scales, run_modulations;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
+    // Four cells at a time, each lane the cell's own sum in the same order;
+    // a plain pointer, since the steps' bytes may alias the grid's floats.
+    float *cells = grid.data();
+    const size_t cell_count = grid.size();
     for (size_t i = 0; i < face.texture.size(); ++i) {
         const int8_t *steps = texture_basis.steps[i].data();
-        const float scale = texture_basis.scales[i];
-        for (size_t cell = 0; cell < grid.size(); ++cell)
-            grid[cell] += face.texture[i] * (steps[cell] * scale);
+        const float scale = texture_basis.scales[i], weight = face.texture[i];
+        const FLOATS scales = {scale, scale, scale, scale}, weights = {weight, weight, weight, weight};
+        size_t cell = 0;
+        for (; cell + 4 <= cell_count; cell += 4) {
+            const INTS four = four_steps(steps + cell);
+            FLOATS sum;
+            std::memcpy(&sum, cells + cell, sizeof sum);
+            sum += weights * (__builtin_convertvector(four, FLOATS) * scales);
+            std::memcpy(cells + cell, &sum, sizeof sum);
+        }
+        for (; cell < cell_count; ++cell)
+            cells[cell] += weight * (steps[cell] * scale);
     }
     const bool has_detail = !detail_texture.is_empty() && !modulation.empty();
     const int32_t width = mean_texture.width, height = mean_texture.height;
