@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // The sum of length bytes continued from crc (0 to start), as zlib's
-// crc32(crc, bytes, length) gives it; any length, bytes may be null when
-// length is 0.
+// crc32(crc, bytes, length) gives it; any length. No bytes leave crc as it
+// is, null or not (zlib answers 0 for null, its way to ask the start).
 uint32_t crc32_sum(uint32_t crc, const void *bytes, size_t length);
 
 // Whether sums fold with carry-less multiplication. Turning it off makes
