@@ -73,18 +73,21 @@ constexpr uint64_t FOLD_512_HIGH = fold_constant(512 - 1);
 constexpr uint64_t FOLD_128_LOW = fold_constant(128 + 63);
 constexpr uint64_t FOLD_128_HIGH = fold_constant(128 - 1);
 
-__attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i block, __m128i constants)
+#define KVRN_CRC32_BODY __attribute__((target("pclmul,sse4.1"), always_inline)) inline
+
+KVRN_CRC32_BODY __m128i fold(__m128i block, __m128i constants)
 {
     return _mm_xor_si128(_mm_clmulepi64_si128(block, constants, 0x00), _mm_clmulepi64_si128(block, constants, 0x11));
 }
 
-__attribute__((target("pclmul,sse4.1"))) inline __m128i load(const unsigned char *at)
+KVRN_CRC32_BODY __m128i load(const unsigned char *at)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
 }
 
-// length is at least 64.
-__attribute__((target("pclmul,sse4.1"))) uint32_t folded_sum(uint32_t crc, const unsigned char *bytes, size_t length)
+// length is at least 64. Built twice: in the older encoding and in AVX's,
+// whose three-operand forms spare the register copies and separate loads.
+KVRN_CRC32_BODY uint32_t folded_body(uint32_t crc, const unsigned char *bytes, size_t length)
 {
     // The register before zlib's last inversion goes onto the first bytes.
     __m128i x0 = _mm_xor_si128(load(bytes), _mm_cvtsi32_si128(static_cast<int>(~crc)));
@@ -112,11 +115,27 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t folded_sum(uint32_t crc, const
     return zlib_sum(zlib_sum(0xFFFFFFFFu, last, sizeof last), bytes, length);
 }
 
+__attribute__((target("pclmul,sse4.1"))) uint32_t folded_sum(uint32_t crc, const unsigned char *bytes, size_t length)
+{
+    return folded_body(crc, bytes, length);
+}
+
+__attribute__((target("pclmul,avx"))) uint32_t folded_sum_avx(uint32_t crc, const unsigned char *bytes, size_t length)
+{
+    return folded_body(crc, bytes, length);
+}
+
 bool processor_folds()
 {
     // May run among the static constructors, before the library's own.
     __builtin_cpu_init();
     return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+}
+
+bool processor_has_avx()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
 }
 
 #else
@@ -126,9 +145,15 @@ bool processor_folds()
     return false;
 }
 
+bool processor_has_avx()
+{
+    return false;
+}
+
 #endif
 
 bool folding = processor_folds();
+bool avx = folding && processor_has_avx();
 
 } // namespace
 
@@ -137,7 +162,7 @@ uint32_t crc32_sum(uint32_t crc, const void *bytes, size_t length)
     const auto *at = static_cast<const unsigned char *>(bytes);
 #if KVRN_CRC32_FOLDING
     if (folding && length >= FOLD_MINIMUM)
-        return folded_sum(crc, at, length);
+        return avx ? folded_sum_avx(crc, at, length) : folded_sum(crc, at, length);
 #endif
     return length > 0 ? zlib_sum(crc, at, length) : crc;
 }
@@ -147,8 +172,9 @@ bool crc32_folds()
     return folding;
 }
 
-bool set_crc32_folding(bool on)
+bool set_crc32_folding(bool on, bool with_avx)
 {
     folding = on && processor_folds();
+    avx = folding && with_avx && processor_has_avx();
     return folding;
 }

@@ -12,7 +12,8 @@ uint32_t crc32_sum(uint32_t crc, const void *bytes, size_t length);
 
 // Whether sums fold with carry-less multiplication. Turning it off makes
 // every sum zlib's own (as on a processor without the instructions); it
-// cannot be turned on where the processor lacks them. Returns the setting
-// in force.
+// cannot be turned on where the processor lacks them; without with_avx
+// the folding keeps to the encoding before AVX. Returns the setting in
+// force.
 bool crc32_folds();
-bool set_crc32_folding(bool on);
+bool set_crc32_folding(bool on, bool with_avx = true);

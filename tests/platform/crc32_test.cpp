@@ -25,9 +25,11 @@ std::vector<unsigned char> random_bytes(size_t count, unsigned seed)
 }
 
 // Restores the processor's own setting after each test.
-class Crc32 : public testing::TestWithParam<bool> {
+// 0: zlib's; 1: folding in the encoding before AVX; 2: folding in AVX's
+// where the processor has it.
+class Crc32 : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override { set_crc32_folding(GetParam()); }
+    void SetUp() override { set_crc32_folding(GetParam() > 0, GetParam() == 2); }
     void TearDown() override { set_crc32_folding(true); }
 };
 
@@ -78,5 +80,7 @@ TEST_P(Crc32, ChainsAtEverySplitAndFromAnyStart)
                 << start << " " << length;
 }
 
-INSTANTIATE_TEST_SUITE_P(FoldingOnAndOff, Crc32, testing::Bool(),
-    [](const testing::TestParamInfo<bool> &info) { return info.param ? "Folding" : "Zlib"; });
+INSTANTIATE_TEST_SUITE_P(FoldingOnAndOff, Crc32, testing::Values(0, 1, 2),
+    [](const testing::TestParamInfo<int> &info) {
+        return info.param == 0 ? "Zlib" : info.param == 1 ? "Folding" : "FoldingAvx";
+    });
