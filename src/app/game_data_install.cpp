@@ -5,7 +5,6 @@
 
 #include <strings.h>
 
-#include <zlib.h>
 
 #include <cerrno>
 #include <chrono>
@@ -19,6 +18,7 @@
 
 #include "app/app_state.h"
 #include "app/replaced_file.h"
+#include "platform/crc32.h"
 #include "platform/data_file.h"
 #include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
@@ -73,8 +73,7 @@ using INSTALLED_LIST = std::map<std::string, uint32_t>;
 
 uint32_t text_crc32(const std::string &text)
 {
-    return static_cast<uint32_t>(
-        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(text.data()), static_cast<uInt>(text.size())));
+    return crc32_sum(0, text.data(), text.size());
 }
 
 std::string list_end_line(size_t count, uint32_t crc)

@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
-#include <zlib.h>
 
+#include "platform/crc32.h"
 #include "platform/file_fault_seam.h"
 #include "platform/owned_file.h"
 #include "platform/platform_error.h"
@@ -121,8 +121,7 @@ bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t lengt
     // picture) sums only its header byte, as the ask comes after the open.
     if (crc_through >= 0 && position == crc_through && length <= INT32_MAX
         && (sums_writes || position + length <= header_size())) {
-        written_crc = static_cast<uint32_t>(
-            crc32(written_crc, static_cast<const Bytef *>(bytes), static_cast<uInt>(length)));
+        written_crc = crc32_sum(written_crc, bytes, static_cast<size_t>(length));
         crc_through += length;
     } else {
         crc_through = -1;
@@ -274,7 +273,7 @@ bool DATA_FILE::take_stream(const FOLDER &folder, const char *name, int32_t open
     stream_position = 0;
     // A write open starts from an empty file; the others hold bytes this
     // object did not write.
-    written_crc = static_cast<uint32_t>(crc32(0L, Z_NULL, 0));
+    written_crc = 0;
     crc_through = open_mode == DATA_FILE_WRITE ? 0 : -1;
     sums_writes = false;
     if (open_mode != DATA_FILE_WRITE) {

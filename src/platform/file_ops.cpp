@@ -22,8 +22,8 @@
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
-#include <zlib.h>
 
+#include "platform/crc32.h"
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
@@ -1489,7 +1489,7 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
     // time clearing the buffer than reading them.
     constexpr size_t BUFFER_SIZE = 1 << 16;
     thread_local const std::unique_ptr<unsigned char[]> buffer(new unsigned char[BUFFER_SIZE]);
-    uLong sum = crc32(0L, Z_NULL, 0);
+    uint32_t sum = 0;
     int64_t total = 0;
     bool ok = true;
     for (;;) {
@@ -1509,7 +1509,7 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
                 break;
             got += static_cast<size_t>(read_now);
         }
-        sum = crc32(sum, buffer.get(), static_cast<uInt>(got));
+        sum = crc32_sum(sum, buffer.get(), got);
         total += static_cast<int64_t>(got);
         if (!ok || got < BUFFER_SIZE)
             break;

@@ -1,5 +1,6 @@
 // image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
 #include "platform/image.h"
+#include "platform/crc32.h"
 #include "platform/message.h"
 #include "platform/png_packing.h"
 #include "platform/pixel_bytes.h"
@@ -669,7 +670,7 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
             return nullptr;
         *length = big_endian_word(bytes + at);
         if (*length > size - at - CHUNK_FRAME || std::memcmp(bytes + at + 4, type, 4) != 0
-            || crc32(crc32(0L, Z_NULL, 0), bytes + at + 4, static_cast<uInt>(*length) + 4)
+            || crc32_sum(0, bytes + at + 4, static_cast<size_t>(*length) + 4)
                    != big_endian_word(bytes + at + 8 + *length))
             return nullptr;
         return bytes + at + 8;
@@ -836,7 +837,7 @@ bool png_chunks_are_whole(const uint8_t *bytes, size_t size)
         // checked: libpng fails on that one and only warns on another's.
         const bool is_critical = (type[0] & 0x20) == 0;
         if (is_critical
-            && crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length) + 4) != big_endian_word(type + 4 + length))
+            && crc32_sum(0, type, static_cast<size_t>(length) + 4) != big_endian_word(type + 4 + length))
             return false;
         // libpng takes image data only after the header, and the end only
         // after image data.

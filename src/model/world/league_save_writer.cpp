@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <zlib.h>
 
 #include "model/world/record_file_header.h"
+#include "platform/crc32.h"
 #include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
 #include "utilities/program_log.h"
@@ -161,12 +161,12 @@ bool LEAGUE_SAVE_WRITER::write_file(const char *name, const void *bytes, size_t 
     if (!file)
         return false;
     bool written = true;
-    uLong crc = crc32(0L, Z_NULL, 0);
+    uint32_t crc = 0;
     const char *next = static_cast<const char *>(bytes);
     for (size_t left = length; written && left > 0;) {
         const int32_t chunk = static_cast<int32_t>(std::min<size_t>(left, DATA_FILE_BUFFER_SIZE));
         written = file->write(next, chunk) == chunk;
-        crc = crc32(crc, reinterpret_cast<const Bytef *>(next), static_cast<uInt>(chunk));
+        crc = crc32_sum(crc, next, static_cast<size_t>(chunk));
         next += chunk;
         left -= static_cast<size_t>(chunk);
     }

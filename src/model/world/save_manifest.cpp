@@ -3,7 +3,6 @@
 #include "model/world/save_manifest.h"
 
 #include <strings.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +13,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/crc32.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 
@@ -25,9 +25,7 @@ constexpr int64_t FILE_SIZE_LIMIT = int64_t{1} << 48;
 
 uint32_t text_crc(const char *bytes, size_t length)
 {
-    uLong sum = crc32(0L, Z_NULL, 0);
-    // zlib takes at most 4 GB a call; the text is far smaller.
-    return static_cast<uint32_t>(crc32(sum, reinterpret_cast<const Bytef *>(bytes), static_cast<uInt>(length)));
+    return crc32_sum(0, bytes, length);
 }
 
 bool is_plain_part(std::string_view part)
