@@ -192,6 +192,26 @@ std::vector<std::vector<uint8_t>> patterned_mip_levels()
     return levels;
 }
 
+// The patterned levels bound as the faces' textures are: repeating,
+// trilinear, modulating the colour. Its name, for the caller to delete.
+GLuint bind_patterned_mip_texture()
+{
+    GLuint name = 0;
+    face_gl.GenTextures(1, &name);
+    face_gl.BindTexture(GL_TEXTURE_2D, name);
+    const std::vector<std::vector<uint8_t>> levels = patterned_mip_levels();
+    for (size_t level = 0; level < levels.size(); ++level)
+        face_gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, std::max(64 >> level, 1),
+                           std::max(32 >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].data());
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    face_gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    face_gl.Enable(GL_TEXTURE_2D);
+    return name;
+}
+
 // Of two frames read back: the pixels of the first not of the clear
 // colour, and the pixels whose bytes differ between them.
 std::pair<size_t, size_t> drawn_and_differing(const std::vector<uint8_t> &frame, const std::vector<uint8_t> &other)
@@ -218,19 +238,7 @@ std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_dep
     face_gl.Enable(GL_DEPTH_TEST);
     face_gl.DepthFunc(depth_function);
     face_gl.DepthMask(writes_depth ? GL_TRUE : GL_FALSE);
-    GLuint name = 0;
-    face_gl.GenTextures(1, &name);
-    face_gl.BindTexture(GL_TEXTURE_2D, name);
-    const std::vector<std::vector<uint8_t>> levels = patterned_mip_levels();
-    for (size_t level = 0; level < levels.size(); ++level)
-        face_gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, std::max(64 >> level, 1),
-                           std::max(32 >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].data());
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    face_gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    face_gl.Enable(GL_TEXTURE_2D);
+    const GLuint name = bind_patterned_mip_texture();
     struct CORNER {
         float s, t, x, y, z, r, g, b, a;
     };
@@ -326,19 +334,7 @@ std::vector<uint8_t> draw_lit_grid(bool by_calls)
     start_face_frame_scene();
     face_gl.Enable(GL_DEPTH_TEST);
     face_gl.DepthFunc(GL_LEQUAL);
-    GLuint name = 0;
-    face_gl.GenTextures(1, &name);
-    face_gl.BindTexture(GL_TEXTURE_2D, name);
-    const std::vector<std::vector<uint8_t>> levels = patterned_mip_levels();
-    for (size_t level = 0; level < levels.size(); ++level)
-        face_gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, std::max(64 >> level, 1),
-                           std::max(32 >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].data());
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    face_gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    face_gl.Enable(GL_TEXTURE_2D);
+    const GLuint name = bind_patterned_mip_texture();
     const GLfloat white[4] = {1, 1, 1, 1}, slanted[4] = {0.4f, 0.5f, 1, 0};
     face_gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, white);
     face_gl.Lightfv(GL_LIGHT0, GL_POSITION, slanted);
