@@ -93,8 +93,6 @@ std::unique_ptr<TXT_FILE_CACHE_ITEM[]> allocate_items(int32_t count)
 // those files are opened for each flush as before.
 std::unique_ptr<FOLDER_APPENDS> kept_appends[3];
 
-// Files kept open in each of the two folders: a share of what the system
-// lets the program open, the rest left to everything else.
 // A kept file's close comes after the flush that wrote its last lines: a
 // loss told there is logged as a failed write of the file.
 void log_failed_closes(FOLDER_APPENDS &appends)
@@ -104,6 +102,8 @@ void log_failed_closes(FOLDER_APPENDS &appends)
             ("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: " + name).c_str());
 }
 
+// Files kept open in each of the two folders: a share of what the system
+// lets the program open, the rest left to everything else.
 size_t kept_files_of(TXT_FILE_FOLDER which)
 {
     if (which == TXT_FILE_FOLDER::PLAYERS)

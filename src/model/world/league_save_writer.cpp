@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 
-
 #include "model/world/record_file_header.h"
 #include "platform/crc32.h"
 #include "platform/file_fault_seam.h"
@@ -172,8 +171,7 @@ bool LEAGUE_SAVE_WRITER::write_file(const char *name, const void *bytes, size_t 
     }
     const auto found = std::find_if(open_names.begin(), open_names.end(),
                                     [&file](const auto &open) { return open.first == file.get(); });
-    UNSYNCED_FILE made{found->second, file->folder(), file->name(), static_cast<int64_t>(length),
-                       static_cast<uint32_t>(crc)};
+    UNSYNCED_FILE made{found->second, file->folder(), file->name(), static_cast<int64_t>(length), crc};
     open_names.erase(found);
     if (!close_data_file(file) || !written) {
         leave_out(made.name, made.folder, made.file_name);
