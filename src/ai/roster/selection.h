@@ -347,6 +347,31 @@ public:
     // candidate's keys, player id, slot, is_pitcher and is_keeper only.
     bool might_choose(const SELECTION_POOL &pool, const SELECTION_ENTRY &candidate) const;
 
+    // After run_noting_closings, for walks over entries not in the pool
+    // that look for those a run might take were they added: each pass's
+    // closing (of MARKED_CLOSINGS) as the order its pass walks, the number
+    // (key above id, as place_number gives it) of the entry it closed at
+    // (0: never closed; UINT64_MAX: closed at the start) and how many its
+    // pass had room for; and the closings whose passes take players like
+    // an entry, by his entry alone, whatever the run's state. A run with
+    // entries added, none a keeper and none at or above the number of a
+    // closing whose pass takes players like him, chooses the same players
+    // in the same turns: each pass meets only entries it passes over before
+    // it closes, and takes nobody after.
+    struct CLOSING_MARK {
+        uint64_t number = 0;
+        SELECTION_POOL::ORDER order = SELECTION_POOL::BY_GENERAL;
+        int room = 0;
+    };
+    static constexpr int MARKED_CLOSINGS = 15;
+    const CLOSING_MARK &closing_mark(int which) const { return closings.marks[which]; }
+    uint32_t closings_taking(const SELECTION_ENTRY &entry, uint32_t among) const;
+    static uint64_t place_number(int16_t key, int32_t id)
+    {
+        return static_cast<uint64_t>(static_cast<int32_t>(key) + 32768) << 32
+               | static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u);
+    }
+
 private:
     struct RUN;
     // Where each pass (and each field position and bench) closed.
@@ -361,14 +386,25 @@ private:
         CLOSING_FILL_UP,
         CLOSING_COUNT
     };
+    // The order each closing's pass walks.
+    static constexpr SELECTION_POOL::ORDER CLOSING_ORDER[CLOSING_COUNT] = {
+        SELECTION_POOL::BY_PITCHING, SELECTION_POOL::BY_PITCHING, SELECTION_POOL::BY_VS_LEFT,
+        SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL,
+        SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL,
+        SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_HITTING,
+        SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL,  SELECTION_POOL::BY_GENERAL};
+    static_assert(CLOSING_DESIGNATED_HITTER == 11 && CLOSING_COUNT == MARKED_CLOSINGS);
     static constexpr int32_t CLOSED_AT_START = -1;
     static constexpr int32_t NEVER_CLOSED = -2;
     struct CLOSINGS {
         int32_t at[CLOSING_COUNT] = {};
+        CLOSING_MARK marks[CLOSING_COUNT] = {};
+        int16_t covers_position_rating = 0;
         size_t pool_size = 0;
         bool has_keepers_pass = false;
         bool is_valid = false;
     };
+    void mark_closings(const SELECTION_POOL &pool, const ROSTER_TEMPLATE &filled);
     std::vector<SELECTION_CHOICE> choices;
     std::vector<uint8_t> taken;
     CLOSINGS closings;

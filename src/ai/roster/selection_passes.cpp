@@ -5,6 +5,7 @@
 #include "model/ratings/value_grades.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace {
@@ -25,6 +26,10 @@ int middle_infield_positions(const SELECTION_ENTRY &entry)
         count += entry.defense[position] > BENCH_INFIELD_RATING ? 1 : 0;
     return count;
 }
+
+constexpr int16_t SELECTION_ENTRY::*PLACE_KEYS[SELECTION_POOL::ORDER_COUNT] = {
+    &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
+    &SELECTION_ENTRY::hitting_key};
 
 }   // namespace
 
@@ -323,8 +328,65 @@ const std::vector<SELECTION_CHOICE> &ROSTER_SELECTION::run_noting_closings(const
     noting_closings = false;
     closings.pool_size = pool.size();
     closings.has_keepers_pass = policy.keeper_test != KEEPER_TEST::NONE;
+    closings.covers_position_rating = policy.covers_position_rating;
+    mark_closings(pool, *roster_template);
     closings.is_valid = true;
     return choices;
+}
+
+void ROSTER_SELECTION::mark_closings(const SELECTION_POOL &pool, const ROSTER_TEMPLATE &filled)
+{
+    int fill_up_takes = 0;
+    for (const SELECTION_CHOICE &choice : choices)
+        fill_up_takes += choice.pass == 7 ? 1 : 0;
+    const int open_places = std::max(0, filled.roster_size - static_cast<int>(choices.size()));
+    for (int which = 0; which < CLOSING_COUNT; ++which) {
+        CLOSING_MARK &mark = closings.marks[which];
+        const int32_t at = closings.at[which];
+        mark.order = CLOSING_ORDER[which];
+        if (at == CLOSED_AT_START) {
+            mark.number = UINT64_MAX;
+        } else if (at == NEVER_CLOSED) {
+            mark.number = 0;
+        } else {
+            const SELECTION_ENTRY &closed_at = pool.entry(static_cast<uint32_t>(at));
+            mark.number = place_number(closed_at.*PLACE_KEYS[mark.order], closed_at.player_id);
+        }
+        int room = 1;
+        switch (which) {
+        case CLOSING_STARTERS: room = filled.need[SLOT_STARTER]; break;
+        case CLOSING_RELIEVERS: room = filled.need[SLOT_RELIEVER]; break;
+        case CLOSING_RELIEVERS_AGAIN: room = 1; break;
+        case CLOSING_DESIGNATED_HITTER: room = filled.need[SLOT_DESIGNATED_HITTER]; break;
+        case CLOSING_INFIELD_BENCH: room = filled.need[SLOT_INFIELD_BENCH]; break;
+        case CLOSING_OUTFIELD_BENCH: room = filled.need[SLOT_OUTFIELD_BENCH]; break;
+        case CLOSING_FILL_UP: room = fill_up_takes + open_places; break;
+        default: room = filled.need[which - CLOSING_FIELD + SLOT_CATCHER]; break;
+        }
+        mark.room = std::max(1, room);
+    }
+}
+
+uint32_t ROSTER_SELECTION::closings_taking(const SELECTION_ENTRY &entry, uint32_t among) const
+{
+    constexpr uint32_t PITCHERS = 1u << CLOSING_RELIEVERS | 1u << CLOSING_RELIEVERS_AGAIN | 1u << CLOSING_FILL_UP;
+    if (entry.is_pitcher)
+        return among
+               & (PITCHERS | (entry.starter_grade >= STARTER_GRADE ? 1u << CLOSING_STARTERS : 0u));
+    uint32_t taking = 1u << CLOSING_DESIGNATED_HITTER | 1u << CLOSING_FILL_UP;
+    if (entry.slot >= SLOT_FIRST_BASE && entry.slot <= SLOT_SHORTSTOP)
+        taking |= 1u << CLOSING_INFIELD_BENCH;
+    else if (is_outfield_slot(entry.slot))
+        taking |= 1u << CLOSING_OUTFIELD_BENCH;
+    // Only the field positions asked about: a walk passes most of them early.
+    constexpr uint32_t FIELD = ((1u << (SLOT_RIGHT_FIELD - SLOT_CATCHER + 1)) - 1) << CLOSING_FIELD;
+    for (uint32_t fields = among & FIELD; fields != 0; fields &= fields - 1) {
+        const int which = std::countr_zero(fields);
+        const int position = which - CLOSING_FIELD + SLOT_CATCHER;
+        if (entry.slot == position || entry.defense[position] >= closings.covers_position_rating)
+            taking |= 1u << which;
+    }
+    return taking & among;
 }
 
 bool ROSTER_SELECTION::might_choose(const SELECTION_POOL &pool, const SELECTION_ENTRY &candidate) const

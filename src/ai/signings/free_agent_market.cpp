@@ -422,16 +422,6 @@ FREE_AGENT_GRADER::FREE_AGENT_GRADER(const TEAM &top_team)
 {
 }
 
-void FREE_AGENT_GRADER::prefetch(const PLAYER &player) const
-{
-    if (!league)
-        return;
-    prefetch_line(&player.contract);
-    const int32_t id = player.player_id;
-    if (id >= 0 && static_cast<size_t>(id) < grades->of_player.size())
-        prefetch_line(&grades->of_player[static_cast<size_t>(id)]);
-}
-
 int FREE_AGENT_GRADER::grade(PLAYER &player) const
 {
     if (!league || !player.free_agent)

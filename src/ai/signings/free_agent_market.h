@@ -43,9 +43,6 @@ class FREE_AGENT_GRADER {
 public:
     explicit FREE_AGENT_GRADER(const TEAM &top_team);
     int grade(PLAYER &player) const;
-    // Asks memory for his kept grade and what its check reads of him: a
-    // walk calls it a few free agents ahead of the one it grades.
-    void prefetch(const PLAYER &player) const;
 
 private:
     const TEAM &top_team;

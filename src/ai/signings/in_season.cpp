@@ -18,6 +18,7 @@
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
 #include "ai/signings/free_agent_market.h"
+#include "ai/signings/market_choice.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signing_scratch.h"
 #include "ai/signings/signings.h"
@@ -283,24 +284,6 @@ struct IN_SEASON {
         return *short_or_hole || improvement;
     }
 
-    // What the candidate test reads of a free agent that the market's walk
-    // did not: his first line (the last organisation), his age, his offers,
-    // his season's teams and the line lists they are checked by, asked for
-    // a few entries ahead.
-    // At fixed offsets, as the market's walk asks for its own.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static void prefetch_candidate_fields(const PLAYER *player)
-    {
-        if (!player)
-            return;
-        prefetch_lines_at<offsetof(PLAYER, last_organization_id), offsetof(PLAYER, age), offsetof(PLAYER, offers),
-                          offsetof(PLAYER, game_batting_lines), offsetof(PLAYER, game_pitching_lines)>(player);
-        prefetch_fixed_range<offsetof(PLAYER, season_teams),
-                             offsetof(PLAYER, season_teams) + sizeof(PLAYER::season_teams)>(player);
-    }
-#pragma GCC diagnostic pop
-
     // Whether a free agent of the market is a candidate for this team.
     // grader: the salary grades towards the organisation's top team. The
     // tests only read (the grader keeps what it works out), so a team
@@ -335,33 +318,23 @@ struct IN_SEASON {
         static SIGNING_SCRATCH kept_scratch;
         SIGNING_SCRATCH_LOAN loan(kept_scratch);
         SIGNING_SCRATCH &scratch = loan.get();
-        std::vector<uint8_t> &keep = scratch.keep;
-        keep.assign(market.size(), 0);
         const SIGNING_TEST signable(*league, team.team_id, false, false);
         const REFUSAL_ASK asking(team.team_id);
         const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
         const FREE_AGENT_GRADER grader(top_team ? *top_team : team);
-        constexpr uint32_t AHEAD = 8;
-        for (uint32_t i = 0; i < market.size(); ++i) {
-            if (i + AHEAD < market.size()) {
-                const PLAYER *ahead = market.entry(i + AHEAD).player;
-                prefetch_candidate_fields(ahead);
-                if (!has_money && ahead)
-                    grader.prefetch(*ahead);
-            }
-            keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking, grader) ? 1 : 0;
-        }
         SELECTION_POOL &selection_pool = scratch.pool;
-        selection_pool.assign_sorted_subset(market, keep, context);
-        selection_pool.reserve(selection_pool.size() + pool.size());
+        selection_pool.clear();
+        selection_pool.reserve(pool.size());
         for (PLAYER *player : pool)
             if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
-                selection_pool.append(context.make_entry(*player, FREE_AGENT_SELECTION));
-        selection_pool.place_appended();
+                selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
+        selection_pool.sort();
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :
-             scratch.selection.run(selection_pool, &roster_template, FREE_AGENT_SELECTION, context.limits()))
+             choose_over_market(scratch, market, context, roster_template, FREE_AGENT_SELECTION, [&](PLAYER &player) {
+                 return is_candidate(player, has_money, signable, asking, grader);
+             }))
             chosen.push_back(selection_pool.entry(choice.entry).player);
         if (has_parent() && league->rules_active_roster_limit) {
             int held = static_cast<int>(std::count_if(chosen.begin(), chosen.end(),

@@ -13,6 +13,7 @@
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
 #include "ai/signings/free_agent_market.h"
+#include "ai/signings/market_choice.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signing_scratch.h"
 #include "ai/signings/signings.h"
@@ -247,22 +248,19 @@ struct OFFSEASON {
         static SIGNING_SCRATCH kept_scratch;
         SIGNING_SCRATCH_LOAN loan(kept_scratch);
         SIGNING_SCRATCH &scratch = loan.get();
-        std::vector<uint8_t> &keep = scratch.keep;
-        keep.assign(market.size(), 0);
         const SIGNING_TEST signable(league, team.team_id, false, false);
         const REFUSAL_ASK asking(team.team_id);
-        for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player, signable, asking) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
-        selection_pool.assign_sorted_subset(market, keep, context);
-        selection_pool.reserve(selection_pool.size() + pool.size());
+        selection_pool.clear();
+        selection_pool.reserve(pool.size());
         for (PLAYER *player : pool)
-            selection_pool.append(context.make_entry(*player, OFFSEASON_SELECTION));
-        selection_pool.place_appended();
+            selection_pool.add(context.make_entry(*player, OFFSEASON_SELECTION));
+        selection_pool.sort();
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :
-             scratch.selection.run(selection_pool, &roster_template, OFFSEASON_SELECTION, context.limits()))
+             choose_over_market(scratch, market, context, roster_template, OFFSEASON_SELECTION,
+                                [&](PLAYER &player) { return is_candidate(player, signable, asking); }))
             chosen.push_back(selection_pool.entry(choice.entry).player);
         return chosen;
     }
