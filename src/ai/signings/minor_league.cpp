@@ -29,12 +29,13 @@ SIGNING_SCRATCH kept_minor_league_scratch;
 SIGNING_RUN_LISTS kept_minor_league_lists;
 
 // signable: the league's test for the team; grader: its salary grades.
+// The tests only read: the age and the injury, a field each, go first, as
+// most free agents of a market are past the age.
 bool minor_league_is_candidate(const LEAGUE &league, const SIGNING_TEST &signable, const FREE_AGENT_GRADER &grader,
                                PLAYER &player)
 {
-    return player.free_agent && player.values.talent_value >= league_average_value(league, player)
-           && signable.allows_player(player)
-           && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
+    return player.free_agent && player.age < MINOR_LEAGUE_YOUNG && player.injury_left < MAX_INJURY_DAYS
+           && player.values.talent_value >= league_average_value(league, player) && signable.allows_player(player)
            && grader.grade(player) == SALARY_GRADE_MINOR;
 }
 
