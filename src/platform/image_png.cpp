@@ -786,9 +786,19 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
     };
     std::vector<uint8_t> rows(2 * (row_bytes + 1), 0);
     uint8_t *current = rows.data(), *prior = rows.data() + row_bytes + 1;
-    image->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    // Every row is written below; a picture that stops short is cleared.
+    image->create_for_overwrite(static_cast<int16_t>(width), static_cast<int16_t>(height));
     if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
         return false;
+    struct CLEARED_UNLESS_WRITTEN {
+        IMAGE *image;
+        bool written = false;
+        ~CLEARED_UNLESS_WRITTEN()
+        {
+            if (!written)
+                image->fill(0, true);
+        }
+    } rows_written{image};
     for (uint32_t y = 0; y < height; ++y) {
         stream.next_out = current;
         stream.avail_out = static_cast<uInt>(row_bytes + 1);
@@ -825,6 +835,7 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         }
         std::swap(current, prior);
     }
+    rows_written.written = true;
     // The stream ends with the last row, in the last image data chunk,
     // and the end chunk follows: libpng takes more only with a warning.
     if (!ended) {
