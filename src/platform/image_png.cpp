@@ -414,30 +414,44 @@ private:
 
 constexpr size_t HEADER_BYTES = 2;
 
-// The fast packing's stream of a picture that takes deflate's widest
-// window: QUICK_DEFLATE makes the bytes zlib would, fed the same rows.
-bool make_quick_data_stream(const IMAGE &image, size_t data_size, IMAGE_DATA_STREAM *stream)
+// The stream of a packing deflated at one of zlib's quick levels:
+// QUICK_DEFLATE makes the bytes zlib would, fed the same rows.
+bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data_size, int window_bits,
+                            IMAGE_DATA_STREAM *stream)
 {
+    const bool fast = packing == PNG_PACKING_FAST;
+    const int level = deflate_level(packing);
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
-    const auto row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-    const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-    QUICK_DEFLATE deflater;
+    std::unique_ptr<uint8_t[]> row, scratch;
+    std::unique_ptr<ADAPTIVE_ROWS> adaptive;
+    if (fast) {
+        row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+        scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+    } else {
+        adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
+    }
+    QUICK_DEFLATE deflater(level, window_bits);
     uint32_t adler = 1;
     for (int y = 0; y < image.height; ++y) {
-        sub_filtered_row(image.pixel_address(image.x, image.y + y), image.width, scratch.get(), row.get());
-        adler = add_to_adler32(adler, row.get(), row_bytes);
-        deflater.add(row.get(), row_bytes);
+        const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
+        const uint8_t *filtered = row.get();
+        if (fast)
+            sub_filtered_row(pixels, image.width, scratch.get(), row.get());
+        else
+            filtered = adaptive->next(pixels);
+        adler = add_to_adler32(adler, filtered, row_bytes);
+        deflater.add(filtered, row_bytes);
     }
     deflater.finish();
-    const std::vector<uint8_t> &raw = deflater.out();
-    if (!(stream->bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[HEADER_BYTES + raw.size() + 4])))
+    const size_t raw_size = deflater.size();
+    if (!(stream->bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[HEADER_BYTES + raw_size + 4])))
         return false;
     uint8_t *at = stream->bytes.get();
-    write_stream_header(FAST_LEVEL, WIDEST_WINDOW_BITS, data_size, at);
-    at = std::copy(raw.begin(), raw.end(), at + HEADER_BYTES);
+    write_stream_header(level, window_bits, data_size, at);
+    at = std::copy(deflater.data(), deflater.data() + raw_size, at + HEADER_BYTES);
     for (int shift = 24; shift >= 0; shift -= 8)
         *at++ = static_cast<uint8_t>(adler >> shift);
-    stream->size = HEADER_BYTES + raw.size() + 4;
+    stream->size = HEADER_BYTES + raw_size + 4;
     return true;
 }
 
@@ -449,7 +463,7 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     const size_t data_size = row_data_size(image);
     const int window_bits = deflate_window_bits(data_size);
     if (fast && window_bits == WIDEST_WINDOW_BITS && data_size < QUICK_DEFLATE::MOST_INPUT)
-        return make_quick_data_stream(image, data_size, stream);
+        return make_quick_data_stream(image, packing, data_size, window_bits, stream);
     z_stream z;
     std::memset(&z, 0, sizeof z);
     // A raw stream of libpng's settings, framed here with the header and

@@ -1,19 +1,16 @@
-// quick_deflate.cpp - zlib's level-1 deflate stream made without its hash
-// slides: the same window, matches, blocks and Huffman codes.
+// quick_deflate.cpp - zlib's quick levels' deflate stream made without its
+// hash slides: the same window, matches, blocks and Huffman codes.
 #include "platform/quick_deflate.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace quick_deflate_stream {
 namespace {
 
-constexpr int WINDOW_BITS = 15;
-constexpr uint32_t WSIZE = 1u << WINDOW_BITS;
-constexpr uint32_t WMASK = WSIZE - 1;
-constexpr uint32_t WINDOW_SIZE = 2 * WSIZE;
 constexpr int HASH_BITS = 15;   // memory level 8 + 7
 constexpr uint32_t HASH_SIZE = 1u << HASH_BITS;
 constexpr uint32_t HASH_MASK = HASH_SIZE - 1;
@@ -21,14 +18,16 @@ constexpr int HASH_SHIFT = (HASH_BITS + 2) / 3;
 constexpr uint32_t MIN_MATCH = 3;
 constexpr uint32_t MAX_MATCH = 258;
 constexpr uint32_t MIN_LOOKAHEAD = MAX_MATCH + MIN_MATCH + 1;
-constexpr uint32_t MAX_DIST = WSIZE - MIN_LOOKAHEAD;
 constexpr uint32_t WIN_INIT = MAX_MATCH;
 constexpr size_t LIT_BUFSIZE = size_t{1} << (8 + 6);
 constexpr size_t SYM_END = (LIT_BUFSIZE - 1) * 3;
-// Level 1: no lazy matching, few tries down a chain.
-constexpr uint32_t MAX_INSERT_LENGTH = 4;
-constexpr int NICE_LENGTH = 8;
-constexpr unsigned MAX_CHAIN = 4;
+// zlib's quick levels, 1 to 3: the longest match whose strings are all
+// hashed, the length that ends a search and the most tries down a chain.
+struct LEVEL_SETTINGS {
+    uint32_t max_insert, nice;
+    unsigned chain;
+};
+constexpr LEVEL_SETTINGS LEVELS[QUICK_DEFLATE::LAST_LEVEL + 1] = {{0, 0, 0}, {4, 8, 4}, {5, 16, 8}, {6, 32, 32}};
 // Room past the window for reading eight bytes at a time at its end.
 constexpr size_t WINDOW_SLACK = 16;
 
@@ -133,16 +132,27 @@ struct TREE_KIND {
     int extra_base, elems, max_length;
 };
 
+constexpr uint32_t WIDEST_WINDOW = 1u << QUICK_DEFLATE::LAST_WINDOW_BITS;
+// Places of one stream begin past the last one's, so that its entries read
+// as none, until they would pass this; then the heads are cleared.
+constexpr uint32_t LAST_FIRST_PLACE = 1u << 31;
+
+// One stream's work, kept for the thread's next stream: its tables are
+// not cleared again (zlib clears its heads for every stream).
 struct STREAM {
     const CODE_TABLES &tables = code_tables();
-    // Zeroed, as the bytes read past zlib's reads are; the chains are read
-    // only where written, as zlib's are.
-    std::unique_ptr<uint8_t[]> window = std::make_unique<uint8_t[]>(WINDOW_SIZE + WINDOW_SLACK);
-    // Hash heads and chains by place in the whole input (0: none); an entry
-    // at or before base is one zlib's slides have cleared.
+    uint32_t wsize = 0, wmask = 0, window_size = 0, max_dist = 0;
+    LEVEL_SETTINGS settings{};
+    // Bytes read past zlib's reads are read here too, never used: zeroed
+    // once, then left from stream to stream.
+    std::unique_ptr<uint8_t[]> window = std::make_unique<uint8_t[]>(2 * WIDEST_WINDOW + WINDOW_SLACK);
+    // Hash heads and chains by place (0: none); an entry at or before base
+    // is one zlib's slides have cleared, or of an earlier stream. The
+    // chains are read only where this stream wrote them, as zlib's are.
     std::unique_ptr<uint32_t[]> head = std::make_unique<uint32_t[]>(HASH_SIZE);
-    std::unique_ptr<uint32_t[]> prev = std::make_unique_for_overwrite<uint32_t[]>(WSIZE);
-    uint32_t base = 0;   // the input's place of window[0]
+    std::unique_ptr<uint32_t[]> prev = std::make_unique_for_overwrite<uint32_t[]>(WIDEST_WINDOW);
+    uint32_t base = 0;   // the place of window[0]
+    uint32_t next_base = 0;   // the next stream's first place
     const uint8_t *next_in = nullptr;
     size_t avail_in = 0;
     uint32_t strstart = 0, lookahead = 0, insert = 0, match_start = 0, match_length = MIN_MATCH - 1;
@@ -160,10 +170,40 @@ struct STREAM {
     unsigned long opt_len = 0, static_len = 0;
     uint64_t bit_buffer = 0;
     int bit_count = 0;
-    std::vector<uint8_t> *out = nullptr;   // the stream's bytes, written of them
+    std::vector<uint8_t> out;   // the stream's bytes, written of them; kept at its size
     size_t written = 0;
 
-    STREAM() { init_block(); }
+    void start(int level, int window_bits)
+    {
+        wsize = 1u << window_bits;
+        wmask = wsize - 1;
+        window_size = 2 * wsize;
+        max_dist = wsize - MIN_LOOKAHEAD;
+        settings = LEVELS[level];
+        if (next_base > LAST_FIRST_PLACE) {
+            std::fill(head.get(), head.get() + HASH_SIZE, 0u);
+            next_base = 0;
+        }
+        base = next_base;
+        next_in = nullptr;
+        avail_in = 0;
+        strstart = lookahead = insert = match_start = 0;
+        match_length = MIN_MATCH - 1;
+        block_start = 0;
+        ins_h = high_water = 0;
+        bit_buffer = 0;
+        bit_count = 0;
+        written = 0;
+        init_block();
+    }
+
+    // After the stream: the next one's places begin past every place of
+    // this one, on a window's boundary.
+    void end()
+    {
+        const uint64_t next = (uint64_t{base} + window_size + WIDEST_WINDOW) & ~uint64_t{WIDEST_WINDOW - 1};
+        next_base = next > LAST_FIRST_PLACE ? LAST_FIRST_PLACE + 1 : static_cast<uint32_t>(next);
+    }
 
     // ---- the bits
 
@@ -180,15 +220,15 @@ struct STREAM {
     }
     void put_bytes(uint32_t value, int count)
     {
-        if (written + 8 > out->size())
-            out->resize(std::max<size_t>(2 * out->size(), 1 << 16));
+        if (written + 8 > out.size())
+            out.resize(std::max<size_t>(2 * out.size(), 1 << 16));
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(out->data() + written, &value, 4);
+            std::memcpy(out.data() + written, &value, 4);
             written += static_cast<size_t>(count);
             return;
         }
         for (int i = 0; i < count; ++i)
-            (*out)[written++] = static_cast<uint8_t>(value >> (8 * i));
+            out[written++] = static_cast<uint8_t>(value >> (8 * i));
     }
     void bit_windup()
     {
@@ -471,9 +511,9 @@ struct STREAM {
             send_bits((STORED_BLOCK << 1) + (last ? 1 : 0), 3);
             bit_windup();
             put_bytes(static_cast<uint32_t>((stored_len & 0xFFFF) | (~stored_len & 0xFFFF) << 16), 4);
-            if (written + stored_len > out->size())
-                out->resize(written + stored_len);
-            std::memcpy(out->data() + written, stored, stored_len);
+            if (written + stored_len > out.size())
+                out.resize(written + stored_len);
+            std::memcpy(out.data() + written, stored, stored_len);
             written += stored_len;
         } else if (static_lenb == opt_lenb) {
             send_bits((STATIC_TREES << 1) + (last ? 1 : 0), 3);
@@ -506,30 +546,24 @@ struct STREAM {
     {
         update_hash(window[str + MIN_MATCH - 1]);
         const uint32_t previous = head[ins_h];
-        prev[str & WMASK] = previous;
+        prev[str & wmask] = previous;
         head[ins_h] = str + base;
-        return previous > base ? previous - base : 0;
-    }
-
-    uint32_t chained(uint32_t place) const
-    {
-        const uint32_t previous = prev[place & WMASK];
         return previous > base ? previous - base : 0;
     }
 
     void fill_window()
     {
         do {
-            uint32_t more = WINDOW_SIZE - lookahead - strstart;
-            if (strstart >= WSIZE + MAX_DIST) {
-                std::memcpy(window.get(), window.get() + WSIZE, WSIZE - more);
-                match_start -= WSIZE;
-                strstart -= WSIZE;
-                block_start -= static_cast<long>(WSIZE);
+            uint32_t more = window_size - lookahead - strstart;
+            if (strstart >= wsize + max_dist) {
+                std::memcpy(window.get(), window.get() + wsize, wsize - more);
+                match_start -= wsize;
+                strstart -= wsize;
+                block_start -= static_cast<long>(wsize);
                 if (insert > strstart)
                     insert = strstart;
-                base += WSIZE;   // what zlib's slide of every entry comes to
-                more += WSIZE;
+                base += wsize;   // what zlib's slide of every entry comes to
+                more += wsize;
             }
             if (avail_in == 0)
                 break;
@@ -544,7 +578,7 @@ struct STREAM {
                 update_hash(window[str + 1]);
                 while (insert) {
                     update_hash(window[str + MIN_MATCH - 1]);
-                    prev[str & WMASK] = head[ins_h];
+                    prev[str & wmask] = head[ins_h];
                     head[ins_h] = str + base;
                     ++str;
                     --insert;
@@ -553,14 +587,14 @@ struct STREAM {
                 }
             }
         } while (lookahead < MIN_LOOKAHEAD && avail_in != 0);
-        if (high_water < WINDOW_SIZE) {
+        if (high_water < window_size) {
             const uint32_t current = strstart + lookahead;
             if (high_water < current) {
-                const uint32_t init = std::min(WINDOW_SIZE - current, WIN_INIT);
+                const uint32_t init = std::min(window_size - current, WIN_INIT);
                 std::memset(window.get() + current, 0, init);
                 high_water = current + init;
             } else if (high_water < current + WIN_INIT) {
-                const uint32_t init = std::min(current + WIN_INIT - high_water, WINDOW_SIZE - high_water);
+                const uint32_t init = std::min(current + WIN_INIT - high_water, window_size - high_water);
                 std::memset(window.get() + high_water, 0, init);
                 high_water += init;
             }
@@ -583,17 +617,21 @@ struct STREAM {
         return MAX_MATCH;
     }
 
-    // zlib's longest_match at level 1: the third bytes are taken as equal,
-    // as the hash makes them.
+    // zlib's longest_match at a quick level: the third bytes are taken as
+    // equal, as the hash makes them.
     uint32_t longest_match(uint32_t cur_match)
     {
-        unsigned chain_length = MAX_CHAIN;
+        unsigned chain_length = settings.chain;
         const uint8_t *scan = window.get() + strstart;
         uint32_t best_len = MIN_MATCH - 1;
-        const uint32_t nice_match = std::min<uint32_t>(NICE_LENGTH, lookahead);
-        const uint32_t limit = strstart > MAX_DIST ? strstart - MAX_DIST : 0;
+        const uint32_t nice_match = std::min(settings.nice, lookahead);
+        const uint32_t limit = strstart > max_dist ? strstart - max_dist : 0;
+        // zlib's limit as a place: one cleared (at or before base) lies at or
+        // before it too.
+        const uint32_t last_place = base + limit;
         uint8_t scan_end1 = scan[best_len - 1];
         uint8_t scan_end = scan[best_len];
+        uint32_t next = 0;
         do {
             const uint8_t *match = window.get() + cur_match;
             if (match[best_len] != scan_end || match[best_len - 1] != scan_end1 || match[0] != scan[0]
@@ -608,7 +646,7 @@ struct STREAM {
                 scan_end1 = scan[best_len - 1];
                 scan_end = scan[best_len];
             }
-        } while ((cur_match = chained(cur_match)) > limit && --chain_length != 0);
+        } while ((next = prev[cur_match & wmask]) > last_place && (cur_match = next - base, --chain_length != 0));
         return std::min(best_len, lookahead);
     }
 
@@ -640,13 +678,13 @@ struct STREAM {
             uint32_t hash_head = 0;
             if (lookahead >= MIN_MATCH)
                 hash_head = insert_string(strstart);
-            if (hash_head != 0 && strstart - hash_head <= MAX_DIST)
+            if (hash_head != 0 && strstart - hash_head <= max_dist)
                 match_length = longest_match(hash_head);
             bool full;
             if (match_length >= MIN_MATCH) {
                 full = tally(strstart - match_start, match_length - MIN_MATCH);
                 lookahead -= match_length;
-                if (match_length <= MAX_INSERT_LENGTH && lookahead >= MIN_MATCH) {
+                if (match_length <= settings.max_insert && lookahead >= MIN_MATCH) {
                     --match_length;
                     do {
                         ++strstart;
@@ -678,12 +716,25 @@ struct STREAM {
 struct QUICK_DEFLATE::STATE : quick_deflate_stream::STREAM {
 };
 
-QUICK_DEFLATE::QUICK_DEFLATE() : state(std::make_unique<STATE>())
+namespace {
+
+// The state of the thread's last stream, ready for its next.
+thread_local std::unique_ptr<QUICK_DEFLATE::STATE> spare_state;
+
+} // namespace
+
+QUICK_DEFLATE::QUICK_DEFLATE(int level, int window_bits)
+    : state(spare_state ? std::move(spare_state) : std::make_unique<STATE>())
 {
-    state->out = &output;
+    state->start(level, window_bits);
 }
 
-QUICK_DEFLATE::~QUICK_DEFLATE() = default;
+QUICK_DEFLATE::~QUICK_DEFLATE()
+{
+    state->end();
+    if (!spare_state)
+        spare_state = std::move(state);
+}
 
 void QUICK_DEFLATE::add(const uint8_t *bytes, size_t size)
 {
@@ -698,5 +749,14 @@ void QUICK_DEFLATE::finish()
 {
     state->avail_in = 0;
     state->run(true);
-    output.resize(state->written);
+}
+
+const uint8_t *QUICK_DEFLATE::data() const
+{
+    return state->out.data();
+}
+
+size_t QUICK_DEFLATE::size() const
+{
+    return state->written;
 }

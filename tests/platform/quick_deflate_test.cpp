@@ -1,6 +1,7 @@
-// quick_deflate_test.cpp - the quick level-1 stream against zlib's own, byte
-// for byte, over inputs that reach its stored, fixed and dynamic blocks,
-// its window slides and its length limits, in large and tiny pieces.
+// quick_deflate_test.cpp - the quick levels' streams against zlib's own, byte
+// for byte, over inputs that reach their stored, fixed and dynamic blocks,
+// window slides and length limits, in large and tiny pieces, at each quick
+// level and window.
 #include "platform/quick_deflate.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,15 @@
 
 namespace {
 
-std::vector<uint8_t> zlib_stream(const std::vector<uint8_t> &input, size_t piece)
+struct SETTINGS {
+    int level, window_bits;
+};
+
+std::vector<uint8_t> zlib_stream(const std::vector<uint8_t> &input, size_t piece, SETTINGS settings)
 {
     z_stream z;
     std::memset(&z, 0, sizeof z);
-    EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_FILTERED), Z_OK);
+    EXPECT_EQ(deflateInit2(&z, settings.level, Z_DEFLATED, -settings.window_bits, 8, Z_FILTERED), Z_OK);
     std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(input.size())) + 64);
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
@@ -33,13 +38,13 @@ std::vector<uint8_t> zlib_stream(const std::vector<uint8_t> &input, size_t piece
     return out;
 }
 
-std::vector<uint8_t> quick_stream(const std::vector<uint8_t> &input, size_t piece)
+std::vector<uint8_t> quick_stream(const std::vector<uint8_t> &input, size_t piece, SETTINGS settings)
 {
-    QUICK_DEFLATE deflater;
+    QUICK_DEFLATE deflater(settings.level, settings.window_bits);
     for (size_t at = 0; at < input.size(); at += piece)
         deflater.add(input.data() + at, std::min(piece, input.size() - at));
     deflater.finish();
-    return deflater.out();
+    return std::vector<uint8_t>(deflater.data(), deflater.data() + deflater.size());
 }
 
 struct NUMBERS {
@@ -73,7 +78,7 @@ std::vector<uint8_t> picture_rows(size_t rows, size_t row_bytes, uint32_t seed)
 
 } // namespace
 
-TEST(QuickDeflate, MakesZlibsLevelOneStream)
+TEST(QuickDeflate, MakesZlibsQuickLevelsStreams)
 {
     NUMBERS numbers{7};
     std::vector<uint8_t> noise(200000);
@@ -116,14 +121,19 @@ TEST(QuickDeflate, MakesZlibsLevelOneStream)
         {"picture rows a few bytes at a time", rows, 7},
         {"rows, then noise", mixed, 1001},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> expected = zlib_stream(c.input, c.piece);
-        const std::vector<uint8_t> made = quick_stream(c.input, c.piece);
-        ASSERT_EQ(made.size(), expected.size());
-        size_t first = 0;
-        while (first < made.size() && made[first] == expected[first])
-            ++first;
-        EXPECT_EQ(first, made.size()) << "first differing byte";
-    }
+    // The cards' level and window, the logos' level, and the narrower
+    // windows a small picture's rows are given.
+    const SETTINGS all_settings[] = {{1, 15}, {2, 15}, {3, 15}, {1, 9}, {3, 9}, {3, 11}, {1, 14}};
+    for (const SETTINGS settings : all_settings)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", level " + std::to_string(settings.level) + ", window bits "
+                         + std::to_string(settings.window_bits));
+            const std::vector<uint8_t> expected = zlib_stream(c.input, c.piece, settings);
+            const std::vector<uint8_t> made = quick_stream(c.input, c.piece, settings);
+            ASSERT_EQ(made.size(), expected.size());
+            size_t first = 0;
+            while (first < made.size() && made[first] == expected[first])
+                ++first;
+            EXPECT_EQ(first, made.size()) << "first differing byte";
+        }
 }
