@@ -462,7 +462,9 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     const int level = deflate_level(packing);
     const size_t data_size = row_data_size(image);
     const int window_bits = deflate_window_bits(data_size);
-    if (fast && window_bits == WIDEST_WINDOW_BITS && data_size < QUICK_DEFLATE::MOST_INPUT)
+    if (level >= QUICK_DEFLATE::FIRST_LEVEL && level <= QUICK_DEFLATE::LAST_LEVEL
+        && window_bits >= QUICK_DEFLATE::FIRST_WINDOW_BITS && window_bits <= QUICK_DEFLATE::LAST_WINDOW_BITS
+        && data_size < QUICK_DEFLATE::MOST_INPUT)
         return make_quick_data_stream(image, packing, data_size, window_bits, stream);
     z_stream z;
     std::memset(&z, 0, sizeof z);
