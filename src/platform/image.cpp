@@ -134,6 +134,11 @@ void IMAGE::create(int16_t new_width, int16_t new_height)
     make_block(new_width, new_height, true);
 }
 
+void IMAGE::create_for_overwrite(int16_t new_width, int16_t new_height)
+{
+    make_block(new_width, new_height, false);
+}
+
 void IMAGE::make_block(int16_t new_width, int16_t new_height, bool cleared)
 {
     if (size_locked)

@@ -74,6 +74,9 @@ public:
     // image is marked dirty; at a new size the block is cleared to 0. A width
     // or height of 0 or less makes an empty image. Nothing while size_locked.
     void create(int16_t width, int16_t height);
+    // As create, but a new block's pixels are left unset: for a reader that
+    // writes every pixel next, and clears them if it cannot.
+    void create_for_overwrite(int16_t width, int16_t height);
     // Becomes the same size as source with source's pixels.
     void copy(const IMAGE *source);
 

@@ -159,8 +159,14 @@ void spread_scanline(const JSAMPLE *samples, int components, int jpeg_width, uin
 bool decode_jpeg(jpeg_decompress_struct *codec, CODEC_ERROR *error, IMAGE *image,
                  int target_width, int target_height, int64_t data_bytes)
 {
-    if (setjmp(error->recovery))
+    // Set once the picture's block waits for its rows: one left short by
+    // an error is cleared.
+    volatile bool rows_unset = false;
+    if (setjmp(error->recovery)) {
+        if (rows_unset)
+            image->fill(0, true);
         return false;
+    }
     jpeg_read_header(codec, TRUE);
     const int jpeg_width = static_cast<int>(codec->image_width);
     const int jpeg_height = static_cast<int>(codec->image_height);
@@ -184,9 +190,15 @@ bool decode_jpeg(jpeg_decompress_struct *codec, CODEC_ERROR *error, IMAGE *image
     const int components = codec->output_components;
     if (direct ? components != 4 : components != 1 && components != 3)
         return false;
-    image->create(static_cast<int16_t>(wanted_width), static_cast<int16_t>(wanted_height));
+    // The rows read straight in cover the picture; a stretched read's
+    // block is cleared first.
+    if (direct)
+        image->create_for_overwrite(static_cast<int16_t>(wanted_width), static_cast<int16_t>(wanted_height));
+    else
+        image->create(static_cast<int16_t>(wanted_width), static_cast<int16_t>(wanted_height));
     if (image->width != wanted_width || image->height != wanted_height)
         return false;
+    rows_unset = direct;
     if (direct) {
         constexpr int ROWS_AT_ONCE = 16;
         JSAMPROW rows[ROWS_AT_ONCE];
@@ -195,8 +207,10 @@ bool decode_jpeg(jpeg_decompress_struct *codec, CODEC_ERROR *error, IMAGE *image
             const int count = std::min(ROWS_AT_ONCE, jpeg_height - first);
             for (int r = 0; r < count; ++r)
                 rows[r] = reinterpret_cast<JSAMPROW>(image->pixel_address(image->x, image->y + first + r));
-            if (jpeg_read_scanlines(codec, rows, static_cast<JDIMENSION>(count)) == 0)
+            if (jpeg_read_scanlines(codec, rows, static_cast<JDIMENSION>(count)) == 0) {
+                image->fill(0, true);
                 return false;
+            }
         }
         jpeg_finish_decompress(codec);
         return true;

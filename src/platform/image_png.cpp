@@ -4,6 +4,7 @@
 #include "platform/message.h"
 #include "platform/png_packing.h"
 #include "platform/pixel_bytes.h"
+#include "platform/quick_deflate.h"
 
 #include <png.h>
 
@@ -411,6 +412,49 @@ private:
     uint8_t *filtered_[FILTER_COUNT];
 };
 
+constexpr size_t HEADER_BYTES = 2;
+
+// The stream of a packing deflated at one of zlib's quick levels:
+// QUICK_DEFLATE makes the bytes zlib would, fed the same rows.
+bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data_size, int window_bits,
+                            IMAGE_DATA_STREAM *stream)
+{
+    const bool fast = packing == PNG_PACKING_FAST;
+    const int level = deflate_level(packing);
+    const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
+    std::unique_ptr<uint8_t[]> row, scratch;
+    std::unique_ptr<ADAPTIVE_ROWS> adaptive;
+    if (fast) {
+        row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+        scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+    } else {
+        adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
+    }
+    QUICK_DEFLATE deflater(level, window_bits);
+    uint32_t adler = 1;
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
+        const uint8_t *filtered = row.get();
+        if (fast)
+            sub_filtered_row(pixels, image.width, scratch.get(), row.get());
+        else
+            filtered = adaptive->next(pixels);
+        adler = add_to_adler32(adler, filtered, row_bytes);
+        deflater.add(filtered, row_bytes);
+    }
+    deflater.finish();
+    const size_t raw_size = deflater.size();
+    if (!(stream->bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[HEADER_BYTES + raw_size + 4])))
+        return false;
+    uint8_t *at = stream->bytes.get();
+    write_stream_header(level, window_bits, data_size, at);
+    at = std::copy(deflater.data(), deflater.data() + raw_size, at + HEADER_BYTES);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *at++ = static_cast<uint8_t>(adler >> shift);
+    stream->size = HEADER_BYTES + raw_size + 4;
+    return true;
+}
+
 // The image data's zlib stream; false (nothing made) when zlib fails.
 bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_STREAM *stream)
 {
@@ -418,7 +462,10 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     const int level = deflate_level(packing);
     const size_t data_size = row_data_size(image);
     const int window_bits = deflate_window_bits(data_size);
-    constexpr size_t HEADER_BYTES = 2;
+    if (level >= QUICK_DEFLATE::FIRST_LEVEL && level <= QUICK_DEFLATE::LAST_LEVEL
+        && window_bits >= QUICK_DEFLATE::FIRST_WINDOW_BITS && window_bits <= QUICK_DEFLATE::LAST_WINDOW_BITS
+        && data_size < QUICK_DEFLATE::MOST_INPUT)
+        return make_quick_data_stream(image, packing, data_size, window_bits, stream);
     z_stream z;
     std::memset(&z, 0, sizeof z);
     // A raw stream of libpng's settings, framed here with the header and
@@ -755,9 +802,19 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
     };
     std::vector<uint8_t> rows(2 * (row_bytes + 1), 0);
     uint8_t *current = rows.data(), *prior = rows.data() + row_bytes + 1;
-    image->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    // Every row is written below; a picture that stops short is cleared.
+    image->create_for_overwrite(static_cast<int16_t>(width), static_cast<int16_t>(height));
     if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
         return false;
+    struct CLEARED_UNLESS_WRITTEN {
+        IMAGE *image;
+        bool written = false;
+        ~CLEARED_UNLESS_WRITTEN()
+        {
+            if (!written)
+                image->fill(0, true);
+        }
+    } rows_written{image};
     for (uint32_t y = 0; y < height; ++y) {
         stream.next_out = current;
         stream.avail_out = static_cast<uInt>(row_bytes + 1);
@@ -794,6 +851,7 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
         }
         std::swap(current, prior);
     }
+    rows_written.written = true;
     // The stream ends with the last row, in the last image data chunk,
     // and the end chunk follows: libpng takes more only with a warning.
     if (!ended) {

@@ -327,6 +327,37 @@ TEST(PngCodec, BytesReadAsLibpngReadsThem)
     expect_as_libpng(bad_end, "the end chunk's CRC wrong");
 }
 
+// A picture read straight into its block, without clearing it first, whose
+// rows then stop short is cleared: no pixel keeps what the block held,
+// whether memory given afresh or (here, where it can be known) the last
+// picture of that size.
+TEST(PngCodec, RowsStoppingShortLeaveNothingTheBlockHeld)
+{
+    constexpr int16_t WIDTH = 40, HEIGHT = 30;
+    BYTES rows;
+    for (int y = 0; y < HEIGHT; ++y) {
+        rows.push_back(0);
+        for (int i = 0; i < WIDTH * 4; ++i)
+            rows.push_back(static_cast<uint8_t>(i * 3 + y));
+    }
+    const BYTES whole = png_of_rows(WIDTH, HEIGHT, 6, rows, 0);
+    rows.resize(rows.size() - 2 * (WIDTH * 4 + 1));
+    const BYTES cut = png_of_rows(WIDTH, HEIGHT, 6, rows, 0);
+    constexpr uint32_t HELD = 0xABABABABu;
+    IMAGE image(WIDTH, HEIGHT);
+    image.fill(HELD, true);
+    EXPECT_FALSE(read_png_bytes(cut.data(), cut.size(), &image));
+    for (int16_t y = 0; y < image.height; ++y)
+        for (int16_t x = 0; x < image.width; ++x)
+            ASSERT_NE(*image.pixel_address(x, y), HELD) << x << ", " << y;
+    // A whole file read into the same block gives every pixel its own.
+    image.fill(HELD, true);
+    IMAGE expected;
+    ASSERT_TRUE(load_png(whole, &expected));
+    ASSERT_TRUE(read_png_bytes(whole.data(), whole.size(), &image));
+    EXPECT_EQ(rgba_bytes(image), rgba_bytes(expected));
+}
+
 TEST(PngCodec, DamagedDataFails)
 {
     IMAGE image(9, 5);
