@@ -16,6 +16,7 @@
 #include "model/links/ai.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/filled_slots.h"
 #include "model/teams/roster_id_set.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/roster_placement.h"
@@ -34,12 +35,14 @@ constexpr int PICK_PRESSURE_HERE = -1;
 // block each.
 using AFFILIATES = INLINE_VECTOR<TEAM *, TEAM_AFFILIATE_SLOTS>;
 
+// An affiliate's own slots are all free: passed a block at a time.
 AFFILIATES existing_affiliates(const TEAM &team)
 {
     AFFILIATES affiliates;
-    for (int32_t id : team.affiliate_team_ids)
-        if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
+    for_each_listed_id(team.affiliate_team_ids, TEAM_AFFILIATE_SLOTS, [&affiliates](int32_t id) {
+        if (TEAM *affiliate = get_loaded_team(id))
             affiliates.push_back(affiliate);
+    });
     return affiliates;
 }
 

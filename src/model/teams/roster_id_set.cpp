@@ -19,11 +19,12 @@ ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team, uint8_t gathered)
         teams.push_back(&team);
         for (size_t next = 0; next < teams.size(); ++next) {
             add(teams[next]->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
-            for (int32_t id : teams[next]->affiliate_team_ids) {
-                const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr;
+            // An affiliate's own slots are mostly all free: passed a block at a time.
+            for_each_listed_id(teams[next]->affiliate_team_ids, TEAM_AFFILIATE_SLOTS, [&teams](int32_t id) {
+                const TEAM *affiliate = get_loaded_team(id);
                 if (affiliate && std::find(teams.begin(), teams.end(), affiliate) == teams.end())
                     teams.push_back(affiliate);
-            }
+            });
         }
     }
 }
