@@ -2,6 +2,7 @@
 #include "ai/roster/manage_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ai/links/news.h"
@@ -121,6 +122,20 @@ int sorted_distinct_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t (&ids)
     return static_cast<int>(std::unique(ids, ids + count) - ids);
 }
 
+// Each id of the list marked by its low byte: lists holding the same ids
+// leave the same marks, whatever their order and repeats.
+using ID_MARKS = std::array<uint64_t, 4>;
+
+ID_MARKS id_marks(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+{
+    ID_MARKS marks{};
+    for_each_filled_slot(list, TEAM_ROSTER_SLOTS, [&marks](size_t, int32_t id) {
+        const uint32_t low = static_cast<uint32_t>(id) % 256;
+        marks[low / 64] |= uint64_t{1} << (low % 64);
+    });
+    return marks;
+}
+
 // A player on one of the lists is missing from the other; the order does
 // not count. Asked for every team every day, so it works on the stack.
 bool active_roster_changed(const TEAM &team)
@@ -128,6 +143,10 @@ bool active_roster_changed(const TEAM &team)
     // Most days nothing moved: the same slots hold the same ids.
     if (std::equal(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.active_snapshot)))
         return false;
+    // Most lists that differ by slot differ by player too, and their marks
+    // show it without the sorts.
+    if (id_marks(team.active_roster) != id_marks(team.active_snapshot))
+        return true;
     int32_t now[TEAM_ROSTER_SLOTS];
     int32_t before[TEAM_ROSTER_SLOTS];
     const int now_count = sorted_distinct_ids(team.active_roster, now);
