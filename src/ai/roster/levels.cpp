@@ -65,18 +65,30 @@ bool is_in_season(const LEAGUE *league)
            && (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS);
 }
 
-// Days since his last birthday.
-int days_since_birthday(const PLAYER &player)
+// The world's day of the year, read once for a pass over many players;
+// none without a world.
+struct TODAY {
+    bool is_known = false;
+    int day_of_year = 0;
+};
+
+TODAY read_today()
 {
     const WORLD *world = get_loaded_world();
-    if (!world)
+    return world ? TODAY{true, world->current_date.get_day_of_year()} : TODAY{};
+}
+
+// Days since his last birthday.
+int days_since_birthday(const PLAYER &player, const TODAY &today)
+{
+    if (!today.is_known)
         return 0;
-    int days = world->current_date.get_day_of_year() - player.date_of_birth.get_day_of_year();
+    int days = today.day_of_year - player.date_of_birth.get_day_of_year();
     return days < 0 ? days + DAYS_A_YEAR : days;
 }
 
 // The bonus a player's current level and age earn him.
-double level_weight(const PLAYER &player, const LEAGUE *league, int current_level)
+double level_weight(const PLAYER &player, const LEAGUE *league, int current_level, const TODAY &today)
 {
     const double per_level = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON ? IN_SEASON_LEVEL_SHARE
                                                                                            : OFF_SEASON_LEVEL_SHARE;
@@ -84,7 +96,8 @@ double level_weight(const PLAYER &player, const LEAGUE *league, int current_leve
     const int drafted = (league ? league->season_year : 0) - player.draft_year;
     if (drafted < YOUNG_DRAFT_YEARS)
         weight -= (YOUNG_DRAFT_YEARS - drafted) * YEAR_SHARE;
-    weight += (days_since_birthday(player) / static_cast<double>(DAYS_A_YEAR) + player.age - YOUNGEST_AGE) * YEAR_SHARE;
+    weight += (days_since_birthday(player, today) / static_cast<double>(DAYS_A_YEAR) + player.age - YOUNGEST_AGE)
+              * YEAR_SHARE;
     return weight;
 }
 
@@ -387,6 +400,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     size_t kept = 0;
     std::vector<PLAYER *> staying;
     const ROSTER_ID_SET on_lists(*team);
+    const TODAY today = read_today();
     for (PLAYER *player : list) {
         if (!player || player->team_id == 0)
             continue;
@@ -400,7 +414,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
         player->current_level = team_level(player->team_id);
-        player->level_weight = level_weight(*player, league, player->current_level);
+        player->level_weight = level_weight(*player, league, player->current_level, today);
         raise_values(*player, player->level_weight);
         list[kept++] = player;
     }
@@ -489,7 +503,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     std::vector<std::pair<double, PLAYER *>> by_age;
     by_age.reserve(list.size());
     for (PLAYER *player : list)
-        by_age.emplace_back(player->age + days_since_birthday(*player) / 1000.0, player);
+        by_age.emplace_back(player->age + days_since_birthday(*player, today) / 1000.0, player);
     std::sort(by_age.begin(), by_age.end(), [](const auto &a, const auto &b) {
         if (a.first != b.first)
             return a.first < b.first;
