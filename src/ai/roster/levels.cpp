@@ -14,6 +14,7 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
+#include "model/teams/filled_slots.h"
 #include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -271,12 +272,24 @@ struct LEVEL_WORK {
 
     void build(TEAM &affiliate, bool is_last)
     {
+        // The level's appends, each searching for a free slot on from the
+        // one before: no slot of the roster is emptied while it is built.
+        size_t free_from = 0;
+        const auto append = [&affiliate, &free_from](int32_t id) {
+            int32_t(&slots)[TEAM_ROSTER_SLOTS] = affiliate.roster.edit();
+            int32_t *free = std::find(slots + free_from, std::end(slots), 0);
+            free_from = static_cast<size_t>(free - slots);
+            if (free != std::end(slots)) {
+                *free = id;
+                ++free_from;
+            }
+        };
         LEAGUE *league = get_loaded_league(affiliate.league_id);
         if (is_last && league && !league->rules_active_roster_limit) {
             for (size_t i = 0; i < list.size(); ++i) {
                 if (is_locked_elsewhere(*list[i], affiliate))
                     continue;
-                levels_append_to(affiliate.roster.edit(), list[i]->player_id);
+                append(list[i]->player_id);
                 placed[i] = 1;
             }
             return;
@@ -305,7 +318,7 @@ struct LEVEL_WORK {
         const SELECTION_CONTEXT context(affiliate);
         int placed_here = 0;
         const auto place_counted = [&](size_t i) {
-            levels_append_to(affiliate.roster.edit(), list[i]->player_id);
+            append(list[i]->player_id);
             ++roster_template.filled[counted_slot(*list[i], affiliate.league_id)];
             placed[i] = 1;
             ++placed_here;
@@ -322,7 +335,7 @@ struct LEVEL_WORK {
             int slot = counted_slot(player, affiliate.league_id);
             if (slot == SLOT_STARTER && roster_template.filled[SLOT_STARTER] >= roster_template.need[SLOT_STARTER])
                 slot = SLOT_RELIEVER;
-            levels_append_to(affiliate.roster.edit(), player.player_id);
+            append(player.player_id);
             ++roster_template.filled[slot];
             placed[i] = 1;
             ++placed_here;
@@ -375,7 +388,7 @@ struct LEVEL_WORK {
         for (const SELECTION_CHOICE &choice :
              selection.run(pool, &roster_template, policy, FOREIGNER_LIMITS{})) {
             const size_t i = pool_index[choice.entry];
-            levels_append_to(affiliate.roster.edit(), list[i]->player_id);
+            append(list[i]->player_id);
             placed[i] = 1;
         }
     }
@@ -478,9 +491,10 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         TEAM &affiliate = *affiliates[level];
         work.build(affiliate, level + 1 == affiliates.size());
         work.drop_placed();
-        for (int32_t id : affiliate.roster)
+        for_each_listed_id(affiliate.roster.read(), TEAM_ROSTER_SLOTS, [&](int32_t id) {
             if (PLAYER *player = player_of(id))
                 move_to(*team, affiliate, *player);
+        });
     }
 
     // What the bottom level leaves: the newly signed and this season's
