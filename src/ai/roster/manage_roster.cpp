@@ -70,20 +70,10 @@ bool every_player_slot_filled(const DATABASE &database)
     return kept_filled;
 }
 
-// An id that names no player is cleared from the list it is on, with a
-// line in the log; the roster work goes on without him. Asked of every
-// team every day: while the table has no empty slot an id names a player
-// exactly when it lies in the table's range, and the table is not read.
-void drop_missing_players(TEAM &team)
+// Clears each id of the team's lists that names_nobody finds, with a line in
+// the log.
+template <typename NAMES_NOBODY> void drop_ids_naming_nobody(TEAM &team, NAMES_NOBODY names_nobody)
 {
-    const DATABASE *database = get_loaded_database();
-    if (!database)
-        return;
-    const bool no_gaps = every_player_slot_filled(*database);
-    const auto players = static_cast<uint32_t>(database->players_by_id.count());
-    const auto names_nobody = [database, no_gaps, players](int32_t id) {
-        return no_gaps ? static_cast<uint32_t>(id) - 1 >= players : !database->get_player(id);
-    };
     const auto report = [&team] {
         silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
                          team.get_name(false).c_str());
@@ -104,6 +94,24 @@ void drop_missing_players(TEAM &team)
                 (*list)[slot] = 0;
             }
         });
+}
+
+// An id that names no player is cleared from the list it is on, with a
+// line in the log; the roster work goes on without him. Asked of every
+// team every day: while the table has no empty slot an id names a player
+// exactly when it lies in the table's range, and the table is not read
+// (each walk asks one test a slot).
+void drop_missing_players(TEAM &team)
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database)
+        return;
+    if (every_player_slot_filled(*database)) {
+        const auto players = static_cast<uint32_t>(database->players_by_id.count());
+        drop_ids_naming_nobody(team, [players](int32_t id) { return static_cast<uint32_t>(id) - 1 >= players; });
+    } else {
+        drop_ids_naming_nobody(team, [database](int32_t id) { return !database->get_player(id); });
+    }
 }
 
 void take_snapshot(TEAM &team)
