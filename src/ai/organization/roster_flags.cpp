@@ -2,6 +2,8 @@
 // and a morale event for a whole roster.
 #include "ai/organization/roster_flags.h"
 
+#include <cstddef>
+
 #include "ai/links/news.h"
 #include "model/leagues/league.h"
 #include "model/links/news.h"
@@ -82,19 +84,24 @@ void settle_active_contract(const TEAM &team, const CONTRACT_RULES &rules, PLAYE
 // the pass does little with each.
 constexpr int32_t ROSTER_PREFETCH_AHEAD = 8;
 
+// The lines at fixed offsets, one instruction each: asked of every
+// organisation player daily, where the ranges' loops cost more than the
+// prefetches (offsetof of a class with a virtual table is gcc's, exact for
+// a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, is_active) < offsetof(PLAYER, designated_during_rehab));
 void prefetch_roster_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_line(&player->player_id);
-    prefetch_line(&player->free_agent);
-    prefetch_line(&player->team_id);
-    const char *status = reinterpret_cast<const char *>(&player->is_active);
-    prefetch_bytes(status, static_cast<size_t>(reinterpret_cast<const char *>(&player->designated_during_rehab + 1)
-                                               - status));
-    prefetch_line(&player->waivers_cleared);
-    prefetch_bytes(&player->contract, sizeof(player->contract));
+    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, free_agent), offsetof(PLAYER, team_id)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, is_active),
+                         offsetof(PLAYER, designated_during_rehab) + sizeof(PLAYER::designated_during_rehab)>(player);
+    prefetch_lines_at<offsetof(PLAYER, waivers_cleared)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, contract), offsetof(PLAYER, contract) + sizeof(PLAYER::contract)>(player);
 }
+#pragma GCC diagnostic pop
 
 void update_player_flags(const TEAM &team, const ROSTER_ID_SET &lists, const CONTRACT_RULES &rules,
                          PLAYER *player)

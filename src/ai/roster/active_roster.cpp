@@ -2,6 +2,8 @@
 #include "ai/roster/active_roster.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "ai/organization/affiliates.h"
 #include "ai/roster/call_ups.h"
@@ -60,6 +62,47 @@ bool plays_at_low_level(const PLAYER &player)
     return current && current->level >= LOWEST_LEVEL_FIRST && current->level <= LOWEST_LEVEL_LAST;
 }
 
+// The ids on the disabled lists of a team and of every team below it, as
+// ROSTER_ID_SET gathers them, kept with copies of the lists in the order
+// the walk reaches them: asked for every affiliate every day, while the
+// lists mostly stand from one ask to the next, and comparing the copies
+// costs less than walking the lists' free slots again.
+class KEPT_ORGANIZATION_DISABLED {
+public:
+    const SORTED_ROSTER_IDS &of(const TEAM &top)
+    {
+        const ORGANIZATION_WALK teams = walk_organization(top);
+        if (!stands(teams)) {
+            lists.resize(teams.size());
+            ids.clear();
+            for (size_t i = 0; i < teams.size(); ++i) {
+                std::copy(std::begin(teams[i]->disabled_list), std::end(teams[i]->disabled_list), lists[i].begin());
+                ids.add(teams[i]->disabled_list, TEAM_ROSTER_SLOTS);
+            }
+            ids.seal();
+            is_valid = true;
+        }
+        return ids;
+    }
+
+private:
+    bool stands(const ORGANIZATION_WALK &teams) const
+    {
+        if (!is_valid || teams.size() != lists.size())
+            return false;
+        for (size_t i = 0; i < teams.size(); ++i)
+            if (!std::equal(std::begin(teams[i]->disabled_list), std::end(teams[i]->disabled_list), lists[i].begin()))
+                return false;
+        return true;
+    }
+
+    std::vector<std::array<int32_t, TEAM_ROSTER_SLOTS>> lists;
+    SORTED_ROSTER_IDS ids;
+    bool is_valid = false;
+};
+
+KEPT_ORGANIZATION_DISABLED kept_organization_disabled;
+
 // The first 'limit' healthy players of the roster list, each in his own slot;
 // every one of them in the offseason or without a limit.
 void fill_affiliate(TEAM &team)
@@ -71,7 +114,7 @@ void fill_affiliate(TEAM &team)
         player->is_active = 0;
     }
     const TEAM *top = get_loaded_team(team.parent_team_id);
-    const ROSTER_ID_SET lists(top ? *top : team, ROSTER_ID_SET::DISABLED);
+    const SORTED_ROSTER_IDS &organization_disabled = kept_organization_disabled.of(top ? *top : team);
     const SORTED_ROSTER_IDS own_disabled(team.disabled_list);   // also when the parent does not list the team
     const LEAGUE *league = get_loaded_league(team.league_id);
     const int limit = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
@@ -82,8 +125,7 @@ void fill_affiliate(TEAM &team)
     // Past the limit the walk takes nobody more; it passes the free blocks
     // of the list as the other walks do.
     for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
-        if ((limit != 0 && filled >= limit) || id < 0 || lists.holds(id, ROSTER_ID_SET::DISABLED)
-            || own_disabled.holds(id))
+        if ((limit != 0 && filled >= limit) || id < 0 || organization_disabled.holds(id) || own_disabled.holds(id))
             return;
         team.active_roster[slot] = id;
         ++filled;

@@ -3,6 +3,7 @@
 #include "ai/roster/gm_view.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "model/people/coach.h"
@@ -99,17 +100,21 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
 // over an organisation or the wire otherwise waits on each player's in turn.
 // A kept view takes a few nanoseconds, so they are asked for eight ahead
 // (two ahead measured no faster).
+// At fixed offsets, one instruction a line (offsetof of a class with a
+// virtual table is gcc's, exact for a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void prefetch_view_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_line(&player->value_revision);
-    prefetch_line(&player->league_id);
-    prefetch_line(&player->age);
-    prefetch_line(&player->position);
-    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
-    prefetch_bytes(&player->gm_values_seen, sizeof player->gm_values_seen);
+    prefetch_lines_at<offsetof(PLAYER, value_revision), offsetof(PLAYER, league_id), offsetof(PLAYER, age),
+                      offsetof(PLAYER, position)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, gm_values_seen),
+                         offsetof(PLAYER, gm_values_seen) + sizeof(PLAYER::gm_values_seen)>(player);
 }
+#pragma GCC diagnostic pop
 
 // A view that does not hold: from a kept block, else computed. Out of line,
 // so that the walk over players whose views hold (most) keeps no registers

@@ -1,6 +1,8 @@
 // keep_bonus.cpp - the keep bonus, the focus bonus and the foreigner room.
 #include "ai/roster/keep_bonus.h"
 
+#include <cstddef>
+
 #include "model/leagues/league.h"
 #include "model/leagues/signing_eligibility.h"
 #include "model/people/player.h"
@@ -111,19 +113,23 @@ double compute_roster_keep_bonus(LEAGUE &league, PLAYER &player)
     return bonus;
 }
 
+// At fixed offsets, one instruction a line (offsetof of a class with a
+// virtual table is gcc's, exact for a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void prefetch_keep_bonus_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_line(&player->contract.is_major);
-    prefetch_bytes(&player->contract.salary, sizeof player->contract.salary);
-    prefetch_line(&player->contract.current_year);
-    prefetch_line(&player->contract_extension.salary[0]);
-    prefetch_line(&player->new_signing_days);
-    prefetch_line(&player->mlb_service_years);
-    prefetch_line(&player->options_used);
-    prefetch_line(&player->draft_year);
+    constexpr size_t SALARIES = offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, salary);
+    prefetch_lines_at<offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, is_major)>(player);
+    prefetch_fixed_range<SALARIES, SALARIES + sizeof(PLAYER_CONTRACT::salary)>(player);
+    prefetch_lines_at<offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, current_year),
+                      offsetof(PLAYER, contract_extension) + offsetof(PLAYER_CONTRACT, salary),
+                      offsetof(PLAYER, new_signing_days), offsetof(PLAYER, mlb_service_years),
+                      offsetof(PLAYER, options_used), offsetof(PLAYER, draft_year)>(player);
 }
+#pragma GCC diagnostic pop
 
 double compute_focus_bonus(const TEAM &team, const PLAYER &player)
 {

@@ -14,6 +14,7 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
+#include "model/teams/filled_slots.h"
 #include "model/teams/roster_id_set.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -65,18 +66,30 @@ bool is_in_season(const LEAGUE *league)
            && (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS);
 }
 
-// Days since his last birthday.
-int days_since_birthday(const PLAYER &player)
+// The world's day of the year, read once for a pass over many players;
+// none without a world.
+struct TODAY {
+    bool is_known = false;
+    int day_of_year = 0;
+};
+
+TODAY read_today()
 {
     const WORLD *world = get_loaded_world();
-    if (!world)
+    return world ? TODAY{true, world->current_date.get_day_of_year()} : TODAY{};
+}
+
+// Days since his last birthday.
+int days_since_birthday(const PLAYER &player, const TODAY &today)
+{
+    if (!today.is_known)
         return 0;
-    int days = world->current_date.get_day_of_year() - player.date_of_birth.get_day_of_year();
+    int days = today.day_of_year - player.date_of_birth.get_day_of_year();
     return days < 0 ? days + DAYS_A_YEAR : days;
 }
 
 // The bonus a player's current level and age earn him.
-double level_weight(const PLAYER &player, const LEAGUE *league, int current_level)
+double level_weight(const PLAYER &player, const LEAGUE *league, int current_level, const TODAY &today)
 {
     const double per_level = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON ? IN_SEASON_LEVEL_SHARE
                                                                                            : OFF_SEASON_LEVEL_SHARE;
@@ -84,7 +97,8 @@ double level_weight(const PLAYER &player, const LEAGUE *league, int current_leve
     const int drafted = (league ? league->season_year : 0) - player.draft_year;
     if (drafted < YOUNG_DRAFT_YEARS)
         weight -= (YOUNG_DRAFT_YEARS - drafted) * YEAR_SHARE;
-    weight += (days_since_birthday(player) / static_cast<double>(DAYS_A_YEAR) + player.age - YOUNGEST_AGE) * YEAR_SHARE;
+    weight += (days_since_birthday(player, today) / static_cast<double>(DAYS_A_YEAR) + player.age - YOUNGEST_AGE)
+              * YEAR_SHARE;
     return weight;
 }
 
@@ -258,12 +272,24 @@ struct LEVEL_WORK {
 
     void build(TEAM &affiliate, bool is_last)
     {
+        // The level's appends, each searching for a free slot on from the
+        // one before: no slot of the roster is emptied while it is built.
+        size_t free_from = 0;
+        const auto append = [&affiliate, &free_from](int32_t id) {
+            int32_t(&slots)[TEAM_ROSTER_SLOTS] = affiliate.roster.edit();
+            int32_t *free = std::find(slots + free_from, std::end(slots), 0);
+            free_from = static_cast<size_t>(free - slots);
+            if (free != std::end(slots)) {
+                *free = id;
+                ++free_from;
+            }
+        };
         LEAGUE *league = get_loaded_league(affiliate.league_id);
         if (is_last && league && !league->rules_active_roster_limit) {
             for (size_t i = 0; i < list.size(); ++i) {
                 if (is_locked_elsewhere(*list[i], affiliate))
                     continue;
-                levels_append_to(affiliate.roster.edit(), list[i]->player_id);
+                append(list[i]->player_id);
                 placed[i] = 1;
             }
             return;
@@ -292,7 +318,7 @@ struct LEVEL_WORK {
         const SELECTION_CONTEXT context(affiliate);
         int placed_here = 0;
         const auto place_counted = [&](size_t i) {
-            levels_append_to(affiliate.roster.edit(), list[i]->player_id);
+            append(list[i]->player_id);
             ++roster_template.filled[counted_slot(*list[i], affiliate.league_id)];
             placed[i] = 1;
             ++placed_here;
@@ -309,7 +335,7 @@ struct LEVEL_WORK {
             int slot = counted_slot(player, affiliate.league_id);
             if (slot == SLOT_STARTER && roster_template.filled[SLOT_STARTER] >= roster_template.need[SLOT_STARTER])
                 slot = SLOT_RELIEVER;
-            levels_append_to(affiliate.roster.edit(), player.player_id);
+            append(player.player_id);
             ++roster_template.filled[slot];
             placed[i] = 1;
             ++placed_here;
@@ -362,7 +388,7 @@ struct LEVEL_WORK {
         for (const SELECTION_CHOICE &choice :
              selection.run(pool, &roster_template, policy, FOREIGNER_LIMITS{})) {
             const size_t i = pool_index[choice.entry];
-            levels_append_to(affiliate.roster.edit(), list[i]->player_id);
+            append(list[i]->player_id);
             placed[i] = 1;
         }
     }
@@ -387,6 +413,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     size_t kept = 0;
     std::vector<PLAYER *> staying;
     const ROSTER_ID_SET on_lists(*team);
+    const TODAY today = read_today();
     for (PLAYER *player : list) {
         if (!player || player->team_id == 0)
             continue;
@@ -400,7 +427,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
         player->current_level = team_level(player->team_id);
-        player->level_weight = level_weight(*player, league, player->current_level);
+        player->level_weight = level_weight(*player, league, player->current_level, today);
         raise_values(*player, player->level_weight);
         list[kept++] = player;
     }
@@ -464,9 +491,10 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         TEAM &affiliate = *affiliates[level];
         work.build(affiliate, level + 1 == affiliates.size());
         work.drop_placed();
-        for (int32_t id : affiliate.roster)
+        for_each_listed_id(affiliate.roster.read(), TEAM_ROSTER_SLOTS, [&](int32_t id) {
             if (PLAYER *player = player_of(id))
                 move_to(*team, affiliate, *player);
+        });
     }
 
     // What the bottom level leaves: the newly signed and this season's
@@ -489,7 +517,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     std::vector<std::pair<double, PLAYER *>> by_age;
     by_age.reserve(list.size());
     for (PLAYER *player : list)
-        by_age.emplace_back(player->age + days_since_birthday(*player) / 1000.0, player);
+        by_age.emplace_back(player->age + days_since_birthday(*player, today) / 1000.0, player);
     std::sort(by_age.begin(), by_age.end(), [](const auto &a, const auto &b) {
         if (a.first != b.first)
             return a.first < b.first;

@@ -2,6 +2,7 @@
 #include "ai/roster/manage_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ai/links/news.h"
@@ -16,6 +17,7 @@
 #include "model/links/ai.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/filled_slots.h"
 #include "model/teams/roster_id_set.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/roster_placement.h"
@@ -34,12 +36,14 @@ constexpr int PICK_PRESSURE_HERE = -1;
 // block each.
 using AFFILIATES = INLINE_VECTOR<TEAM *, TEAM_AFFILIATE_SLOTS>;
 
+// An affiliate's own slots are all free: passed a block at a time.
 AFFILIATES existing_affiliates(const TEAM &team)
 {
     AFFILIATES affiliates;
-    for (int32_t id : team.affiliate_team_ids)
-        if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
+    for_each_listed_id(team.affiliate_team_ids, TEAM_AFFILIATE_SLOTS, [&affiliates](int32_t id) {
+        if (TEAM *affiliate = get_loaded_team(id))
             affiliates.push_back(affiliate);
+    });
     return affiliates;
 }
 
@@ -66,20 +70,10 @@ bool every_player_slot_filled(const DATABASE &database)
     return kept_filled;
 }
 
-// An id that names no player is cleared from the list it is on, with a
-// line in the log; the roster work goes on without him. Asked of every
-// team every day: while the table has no empty slot an id names a player
-// exactly when it lies in the table's range, and the table is not read.
-void drop_missing_players(TEAM &team)
+// Clears each id of the team's lists that names_nobody finds, with a line in
+// the log.
+template <typename NAMES_NOBODY> void drop_ids_naming_nobody(TEAM &team, NAMES_NOBODY names_nobody)
 {
-    const DATABASE *database = get_loaded_database();
-    if (!database)
-        return;
-    const bool no_gaps = every_player_slot_filled(*database);
-    const auto players = static_cast<uint32_t>(database->players_by_id.count());
-    const auto names_nobody = [database, no_gaps, players](int32_t id) {
-        return no_gaps ? static_cast<uint32_t>(id) - 1 >= players : !database->get_player(id);
-    };
     const auto report = [&team] {
         silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
                          team.get_name(false).c_str());
@@ -102,6 +96,24 @@ void drop_missing_players(TEAM &team)
         });
 }
 
+// An id that names no player is cleared from the list it is on, with a
+// line in the log; the roster work goes on without him. Asked of every
+// team every day: while the table has no empty slot an id names a player
+// exactly when it lies in the table's range, and the table is not read
+// (each walk asks one test a slot).
+void drop_missing_players(TEAM &team)
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database)
+        return;
+    if (every_player_slot_filled(*database)) {
+        const auto players = static_cast<uint32_t>(database->players_by_id.count());
+        drop_ids_naming_nobody(team, [players](int32_t id) { return static_cast<uint32_t>(id) - 1 >= players; });
+    } else {
+        drop_ids_naming_nobody(team, [database](int32_t id) { return !database->get_player(id); });
+    }
+}
+
 void take_snapshot(TEAM &team)
 {
     std::copy(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.active_snapshot));
@@ -118,6 +130,20 @@ int sorted_distinct_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t (&ids)
     return static_cast<int>(std::unique(ids, ids + count) - ids);
 }
 
+// Each id of the list marked by its low byte: lists holding the same ids
+// leave the same marks, whatever their order and repeats.
+using ID_MARKS = std::array<uint64_t, 4>;
+
+ID_MARKS id_marks(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+{
+    ID_MARKS marks{};
+    for_each_filled_slot(list, TEAM_ROSTER_SLOTS, [&marks](size_t, int32_t id) {
+        const uint32_t low = static_cast<uint32_t>(id) % 256;
+        marks[low / 64] |= uint64_t{1} << (low % 64);
+    });
+    return marks;
+}
+
 // A player on one of the lists is missing from the other; the order does
 // not count. Asked for every team every day, so it works on the stack.
 bool active_roster_changed(const TEAM &team)
@@ -125,6 +151,10 @@ bool active_roster_changed(const TEAM &team)
     // Most days nothing moved: the same slots hold the same ids.
     if (std::equal(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.active_snapshot)))
         return false;
+    // Most lists that differ by slot differ by player too, and their marks
+    // show it without the sorts.
+    if (id_marks(team.active_roster) != id_marks(team.active_snapshot))
+        return true;
     int32_t now[TEAM_ROSTER_SLOTS];
     int32_t before[TEAM_ROSTER_SLOTS];
     const int now_count = sorted_distinct_ids(team.active_roster, now);

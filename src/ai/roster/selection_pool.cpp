@@ -326,20 +326,29 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
     return entry;
 }
 
+// At fixed offsets, one instruction a line: asked of every entry of every
+// pool (offsetof of a class with a virtual table is gcc's, exact for a
+// class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+template <size_t BEGIN, size_t SIZE> void prefetch_member(const PLAYER *player)
+{
+    prefetch_fixed_range<BEGIN, BEGIN + SIZE>(player);
+}
+
 void prefetch_entry_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_line(&player->player_id);
-    prefetch_line(&player->position);
-    prefetch_line(&player->injury_left);
-    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
-    prefetch_line(&player->roster_slot);
-    prefetch_bytes(&player->values, sizeof player->values);   // a value key on the player's own block
-    prefetch_bytes(&player->true_pitching_ratings, sizeof player->true_pitching_ratings);
-    prefetch_bytes(&player->true_fielding_ratings, sizeof player->true_fielding_ratings);
-    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
+    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, position), offsetof(PLAYER, injury_left)>(player);
+    prefetch_member<offsetof(PLAYER, gm_values), sizeof(PLAYER::gm_values)>(player);
+    prefetch_lines_at<offsetof(PLAYER, roster_slot)>(player);
+    prefetch_member<offsetof(PLAYER, values), sizeof(PLAYER::values)>(player);   // a value key on his own block
+    prefetch_member<offsetof(PLAYER, true_pitching_ratings), sizeof(PLAYER::true_pitching_ratings)>(player);
+    prefetch_member<offsetof(PLAYER, true_fielding_ratings), sizeof(PLAYER::true_fielding_ratings)>(player);
+    prefetch_member<offsetof(PLAYER, fielding_experience), sizeof(PLAYER::fielding_experience)>(player);
 }
+#pragma GCC diagnostic pop
 
 void prefetch_entry_slot(const PLAYER *player)
 {

@@ -223,9 +223,10 @@ KEPT_DEFENSE_SLOT &kept_defense_slot(int32_t player_id)
 
 } // namespace
 
+// The slot's lines written out: asked of every candidate a few ahead.
 void prefetch_kept_defensive_ratings(int32_t player_id)
 {
-    prefetch_bytes(&kept_defense_slot(player_id), sizeof(KEPT_DEFENSE_SLOT));
+    prefetch_fixed_range<0, sizeof(KEPT_DEFENSE_SLOT)>(&kept_defense_slot(player_id));
 }
 
 namespace {

@@ -6,26 +6,31 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 
+static_assert(ORGANIZATION_WALK_ROOM == TEAM_AFFILIATE_SLOTS + 1);
+
+ORGANIZATION_WALK walk_organization(const TEAM &team)
+{
+    ORGANIZATION_WALK teams;
+    teams.push_back(&team);
+    for (size_t next = 0; next < teams.size(); ++next)
+        // An affiliate's own slots are mostly all free: passed a block at a time.
+        for_each_listed_id(teams[next]->affiliate_team_ids, TEAM_AFFILIATE_SLOTS, [&teams](int32_t id) {
+            const TEAM *affiliate = get_loaded_team(id);
+            if (affiliate && std::find(teams.begin(), teams.end(), affiliate) == teams.end())
+                teams.push_back(affiliate);
+        });
+    return teams;
+}
+
 ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team, uint8_t gathered)
 {
     if (gathered & ACTIVE)
         add(team.active_roster, TEAM_ROSTER_SLOTS, ACTIVE);
     if (gathered & FORTY_MAN)
         add(team.roster_40_man, TEAM_ROSTER_SLOTS, FORTY_MAN);
-    if (gathered & DISABLED) {
-        // Affiliates of affiliates count too; a damaged league's slots may
-        // name a team twice or close a circle, so each team is visited once.
-        INLINE_VECTOR<const TEAM *, TEAM_AFFILIATE_SLOTS + 1> teams;
-        teams.push_back(&team);
-        for (size_t next = 0; next < teams.size(); ++next) {
-            add(teams[next]->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
-            for (int32_t id : teams[next]->affiliate_team_ids) {
-                const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr;
-                if (affiliate && std::find(teams.begin(), teams.end(), affiliate) == teams.end())
-                    teams.push_back(affiliate);
-            }
-        }
-    }
+    if (gathered & DISABLED)
+        for (const TEAM *member : walk_organization(team))
+            add(member->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
 }
 
 void ROSTER_ID_SET::insert(int32_t id, uint8_t list)

@@ -14,6 +14,13 @@
 
 class TEAM;
 
+// The team and every team below it (affiliates of affiliates too), each
+// once, in the order a walk from the team reaches them: a damaged league's
+// slots may name a team twice or close a circle.
+constexpr size_t ORGANIZATION_WALK_ROOM = 21;   // a team and its affiliate slots
+using ORGANIZATION_WALK = INLINE_VECTOR<const TEAM *, ORGANIZATION_WALK_ROOM>;
+ORGANIZATION_WALK walk_organization(const TEAM &team);
+
 class ROSTER_ID_SET {
 public:
     static constexpr uint8_t ACTIVE = 1;      // the team's active roster
@@ -73,11 +80,23 @@ public:
     SORTED_ROSTER_IDS() = default;   // no ids
     template <size_t N> explicit SORTED_ROSTER_IDS(const int32_t (&list)[N])
     {
-        for_each_listed_id(list, N, [this](int32_t id) {
+        add(list, N);
+        seal();
+    }
+
+    // The ids of several lists: each list added, then sealed before any ask.
+    void add(const int32_t *list, size_t count)
+    {
+        for_each_listed_id(list, count, [this](int32_t id) {
             ids.push_back(id);
             marks[mark_word(id)] |= mark_bit(id);
         });
-        std::sort(ids.begin(), ids.end());
+    }
+    void seal() { std::sort(ids.begin(), ids.end()); }
+    void clear()
+    {
+        ids.clear();
+        std::fill(std::begin(marks), std::end(marks), uint64_t{0});
     }
 
     bool holds(int32_t player_id) const

@@ -5,6 +5,7 @@
 #include "model/teams/team.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "app/app_state.h"
@@ -218,18 +219,24 @@ private:
 // for a few players ahead; the next one's kept defensive slot as well.
 constexpr int32_t CANDIDATE_PREFETCH_AHEAD = 3;
 
+// At fixed offsets, one instruction a line (offsetof of a class with a
+// virtual table is gcc's, exact for a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void prefetch_candidate_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_line(&player->player_id);
-    prefetch_line(&player->deleted);
-    prefetch_line(&player->position);
-    prefetch_bytes(&player->values, sizeof player->values);
-    prefetch_bytes(&player->value_block_copy, sizeof player->value_block_copy);
-    prefetch_bytes(&player->true_fielding_ratings, sizeof player->true_fielding_ratings);
-    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
+    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, deleted), offsetof(PLAYER, position)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, values), offsetof(PLAYER, values) + sizeof(PLAYER::values)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, value_block_copy),
+                         offsetof(PLAYER, value_block_copy) + sizeof(PLAYER::value_block_copy)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, true_fielding_ratings),
+                         offsetof(PLAYER, true_fielding_ratings) + sizeof(PLAYER::true_fielding_ratings)>(player);
+    prefetch_fixed_range<offsetof(PLAYER, fielding_experience),
+                         offsetof(PLAYER, fielding_experience) + sizeof(PLAYER::fielding_experience)>(player);
 }
+#pragma GCC diagnostic pop
 
 void DEPTH_CHART_BUILDER::gather(PLAYER *extra_player)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -75,6 +76,43 @@ TEST_F(ActiveRoster, AnAffiliateTakesItsHealthyPlayersInSlotOrderUpToTheLimitInS
         for (int slot = 0; slot < 30; ++slot)   // each in his own slot
             EXPECT_TRUE(farm->active_roster[slot] == 0 || farm->active_roster[slot] == farm->roster[slot]);
         EXPECT_FALSE(get_loaded_database()->get_player(ids[0])->was_on_active);
+    }
+}
+
+// Each fill asks afresh whether any disabled list of the organisation names
+// the player, whatever changed since the fill before.
+TEST_F(ActiveRoster, AnAffiliatesFillFollowsEachDisabledListOfItsOrganizationFromOneFillToTheNext)
+{
+    TEAM *second = add_team(minor, 0, 0, "Second");
+    second->level = 3;
+    second->parent_team_id = top->team_id;
+    top->affiliate_team_ids[1] = second->team_id;
+    PLAYER *kept = rated(farm, 50, 4, false);
+    const int32_t watched = rated(farm, 50, 5, false)->player_id;
+    struct STEP {
+        const char *name;
+        std::function<void()> change;
+        bool active;
+    };
+    const STEP steps[] = {
+        {"on no list", [] {}, true},
+        {"on the top team's list", [&] { put(top->disabled_list, watched); }, false},
+        {"moved to another affiliate's list",
+         [&] {
+             remove_id(top->disabled_list, watched);
+             put(second->disabled_list, watched);
+         },
+         false},
+        {"that affiliate no longer listed by the top team", [&] { top->affiliate_team_ids[1] = 0; }, true},
+        {"listed again", [&] { top->affiliate_team_ids[1] = second->team_id; }, false},
+        {"off every list", [&] { remove_id(second->disabled_list, watched); }, true},
+    };
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        build_active_roster(farm, false);
+        EXPECT_TRUE(holds(farm->active_roster, kept->player_id));
+        EXPECT_EQ(holds(farm->active_roster, watched), step.active);
     }
 }
 
