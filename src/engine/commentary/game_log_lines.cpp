@@ -2,6 +2,7 @@
 #include "engine/commentary/game_log_lines.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -85,7 +86,10 @@ void add(int32_t value)
 void add_ordinal(int32_t value)
 {
     add(value);
-    add(ordinal_suffix(value));
+    // Every suffix is two letters: copied as two, not measured.
+    const char *suffix = ordinal_suffix(value);
+    assert(std::strlen(suffix) == 2);
+    add(std::string_view(suffix, 2));
 }
 
 // The anchor is cut where the shared buffer it was once copied through
