@@ -486,8 +486,9 @@ namespace {
 // introduce_players_in_log in a game with a log or someone following it.
 [[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)
 {
-    const COMMENTARY_LINK &commentary = commentary_link();
-    const auto log = [&](int code, const PLAY_EVENT &event) {
+    // The link is asked only for a line: most pitches have none.
+    const auto log = [game](int code, const PLAY_EVENT &event) {
+        const COMMENTARY_LINK &commentary = commentary_link();
         if (game->keep_game_log && commentary.write_game_log_values)
             commentary.write_game_log_values(game, code, event);
     };

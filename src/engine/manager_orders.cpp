@@ -416,10 +416,27 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
            == 0;
 }
 
-template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] KEPT_STEAL steal_apart(const BATTING_CALL &c)
+// The call's reading made afresh from the game, for the work apart: a call
+// reads the same of it from start to end, and handing the call's own over
+// would keep it in memory.
+[[gnu::always_inline]] inline BATTING_CALL call_reading(GAME *game, const PLAYER *batter, BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
-    return WORK(c);
+    return BATTING_CALL{game,
+                        batter,
+                        tendencies(game),
+                        game->teams[game->batting_side],
+                        game_inning(game),
+                        side_lead(game, game->batting_side),
+                        batter_slot(game),
+                        count_runners_on_base(game),
+                        notes,
+                        take};
+}
+
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
+[[gnu::noinline]] KEPT_STEAL steal_apart(GAME *game, const PLAYER *batter)
+{
+    return WORK(call_reading(game, batter, nullptr, false));
 }
 
 // The steals' situation: no values of their own; their player the catcher.
@@ -432,9 +449,10 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 // apart, so that the kept chance taken, in line, saves no registers (and
 // keeps no situation in memory: it is made again here).
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] KEPT_STEAL keep_steal(const BATTING_CALL &c)
+[[gnu::noinline]] KEPT_STEAL keep_steal(GAME *game, const PLAYER *batter)
 {
-    KEPT_RUNNER_CHANCES &kept = c.game->kept_runner_chances;
+    const BATTING_CALL c = call_reading(game, batter, nullptr, false);
+    KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
     kept.situation = steal_situation(c);
     kept.steal = WORK(c);
     return kept.steal;
@@ -453,10 +471,10 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 {
     const GAME *game = c.game;
     if (!game->playing_to_the_end)
-        return steal_apart<WORK>(c);
+        return steal_apart<WORK>(c.game, c.batter);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
     if (!situation_unmoved(kept.situation, steal_situation(c)))
-        return keep_steal<WORK>(c);
+        return keep_steal<WORK>(c.game, c.batter);
     return kept.steal;
 }
 
@@ -1159,16 +1177,7 @@ namespace {
 ONE_COPY_ONLY void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
                                             BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
-    const BATTING_CALL c{game,
-                         batter,
-                         tendencies(game),
-                         game->teams[game->batting_side],
-                         game_inning(game),
-                         side_lead(game, game->batting_side),
-                         batter_slot(game),
-                         count_runners_on_base(game),
-                         notes,
-                         take};
+    const BATTING_CALL c = call_reading(game, batter, notes, take);
     if (!empty) {
         if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
             manager_orders_squeeze(c);

@@ -3,6 +3,7 @@
 #include "engine/game_log_text.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,26 +51,39 @@ TEST(GameLogText, APrefixAloneMakesALine)
     EXPECT_EQ(std::string(text.file_text()), "[%T]\t\n[%N]\tBall one\n");
 }
 
-// A line built in place reads, and is written, as the same line added.
+// A line built in place reads, and is written, as the same line added,
+// also when it is widened piece by piece past the text's room (the text
+// moves under it).
 TEST(GameLogText, ALineBuiltInPlaceIsTheLineAdded)
 {
+    const std::string long_text(200000, 'x');
     const struct {
         const char *prefix;
-        const char *text;
-    } lines[] = {{"[%N]\t", "1-2: Ball"}, {"", ""}, {"[%T]\t", ""}, {"", "plain"}, {"[%B]\t", "Batting: a\nb"}};
+        std::string text;
+    } lines[] = {{"[%N]\t", "1-2: Ball"}, {"", ""},          {"[%T]\t", ""},
+                 {"", "plain"},          {"[%B]\t", "Batting: a\nb"}, {"[%B]\t", long_text}};
     GAME_LOG_TEXT added, built;
     for (int round = 0; round < 2; ++round) {   // a cleared text is as a new one
         for (const auto &line : lines) {
             added.add(line.prefix, line.text);
-            built.open_line(line.prefix).append(line.text);
-            built.close_line();
+            const std::string whole = line.prefix + line.text;
+            constexpr size_t PIECE = 1000;
+            char *at = built.open_line(std::min(whole.size(), PIECE));
+            for (size_t start = 0; start < whole.size(); start += PIECE) {
+                const size_t length = std::min(PIECE, whole.size() - start);
+                if (start > 0)
+                    at = built.widen_line(at, length);
+                at = std::copy_n(whole.data() + start, length, at);
+            }
+            built.close_line(at);
             built.add("[%F]\t", "between");   // an added line after a built one
             added.add("[%F]\t", "between");
         }
         ASSERT_EQ(built.count(), added.count());
+        // Compared, not printed: a failure would print the long line.
         for (int32_t i = 0; i < added.count(); ++i)
-            EXPECT_EQ(built.line(i), added.line(i)) << "line " << i;
-        EXPECT_EQ(built.file_text(), added.file_text());
+            EXPECT_TRUE(built.line(i) == added.line(i)) << "line " << i;
+        EXPECT_TRUE(built.file_text() == added.file_text());
         added.clear();
         built.clear();
     }

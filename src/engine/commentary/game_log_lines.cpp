@@ -2,7 +2,9 @@
 #include "engine/commentary/game_log_lines.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +26,17 @@ namespace {
 
 constexpr int32_t GAME_LOG_LINES_BO_SQUEEZE = 4;
 
-// The line being made: the display's working text while the lines go to
-// the display, else the game's stored lines themselves, so that a stored
-// line is built where it is kept and not copied there.
-std::string display_line;
-std::string *line_text = &display_line;
+// The line being made, written where it is kept: in the game's log text,
+// or in a text of its own while the lines go to the display. Each line is
+// begun and written before the next, and routing is read once, when it
+// begins. Their addresses are never taken, so that the characters written
+// are known not to move them.
+constexpr size_t LINE_ROOM = 256;   // most lines' length; a longer one widens
+GAME_LOG_TEXT shown_line;
+GAME_LOG_TEXT *line_text = &shown_line;
+char *line_at = nullptr;    // where the next character goes
+char *line_end = nullptr;   // the end of the room for it
+bool line_to_display = false;
 int line_kind = GAME_LOG_PLAY;
 
 bool routing(const GAME *game)
@@ -36,19 +44,41 @@ bool routing(const GAME *game)
     return game->log_line_to_display != 0;
 }
 
-// Literals are measured where they are written. No text handed here is
-// null: the table texts, zone codes and ordinals always have one.
-void add(std::string_view text)
+// Room for more characters than are left: the text may move.
+[[gnu::noinline]] void widen_line(size_t more)
 {
-    line_text->append(text);
+    const size_t room = std::max(more, LINE_ROOM);
+    line_at = line_text->widen_line(line_at, room);
+    line_end = line_at + room;
+}
+
+// Literals are measured where they are written, so most copies are of a
+// size known there. No text handed here is null: the table texts, zone
+// codes and ordinals always have one.
+[[gnu::always_inline]] inline void add(std::string_view text)
+{
+    if (text.empty())
+        return;
+    if (text.size() > static_cast<size_t>(line_end - line_at)) [[unlikely]]
+        widen_line(text.size());
+    std::memcpy(line_at, text.data(), text.size());
+    line_at += text.size();
+}
+
+[[gnu::always_inline]] inline void add(char c)
+{
+    if (line_at == line_end) [[unlikely]]
+        widen_line(1);
+    *line_at++ = c;
 }
 
 // Written without printf: a season's logs hold millions of counts.
 void add(int32_t value)
 {
-    char digits[16];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-    line_text->append(digits, static_cast<size_t>(written.ptr - digits));
+    constexpr size_t MOST_DIGITS = 11;   // "-2147483648"
+    if (static_cast<size_t>(line_end - line_at) < MOST_DIGITS) [[unlikely]]
+        widen_line(MOST_DIGITS);
+    line_at = std::to_chars(line_at, line_end, value).ptr;
 }
 
 // "1st", "22nd": the number and its suffix appended, not made in the
@@ -56,71 +86,48 @@ void add(int32_t value)
 void add_ordinal(int32_t value)
 {
     add(value);
-    add(ordinal_suffix(value));
+    // Every suffix is two letters: copied as two, not measured.
+    const char *suffix = ordinal_suffix(value);
+    assert(std::strlen(suffix) == 2);
+    add(std::string_view(suffix, 2));
 }
 
-// The anchor is built in place; it is cut where the shared buffer it was
-// once copied through would have cut it.
+// The anchor is cut where the shared buffer it was once copied through
+// would have cut it.
 void add_link(const PLAYER *player)
 {
-    const size_t start = line_text->size();
-    append_person_html_link(line_text, *player);
-    if (line_text->size() - start > SHARED_URL_BUFFER_SIZE - 1)
-        line_text->resize(start + SHARED_URL_BUFFER_SIZE - 1);
+    add(person_html_link(*player).substr(0, SHARED_URL_BUFFER_SIZE - 1));
 }
 
-// A line's first characters are gathered here, the stored line's prefix
-// with them, and appended in one piece: most lines are a few pieces, and
-// each append to the stored text costs more than its characters.
-constexpr size_t LINE_HEAD_ROOM = 96;
-
-// head: the first characters, after the kind's prefix when stored. The
-// display's text is emptied and appended to rather than assigned: the
-// assignment's general replace costs more than the line's own characters.
-void start_line(GAME *game, int kind, std::string_view head)
+// The kind's prefix on a stored line; none on the display.
+[[gnu::always_inline]] inline void begin(GAME *game, int kind)
 {
     line_kind = kind;
-    if (routing(game)) {
-        line_text = &display_line;
-        line_text->clear();
-        line_text->append(head);
+    line_to_display = routing(game);
+    if (line_to_display) {
+        shown_line.clear();
+        line_text = &shown_line;
     } else {
-        line_text = &game->game_log_lines.open_line(head);
+        line_text = &game->game_log_lines;
     }
+    line_at = line_text->open_line(LINE_ROOM);
+    line_end = line_at + LINE_ROOM;
+    if (!line_to_display)
+        add(game_log_prefix(kind));
 }
 
-// The stored line's prefix at head; its end. None on the display.
-char *put_prefix(const GAME *game, int kind, char *head)
+// text: the first characters, after the kind's prefix when stored.
+[[gnu::always_inline]] inline void begin_line(GAME *game, int kind, std::string_view text = {})
 {
-    if (routing(game))
-        return head;
-    const std::string_view prefix = game_log_prefix(kind);
-    return std::copy(prefix.begin(), prefix.end(), head);
-}
-
-// The first text follows the head when there is room, else it is appended.
-void start_line_with(GAME *game, int kind, char *head, char *end, std::string_view text)
-{
-    const bool joined = text.size() <= static_cast<size_t>(head + LINE_HEAD_ROOM - end);
-    if (joined)
-        end = std::copy(text.begin(), text.end(), end);
-    start_line(game, kind, std::string_view(head, static_cast<size_t>(end - head)));
-    if (!joined)
-        add(text);
-}
-
-void begin_line(GAME *game, int kind, std::string_view text = {})
-{
-    char head[LINE_HEAD_ROOM];
-    start_line_with(game, kind, head, put_prefix(game, kind, head), text);
+    begin(game, kind);
+    add(text);
 }
 
 void write_line(GAME *game)
 {
-    if (line_text == &display_line)
-        add_game_log_line(game, std::string_view(display_line), line_kind);
-    else
-        game->game_log_lines.close_line();
+    line_text->close_line(line_at);
+    if (line_to_display)
+        add_game_log_line(game, shown_line.line(0), line_kind);
 }
 
 void write_text(GAME *game, std::string_view text)
@@ -129,30 +136,27 @@ void write_text(GAME *game, std::string_view text)
 }
 
 // A count's part: nearly always one digit, written without to_chars.
-char *put_count_part(char *at, int32_t value)
+[[gnu::always_inline]] inline void add_count_part(int32_t value)
 {
-    if (value >= 0 && value <= 9) {
-        *at = static_cast<char>('0' + value);
-        return at + 1;
-    }
-    return std::to_chars(at, at + 16, value).ptr;
+    if (value >= 0 && value <= 9)
+        add(static_cast<char>('0' + value));
+    else
+        add(value);
 }
 
 // The count before the pitch: "1-2: ", or "1-2 Pitch: " on the display,
-// and the text after it. Made in one piece: most lines of a log begin so.
-void begin_with_count(GAME *game, std::string_view text = {})
+// and the text after it: most lines of a log begin so.
+[[gnu::always_inline]] inline void begin_with_count(GAME *game, std::string_view text = {})
 {
-    constexpr std::string_view ON_DISPLAY = " Pitch: ", STORED = ": ";
-    char head[LINE_HEAD_ROOM];
-    char *end = put_prefix(game, GAME_LOG_PLAY, head);
-    end = put_count_part(end, game->balls);
-    *end++ = '-';
-    end = put_count_part(end, game->strikes);
-    if (routing(game))
-        end = std::copy(ON_DISPLAY.begin(), ON_DISPLAY.end(), end);
+    begin(game, GAME_LOG_PLAY);
+    add_count_part(game->balls);
+    add('-');
+    add_count_part(game->strikes);
+    if (line_to_display)
+        add(" Pitch: ");
     else
-        end = std::copy(STORED.begin(), STORED.end(), end);
-    start_line_with(game, GAME_LOG_PLAY, head, end, text);
+        add(": ");
+    add(text);
 }
 
 // On the display only: the count the pitch leaves.
@@ -807,10 +811,14 @@ void defensive_change_line(GAME *game, const PLAY_EVENT &event)
 
 void add_team_name(const GAME *game, int side, bool with_nickname)
 {
-    if (const TEAM *team = game->teams[side])
-        team->append_name(line_text, with_nickname);
-    else
+    if (const TEAM *team = game->teams[side]) {
+        static std::string name;
+        name.clear();
+        team->append_name(&name, with_nickname);
+        add(name);
+    } else {
         add(" ");
+    }
 }
 
 int32_t side_runs(const GAME *game, int side)

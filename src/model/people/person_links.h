@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/vond_string.h"
 
@@ -14,6 +15,9 @@ class PERSON;
 const VOND_STRING &get_person_html_link(const PERSON &person);
 // The same anchor appended to out, for a text that is built piece by piece.
 void append_person_html_link(std::string *out, const PERSON &person);
+// The same anchor as kept for the person: good until an anchor is asked
+// of another person whose id shares its kept slot (ids 2048 apart).
+std::string_view person_html_link(const PERSON &person);
 
 // What a person's name texts are made of: his id and person type (the page
 // name, the folder) and his names, by the person's names revision and the

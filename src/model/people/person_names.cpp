@@ -377,7 +377,7 @@ constexpr uint32_t KEPT_LINK_SLOTS = 2048;
 
 } // namespace
 
-void append_person_html_link(std::string *out, const PERSON &person)
+std::string_view person_html_link(const PERSON &person)
 {
     static std::vector<KEPT_PERSON_LINK> kept(KEPT_LINK_SLOTS);
     KEPT_PERSON_LINK &slot = kept[static_cast<uint32_t>(person.player_id) % KEPT_LINK_SLOTS];
@@ -386,7 +386,12 @@ void append_person_html_link(std::string *out, const PERSON &person)
         slot.link.clear();
         build_person_html_link(&slot.link, person);
     }
-    out->append(slot.link);
+    return slot.link;
+}
+
+void append_person_html_link(std::string *out, const PERSON &person)
+{
+    out->append(person_html_link(person));
 }
 
 const VOND_STRING &PERSON::get_html_link() const
