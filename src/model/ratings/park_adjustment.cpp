@@ -146,10 +146,15 @@ void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RA
         rates->on_base = (rates->hits + rates->walks + rates->hit_by_pitch) / rates->plate_appearances;
 }
 
+double neutral_home_runs_allowed(const PARK &park, const PLAYER &player, double home_runs)
+{
+    return home_runs / half_factor(pitcher_side_factors(park, player).home_runs);
+}
+
 void neutralize_pitching_rates(const PARK &park, const PLAYER &player, PITCHING_RATES *rates)
 {
     const BATTER_FACTORS mix = pitcher_side_factors(park, player);
-    rates->home_runs /= half_factor(mix.home_runs);
+    rates->home_runs = neutral_home_runs_allowed(park, player, rates->home_runs);
     rates->hits /= half_factor(mix.hits);
     if (rates->at_bats != 0)
         rates->average = rates->hits / rates->at_bats;

@@ -24,5 +24,7 @@ void apply_park_to_pitching_home_runs(bool left_handed_batter, const PARK &park,
 // eight sharing the rest for batting rates).
 void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RATES *rates);
 void neutralize_pitching_rates(const PARK &park, const PLAYER &player, PITCHING_RATES *rates);
+// Its first step alone: the home runs a pitcher allowed, the park taken out.
+double neutral_home_runs_allowed(const PARK &park, const PLAYER &player, double home_runs);
 void neutralize_batting_line(const PLAYER &player, BASIC_BATTING_STATS *line, const PARK &park);
 void neutralize_pitching_line(const PLAYER &player, const PARK &park, BASIC_PITCHING_STATS *line);

@@ -131,20 +131,16 @@ double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &l
     if (reliever)
         figure -= 0.8;
 
-    PITCHING_RATES rates;
-    rates.at_bats = line.ab;
-    rates.batters_faced = line.bf;
-    rates.hits = line.ha;
-    rates.innings = innings;
-    rates.home_runs = line.hra;
-    rates.walks = line.bb;
-    rates.strikeouts = line.k;
-    rates.hit_by_pitch = line.hp;
+    // Of his rates with the home park taken out the judgement reads the
+    // home runs alone: the park moves no walk, hit batter or strikeout.
+    double home_runs = line.hra;
     if (const PARK *park = home_park_of(line.team_id))
-        neutralize_pitching_rates(*park, player, &rates);
+        home_runs = neutral_home_runs_allowed(*park, player, home_runs);
+    const double walks = line.bb;
+    const double hit_by_pitch = line.hp;
+    const double strikeouts = line.k;
     const double independent =
-        ((rates.walks + rates.hit_by_pitch - line.iw) * 3 + 13 * rates.home_runs - 2 * rates.strikeouts) / innings +
-        3.2;
+        ((walks + hit_by_pitch - line.iw) * 3 + 13 * home_runs - 2 * strikeouts) / innings + 3.2;
 
     const double score = std::clamp((line.w - line.l) / 3 + (figure - independent) * 10, -CONTRIBUTION_LIMIT,
                                     CONTRIBUTION_LIMIT);
