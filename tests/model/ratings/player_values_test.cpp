@@ -888,6 +888,35 @@ TEST_F(Values, InputsReadInPlaceAgreeWithTheGatheredOnes)
     }
 }
 
+// Every byte of every rating group, moved on its own, moves the inputs
+// read in place, and put back leaves them standing: the groups are read as
+// runs of bytes, in pieces that overlap at their ends.
+TEST_F(Values, EveryRatingByteMovesTheInputsReadInPlace)
+{
+    for (const bool pitcher : {false, true}) {
+        PLAYER player;
+        if (pitcher)
+            player_values_make_pitcher(&player, 100);
+        else
+            make_hitter(&player, 100);
+        const VALUE_INPUTS kept = value_inputs_of(player);
+        const auto each_byte = [&](auto *group, const char *name) {
+            auto *bytes = reinterpret_cast<unsigned char *>(group);
+            for (size_t i = 0; i < sizeof *group; ++i) {
+                SCOPED_TRACE(testing::Message() << name << " byte " << i << (pitcher ? ", a pitcher" : ""));
+                bytes[i] ^= 0x40;
+                EXPECT_FALSE(value_inputs_stand(player, kept));
+                bytes[i] ^= 0x40;
+                EXPECT_TRUE(value_inputs_stand(player, kept));
+            }
+        };
+        each_byte(&player.true_batting_ratings, "batting");
+        each_byte(&player.true_pitching_ratings, "pitching");
+        each_byte(&player.true_fielding_ratings, "fielding");
+        each_byte(&player.running_ratings, "running");
+    }
+}
+
 // Without a main league the league figures keep their defaults: a main
 // league coming or going moves the inputs.
 TEST_F(ValuesLeague, InputsReadInPlaceWithoutAMainLeague)
