@@ -65,9 +65,11 @@ using PITCHING_READINGS = PLAYER::KEPT_PITCHING_READINGS;
 
 // The conversions a block's pitching passes read: found afresh, and kept
 // in the readings to be recorded when given, or taken from kept readings.
+// The eras of readings to be recorded may stand from their last recording.
 struct PASS_READINGS {
     PITCHING_READINGS *recorded = nullptr;
     const PITCHING_READINGS *kept = nullptr;
+    bool recorded_eras_stand = false;
 };
 
 // The role part of passes 1 and 4: a starter gains from stamina and a low
@@ -140,6 +142,8 @@ double era_of_pass(const PLAYER &player, PITCHING_PASS pass, bool displayed, con
     const int index = static_cast<int>(pass) - 1;
     if (readings.kept)
         return readings.kept->era[index];
+    if (readings.recorded_eras_stand)
+        return readings.recorded->era[index];
     const PITCHING_RATINGS &ratings = displayed ? player.pitching_ratings : player.true_pitching_ratings;
     const double era =
         convert_pitching_ratings_to_era(VALUE_AT_BATS, pitching_set_of_pass(player, ratings, pass), player);
@@ -442,6 +446,14 @@ void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES 
         // among them, are as they were when it was recorded).
         PASS_READINGS readings;
         if (own_plain_block) {
+            // A pass's era reads his true pitching ratings and his throwing
+            // hand alone (no league figure, no statistics part). His block
+            // was last computed, and its readings recorded, from the inputs
+            // kept with it: while those two stand, so do its eras. Mostly
+            // only the league figures or the statistics parts have moved.
+            const VALUE_INPUTS &recorded_from = player.own_value_inputs;
+            readings.recorded_eras_stand = kept_readings.held && player.throws == recorded_from.throws
+                                           && same_rating_bytes(player.true_pitching_ratings, recorded_from.pitching);
             kept_readings.held = false;
             readings.recorded = &kept_readings;
         } else if (!displayed && kept_readings.held && player.own_values_hold()) {

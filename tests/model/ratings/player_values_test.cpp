@@ -917,6 +917,53 @@ TEST_F(Values, EveryRatingByteMovesTheInputsReadInPlace)
     }
 }
 
+// A pitcher's own block valued anew takes the eras its last valuation
+// found while his pitching ratings and his hand are as they were: each
+// input moved on its own gives the block a valuation with nothing kept
+// gives, and moves it.
+TEST_F(Values, APitchersOwnBlockValuedAnewFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+    };
+    using P = PLAYER &;
+    using L = LEAGUE &;
+    const std::vector<CASE> cases = {
+        {"the league's average stuff", [](P, L l) { l.avg_rating_stuff = 160; }},
+        {"the statistics part", [](P p, L) { p.values.pitching_stats_value = 300; }},
+        {"a pitch", [](P p, L) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 30; }},
+        {"a pitch of his talent", [](P p, L) { p.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 30; }},
+        {"the control against lefties", [](P p, L) { p.true_pitching_ratings.vsl.control = 40; }},
+        {"the talent's movement", [](P p, L) { p.true_pitching_ratings.talent.movement = 40; }},
+        {"the ground and fly balls", [](P p, L) { p.true_pitching_ratings.misc.ground_fly = 30; }},
+        {"velocity", [](P p, L) { p.true_pitching_ratings.misc.velocity = 18; }},
+        {"the hand", [](P p, L) { p.throws = 2; }},
+        {"the knuckleball", [](P p, L) {
+             p.true_pitching_ratings.pitches[PITCH::FASTBALL] = 0;
+             p.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 120;
+         }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        main_league.avg_rating_stuff = 100;
+        PLAYER player;
+        make_valued_player(player, true, main_league);
+        ASSERT_TRUE(player.kept_pitching_readings.held);
+        const PLAYER_VALUES before = player.values;
+
+        c.change(player, main_league);
+        player.compute_values();
+        const PLAYER_VALUES anew = player.values;
+        player.kept_pitching_readings.held = false;
+        player.own_value_inputs_held = false;
+        player.compute_values();
+        EXPECT_EQ(anew, player.values);
+        EXPECT_NE(anew, before);
+    }
+}
+
 // Without a main league the league figures keep their defaults: a main
 // league coming or going moves the inputs.
 TEST_F(ValuesLeague, InputsReadInPlaceWithoutAMainLeague)
