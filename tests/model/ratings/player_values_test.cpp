@@ -917,8 +917,8 @@ TEST_F(Values, EveryRatingByteMovesTheInputsReadInPlace)
     }
 }
 
-// A pitcher's own block valued anew takes the eras its last valuation
-// found while his pitching ratings and his hand are as they were: each
+// A pitcher's own block valued anew takes the era of each pass its last
+// valuation found while the ratings the pass reads are as they were: each
 // input moved on its own gives the block a valuation with nothing kept
 // gives, and moves it.
 TEST_F(Values, APitchersOwnBlockValuedAnewFollowsEveryInput)
@@ -935,7 +935,9 @@ TEST_F(Values, APitchersOwnBlockValuedAnewFollowsEveryInput)
         {"the statistics part", [](P p, L) { p.values.pitching_stats_value = 300; }},
         {"a pitch", [](P p, L) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 30; }},
         {"a pitch of his talent", [](P p, L) { p.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 30; }},
+        {"the overall movement", [](P p, L) { p.true_pitching_ratings.overall.movement = 160; }},
         {"the control against lefties", [](P p, L) { p.true_pitching_ratings.vsl.control = 40; }},
+        {"the stuff against righties", [](P p, L) { p.true_pitching_ratings.vsr.stuff = 160; }},
         {"the talent's movement", [](P p, L) { p.true_pitching_ratings.talent.movement = 40; }},
         {"the ground and fly balls", [](P p, L) { p.true_pitching_ratings.misc.ground_fly = 30; }},
         {"velocity", [](P p, L) { p.true_pitching_ratings.misc.velocity = 18; }},
