@@ -65,10 +65,32 @@ using PITCHING_READINGS = PLAYER::KEPT_PITCHING_READINGS;
 
 // The conversions a block's pitching passes read: found afresh, and kept
 // in the readings to be recorded when given, or taken from kept readings.
+// Readings to be recorded keep the era of each pass whose ratings are as
+// they were at their last recording (recorded_from, when given).
 struct PASS_READINGS {
     PITCHING_READINGS *recorded = nullptr;
     const PITCHING_READINGS *kept = nullptr;
+    const PITCHING_RATINGS *recorded_from = nullptr;
 };
+
+// A pass's era reads its set and, in a relief pass, the stuff its pitches
+// give at his velocity in place of the set's own; beside them, what every
+// pass reads (compared by the caller).
+bool era_ratings_stand(const PITCHING_RATINGS &now, const PITCHING_RATINGS &then, PITCHING_PASS pass)
+{
+    switch (pass) {
+    case PITCHING_PASS::VS_LEFT: return same_rating_bytes(now.vsl, then.vsl);
+    case PITCHING_PASS::VS_RIGHT: return same_rating_bytes(now.vsr, then.vsr);
+    case PITCHING_PASS::TALENT: return same_rating_bytes(now.talent, then.talent);
+    case PITCHING_PASS::RELIEF:
+        return same_rating_bytes(now.overall, then.overall) && same_rating_bytes(now.pitches, then.pitches)
+               && now.misc.velocity == then.misc.velocity;
+    case PITCHING_PASS::RELIEF_TALENT:
+        return same_rating_bytes(now.talent, then.talent) && same_rating_bytes(now.pitches_talent, then.pitches_talent)
+               && now.misc.velocity == then.misc.velocity;
+    default: return same_rating_bytes(now.overall, then.overall);
+    }
+}
 
 // The role part of passes 1 and 4: a starter gains from stamina and a low
 // era, a reliever keeps a share that grows with stamina.
@@ -140,6 +162,8 @@ double era_of_pass(const PLAYER &player, PITCHING_PASS pass, bool displayed, con
     const int index = static_cast<int>(pass) - 1;
     if (readings.kept)
         return readings.kept->era[index];
+    if (readings.recorded_from && era_ratings_stand(player.true_pitching_ratings, *readings.recorded_from, pass))
+        return readings.recorded->era[index];
     const PITCHING_RATINGS &ratings = displayed ? player.pitching_ratings : player.true_pitching_ratings;
     const double era =
         convert_pitching_ratings_to_era(VALUE_AT_BATS, pitching_set_of_pass(player, ratings, pass), player);
@@ -442,6 +466,22 @@ void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES 
         // among them, are as they were when it was recorded).
         PASS_READINGS readings;
         if (own_plain_block) {
+            // His block was last computed, and its readings recorded, from
+            // the inputs kept with it: a pass's era stands while the true
+            // ratings it reads are as they were then, and what every pass
+            // reads, his ground and fly balls, whether he is a knuckleball
+            // pitcher (his fastball and knuckleball) and his hand (no league
+            // figure, no statistics part). Mostly only the league figures or
+            // the statistics parts have moved, or a week's development
+            // moved some of his sets.
+            const VALUE_INPUTS &recorded_from = player.own_value_inputs;
+            const PITCHING_RATINGS &now = player.true_pitching_ratings;
+            const PITCHING_RATINGS &then = recorded_from.pitching;
+            if (kept_readings.held && player.throws == recorded_from.throws
+                && now.misc.ground_fly == then.misc.ground_fly
+                && now.pitches[PITCH::FASTBALL] == then.pitches[PITCH::FASTBALL]
+                && now.pitches[PITCH::KNUCKLEBALL] == then.pitches[PITCH::KNUCKLEBALL])
+                readings.recorded_from = &then;
             kept_readings.held = false;
             readings.recorded = &kept_readings;
         } else if (!displayed && kept_readings.held && player.own_values_hold()) {

@@ -1,8 +1,14 @@
 // value_inputs.cpp - the inputs of a player's own value block, gathered.
 #include "model/people/value_inputs.h"
 
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -52,21 +58,68 @@ VALUE_INPUTS value_inputs_of(const PLAYER &player)
 
 namespace {
 
-// Rating groups of bytes alone, no padding: equal bytes are equal ratings.
-template <typename RATINGS> bool same_ratings(const RATINGS &a, const RATINGS &b)
+// The rating groups lie in two runs of bytes, in the player as in the
+// inputs: batting then pitching, and fielding then running. Each run is
+// read as a whole, without a branch per group.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, true_pitching_ratings)
+              == offsetof(PLAYER, true_batting_ratings) + sizeof(BATTING_RATINGS));
+static_assert(offsetof(PLAYER, running_ratings)
+              == offsetof(PLAYER, true_fielding_ratings) + sizeof(FIELDING_RATING_SET));
+#pragma GCC diagnostic pop
+static_assert(offsetof(VALUE_INPUTS, pitching) == offsetof(VALUE_INPUTS, batting) + sizeof(BATTING_RATINGS));
+static_assert(offsetof(VALUE_INPUTS, running) == offsetof(VALUE_INPUTS, fielding) + sizeof(FIELDING_RATING_SET));
+// Bytes alone, no padding: equal bytes are equal ratings.
+static_assert(std::has_unique_object_representations_v<BATTING_RATINGS>
+              && std::has_unique_object_representations_v<PITCHING_RATINGS>
+              && std::has_unique_object_representations_v<FIELDING_RATING_SET>
+              && std::has_unique_object_representations_v<RUNNING_RATING_SET>);
+constexpr size_t SKILL_RUN = sizeof(BATTING_RATINGS) + sizeof(PITCHING_RATINGS);
+constexpr size_t FIELD_RUN = sizeof(FIELDING_RATING_SET) + sizeof(RUNNING_RATING_SET);
+
+#if defined(__SSE2__)
+inline __m128i load_16(const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); }
+
+inline __m128i load_8(const char *at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(at)); }
+
+// The bytes of a run of SIZE (16 or more) in which a and b differ, 16 at a
+// time, the last 16 overlapping the ones before.
+template <size_t SIZE, size_t... INDEX>
+inline __m128i run_difference(const char *a, const char *b, std::index_sequence<INDEX...>)
 {
-    static_assert(std::has_unique_object_representations_v<RATINGS>);
-    return std::memcmp(&a, &b, sizeof(RATINGS)) == 0;
+    static_assert(SIZE >= 16);
+    __m128i difference = _mm_xor_si128(load_16(a + SIZE - 16), load_16(b + SIZE - 16));
+    ((difference = _mm_or_si128(difference, _mm_xor_si128(load_16(a + 16 * INDEX), load_16(b + 16 * INDEX)))),
+     ...);
+    return difference;
 }
+
+bool ratings_differ(const char *skills, const char *skills_as_were, const char *fields, const char *fields_as_were)
+{
+    static_assert(FIELD_RUN >= 8 && FIELD_RUN <= 16);
+    __m128i difference = run_difference<SKILL_RUN>(skills, skills_as_were, std::make_index_sequence<SKILL_RUN / 16>());
+    // The short run as two 8-byte reads, the second overlapping the first.
+    difference = _mm_or_si128(difference, _mm_xor_si128(load_8(fields), load_8(fields_as_were)));
+    difference = _mm_or_si128(difference, _mm_xor_si128(load_8(fields + FIELD_RUN - 8),
+                                                        load_8(fields_as_were + FIELD_RUN - 8)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(difference, _mm_setzero_si128())) != 0xFFFF;
+}
+#else
+bool ratings_differ(const char *skills, const char *skills_as_were, const char *fields, const char *fields_as_were)
+{
+    return std::memcmp(skills, skills_as_were, SKILL_RUN) != 0 || std::memcmp(fields, fields_as_were, FIELD_RUN) != 0;
+}
+#endif
 
 } // namespace
 
 bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs)
 {
-    if (!same_ratings(player.true_batting_ratings, inputs.batting)
-        || !same_ratings(player.true_pitching_ratings, inputs.pitching)
-        || !same_ratings(player.true_fielding_ratings, inputs.fielding)
-        || !same_ratings(player.running_ratings, inputs.running))
+    if (ratings_differ(reinterpret_cast<const char *>(&player.true_batting_ratings),
+                       reinterpret_cast<const char *>(&inputs.batting),
+                       reinterpret_cast<const char *>(&player.true_fielding_ratings),
+                       reinterpret_cast<const char *>(&inputs.fielding)))
         return false;
     if (player.rating_factors[TRIPLES_RATIO] != inputs.triples_ratio || player.league_id != inputs.league_id
         || player.age != inputs.age || player.height != inputs.height || player.position != inputs.position
@@ -76,9 +129,13 @@ bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs)
         || player.values.stats_mod != inputs.stats_mod || player.stats_value_valid != inputs.stats_value_valid
         || player.pitching_stats_value_valid != inputs.pitching_stats_value_valid)
         return false;
-    // The league figures as value_inputs_of finds them; a hitter's, and any
-    // without a main league, keep their defaults.
-    const LEAGUE *main_league = player.position == POSITION_PITCHER ? get_loaded_main_league() : nullptr;
+    // Inputs gathered of a hitter (his position is as it was) keep the
+    // league figures' defaults, and his block reads none of them.
+    if (player.position != POSITION_PITCHER)
+        return true;
+    // The league figures as value_inputs_of finds them; any without a main
+    // league keep their defaults.
+    const LEAGUE *main_league = get_loaded_main_league();
     if (!main_league) {
         const VALUE_INPUTS none;
         return inputs.has_main_league == none.has_main_league

@@ -125,18 +125,29 @@ void apply_park_to_pitching_rates(bool left_handed_batter, double base_babip, co
     rates->era = pitching_era(*rates);
 }
 
-void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RATES *rates)
+NEUTRAL_BATTING_COUNTS neutral_batting_counts(const PARK &park, const PLAYER &player, NEUTRAL_BATTING_COUNTS counts)
 {
     const BATTER_FACTORS side = batter_side_factors(park, player);
     if (is_switch_hitter(player)) {
-        rates->hits /= half_factor(side.hits);
-        rates->home_runs /= half_factor(side.home_runs);
+        counts.hits /= half_factor(side.hits);
+        counts.home_runs /= half_factor(side.home_runs);
     } else {
-        rates->hits /= road_balanced_factor(side.hits);
-        rates->home_runs /= road_balanced_factor(side.home_runs);
+        counts.hits /= road_balanced_factor(side.hits);
+        counts.home_runs /= road_balanced_factor(side.home_runs);
     }
-    rates->doubles /= road_balanced_factor(park.d);
-    rates->triples /= road_balanced_factor(park.t);
+    counts.doubles /= road_balanced_factor(park.d);
+    counts.triples /= road_balanced_factor(park.t);
+    return counts;
+}
+
+void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RATES *rates)
+{
+    const NEUTRAL_BATTING_COUNTS counts =
+        neutral_batting_counts(park, player, {rates->hits, rates->home_runs, rates->doubles, rates->triples});
+    rates->hits = counts.hits;
+    rates->home_runs = counts.home_runs;
+    rates->doubles = counts.doubles;
+    rates->triples = counts.triples;
     if (rates->at_bats > 0) {
         rates->average = rates->hits / rates->at_bats;
         rates->slugging =
@@ -146,10 +157,15 @@ void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RA
         rates->on_base = (rates->hits + rates->walks + rates->hit_by_pitch) / rates->plate_appearances;
 }
 
+double neutral_home_runs_allowed(const PARK &park, const PLAYER &player, double home_runs)
+{
+    return home_runs / half_factor(pitcher_side_factors(park, player).home_runs);
+}
+
 void neutralize_pitching_rates(const PARK &park, const PLAYER &player, PITCHING_RATES *rates)
 {
     const BATTER_FACTORS mix = pitcher_side_factors(park, player);
-    rates->home_runs /= half_factor(mix.home_runs);
+    rates->home_runs = neutral_home_runs_allowed(park, player, rates->home_runs);
     rates->hits /= half_factor(mix.hits);
     if (rates->at_bats != 0)
         rates->average = rates->hits / rates->at_bats;

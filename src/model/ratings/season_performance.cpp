@@ -88,26 +88,21 @@ double batting_contribution(const PLAYER &player, const BASIC_BATTING_STATS &lin
     if (line.pa <= 0)
         return 0;
     const LEAGUE *league = get_loaded_league(line.league_id);
-    BATTING_RATES rates;
-    rates.at_bats = line.ab;
-    rates.plate_appearances = line.pa;
-    rates.doubles = line.d;
-    rates.triples = line.t;
-    rates.home_runs = line.hr;
-    rates.hits = line.h;
-    rates.walks = line.bb;
-    rates.strikeouts = line.k;
-    rates.hit_by_pitch = line.hp;
-    // The park's neutral rates set the slugging and the on-base rate
-    // afresh (this runs daily for every line of the season that counts).
-    if (const PARK *park = home_park_of(line.team_id)) {
-        neutralize_batting_rates(*park, player, &rates);
-    } else {
-        if (rates.at_bats > 0)
-            rates.slugging = (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats;
-        rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
-    }
-    const double above = (rates.on_base + rates.slugging - league_ops_at(league, position_class)) * 75;
+    // His counts with the home park taken out, and the slugging and on-base
+    // rate they give (this runs daily for every line of the season that
+    // counts).
+    NEUTRAL_BATTING_COUNTS counts{static_cast<double>(line.h), static_cast<double>(line.hr),
+                                  static_cast<double>(line.d), static_cast<double>(line.t)};
+    if (const PARK *park = home_park_of(line.team_id))
+        counts = neutral_batting_counts(*park, player, counts);
+    const double at_bats = line.ab;
+    const double walks = line.bb;
+    const double hit_by_pitch = line.hp;
+    const double plate_appearances = line.pa;
+    const double slugging =
+        at_bats > 0 ? (counts.hits + counts.doubles + 2 * counts.triples + 3 * counts.home_runs) / at_bats : 0;
+    const double on_base = (counts.hits + walks + hit_by_pitch) / plate_appearances;
+    const double above = (on_base + slugging - league_ops_at(league, position_class)) * 75;
     return std::clamp(above, -CONTRIBUTION_LIMIT, CONTRIBUTION_LIMIT) * line.pa /
            full_time_plate_appearances(league, position_class);
 }
@@ -131,20 +126,16 @@ double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &l
     if (reliever)
         figure -= 0.8;
 
-    PITCHING_RATES rates;
-    rates.at_bats = line.ab;
-    rates.batters_faced = line.bf;
-    rates.hits = line.ha;
-    rates.innings = innings;
-    rates.home_runs = line.hra;
-    rates.walks = line.bb;
-    rates.strikeouts = line.k;
-    rates.hit_by_pitch = line.hp;
+    // Of his rates with the home park taken out the judgement reads the
+    // home runs alone: the park moves no walk, hit batter or strikeout.
+    double home_runs = line.hra;
     if (const PARK *park = home_park_of(line.team_id))
-        neutralize_pitching_rates(*park, player, &rates);
+        home_runs = neutral_home_runs_allowed(*park, player, home_runs);
+    const double walks = line.bb;
+    const double hit_by_pitch = line.hp;
+    const double strikeouts = line.k;
     const double independent =
-        ((rates.walks + rates.hit_by_pitch - line.iw) * 3 + 13 * rates.home_runs - 2 * rates.strikeouts) / innings +
-        3.2;
+        ((walks + hit_by_pitch - line.iw) * 3 + 13 * home_runs - 2 * strikeouts) / innings + 3.2;
 
     const double score = std::clamp((line.w - line.l) / 3 + (figure - independent) * 10, -CONTRIBUTION_LIMIT,
                                     CONTRIBUTION_LIMIT);

@@ -888,6 +888,84 @@ TEST_F(Values, InputsReadInPlaceAgreeWithTheGatheredOnes)
     }
 }
 
+// Every byte of every rating group, moved on its own, moves the inputs
+// read in place, and put back leaves them standing: the groups are read as
+// runs of bytes, in pieces that overlap at their ends.
+TEST_F(Values, EveryRatingByteMovesTheInputsReadInPlace)
+{
+    for (const bool pitcher : {false, true}) {
+        PLAYER player;
+        if (pitcher)
+            player_values_make_pitcher(&player, 100);
+        else
+            make_hitter(&player, 100);
+        const VALUE_INPUTS kept = value_inputs_of(player);
+        const auto each_byte = [&](auto *group, const char *name) {
+            auto *bytes = reinterpret_cast<unsigned char *>(group);
+            for (size_t i = 0; i < sizeof *group; ++i) {
+                SCOPED_TRACE(testing::Message() << name << " byte " << i << (pitcher ? ", a pitcher" : ""));
+                bytes[i] ^= 0x40;
+                EXPECT_FALSE(value_inputs_stand(player, kept));
+                bytes[i] ^= 0x40;
+                EXPECT_TRUE(value_inputs_stand(player, kept));
+            }
+        };
+        each_byte(&player.true_batting_ratings, "batting");
+        each_byte(&player.true_pitching_ratings, "pitching");
+        each_byte(&player.true_fielding_ratings, "fielding");
+        each_byte(&player.running_ratings, "running");
+    }
+}
+
+// A pitcher's own block valued anew takes the era of each pass its last
+// valuation found while the ratings the pass reads are as they were: each
+// input moved on its own gives the block a valuation with nothing kept
+// gives, and moves it.
+TEST_F(Values, APitchersOwnBlockValuedAnewFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+    };
+    using P = PLAYER &;
+    using L = LEAGUE &;
+    const std::vector<CASE> cases = {
+        {"the league's average stuff", [](P, L l) { l.avg_rating_stuff = 160; }},
+        {"the statistics part", [](P p, L) { p.values.pitching_stats_value = 300; }},
+        {"a pitch", [](P p, L) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 30; }},
+        {"a pitch of his talent", [](P p, L) { p.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 30; }},
+        {"the overall movement", [](P p, L) { p.true_pitching_ratings.overall.movement = 160; }},
+        {"the control against lefties", [](P p, L) { p.true_pitching_ratings.vsl.control = 40; }},
+        {"the stuff against righties", [](P p, L) { p.true_pitching_ratings.vsr.stuff = 160; }},
+        {"the talent's movement", [](P p, L) { p.true_pitching_ratings.talent.movement = 40; }},
+        {"the ground and fly balls", [](P p, L) { p.true_pitching_ratings.misc.ground_fly = 30; }},
+        {"velocity", [](P p, L) { p.true_pitching_ratings.misc.velocity = 18; }},
+        {"the hand", [](P p, L) { p.throws = 2; }},
+        {"the knuckleball", [](P p, L) {
+             p.true_pitching_ratings.pitches[PITCH::FASTBALL] = 0;
+             p.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 120;
+         }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        main_league.avg_rating_stuff = 100;
+        PLAYER player;
+        make_valued_player(player, true, main_league);
+        ASSERT_TRUE(player.kept_pitching_readings.held);
+        const PLAYER_VALUES before = player.values;
+
+        c.change(player, main_league);
+        player.compute_values();
+        const PLAYER_VALUES anew = player.values;
+        player.kept_pitching_readings.held = false;
+        player.own_value_inputs_held = false;
+        player.compute_values();
+        EXPECT_EQ(anew, player.values);
+        EXPECT_NE(anew, before);
+    }
+}
+
 // Without a main league the league figures keep their defaults: a main
 // league coming or going moves the inputs.
 TEST_F(ValuesLeague, InputsReadInPlaceWithoutAMainLeague)
