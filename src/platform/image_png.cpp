@@ -656,9 +656,13 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
     }
 }
 
+// The rows inflated in one call, at least one.
+constexpr size_t ROWS_INFLATED_AT_ONCE_BYTES = 16384;
+
 // The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
-// header, image data, an end, texts and eight significant bits only, every
-// CRC right, its stream ending with the last row. False for anything else, which libpng decodes.
+// header, image data, an end, texts, eight significant bits and a background
+// colour only, every CRC right, its stream ending with the last row. False
+// for anything else, which libpng decodes.
 bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
 {
     constexpr size_t HEADER_AT = sizeof PNG_SIGNATURE;
@@ -711,6 +715,14 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
             return false;
         after_header += CHUNK_FRAME + bits_length;
     }
+    // A background colour (the nation flags carry one): libpng keeps it
+    // aside, or drops it with a warning, and no pixel read here takes it.
+    if (size - after_header >= CHUNK_FRAME && std::memcmp(bytes + after_header + 4, "bKGD", 4) == 0) {
+        uint32_t background_length = 0;
+        if (!chunk_data(after_header, "bKGD", &background_length) || background_length != 6)
+            return false;
+        after_header += CHUNK_FRAME + background_length;
+    }
     const size_t first_data = past_texts(after_header);
     const size_t row_bytes = static_cast<size_t>(width) * bpp;
     // libpng's own test of a stream too short for its rows, with the bytes
@@ -753,17 +765,38 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
             ended = true;
         return result == Z_OK || result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_in == 0);
     };
-    std::vector<uint8_t> rows(2 * (row_bytes + 1), 0);
-    uint8_t *current = rows.data(), *prior = rows.data() + row_bytes + 1;
+    // Rows are inflated several at a time, into the lines after the row
+    // above them (zeros above the first): zlib's quick decoding needs room
+    // for a longest match, which a small picture's row alone does not give.
+    // zlib takes a distance past the stream's window where it reaches no
+    // further back than the call's own output, so a row at a time (libpng's
+    // way) refuses streams that several would read: several only where the
+    // window holds every row, or every distance deflate has.
+    const size_t line = row_bytes + 1;
+    uint32_t batch = 1;
+    uint32_t first_length = 0;
+    if (const uint8_t *first = chunk_data(first_data, "IDAT", &first_length); first && first_length > 0) {
+        const unsigned window_bits = (first[0] >> 4) + 8u;
+        if (window_bits == 15 || (window_bits < 15 && static_cast<uint64_t>(height) * line <= uint64_t{1} << window_bits))
+            batch = static_cast<uint32_t>(std::clamp<size_t>(ROWS_INFLATED_AT_ONCE_BYTES / line, 1, height));
+    }
+    std::vector<uint8_t> rows((static_cast<size_t>(batch) + 1) * line, 0);
     image->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
     if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
         return false;
     for (uint32_t y = 0; y < height; ++y) {
-        stream.next_out = current;
-        stream.avail_out = static_cast<uInt>(row_bytes + 1);
-        while (stream.avail_out > 0)
-            if (ended || !inflate_more())
-                return false;
+        const uint32_t in_batch = y % batch;
+        if (in_batch == 0) {
+            if (y > 0)
+                std::memcpy(rows.data(), rows.data() + static_cast<size_t>(batch) * line, line);
+            stream.next_out = rows.data() + line;
+            stream.avail_out = static_cast<uInt>(std::min(batch, height - y) * line);
+            while (stream.avail_out > 0)
+                if (ended || !inflate_more())
+                    return false;
+        }
+        uint8_t *current = rows.data() + (in_batch + 1) * line;
+        const uint8_t *prior = current - line;
         if (!unfilter_row(current[0], current + 1, prior + 1, row_bytes, bpp))
             return false;
         uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
@@ -792,7 +825,6 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
                 to[x] = 0xFF000000u | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
             }
         }
-        std::swap(current, prior);
     }
     // The stream ends with the last row, in the last image data chunk,
     // and the end chunk follows: libpng takes more only with a warning.
