@@ -242,6 +242,23 @@ public:
         }
     }
 
+    // The whole of one source row into target. A run of one colour at
+    // either end gives that colour to every output whose taps lie in it,
+    // since the weights sum to one: only the outputs between are worked out.
+    void across_whole_row(const uint32_t *source, uint32_t *target)
+    {
+        const uint32_t left = source[0], right = source[old_width - 1];
+        const int lead = same_from_start(source, old_width, left);
+        const int trail = same_from_end(source, old_width, right);
+        int begin = 0;
+        while (begin < new_width && across.first[begin] + across.count[begin] <= lead)
+            target[begin++] = left;
+        int end = new_width;
+        while (end > begin && across.first[end - 1] >= old_width - trail)
+            target[--end] = right;
+        across_row(source, {begin, end}, target);
+    }
+
     // Columns span of output row y from the first pass's rows: four output
     // pixels at a time, the same column of two rows interleaved for each
     // pair of weights; the span's last few one at a time.
@@ -294,6 +311,33 @@ public:
     }
 
 private:
+    // How many pixels from the row's start (end) are the colour.
+    static int same_from_start(const uint32_t *row, int width, uint32_t colour)
+    {
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
+        int n = 0;
+        while (n + 4 <= width
+               && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + n)), wanted))
+                      == 0xFFFF)
+            n += 4;
+        while (n < width && row[n] == colour)
+            ++n;
+        return n;
+    }
+    static int same_from_end(const uint32_t *row, int width, uint32_t colour)
+    {
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
+        int n = 0;
+        while (n + 4 <= width
+               && _mm_movemask_epi8(_mm_cmpeq_epi32(
+                      _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + width - n - 4)), wanted))
+                      == 0xFFFF)
+            n += 4;
+        while (n < width && row[width - 1 - n] == colour)
+            ++n;
+        return n;
+    }
+
     const WEIGHT_TABLE &across, &down;
     int old_width, new_width;
     std::vector<PAIR> across_pairs;   // every output column's, in order
@@ -316,8 +360,8 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
         PAIRED_RESAMPLE resample(across, down, old_width, new_width);
         const COLUMN_SPAN whole{0, new_width};
         for (int y = 0; y < old_height; ++y)
-            resample.across_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, whole,
-                                rows.data() + static_cast<size_t>(y) * new_width);
+            resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length,
+                                      rows.data() + static_cast<size_t>(y) * new_width);
         for (int y = 0; y < new_height; ++y)
             resample.down_row(rows.data(), y, whole, image->pixel_address(image->x, image->y + y));
         return;
