@@ -245,7 +245,8 @@ public:
     // The whole of one source row into target. A run of one colour at
     // either end gives that colour to every output whose taps lie in it,
     // since the weights sum to one: only the outputs between are worked out.
-    void across_whole_row(const uint32_t *source, uint32_t *target)
+    // Row y's runs are kept for down_whole_row.
+    void across_whole_row(const uint32_t *source, int y, uint32_t *target)
     {
         const uint32_t left = source[0], right = source[old_width - 1];
         const int lead = same_from_start(source, old_width, left);
@@ -257,6 +258,28 @@ public:
         while (end > begin && across.first[end - 1] >= old_width - trail)
             target[--end] = right;
         across_row(source, {begin, end}, target);
+        if (runs.size() <= static_cast<size_t>(y))
+            runs.resize(static_cast<size_t>(y) + 1);
+        runs[static_cast<size_t>(y)] = {left, right, begin, end};
+    }
+
+    // The whole of output row y, after across_whole_row made every row: the
+    // columns where every row its taps take begins (ends) in a run of the
+    // same colour are that colour, the others are worked out.
+    void down_whole_row(const uint32_t *rows, int y, uint32_t *target)
+    {
+        const ROW_RUNS &first = runs[static_cast<size_t>(down.first[y])];
+        int begin = first.begin, end = first.end;
+        for (int k = 1; k < down.count[y]; ++k) {
+            const ROW_RUNS &row = runs[static_cast<size_t>(down.first[y] + k)];
+            begin = row.left == first.left ? std::min(begin, row.begin) : 0;
+            end = row.right == first.right ? std::max(end, row.end) : new_width;
+        }
+        // Where the two meet, both colours are each row's there, so one.
+        end = std::max(end, begin);
+        std::fill(target, target + begin, first.left);
+        std::fill(target + end, target + new_width, first.right);
+        down_row(rows, y, {begin, end}, target);
     }
 
     // Columns span of output row y from the first pass's rows: four output
@@ -338,8 +361,16 @@ private:
         return n;
     }
 
+    // A row's first-pass samples that are its end runs' colours: those
+    // before begin are left, those from end on right.
+    struct ROW_RUNS {
+        uint32_t left = 0, right = 0;
+        int begin = 0, end = 0;
+    };
+
     const WEIGHT_TABLE &across, &down;
     int old_width, new_width;
+    std::vector<ROW_RUNS> runs;       // each source row's, by across_whole_row
     std::vector<PAIR> across_pairs;   // every output column's, in order
     std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
     std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
@@ -358,12 +389,11 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
 #if defined(__SSE2__)
     if (weights_fit_halves(across) && weights_fit_halves(down)) {
         PAIRED_RESAMPLE resample(across, down, old_width, new_width);
-        const COLUMN_SPAN whole{0, new_width};
         for (int y = 0; y < old_height; ++y)
-            resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length,
+            resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, y,
                                       rows.data() + static_cast<size_t>(y) * new_width);
         for (int y = 0; y < new_height; ++y)
-            resample.down_row(rows.data(), y, whole, image->pixel_address(image->x, image->y + y));
+            resample.down_whole_row(rows.data(), y, image->pixel_address(image->x, image->y + y));
         return;
     }
 #endif
