@@ -182,7 +182,8 @@ int TEXT_FILE::read_byte()
         read_failed = true;
         return END_OF_FILE;
     }
-    const int byte = std::fgetc(file);
+    // Only this object reads its stream: no lock is needed around a byte.
+    const int byte = getc_unlocked(file);
     if (byte != EOF)
         return byte;
     if (std::ferror(file))
