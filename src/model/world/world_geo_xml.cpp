@@ -174,7 +174,10 @@ template <typename T> void remove_from(std::vector<T *> &list, const T *record)
 
 }   // namespace
 
-WORLD_GEO_XML_PARSER::WORLD_GEO_XML_PARSER(WORLD *world) : world(world) {}
+WORLD_GEO_XML_PARSER::WORLD_GEO_XML_PARSER(WORLD *world) : world(world)
+{
+    ignore_character_data();
+}
 
 WORLD_GEO_XML_PARSER::~WORLD_GEO_XML_PARSER()
 {
