@@ -364,23 +364,42 @@ private:
             const __m128i b_or_c = _mm_or_si128(_mm_andnot_si128(not_b, b), _mm_and_si128(not_b, c));
             return _mm_or_si128(_mm_andnot_si128(not_a, a), _mm_and_si128(not_a, b_or_c));
         };
-        for (; at + 16 <= length_; at += 16) {
-            const __m128i vx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + at));
-            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + at - 4));
-            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at));
-            const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at - 4));
+        // A group's five filtered rows, in filter order.
+        const auto filter_group = [&](__m128i vx, __m128i va, __m128i vb, __m128i vc, __m128i *rows) {
             // The mean rounded down: pavgb rounds up where the sum is odd.
             const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(va, vb), _mm_and_si128(_mm_xor_si128(va, vb), one));
             const __m128i guessed = _mm_packus_epi16(
                 guess(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), _mm_unpacklo_epi8(vc, zero)),
                 guess(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), _mm_unpackhi_epi8(vc, zero)));
-            const __m128i rows[FILTER_COUNT] = {vx, _mm_sub_epi8(vx, va), _mm_sub_epi8(vx, vb),
-                                                _mm_sub_epi8(vx, mean), _mm_sub_epi8(vx, guessed)};
-            uint8_t *const out[FILTER_COUNT] = {none, sub, up, average, paeth};
+            rows[NO_FILTER] = vx;
+            rows[SUB_FILTER] = _mm_sub_epi8(vx, va);
+            rows[UP_FILTER] = _mm_sub_epi8(vx, vb);
+            rows[AVERAGE_FILTER] = _mm_sub_epi8(vx, mean);
+            rows[PAETH_FILTER] = _mm_sub_epi8(vx, guessed);
+        };
+        uint8_t *const out[FILTER_COUNT] = {none, sub, up, average, paeth};
+        const auto load = [](const uint8_t *bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes)); };
+        for (; at + 16 <= length_; at += 16) {
+            __m128i rows[FILTER_COUNT];
+            filter_group(load(x + at), load(x + at - 4), load(b + at), load(b + at - 4), rows);
             for (int filter = 0; filter < FILTER_COUNT; ++filter) {
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(out[filter] + at), rows[filter]);
                 weigh(&totals[filter], rows[filter]);
             }
+        }
+        // Eight bytes more as the low half of a group: every filter gives
+        // zeros in the high half of zeros, which weigh nothing.
+        if (at + 8 <= length_) {
+            const auto load_low = [](const uint8_t *bytes) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes));
+            };
+            __m128i rows[FILTER_COUNT];
+            filter_group(load_low(x + at), load_low(x + at - 4), load_low(b + at), load_low(b + at - 4), rows);
+            for (int filter = 0; filter < FILTER_COUNT; ++filter) {
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out[filter] + at), rows[filter]);
+                weigh(&totals[filter], rows[filter]);
+            }
+            at += 8;
         }
         for (int filter = 0; filter < FILTER_COUNT; ++filter) {
             alignas(16) uint64_t lanes[2];
