@@ -21,6 +21,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KVRN_PNG_WIDE_FILTERS 1
+#endif
 
 namespace {
 
@@ -300,6 +304,74 @@ inline uint8_t paeth_guess(int a, int b, int c)
     return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
+#if defined(KVRN_PNG_WIDE_FILTERS)
+#define KVRN_WIDE_FILTER_STEP __attribute__((target("avx2"), always_inline)) inline
+
+KVRN_WIDE_FILTER_STEP __m256i wide_load(const uint8_t *bytes)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
+}
+
+KVRN_WIDE_FILTER_STEP __m256i wide_magnitude(__m256i v)
+{
+    return _mm256_max_epi16(v, _mm256_sub_epi16(_mm256_setzero_si256(), v));
+}
+
+// The Paeth guess of sixteen bytes widened to 16 bits, as the narrow one.
+KVRN_WIDE_FILTER_STEP __m256i wide_guess(__m256i a, __m256i b, __m256i c)
+{
+    const __m256i from_c_to_b = _mm256_sub_epi16(b, c), from_c_to_a = _mm256_sub_epi16(a, c);
+    const __m256i pa = wide_magnitude(from_c_to_b), pb = wide_magnitude(from_c_to_a);
+    const __m256i pc = wide_magnitude(_mm256_add_epi16(from_c_to_b, from_c_to_a));
+    const __m256i not_a = _mm256_or_si256(_mm256_cmpgt_epi16(pa, pb), _mm256_cmpgt_epi16(pa, pc));
+    const __m256i not_b = _mm256_cmpgt_epi16(pb, pc);
+    const __m256i b_or_c = _mm256_or_si256(_mm256_andnot_si256(not_b, b), _mm256_and_si256(not_b, c));
+    return _mm256_or_si256(_mm256_andnot_si256(not_a, a), _mm256_and_si256(not_a, b_or_c));
+}
+
+// The adaptive filters of row x over row b (each with the pad before it)
+// thirty-two bytes at a time, the same bytes as sixteen at a time make
+// (widening and packing keep to each half, so every byte stays in its
+// place), their weights added to sums; where the groups stopped.
+__attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, const uint8_t *b, size_t length,
+                                                          uint8_t *const *out, uint64_t *sums)
+{
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi8(1);
+    __m256i totals[5] = {zero, zero, zero, zero, zero};
+    size_t at = 0;
+    for (; at + 32 <= length; at += 32) {
+        const __m256i vx = wide_load(x + at), va = wide_load(x + at - 4), vb = wide_load(b + at),
+                      vc = wide_load(b + at - 4);
+        const __m256i mean = _mm256_sub_epi8(_mm256_avg_epu8(va, vb), _mm256_and_si256(_mm256_xor_si256(va, vb), one));
+        const __m256i guessed = _mm256_packus_epi16(
+            wide_guess(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), _mm256_unpacklo_epi8(vc, zero)),
+            wide_guess(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), _mm256_unpackhi_epi8(vc, zero)));
+        const __m256i rows[5] = {vx, _mm256_sub_epi8(vx, va), _mm256_sub_epi8(vx, vb), _mm256_sub_epi8(vx, mean),
+                                 _mm256_sub_epi8(vx, guessed)};
+        for (int filter = 0; filter < 5; ++filter) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out[filter] + at), rows[filter]);
+            totals[filter] = _mm256_add_epi64(
+                totals[filter],
+                _mm256_sad_epu8(_mm256_min_epu8(rows[filter], _mm256_sub_epi8(zero, rows[filter])), zero));
+        }
+    }
+    for (int filter = 0; filter < 5; ++filter) {
+        alignas(32) uint64_t lanes[4];
+        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), totals[filter]);
+        sums[filter] += lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    }
+    return at;
+}
+
+bool processor_has_avx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool wide_filters = processor_has_avx2();
+#endif
+
 // The small packing's rows as libpng's adaptive filtering makes them: each
 // row with the filter whose bytes weigh least (the first of a tie, in the
 // filters' order), over the row above unfiltered (zeros above the first).
@@ -378,6 +450,11 @@ private:
             rows[PAETH_FILTER] = _mm_sub_epi8(vx, guessed);
         };
         uint8_t *const out[FILTER_COUNT] = {none, sub, up, average, paeth};
+        uint64_t wide_sums[FILTER_COUNT] = {};
+#if defined(KVRN_PNG_WIDE_FILTERS)
+        if (wide_filters)
+            at = filter_wide_groups(x, b, length_, out, wide_sums);
+#endif
         const auto load = [](const uint8_t *bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes)); };
         for (; at + 16 <= length_; at += 16) {
             __m128i rows[FILTER_COUNT];
@@ -404,7 +481,7 @@ private:
         for (int filter = 0; filter < FILTER_COUNT; ++filter) {
             alignas(16) uint64_t lanes[2];
             _mm_store_si128(reinterpret_cast<__m128i *>(lanes), totals[filter]);
-            sums[filter] = static_cast<size_t>(lanes[0] + lanes[1]);
+            sums[filter] = static_cast<size_t>(lanes[0] + lanes[1] + wide_sums[filter]);
         }
 #endif
         for (; at < length_; ++at) {
