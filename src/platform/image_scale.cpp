@@ -201,6 +201,19 @@ public:
                 across_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
         }
         pair_start[static_cast<size_t>(new_width)] = static_cast<int>(across_pairs.size());
+        // For a run of n pixels at the row's start (end): the outputs from
+        // the first (up to the last) whose taps all lie in it.
+        run_outputs_from_start.resize(static_cast<size_t>(old_width) + 1);
+        run_outputs_from_end.resize(static_cast<size_t>(old_width) + 1);
+        int from_start = 0, from_end = new_width;
+        for (int n = 0; n <= old_width; ++n) {
+            while (from_start < new_width && across.first[from_start] + across.count[from_start] <= n)
+                ++from_start;
+            while (from_end > 0 && across.first[from_end - 1] >= old_width - n)
+                --from_end;
+            run_outputs_from_start[static_cast<size_t>(n)] = from_start;
+            run_outputs_from_end[static_cast<size_t>(n)] = from_end;
+        }
     }
 
     // Columns span of one source row into target, the row's first-pass samples.
@@ -251,12 +264,10 @@ public:
         const uint32_t left = source[0], right = source[old_width - 1];
         const int lead = same_from_start(source, old_width, left);
         const int trail = same_from_end(source, old_width, right);
-        int begin = 0;
-        while (begin < new_width && across.first[begin] + across.count[begin] <= lead)
-            target[begin++] = left;
-        int end = new_width;
-        while (end > begin && across.first[end - 1] >= old_width - trail)
-            target[--end] = right;
+        const int begin = run_outputs_from_start[static_cast<size_t>(lead)];
+        const int end = std::max(begin, run_outputs_from_end[static_cast<size_t>(trail)]);
+        std::fill(target, target + begin, left);
+        std::fill(target + end, target + new_width, right);
         across_row(source, {begin, end}, target);
         if (runs.size() <= static_cast<size_t>(y))
             runs.resize(static_cast<size_t>(y) + 1);
@@ -371,6 +382,7 @@ private:
     const WEIGHT_TABLE &across, &down;
     int old_width, new_width;
     std::vector<ROW_RUNS> runs;       // each source row's, by across_whole_row
+    std::vector<int> run_outputs_from_start, run_outputs_from_end;   // by a run's length
     std::vector<PAIR> across_pairs;   // every output column's, in order
     std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
     std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
