@@ -154,6 +154,7 @@ bool DATABASE::load_names_from_text_files()
         if (!read_text_lines(kind.file, &lines))
             return false;
         NAME_FILE_PROGRESS progress(kind.message, lines.size(), 2500);
+        person_name_index.reserve(person_name_index.size() + lines.size());
         for (const std::string &line : lines) {
             progress.line_done();
             if (line.size() < kind.shortest)
@@ -301,6 +302,8 @@ bool DATABASE::load_names()
         return false;
     }
     MINIMUM_STRING_SIZE_SCOPE exact_strings;
+    // The index takes every name without growing on the way.
+    person_name_index.reserve(person_name_index.size() + static_cast<size_t>(count));
     for (int32_t read = 0; read < count; ++read) {
         auto entry = std::make_unique<PERSON_NAME>();
         if (!entry->get_from_data_device(file.get())) {
