@@ -752,8 +752,10 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
     }
 }
 
-// The rows inflated in one call, at least one.
+// The rows inflated in one call, at least one, when shorter than
+// SHORT_ROW_BYTES.
 constexpr size_t ROWS_INFLATED_AT_ONCE_BYTES = 16384;
+constexpr size_t SHORT_ROW_BYTES = 1024;
 
 // The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
 // header, image data, an end, texts, eight significant bits and a background
@@ -861,17 +863,19 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
             ended = true;
         return result == Z_OK || result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_in == 0);
     };
-    // Rows are inflated several at a time, into the lines after the row
-    // above them (zeros above the first): zlib's quick decoding needs room
-    // for a longest match, which a small picture's row alone does not give.
-    // zlib takes a distance past the stream's window where it reaches no
-    // further back than the call's own output, so a row at a time (libpng's
-    // way) refuses streams that several would read: several only where the
-    // window holds every row, or every distance deflate has.
+    // Short rows are inflated several at a time, into the lines after the
+    // row above them (zeros above the first): zlib's quick decoding needs
+    // room for a longest match, which a short row alone does not give; long
+    // rows gain nothing by it. zlib takes a distance past the stream's
+    // window where it reaches no further back than the call's own output,
+    // so a row at a time (libpng's way) refuses streams that several would
+    // read: several only where the window holds every row, or every
+    // distance deflate has.
     const size_t line = row_bytes + 1;
     uint32_t batch = 1;
     uint32_t first_length = 0;
-    if (const uint8_t *first = chunk_data(first_data, "IDAT", &first_length); first && first_length > 0) {
+    if (const uint8_t *first = chunk_data(first_data, "IDAT", &first_length);
+        line < SHORT_ROW_BYTES && first && first_length > 0) {
         const unsigned window_bits = (first[0] >> 4) + 8u;
         if (window_bits == 15 || (window_bits < 15 && static_cast<uint64_t>(height) * line <= uint64_t{1} << window_bits))
             batch = static_cast<uint32_t>(std::clamp<size_t>(ROWS_INFLATED_AT_ONCE_BYTES / line, 1, height));
