@@ -228,6 +228,16 @@ public:
         const int last = lanes_to[static_cast<size_t>(span.end) - 1];
         const __m128i zero = _mm_setzero_si128();
         int k = first;
+        // Four pixels and the four after the first give the pairs of four.
+        for (; k < last && k + 5 <= old_width; k += 4) {
+            const __m128i from_k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+            const __m128i from_next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k + 1));
+            const __m128i low = _mm_unpacklo_epi8(from_k, from_next), high = _mm_unpackhi_epi8(from_k, from_next);
+            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(low, zero);
+            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(low, zero);
+            lanes[static_cast<size_t>(k) + 2].weights = _mm_unpacklo_epi8(high, zero);
+            lanes[static_cast<size_t>(k) + 3].weights = _mm_unpackhi_epi8(high, zero);
+        }
         // Four pixels give the pairs of the first two.
         for (; k < last && k + 4 <= old_width; k += 2) {
             const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
