@@ -755,7 +755,7 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
 // The rows inflated in one call, at least one, when shorter than
 // SHORT_ROW_BYTES.
 constexpr size_t ROWS_INFLATED_AT_ONCE_BYTES = 16384;
-constexpr size_t SHORT_ROW_BYTES = 1024;
+constexpr size_t SHORT_ROW_BYTES = 512;
 
 // The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
 // header, image data, an end, texts, eight significant bits and a background
@@ -870,13 +870,14 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
     // window where it reaches no further back than the call's own output,
     // so a row at a time (libpng's way) refuses streams that several would
     // read: several only where the window holds every row, or every
-    // distance deflate has.
+    // distance deflate has. The window is read from the first image data
+    // chunk's first byte; a chunk that proves damaged fails the read
+    // whatever the rows' count.
     const size_t line = row_bytes + 1;
     uint32_t batch = 1;
-    uint32_t first_length = 0;
-    if (const uint8_t *first = chunk_data(first_data, "IDAT", &first_length);
-        line < SHORT_ROW_BYTES && first && first_length > 0) {
-        const unsigned window_bits = (first[0] >> 4) + 8u;
+    if (line < SHORT_ROW_BYTES && size - first_data > CHUNK_FRAME && big_endian_word(bytes + first_data) > 0
+        && std::memcmp(bytes + first_data + 4, "IDAT", 4) == 0) {
+        const unsigned window_bits = (bytes[first_data + 8] >> 4) + 8u;
         if (window_bits == 15 || (window_bits < 15 && static_cast<uint64_t>(height) * line <= uint64_t{1} << window_bits))
             batch = static_cast<uint32_t>(std::clamp<size_t>(ROWS_INFLATED_AT_ONCE_BYTES / line, 1, height));
     }
@@ -884,19 +885,21 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
     image->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
     if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
         return false;
+    uint8_t *current = rows.data() + line, *prior = rows.data();
     for (uint32_t y = 0; y < height; ++y) {
-        const uint32_t in_batch = y % batch;
-        if (in_batch == 0) {
-            if (y > 0)
-                std::memcpy(rows.data(), rows.data() + static_cast<size_t>(batch) * line, line);
-            stream.next_out = rows.data() + line;
+        if (y % batch == 0) {
+            if (y > 0 && batch > 1) {
+                // The batch's last row becomes the row above the next.
+                std::memcpy(rows.data(), prior, line);
+                current = rows.data() + line;
+                prior = rows.data();
+            }
+            stream.next_out = current;
             stream.avail_out = static_cast<uInt>(std::min(batch, height - y) * line);
             while (stream.avail_out > 0)
                 if (ended || !inflate_more())
                     return false;
         }
-        uint8_t *current = rows.data() + (in_batch + 1) * line;
-        const uint8_t *prior = current - line;
         if (!unfilter_row(current[0], current + 1, prior + 1, row_bytes, bpp))
             return false;
         uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
@@ -924,6 +927,13 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
                 const uint8_t *p = from + x * 3;
                 to[x] = 0xFF000000u | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
             }
+        }
+        // A row at a time, the two lines take turns as the row and the one above.
+        if (batch == 1) {
+            std::swap(current, prior);
+        } else {
+            prior = current;
+            current += line;
         }
     }
     // The stream ends with the last row, in the last image data chunk,
