@@ -22,6 +22,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KVRN_PNG_WIDE_FILTERS 1
+#endif
 
 namespace {
 
@@ -301,6 +305,74 @@ inline uint8_t paeth_guess(int a, int b, int c)
     return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
+#if defined(KVRN_PNG_WIDE_FILTERS)
+#define KVRN_WIDE_FILTER_STEP __attribute__((target("avx2"), always_inline)) inline
+
+KVRN_WIDE_FILTER_STEP __m256i wide_load(const uint8_t *bytes)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
+}
+
+KVRN_WIDE_FILTER_STEP __m256i wide_magnitude(__m256i v)
+{
+    return _mm256_max_epi16(v, _mm256_sub_epi16(_mm256_setzero_si256(), v));
+}
+
+// The Paeth guess of sixteen bytes widened to 16 bits, as the narrow one.
+KVRN_WIDE_FILTER_STEP __m256i wide_guess(__m256i a, __m256i b, __m256i c)
+{
+    const __m256i from_c_to_b = _mm256_sub_epi16(b, c), from_c_to_a = _mm256_sub_epi16(a, c);
+    const __m256i pa = wide_magnitude(from_c_to_b), pb = wide_magnitude(from_c_to_a);
+    const __m256i pc = wide_magnitude(_mm256_add_epi16(from_c_to_b, from_c_to_a));
+    const __m256i not_a = _mm256_or_si256(_mm256_cmpgt_epi16(pa, pb), _mm256_cmpgt_epi16(pa, pc));
+    const __m256i not_b = _mm256_cmpgt_epi16(pb, pc);
+    const __m256i b_or_c = _mm256_or_si256(_mm256_andnot_si256(not_b, b), _mm256_and_si256(not_b, c));
+    return _mm256_or_si256(_mm256_andnot_si256(not_a, a), _mm256_and_si256(not_a, b_or_c));
+}
+
+// The adaptive filters of row x over row b (each with the pad before it)
+// thirty-two bytes at a time, the same bytes as sixteen at a time make
+// (widening and packing keep to each half, so every byte stays in its
+// place), their weights added to sums; where the groups stopped.
+__attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, const uint8_t *b, size_t length,
+                                                          uint8_t *const *out, uint64_t *sums)
+{
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi8(1);
+    __m256i totals[5] = {zero, zero, zero, zero, zero};
+    size_t at = 0;
+    for (; at + 32 <= length; at += 32) {
+        const __m256i vx = wide_load(x + at), va = wide_load(x + at - 4), vb = wide_load(b + at),
+                      vc = wide_load(b + at - 4);
+        const __m256i mean = _mm256_sub_epi8(_mm256_avg_epu8(va, vb), _mm256_and_si256(_mm256_xor_si256(va, vb), one));
+        const __m256i guessed = _mm256_packus_epi16(
+            wide_guess(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), _mm256_unpacklo_epi8(vc, zero)),
+            wide_guess(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), _mm256_unpackhi_epi8(vc, zero)));
+        const __m256i rows[5] = {vx, _mm256_sub_epi8(vx, va), _mm256_sub_epi8(vx, vb), _mm256_sub_epi8(vx, mean),
+                                 _mm256_sub_epi8(vx, guessed)};
+        for (int filter = 0; filter < 5; ++filter) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out[filter] + at), rows[filter]);
+            totals[filter] = _mm256_add_epi64(
+                totals[filter],
+                _mm256_sad_epu8(_mm256_min_epu8(rows[filter], _mm256_sub_epi8(zero, rows[filter])), zero));
+        }
+    }
+    for (int filter = 0; filter < 5; ++filter) {
+        alignas(32) uint64_t lanes[4];
+        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), totals[filter]);
+        sums[filter] += lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    }
+    return at;
+}
+
+bool processor_has_avx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool wide_filters = processor_has_avx2();
+#endif
+
 // The small packing's rows as libpng's adaptive filtering makes them: each
 // row with the filter whose bytes weigh least (the first of a tie, in the
 // filters' order), over the row above unfiltered (zeros above the first).
@@ -365,28 +437,52 @@ private:
             const __m128i b_or_c = _mm_or_si128(_mm_andnot_si128(not_b, b), _mm_and_si128(not_b, c));
             return _mm_or_si128(_mm_andnot_si128(not_a, a), _mm_and_si128(not_a, b_or_c));
         };
-        for (; at + 16 <= length_; at += 16) {
-            const __m128i vx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + at));
-            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + at - 4));
-            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at));
-            const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at - 4));
+        // A group's five filtered rows, in filter order.
+        const auto filter_group = [&](__m128i vx, __m128i va, __m128i vb, __m128i vc, __m128i *rows) {
             // The mean rounded down: pavgb rounds up where the sum is odd.
             const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(va, vb), _mm_and_si128(_mm_xor_si128(va, vb), one));
             const __m128i guessed = _mm_packus_epi16(
                 guess(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), _mm_unpacklo_epi8(vc, zero)),
                 guess(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), _mm_unpackhi_epi8(vc, zero)));
-            const __m128i rows[FILTER_COUNT] = {vx, _mm_sub_epi8(vx, va), _mm_sub_epi8(vx, vb),
-                                                _mm_sub_epi8(vx, mean), _mm_sub_epi8(vx, guessed)};
-            uint8_t *const out[FILTER_COUNT] = {none, sub, up, average, paeth};
+            rows[NO_FILTER] = vx;
+            rows[SUB_FILTER] = _mm_sub_epi8(vx, va);
+            rows[UP_FILTER] = _mm_sub_epi8(vx, vb);
+            rows[AVERAGE_FILTER] = _mm_sub_epi8(vx, mean);
+            rows[PAETH_FILTER] = _mm_sub_epi8(vx, guessed);
+        };
+        uint8_t *const out[FILTER_COUNT] = {none, sub, up, average, paeth};
+        uint64_t wide_sums[FILTER_COUNT] = {};
+#if defined(KVRN_PNG_WIDE_FILTERS)
+        if (wide_filters)
+            at = filter_wide_groups(x, b, length_, out, wide_sums);
+#endif
+        const auto load = [](const uint8_t *bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes)); };
+        for (; at + 16 <= length_; at += 16) {
+            __m128i rows[FILTER_COUNT];
+            filter_group(load(x + at), load(x + at - 4), load(b + at), load(b + at - 4), rows);
             for (int filter = 0; filter < FILTER_COUNT; ++filter) {
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(out[filter] + at), rows[filter]);
                 weigh(&totals[filter], rows[filter]);
             }
         }
+        // Eight bytes more as the low half of a group: every filter gives
+        // zeros in the high half of zeros, which weigh nothing.
+        if (at + 8 <= length_) {
+            const auto load_low = [](const uint8_t *bytes) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes));
+            };
+            __m128i rows[FILTER_COUNT];
+            filter_group(load_low(x + at), load_low(x + at - 4), load_low(b + at), load_low(b + at - 4), rows);
+            for (int filter = 0; filter < FILTER_COUNT; ++filter) {
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out[filter] + at), rows[filter]);
+                weigh(&totals[filter], rows[filter]);
+            }
+            at += 8;
+        }
         for (int filter = 0; filter < FILTER_COUNT; ++filter) {
             alignas(16) uint64_t lanes[2];
             _mm_store_si128(reinterpret_cast<__m128i *>(lanes), totals[filter]);
-            sums[filter] = static_cast<size_t>(lanes[0] + lanes[1]);
+            sums[filter] = static_cast<size_t>(lanes[0] + lanes[1] + wide_sums[filter]);
         }
 #endif
         for (; at < length_; ++at) {
@@ -703,9 +799,15 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
     }
 }
 
+// The rows inflated in one call, at least one, when shorter than
+// SHORT_ROW_BYTES.
+constexpr size_t ROWS_INFLATED_AT_ONCE_BYTES = 16384;
+constexpr size_t SHORT_ROW_BYTES = 512;
+
 // The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
-// header, image data, an end, texts and eight significant bits only, every
-// CRC right, its stream ending with the last row. False for anything else, which libpng decodes.
+// header, image data, an end, texts, eight significant bits and a background
+// colour only, every CRC right, its stream ending with the last row. False
+// for anything else, which libpng decodes.
 bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
 {
     constexpr size_t HEADER_AT = sizeof PNG_SIGNATURE;
@@ -758,6 +860,14 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
             return false;
         after_header += CHUNK_FRAME + bits_length;
     }
+    // A background colour (the nation flags carry one): libpng keeps it
+    // aside, or drops it with a warning, and no pixel read here takes it.
+    if (size - after_header >= CHUNK_FRAME && std::memcmp(bytes + after_header + 4, "bKGD", 4) == 0) {
+        uint32_t background_length = 0;
+        if (!chunk_data(after_header, "bKGD", &background_length) || background_length != 6)
+            return false;
+        after_header += CHUNK_FRAME + background_length;
+    }
     const size_t first_data = past_texts(after_header);
     const size_t row_bytes = static_cast<size_t>(width) * bpp;
     // libpng's own test of a stream too short for its rows, with the bytes
@@ -800,8 +910,25 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
             ended = true;
         return result == Z_OK || result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_in == 0);
     };
-    std::vector<uint8_t> rows(2 * (row_bytes + 1), 0);
-    uint8_t *current = rows.data(), *prior = rows.data() + row_bytes + 1;
+    // Short rows are inflated several at a time, into the lines after the
+    // row above them (zeros above the first): zlib's quick decoding needs
+    // room for a longest match, which a short row alone does not give; long
+    // rows gain nothing by it. zlib takes a distance past the stream's
+    // window where it reaches no further back than the call's own output,
+    // so a row at a time (libpng's way) refuses streams that several would
+    // read: several only where the window holds every row, or every
+    // distance deflate has. The window is read from the first image data
+    // chunk's first byte; a chunk that proves damaged fails the read
+    // whatever the rows' count.
+    const size_t line = row_bytes + 1;
+    uint32_t batch = 1;
+    if (line < SHORT_ROW_BYTES && size - first_data > CHUNK_FRAME && big_endian_word(bytes + first_data) > 0
+        && std::memcmp(bytes + first_data + 4, "IDAT", 4) == 0) {
+        const unsigned window_bits = (bytes[first_data + 8] >> 4) + 8u;
+        if (window_bits == 15 || (window_bits < 15 && static_cast<uint64_t>(height) * line <= uint64_t{1} << window_bits))
+            batch = static_cast<uint32_t>(std::clamp<size_t>(ROWS_INFLATED_AT_ONCE_BYTES / line, 1, height));
+    }
+    std::vector<uint8_t> rows((static_cast<size_t>(batch) + 1) * line, 0);
     // Every row is written below; a picture that stops short is cleared.
     image->create_for_overwrite(static_cast<int16_t>(width), static_cast<int16_t>(height));
     if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
@@ -815,12 +942,21 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
                 image->fill(0, true);
         }
     } rows_written{image};
+    uint8_t *current = rows.data() + line, *prior = rows.data();
     for (uint32_t y = 0; y < height; ++y) {
-        stream.next_out = current;
-        stream.avail_out = static_cast<uInt>(row_bytes + 1);
-        while (stream.avail_out > 0)
-            if (ended || !inflate_more())
-                return false;
+        if (y % batch == 0) {
+            if (y > 0 && batch > 1) {
+                // The batch's last row becomes the row above the next.
+                std::memcpy(rows.data(), prior, line);
+                current = rows.data() + line;
+                prior = rows.data();
+            }
+            stream.next_out = current;
+            stream.avail_out = static_cast<uInt>(std::min(batch, height - y) * line);
+            while (stream.avail_out > 0)
+                if (ended || !inflate_more())
+                    return false;
+        }
         if (!unfilter_row(current[0], current + 1, prior + 1, row_bytes, bpp))
             return false;
         uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
@@ -849,7 +985,13 @@ bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
                 to[x] = 0xFF000000u | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
             }
         }
-        std::swap(current, prior);
+        // A row at a time, the two lines take turns as the row and the one above.
+        if (batch == 1) {
+            std::swap(current, prior);
+        } else {
+            prior = current;
+            current += line;
+        }
     }
     rows_written.written = true;
     // The stream ends with the last row, in the last image data chunk,

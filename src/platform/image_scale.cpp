@@ -201,6 +201,19 @@ public:
                 across_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
         }
         pair_start[static_cast<size_t>(new_width)] = static_cast<int>(across_pairs.size());
+        // For a run of n pixels at the row's start (end): the outputs from
+        // the first (up to the last) whose taps all lie in it.
+        run_outputs_from_start.resize(static_cast<size_t>(old_width) + 1);
+        run_outputs_from_end.resize(static_cast<size_t>(old_width) + 1);
+        int from_start = 0, from_end = new_width;
+        for (int n = 0; n <= old_width; ++n) {
+            while (from_start < new_width && across.first[from_start] + across.count[from_start] <= n)
+                ++from_start;
+            while (from_end > 0 && across.first[from_end - 1] >= old_width - n)
+                --from_end;
+            run_outputs_from_start[static_cast<size_t>(n)] = from_start;
+            run_outputs_from_end[static_cast<size_t>(n)] = from_end;
+        }
     }
 
     // Columns span of one source row into target, the row's first-pass samples.
@@ -215,6 +228,16 @@ public:
         const int last = lanes_to[static_cast<size_t>(span.end) - 1];
         const __m128i zero = _mm_setzero_si128();
         int k = first;
+        // Four pixels and the four after the first give the pairs of four.
+        for (; k < last && k + 5 <= old_width; k += 4) {
+            const __m128i from_k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+            const __m128i from_next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k + 1));
+            const __m128i low = _mm_unpacklo_epi8(from_k, from_next), high = _mm_unpackhi_epi8(from_k, from_next);
+            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(low, zero);
+            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(low, zero);
+            lanes[static_cast<size_t>(k) + 2].weights = _mm_unpacklo_epi8(high, zero);
+            lanes[static_cast<size_t>(k) + 3].weights = _mm_unpackhi_epi8(high, zero);
+        }
         // Four pixels give the pairs of the first two.
         for (; k < last && k + 4 <= old_width; k += 2) {
             const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
@@ -240,6 +263,44 @@ public:
             pair += count;
             target[x] = fixed_pixel(sums);
         }
+    }
+
+    // The whole of one source row into target. A run of one colour at
+    // either end gives that colour to every output whose taps lie in it,
+    // since the weights sum to one: only the outputs between are worked out.
+    // Row y's runs are kept for down_whole_row.
+    void across_whole_row(const uint32_t *source, int y, uint32_t *target)
+    {
+        const uint32_t left = source[0], right = source[old_width - 1];
+        const int lead = same_from_start(source, old_width, left);
+        const int trail = same_from_end(source, old_width, right);
+        const int begin = run_outputs_from_start[static_cast<size_t>(lead)];
+        const int end = std::max(begin, run_outputs_from_end[static_cast<size_t>(trail)]);
+        std::fill(target, target + begin, left);
+        std::fill(target + end, target + new_width, right);
+        across_row(source, {begin, end}, target);
+        if (runs.size() <= static_cast<size_t>(y))
+            runs.resize(static_cast<size_t>(y) + 1);
+        runs[static_cast<size_t>(y)] = {left, right, begin, end};
+    }
+
+    // The whole of output row y, after across_whole_row made every row: the
+    // columns where every row its taps take begins (ends) in a run of the
+    // same colour are that colour, the others are worked out.
+    void down_whole_row(const uint32_t *rows, int y, uint32_t *target)
+    {
+        const ROW_RUNS &first = runs[static_cast<size_t>(down.first[y])];
+        int begin = first.begin, end = first.end;
+        for (int k = 1; k < down.count[y]; ++k) {
+            const ROW_RUNS &row = runs[static_cast<size_t>(down.first[y] + k)];
+            begin = row.left == first.left ? std::min(begin, row.begin) : 0;
+            end = row.right == first.right ? std::max(end, row.end) : new_width;
+        }
+        // Where the two meet, both colours are each row's there, so one.
+        end = std::max(end, begin);
+        std::fill(target, target + begin, first.left);
+        std::fill(target + end, target + new_width, first.right);
+        down_row(rows, y, {begin, end}, target);
     }
 
     // Columns span of output row y from the first pass's rows: four output
@@ -294,8 +355,44 @@ public:
     }
 
 private:
+    // How many pixels from the row's start (end) are the colour.
+    static int same_from_start(const uint32_t *row, int width, uint32_t colour)
+    {
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
+        int n = 0;
+        while (n + 4 <= width
+               && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + n)), wanted))
+                      == 0xFFFF)
+            n += 4;
+        while (n < width && row[n] == colour)
+            ++n;
+        return n;
+    }
+    static int same_from_end(const uint32_t *row, int width, uint32_t colour)
+    {
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
+        int n = 0;
+        while (n + 4 <= width
+               && _mm_movemask_epi8(_mm_cmpeq_epi32(
+                      _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + width - n - 4)), wanted))
+                      == 0xFFFF)
+            n += 4;
+        while (n < width && row[width - 1 - n] == colour)
+            ++n;
+        return n;
+    }
+
+    // A row's first-pass samples that are its end runs' colours: those
+    // before begin are left, those from end on right.
+    struct ROW_RUNS {
+        uint32_t left = 0, right = 0;
+        int begin = 0, end = 0;
+    };
+
     const WEIGHT_TABLE &across, &down;
     int old_width, new_width;
+    std::vector<ROW_RUNS> runs;       // each source row's, by across_whole_row
+    std::vector<int> run_outputs_from_start, run_outputs_from_end;   // by a run's length
     std::vector<PAIR> across_pairs;   // every output column's, in order
     std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
     std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
@@ -314,12 +411,11 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
 #if defined(__SSE2__)
     if (weights_fit_halves(across) && weights_fit_halves(down)) {
         PAIRED_RESAMPLE resample(across, down, old_width, new_width);
-        const COLUMN_SPAN whole{0, new_width};
         for (int y = 0; y < old_height; ++y)
-            resample.across_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, whole,
-                                rows.data() + static_cast<size_t>(y) * new_width);
+            resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, y,
+                                      rows.data() + static_cast<size_t>(y) * new_width);
         for (int y = 0; y < new_height; ++y)
-            resample.down_row(rows.data(), y, whole, image->pixel_address(image->x, image->y + y));
+            resample.down_whole_row(rows.data(), y, image->pixel_address(image->x, image->y + y));
         return;
     }
 #endif

@@ -182,7 +182,8 @@ int TEXT_FILE::read_byte()
         read_failed = true;
         return END_OF_FILE;
     }
-    const int byte = std::fgetc(file);
+    // Only this object reads its stream: no lock is needed around a byte.
+    const int byte = getc_unlocked(file);
     if (byte != EOF)
         return byte;
     if (std::ferror(file))
@@ -293,6 +294,14 @@ int32_t TEXT_FILE::next_line_char()
     return c;
 }
 
+bool TEXT_FILE::reads_plain_bytes() const
+{
+    // Nothing held back or kept from the open, no UTF-16 and no mark to
+    // look for, no run to close, and no fault to count per byte.
+    return !utf16 && held_char == NO_HELD_CHAR && pending_count == 0 && !(utf8 && at_start) && !run_open
+        && !read_failed && !file_fault_seam_armed;
+}
+
 bool TEXT_FILE::read_line(char *buffer, int size)
 {
     last_line_cut = false;
@@ -312,6 +321,23 @@ bool TEXT_FILE::read_line(char *buffer, int size)
             buffer[stored] = '\0';
             last_line_cut = true;
             return true;
+        }
+        if (reads_plain_bytes()) {
+            // Printable ASCII and tabs straight from the stream: each byte is
+            // the character the decoding would give and the line takes as it
+            // is. Any other byte goes back for the decoding.
+            while (stored < limit) {
+                const int byte = getc_unlocked(file);
+                if (byte <= RUN_MARK || byte >= 0x80 || byte == CR || byte == LF) {
+                    if (byte != EOF)
+                        ungetc(byte, file);
+                    break;
+                }
+                buffer[stored++] = static_cast<char>(byte);
+                last_line_end = false;
+            }
+            if (stored == limit)
+                continue;
         }
         const bool was_open = run_open;
         const int32_t c = next_line_char();

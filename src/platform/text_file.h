@@ -72,6 +72,7 @@ private:
     int32_t read_utf16_unit();
     int32_t next_char();        // with a held-back character
     int32_t next_line_char();   // with the LF of a CR LF pair skipped
+    bool reads_plain_bytes() const;   // read_line may take bytes from the stream itself
     bool put_character(uint32_t code_point);
     bool put_bytes(const void *bytes, size_t count);
     size_t read_start(unsigned char *start);

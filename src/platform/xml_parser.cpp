@@ -78,6 +78,12 @@ XML_PARSER::~XML_PARSER()
         XML_ParserFree(expat(parser));
 }
 
+void XML_PARSER::ignore_character_data()
+{
+    if (parser)
+        XML_SetCharacterDataHandler(expat(parser), nullptr);
+}
+
 void XML_PARSER::start_tag(const char *, const char **) {}
 void XML_PARSER::end_tag(const char *) {}
 void XML_PARSER::character_data(const char *, int32_t) {}

@@ -54,6 +54,11 @@ public:
     // the program's text; empty when the error lies outside that data.
     const std::string &error_line_text() const { return last_error_line_text; }
 
+protected:
+    // For a reader without use for character data: none is converted or
+    // handed over (a large document's blanks between its tags).
+    void ignore_character_data();
+
 private:
     static void expat_start(void *user, const char *name, const char **attributes);
     static void expat_end(void *user, const char *name);

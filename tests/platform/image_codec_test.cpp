@@ -291,6 +291,25 @@ TEST(PngCodec, BytesReadAsLibpngReadsThem)
         put_chunk(&significant, "sBIT", bits);
         expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, significant), "significant bits");
     }
+    // A background colour, which touches no pixel read: of its length for
+    // both colour types, of colours past the bit depth (libpng drops it),
+    // of a wrong length, and after the significant bits.
+    BYTES rgb_rows;
+    for (uint32_t y = 0; y < 4; ++y) {
+        rgb_rows.push_back(static_cast<uint8_t>(y % 5));
+        for (int i = 0; i < 24; ++i)
+            rgb_rows.push_back(next_byte());
+    }
+    for (const BYTES &colour : {BYTES{0, 10, 0, 20, 0, 30}, BYTES{1, 10, 2, 20, 3, 30}, BYTES{0, 10}}) {
+        BYTES background;
+        put_chunk(&background, "bKGD", colour);
+        expect_as_libpng(png_of_rows(6, 4, 6, rows, 0, background), "a background colour");
+        expect_as_libpng(png_of_rows(8, 4, 2, rgb_rows, 0, background), "a background colour, RGB");
+        BYTES after_bits;
+        put_chunk(&after_bits, "sBIT", {8, 8, 8});
+        after_bits.insert(after_bits.end(), background.begin(), background.end());
+        expect_as_libpng(png_of_rows(8, 4, 2, rgb_rows, 0, after_bits), "significant bits, then a background");
+    }
     // Our own files, their texts after the header.
     IMAGE ours(9, 5);
     for (int16_t y = 0; y < 5; ++y)

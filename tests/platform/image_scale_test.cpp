@@ -194,6 +194,44 @@ TEST(ImageResize, FilteredPixelsKeepTheirBytes)
     }
 }
 
+// Rows that begin or end in a run of one colour (a logo's margins): the
+// outputs whose taps lie in runs of one colour take it, across and down,
+// the others are worked out. The runs' lengths and colours differ from row
+// to row. Each case is held to the resize of the picture made over one
+// differing in every pixel, which works out every output.
+TEST(ImageResize, RowsEndingInRunsOfOneColourResizeAsEveryOutputWorkedOut)
+{
+    struct CASE {
+        int16_t width, height, new_width, new_height;
+    } cases[] = {{150, 12, 110, 7}, {150, 20, 16, 5}, {150, 9, 25, 4}, {37, 8, 9, 3}, {9, 6, 20, 11}, {5, 2, 2, 1}};
+    for (const CASE &c : cases)
+        for (const int lead : {0, 1, 3, 8, 40, 149})
+            for (const int trail : {0, 2, 7, 33})
+                for (const bool same_colour : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " to " << c.new_width << "x"
+                                                    << c.new_height << ", runs " << lead << " and " << trail
+                                                    << (same_colour ? ", one colour" : ""));
+                    IMAGE changed(c.width, c.height);
+                    fill_noise(&changed, 88172645u + static_cast<uint32_t>(lead * 31 + trail));
+                    for (int y = 0; y < c.height; ++y) {
+                        uint32_t *row = changed.pixel_address(0, y);
+                        // Every fourth row's runs of another colour; the last row all one colour.
+                        const uint32_t left_colour = y % 4 == 3 ? 0x01000000u : 0x00000000u;
+                        const uint32_t right_colour = same_colour ? left_colour : y % 4 == 1 ? 0x80FF2041u : 0x80FF2040u;
+                        const int left = y == c.height - 1 ? c.width : std::min<int>(lead + y % 3 * 5, c.width);
+                        std::fill(row, row + left, left_colour);
+                        const int right = std::min<int>(trail + y % 2 * 4, c.width - left);
+                        std::fill(row + c.width - right, row + c.width, right_colour);
+                    }
+                    IMAGE unchanged;
+                    unchanged.copy(&changed);
+                    for (int y = 0; y < c.height; ++y)
+                        for (int x = 0; x < c.width; ++x)
+                            *unchanged.pixel_address(x, y) ^= 1;
+                    expect_resized_as_a_copy(changed, unchanged, c.new_width, c.new_height);
+                }
+}
+
 // Every single changed pixel in turn, through shrinks (a tap pair's second
 // past the row too) and a growth: an output its taps reach and one they do
 // not are told apart exactly, across and down.

@@ -77,6 +77,12 @@ TEST_F(TextFile, ReadsLinesInEveryEncoding)
         {"UTF-16 BE", std::string("\xFE\xFF\0A\x4E\x2D\0\n\0B", 10), LINES{"A\x01,4E2D\x01", "B"}},
         {"UTF-16 odd byte", std::string("\xFF\xFE" "A\0B", 5), LINES{"A"}},
         {"UTF-16 pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), LINES{"\x01,D83D,DE00\x01"}},
+        // Lines of plain ASCII among the bytes that need decoding, past the
+        // first two (which the open reads ahead).
+        {"plain lines", std::string("ab line\tone\r\ntwo\r\rthree\x01" "four\n\nfive\xC3\xA9six\0seven\r\n", 47),
+         LINES{"ab line\tone", "two", "", "three\x01,0001\x01" "four", "", "five\xE9six\x01,0000\x01" "seven"}},
+        {"plain lines after a byte not UTF-8", "ab\xE9 then plain\r\nand more\xC3\xA9", LINES{"ab\xE9 then plain", "and more\xC3\xA9"}},
+        {"a mark, then plain lines", "\xEF\xBB\xBF" "plain\nlines\r", LINES{"plain", "lines"}},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/people/person_name.h"
@@ -54,24 +55,30 @@ struct NAME_LINE {
 NAME_LINE split_name_line(const std::string &line)
 {
     NAME_LINE fields;
-    std::string rest = !line.empty() && line[0] == ',' ? line.substr(1) : line;
-    std::vector<std::string> pieces;
+    const std::string_view rest = !line.empty() && line[0] == ',' ? std::string_view(line).substr(1) : line;
+    // Where each field begins: a number is read from there in the line, as
+    // from a copy of the field, since reading stops at the comma after it.
+    size_t starts[3] = {};
+    size_t text_length = rest.size();
+    size_t count = 0;
     size_t start = 0;
-    while (pieces.size() < 3) {
+    while (count < 3) {
         const size_t comma = rest.find(',', start);
-        pieces.push_back(rest.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos || comma + 1 >= rest.size())
+        if (count == 0 && comma != std::string_view::npos)
+            text_length = comma;
+        starts[count++] = start;
+        if (comma == std::string_view::npos || comma + 1 >= rest.size())
             break;
         start = comma + 1;
     }
-    fields.text = pieces[0];
-    if (pieces.size() > 1) {
+    fields.text.assign(rest.data(), text_length);
+    if (count > 1) {
         fields.has_weight = true;
-        fields.weight = std::atoi(pieces[1].c_str());
+        fields.weight = std::atoi(rest.data() + starts[1]);
     }
-    if (pieces.size() > 2) {
+    if (count > 2) {
         fields.has_set = true;
-        fields.name_set = std::atoi(pieces[2].c_str());
+        fields.name_set = std::atoi(rest.data() + starts[2]);
     }
     return fields;
 }
@@ -147,6 +154,7 @@ bool DATABASE::load_names_from_text_files()
         if (!read_text_lines(kind.file, &lines))
             return false;
         NAME_FILE_PROGRESS progress(kind.message, lines.size(), 2500);
+        person_name_index.reserve(person_name_index.size() + lines.size());
         for (const std::string &line : lines) {
             progress.line_done();
             if (line.size() < kind.shortest)
@@ -294,6 +302,8 @@ bool DATABASE::load_names()
         return false;
     }
     MINIMUM_STRING_SIZE_SCOPE exact_strings;
+    // The index takes every name without growing on the way.
+    person_name_index.reserve(person_name_index.size() + static_cast<size_t>(count));
     for (int32_t read = 0; read < count; ++read) {
         auto entry = std::make_unique<PERSON_NAME>();
         if (!entry->get_from_data_device(file.get())) {

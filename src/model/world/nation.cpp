@@ -6,6 +6,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/utility_functions.h"
 #include "model/world/city.h"
@@ -291,8 +292,16 @@ bool NATION::import_flag_image()
     std::unique_ptr<DATA_FILE> file = open_data_file(where, file_name.c_str(), DATA_FILE_READ, 0);
     if (!file)
         return false;
+    // A flag of a few KB is decoded from its bytes read whole: a plain file
+    // goes without libpng's set-up, most of a flag's cost, and a new league
+    // loads every flag three times.
+    constexpr int32_t LARGEST_FLAG_READ_WHOLE = 1 << 20;
+    const int32_t size = file->size();
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::clamp(size, 0, LARGEST_FLAG_READ_WHOLE)));
     IMAGE decoded;
-    const bool read = decoded.read_png(file.get());
+    const bool read = size > 0 && size <= LARGEST_FLAG_READ_WHOLE && file->read_exact(bytes.data(), size)
+                          ? read_png_bytes(bytes.data(), bytes.size(), &decoded)
+                          : file->seek(0, false) && decoded.read_png(file.get());
     close_data_file(file);
     if (!read)
         return false;

@@ -2,8 +2,8 @@
 // geography file read into a world.
 #include "model/world/world_geo_xml.h"
 
-#include <strings.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -28,9 +28,20 @@ constexpr const char *WORLD_FILE_FOLDER = "database";
 constexpr const char *GEO_XML_WORLD_FILE_NAME = "world_default.xml";
 constexpr int32_t MINIMUM_CITY_POPULATION = 1000;
 
+char ascii_lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The names alike but for the case of ASCII letters, as strcasecmp takes
+// them in the program's locale: a city's every attribute is tried against
+// several names, and a call for each was a good part of reading it.
 bool is(const char *name, const char *wanted)
 {
-    return strcasecmp(name, wanted) == 0;
+    for (; *wanted; ++name, ++wanted)
+        if (ascii_lower(*name) != ascii_lower(*wanted))   // a shorter name stops at its end
+            return false;
+    return *name == 0;
 }
 
 // An optional sign and the leading digits; anything else gives 0. Values
@@ -82,7 +93,15 @@ double read_double(const char *text)
                 ++end;
         }
     }
-    const double value = std::strtod(std::string(text, end).c_str(), nullptr);
+    // The correctly rounded value, as strtod gives it in the program's
+    // locale, without strtod's cost; from_chars takes no plus sign. A value
+    // out of its range goes through strtod, which gives the sign of an
+    // underflow.
+    const char *first = *text == '+' ? text + 1 : text;
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, end, value);
+    if (read.ec != std::errc() || read.ptr != end)
+        value = std::strtod(std::string(text, end).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }
 
@@ -155,7 +174,10 @@ template <typename T> void remove_from(std::vector<T *> &list, const T *record)
 
 }   // namespace
 
-WORLD_GEO_XML_PARSER::WORLD_GEO_XML_PARSER(WORLD *world) : world(world) {}
+WORLD_GEO_XML_PARSER::WORLD_GEO_XML_PARSER(WORLD *world) : world(world)
+{
+    ignore_character_data();
+}
 
 WORLD_GEO_XML_PARSER::~WORLD_GEO_XML_PARSER()
 {

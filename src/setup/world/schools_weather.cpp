@@ -36,6 +36,7 @@ bool open_data_file(const char *name, TEXT_FILE *file)
 std::vector<std::string> split_line(const VOND_STRING &line, bool drop_tab)
 {
     std::vector<std::string> fields;
+    fields.reserve(WEATHER_FIELDS);   // a line of either file, without growing
     VOND_STRING field;
     const char *text = line.c_str();
     for (bool more = get_next_csv_field(text, &field, true); more; more = get_next_csv_field(text, &field, false)) {

@@ -172,6 +172,28 @@ TEST_F(NamesFiles, TextLinesGiveEntries)
     EXPECT_EQ(database.world->ethnicities.count(), 2);   // a second load appends
 }
 
+TEST_F(NamesFiles, EachFieldIsReadUpToItsComma)
+{
+    // A trailing comma opens no field; fields past the third are ignored;
+    // a number is its leading digits; a text that reads as a number is not a name.
+    write_name_files("Dee,7,\nEve,8,4,9\nFay,12kg,2x,\nGus,,3\n7up,2,1\n,,5,1\n", "Carter,40,3\n", "Ace\n");
+    ASSERT_TRUE(database.load_names_from_text_files());
+    struct CASE {
+        const char *text;
+        int16_t weight;
+        int32_t set;
+    };
+    const CASE cases[] = {{"Dee", 7, 0}, {"Eve", 8, 4}, {"Fay", 12, 2}, {"Gus", 0, 3}, {"Jim", 2, 1}, {"Jim", 5, 1}};
+    ASSERT_EQ(database.person_names.count(), 8);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const PERSON_NAME *entry = database.person_names.get(static_cast<int32_t>(i));
+        EXPECT_STREQ(entry->get_text(), cases[i].text);
+        EXPECT_EQ(entry->weight, cases[i].weight);
+        EXPECT_EQ(entry->name_set, cases[i].set);
+    }
+}
+
 TEST_F(NamesFiles, MissingFilesFail)
 {
     FOLDER installed("$MYCUSTDATA/installed", true);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,55 @@ TEST(WorldGeoXmlReader, PopulationsLanguagesAndShortNames)
     EXPECT_EQ(world->get_state(10)->population, 5200);   // 1.3 x 4000
     EXPECT_EQ(nation->city_population_total, 4000);
     EXPECT_EQ(nation->population, 5200);
+}
+
+TEST(WorldGeoXmlReader, CoordinatesAreTheirLeadingNumbersAsStrtodReadsThem)
+{
+    // Each text's expected value is strtod's of its leading decimal number,
+    // bit for bit (the sign of a zero too); anything else reads as 0.
+    struct CASE {
+        const char *text;
+        const char *number;   // the part strtod reads, or "" for 0
+    };
+    const CASE cases[] = {
+        {"-8.8368200", "-8.8368200"},
+        {"13.2343200", "13.2343200"},
+        {"+2.5", "+2.5"},
+        {" \t7.25x", "7.25"},
+        {".5", ".5"},
+        {"-.5", "-.5"},
+        {"5.", "5."},
+        {"1.e3", "1.e3"},
+        {"12e", "12"},
+        {"12e+", "12"},
+        {"-3E-2z", "-3E-2"},
+        {"3.14159265358979323846264338327950288419716939937510", "3.14159265358979323846264338327950288419716939937510"},
+        {"0.1000000000000000055511151231257827021181583404541015625", "0.1000000000000000055511151231257827021181583404541015625"},
+        {"4.9406564584124654e-324", "4.9406564584124654e-324"},   // the least subnormal
+        {"2.2250738585072011e-308", "2.2250738585072011e-308"},   // just below the least normal
+        {"-1e-400", "-1e-400"},                                   // underflows to -0
+        {"1e-400", "1e-400"},
+        {"1e400", ""},   // not finite
+        {"0x1A", "0"},   // no hexadecimal
+        {"inf", ""},
+        {"nan", ""},
+        {".", ""},
+        {"-", ""},
+        {"+-1", ""},
+        {"", ""},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::unique_ptr<WORLD> world = read_world(
+            std::string("<NATION id=\"1\" name=\"N\" bbqual=\"3\"><STATE id=\"10\" name=\"S\">"
+                        "<CITY id=\"100\" name=\"C\" pop=\"5000\" LaT=\"") + c.text + "\" long=\"" + c.text
+            + "\" longitude=\"9\" lat2=\"9\" /></STATE></NATION>");
+        const CITY *city = world->get_city(100);
+        ASSERT_NE(city, nullptr);
+        const double expected = *c.number ? std::strtod(c.number, nullptr) : 0.0;
+        EXPECT_EQ(std::memcmp(&city->latitude, &expected, sizeof expected), 0) << city->latitude;
+        EXPECT_EQ(std::memcmp(&city->longitude, &expected, sizeof expected), 0) << city->longitude;
+    }
 }
 
 TEST(WorldGeoXmlReader, RegionsKeptWithMembersOrAutoInTheName)
