@@ -742,8 +742,10 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     }
     walk->frames(10);
     walk->shot("player_dragged_down");
-    // Up: a minor leaguer on the 40-man roster, another than the one just
-    // sent down when the lists show one. The minor leagues' lists show only
+    // Up: a minor leaguer on the 40-man roster who may be placed on the
+    // active roster (one on waivers or with disabled-list days left is
+    // refused, as a person's drop would be), another than the one just sent
+    // down when the lists show one. The minor leagues' lists show only
     // their first rows, so the 40-man list beside them is searched too: it
     // names the organisation's minor leaguers on it, and it is scrolled down
     // as a person scrolls it until one shows.
@@ -752,9 +754,11 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
         WM_BUTTON *chosen = nullptr;
         if (!label)
             return chosen;
+        const PLAYER_ACTION_BASE actions(team);
         for (WM_BUTTON *row : roster_rows(walk, *team, *label, width * 2).minors) {
             const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
-            if (player->is_on_secondary && (!chosen || chosen->drag_id == down_id))
+            if (player->is_on_secondary && actions.is_applicable(*player, PLAYER_ACTION_PLACE_ON_ACTIVE)
+                && (!chosen || chosen->drag_id == down_id))
                 chosen = row;
         }
         return chosen;
