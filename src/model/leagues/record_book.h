@@ -130,10 +130,10 @@ private:
         // No entry's game id is above it: a performance of a later game
         // has no entry to update, and is not looked for.
         int32_t game_id_bound = 0;
-        int16_t values[RECORD_BOOK_LIST_LIMIT] = {};
-        int32_t player_ids[RECORD_BOOK_LIST_LIMIT] = {};
-        int32_t game_ids[RECORD_BOOK_LIST_LIMIT] = {};
-        int32_t days[RECORD_BOOK_LIST_LIMIT] = {};   // the entry's day as one ordered number
+        // The value above the day as one number, so that the list's order
+        // is one compare: the higher first.
+        int64_t orders[RECORD_BOOK_LIST_LIMIT] = {};
+        int64_t ids[RECORD_BOOK_LIST_LIMIT] = {};   // the game id above the player id
     };
 
     KEPT_LIST *kept_list(int list_number);   // null when it cannot be kept
