@@ -98,6 +98,14 @@ public:
     // The list a performance of statistic in game enters, or -1 when the
     // game's performances are not entered.
     static int list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game);
+    // The slot of every performance of game (by its type and extra
+    // innings), or -1 when they are not entered; a caller with many
+    // statistics of one game takes it once and their lists from it.
+    static int slot_of(const SCHEDULED_GAME &game);
+    static int list_number_in_slot(RECORD_STATISTIC statistic, int slot)
+    {
+        return static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;
+    }
     // False when a performance of value cannot enter the list, being below
     // a full list's last: add_performance would turn it away at once. A
     // caller with two books to try asks this first and saves the calls.
