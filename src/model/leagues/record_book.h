@@ -35,6 +35,25 @@ int16_t compare_record_book_entries(const void *a, const void *b, intptr_t ascen
 // compares equal.
 int16_t compare_record_book_entries_by_date(const void *a, const void *b, intptr_t ascending);
 void sort_record_book_list(RECORD_BOOK_LIST *list);
+// A day as one number in the order CALENDAR_DATE compares days, the time
+// of day left out.
+inline int32_t record_book_day(const CALENDAR_DATE &date)
+{
+    return date.year * 65536 + (date.month + 128) * 256 + (date.day + 128);
+}
+// The value in the high half, the day moved to unsigned in the low: of two
+// entries the one with the higher number is the one
+// compare_record_book_entries puts first (the higher value, then the later
+// day), and the same value and day give the same number.
+inline int64_t record_book_order(int16_t value, int32_t day)
+{
+    const uint32_t low = static_cast<uint32_t>(day) ^ 0x80000000u;
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<int64_t>(value)) << 32 | low);
+}
+inline int64_t record_book_order(const RECORD_BOOK_ENTRY &entry)
+{
+    return record_book_order(entry.value, record_book_day(entry.date));
+}
 // The entry at index moved up or down to its place in a sorted list, as the
 // stable sort would place it; its new index.
 int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index);

@@ -81,21 +81,6 @@ CALENDAR_DATE world_date_and_time()
     return database && database->world ? database->world->current_date : CALENDAR_DATE();
 }
 
-// Days in the order CALENDAR_DATE compares them, the time of day left out.
-int32_t day_number(const CALENDAR_DATE &date)
-{
-    return date.year * 65536 + (date.month + 128) * 256 + (date.day + 128);
-}
-
-// The value in the high half, the day moved to unsigned in the low: the
-// higher number is the one compare_record_book_entries puts first (the
-// higher value, then the later day), the same value and day are equal.
-int64_t kept_order(int16_t value, int32_t day)
-{
-    const uint32_t low = static_cast<uint32_t>(day) ^ 0x80000000u;
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<int64_t>(value)) << 32 | low);
-}
-
 int16_t kept_value(int64_t order)
 {
     return static_cast<int16_t>(order >> 32);
@@ -276,7 +261,7 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
                                    int32_t *index_out)
 {
     const int32_t count = kept->count;
-    const int64_t order = kept_order(performance.value, day_number(performance.date));
+    const int64_t order = record_book_order(performance);
     const int64_t id = kept_id(performance.game_id, performance.player_id);
     int32_t from = -1;
     if (performance.game_id <= kept->game_id_bound)
@@ -333,7 +318,7 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
     keys.game_id_bound = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < list.count(); ++i) {
         const RECORD_BOOK_ENTRY *entry = list.get(i);
-        keys.orders[i] = kept_order(entry->value, day_number(entry->date));
+        keys.orders[i] = record_book_order(*entry);
         keys.ids[i] = kept_id(entry->game_id, entry->player_id);
         keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
