@@ -53,7 +53,8 @@ int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index)
     if (to == index)
         while (to + 1 < list->count() && order < record_book_order(*list->get(to + 1)))
             ++to;
-    list->move(index, to);
+    if (to != index)
+        list->move(index, to);
     return to;
 }
 

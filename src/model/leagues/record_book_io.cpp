@@ -296,7 +296,8 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
         if (to == from)
             while (to + 1 < kept->count && order < kept->orders[to + 1])
                 ++to;
-        list->move(from, to);
+        if (to != from)
+            list->move(from, to);
     }
     move_kept(kept->orders, from, to);
     move_kept(kept->ids, from, to);
