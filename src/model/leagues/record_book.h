@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "model/leagues/schedule/scheduled_game.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "utilities/calendar_date.h"
@@ -91,7 +92,6 @@ enum class RECORD_STATISTIC : int {
 
 class ID_CHANGE_TABLE;
 class PLAYER;
-class SCHEDULED_GAME;
 
 // 72 lists, list number = statistic * 6 + slot, each owning its entries.
 // Stored form (record_book_io.cpp): leading_value, then, from world record
@@ -116,11 +116,23 @@ public:
                          const SCHEDULED_GAME &game, bool *record, bool *tie);
     // The list a performance of statistic in game enters, or -1 when the
     // game's performances are not entered.
-    static int list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game);
+    static int list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game)
+    {
+        const int slot = slot_of(game);
+        if (slot < 0)
+            return -1;
+        const int list_number = list_number_in_slot(statistic, slot);
+        return list_number >= 0 && list_number < RECORD_BOOK_LISTS ? list_number : -1;
+    }
     // The slot of every performance of game (by its type and extra
     // innings), or -1 when they are not entered; a caller with many
     // statistics of one game takes it once and their lists from it.
-    static int slot_of(const SCHEDULED_GAME &game);
+    static int slot_of(const SCHEDULED_GAME &game)
+    {
+        if (game.game_type != GT_REGULAR && game.game_type != GT_PLAYOFF)
+            return -1;
+        return (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR) + (game.innings > 9 ? 1 : 0);
+    }
     static int list_number_in_slot(RECORD_STATISTIC statistic, int slot)
     {
         return static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;

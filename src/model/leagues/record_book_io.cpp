@@ -127,22 +127,6 @@ bool RECORD_BOOK::put_to_data_device(DATA_DEVICE *device)
     return true;
 }
 
-int RECORD_BOOK::slot_of(const SCHEDULED_GAME &game)
-{
-    if (game.game_type != GT_REGULAR && game.game_type != GT_PLAYOFF)
-        return -1;
-    return (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR) + (game.innings > 9 ? 1 : 0);
-}
-
-int RECORD_BOOK::list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game)
-{
-    const int slot = slot_of(game);
-    if (slot < 0)
-        return -1;
-    const int list_number = list_number_in_slot(statistic, slot);
-    return list_number >= 0 && list_number < RECORD_BOOK_LISTS ? list_number : -1;
-}
-
 bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statistic, int16_t value,
                                   const SCHEDULED_GAME &game, bool *record, bool *tie)
 {
