@@ -34,7 +34,7 @@ const char *game_records_record_text(STAT statistic)
     }
 }
 
-int game_value(const PLAYER &player, STAT statistic)
+[[gnu::always_inline]] inline int game_value(const PLAYER &player, STAT statistic)
 {
     const BASIC_BATTING_STATS *batting = player.cur_game_batting_line;
     const BASIC_PITCHING_STATS *pitching = player.cur_game_pitching_line;
@@ -83,23 +83,22 @@ void announce_game_record(GAME *game, PLAYER *player, STAT statistic, int book_k
         commentary.add_game_highlight(game, side, message.c_str());
 }
 
-// The subject's sub-league book, then his team's; the team's report is
-// spoken only when the sub-league's was not.
-void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int side)
+int16_t book_value(int value)
 {
-    if (!team)
-        return;
-    const int list_number = RECORD_BOOK::list_number_of(statistic, *game->scheduled_game);
-    if (list_number < 0)
-        return;
-    const int value = game_value(*player, statistic);
-    const int16_t entered = static_cast<int16_t>(value > 255 ? 255 : value);
+    return static_cast<int16_t>(value > 255 ? 255 : value);
+}
+
+// check_books' entering, for a performance one of the books may take:
+// apart, so that the common answer, below both books' bars, leaves at once.
+[[gnu::noinline]] void enter_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int list_number,
+                                   int value, bool league_may_enter, int side)
+{
+    const int16_t entered = book_value(value);
     bool is_top = false;
     bool tied = false;
     bool league_reported = false;
-    LEAGUE *league = game->league;
-    if (league && team->sub_league_id >= 0 && team->sub_league_id < 2
-        && league->record_books[team->sub_league_id].may_enter(list_number, entered)) {
+    if (league_may_enter) {
+        LEAGUE *league = game->league;
         league_reported = league->record_books[team->sub_league_id].add_performance(
             *player, statistic, entered, *game->scheduled_game, &is_top, &tied);
         if (league_reported) {
@@ -115,6 +114,24 @@ void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int sid
         announce_game_record(game, player, statistic, 1, team->abbr, tied, value, side);
 }
 
+// The subject's sub-league book, then his team's; the team's report is
+// spoken only when the sub-league's was not. slot: RECORD_BOOK::slot_of
+// the game's.
+[[gnu::always_inline]] inline void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int slot,
+                                               int side)
+{
+    if (!team)
+        return;
+    const int list_number = RECORD_BOOK::list_number_in_slot(statistic, slot);
+    const int value = game_value(*player, statistic);
+    const int16_t entered = book_value(value);
+    const LEAGUE *league = game->league;
+    const bool league_may_enter = league && team->sub_league_id >= 0 && team->sub_league_id < 2
+                                  && league->record_books[team->sub_league_id].may_enter(list_number, entered);
+    if (league_may_enter || team->record_book.may_enter(list_number, entered))
+        enter_books(game, player, team, statistic, list_number, value, league_may_enter, side);
+}
+
 // The books of a regular-season or playoff game: apart, so that the many
 // checks of the other games (the test seasons' exhibitions) leave before
 // its set-up.
@@ -124,32 +141,35 @@ void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int sid
     const int side = team != game->teams[0] ? 1 : 0;
     TEAM *fielding_team = game->teams[game->fielding_side];
     const bool is_hit = kind >= RK_SINGLE && kind <= RK_HOME_RUN;
-    if (is_hit)
-        check_books(game, player, team, STAT::HITS, side);
-    switch (kind) {
-    case RK_DOUBLE: check_books(game, player, team, STAT::DOUBLES, side); break;
-    case RK_TRIPLE: check_books(game, player, team, STAT::TRIPLES, side); break;
-    case RK_HOME_RUN: check_books(game, player, team, STAT::HOME_RUNS, side); break;
-    case RK_STRIKEOUT:
-        check_books(game, player, team, STAT::BATTER_STRIKEOUTS, side);
-        if (game->pitcher)
-            check_books(game, game->pitcher, fielding_team, STAT::PITCHER_STRIKEOUTS, side);
-        break;
-    case RK_WALK:
-        check_books(game, player, team, STAT::WALKS_DRAWN, side);
-        if (game->pitcher)
-            check_books(game, game->pitcher, fielding_team, STAT::WALKS_ALLOWED, side);
-        break;
-    default: break;
+    const int slot = RECORD_BOOK::slot_of(*game->scheduled_game);
+    if (slot >= 0) {
+        if (is_hit)
+            check_books(game, player, team, STAT::HITS, slot, side);
+        switch (kind) {
+        case RK_DOUBLE: check_books(game, player, team, STAT::DOUBLES, slot, side); break;
+        case RK_TRIPLE: check_books(game, player, team, STAT::TRIPLES, slot, side); break;
+        case RK_HOME_RUN: check_books(game, player, team, STAT::HOME_RUNS, slot, side); break;
+        case RK_STRIKEOUT:
+            check_books(game, player, team, STAT::BATTER_STRIKEOUTS, slot, side);
+            if (game->pitcher)
+                check_books(game, game->pitcher, fielding_team, STAT::PITCHER_STRIKEOUTS, slot, side);
+            break;
+        case RK_WALK:
+            check_books(game, player, team, STAT::WALKS_DRAWN, slot, side);
+            if (game->pitcher)
+                check_books(game, game->pitcher, fielding_team, STAT::WALKS_ALLOWED, slot, side);
+            break;
+        default: break;
+        }
+        if (is_hit || kind == RK_AT_BAT || kind == RK_STRIKEOUT || kind == RK_GROUND_OUT)
+            check_books(game, player, team, STAT::AT_BATS, slot, side);
+        if (kind == RK_RUN_BATTED_IN)
+            check_books(game, player, team, STAT::RUNS_BATTED_IN, slot, side);
+        else if (kind == RK_RUN)
+            check_books(game, player, team, STAT::RUNS, slot, side);
+        else if (kind == RK_STOLEN_BASE)
+            check_books(game, player, team, STAT::STOLEN_BASES, slot, side);
     }
-    if (is_hit || kind == RK_AT_BAT || kind == RK_STRIKEOUT || kind == RK_GROUND_OUT)
-        check_books(game, player, team, STAT::AT_BATS, side);
-    if (kind == RK_RUN_BATTED_IN)
-        check_books(game, player, team, STAT::RUNS_BATTED_IN, side);
-    else if (kind == RK_RUN)
-        check_books(game, player, team, STAT::RUNS, side);
-    else if (kind == RK_STOLEN_BASE)
-        check_books(game, player, team, STAT::STOLEN_BASES, side);
     if (game->league && game->league->parent_league_id == 0 && type == GT_REGULAR)
         check_season_records(player, game, kind);
 }
@@ -189,7 +209,7 @@ bool is_pitching_list(int list)
     return list >= RL_WINS;
 }
 
-int32_t game_line_value(const PLAYER &player, int list)
+[[gnu::always_inline]] inline int32_t game_line_value(const PLAYER &player, int list)
 {
     if (is_pitching_list(list)) {
         const BASIC_PITCHING_STATS *line = player.cur_game_pitching_line;
@@ -252,15 +272,17 @@ void add_to_record_sums(const LINE &line, bool in_season, void *context)
     ++sums.career_lines;
 }
 
-// Once per player and game: his totals less what this game has already
-// added, so that base + the game's line is his total at any moment.
-void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
+int record_bases_bit(bool pitching)
+{
+    return pitching ? BASES_PITCHING : BASES_BATTING;
+}
+
+// take_record_bases' first call of a game: apart, so that the later ones
+// leave at once.
+[[gnu::noinline]] void take_record_bases_now(PLAYER *player, int32_t league_id, bool pitching)
 {
     PLAYER_GAME_BLOCK &block = player->game_block;
-    const int bit = pitching ? BASES_PITCHING : BASES_BATTING;
-    if (block.record_bases_taken & bit)
-        return;
-    block.record_bases_taken = static_cast<uint8_t>(block.record_bases_taken | bit);
+    block.record_bases_taken = static_cast<uint8_t>(block.record_bases_taken | record_bases_bit(pitching));
     // The counts alone of the season's and the career's lines of split 1,
     // in one walk, the cached totals and years left as they were and the
     // game's lines too. The full career sum read each line's OPS+ or ERA+,
@@ -296,18 +318,19 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     }
 }
 
-void check_list(GAME *game, PLAYER *player, int list)
+// Once per player and game: his totals less what this game has already
+// added, so that base + the game's line is his total at any moment.
+[[gnu::always_inline]] inline void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
 {
-    const bool career = list >= CAREER_LIST_OFFSET;
-    const int statistic = career ? list - CAREER_LIST_OFFSET : list;
-    const PLAYER_GAME_BLOCK &block = player->game_block;
-    const int32_t total = (career ? block.career_record_base[statistic] : block.season_record_base[statistic])
-                          + game_line_value(*player, statistic);
-    // Most totals stay below a full list's last: they leave here, before the
-    // call and its answers.
+    if (!(player->game_block.record_bases_taken & record_bases_bit(pitching)))
+        take_record_bases_now(player, league_id, pitching);
+}
+
+// check_list's entering, for a total the list may take.
+[[gnu::noinline]] void enter_list(GAME *game, PLAYER *player, int list, int32_t total)
+{
+    const int statistic = list >= CAREER_LIST_OFFSET ? list - CAREER_LIST_OFFSET : list;
     CAREER_RECORD_BOOK &book = game->league->career_record_book;
-    if (!book.may_enter(list, total))
-        return;
     uint8_t rank = 0;
     uint8_t shared = 0;
     uint8_t record_taken = 0;
@@ -331,7 +354,20 @@ void check_list(GAME *game, PLAYER *player, int list)
         news.send_league_record_message(player, game, list, next_player, total);
 }
 
-void check_season_and_career(GAME *game, PLAYER *player, int list, int by_kind_list)
+[[gnu::always_inline]] inline void check_list(GAME *game, PLAYER *player, int list)
+{
+    const bool career = list >= CAREER_LIST_OFFSET;
+    const int statistic = career ? list - CAREER_LIST_OFFSET : list;
+    const PLAYER_GAME_BLOCK &block = player->game_block;
+    const int32_t total = (career ? block.career_record_base[statistic] : block.season_record_base[statistic])
+                          + game_line_value(*player, statistic);
+    // Most totals stay below a full list's last: they leave here, before the
+    // call and its answers.
+    if (game->league->career_record_book.may_enter(list, total))
+        enter_list(game, player, list, total);
+}
+
+[[gnu::always_inline]] inline void check_season_and_career(GAME *game, PLAYER *player, int list, int by_kind_list)
 {
     take_record_bases(player, game->league->league_id, is_pitching_list(list));
     check_list(game, player, list);

@@ -44,23 +44,26 @@ void sort_record_book_list(RECORD_BOOK_LIST *list)
 
 int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index)
 {
-    // The compares the swaps with its neighbours would make, then one move.
-    const RECORD_BOOK_ENTRY *entry = list->get(index);
+    // The compares the swaps with its neighbours would make, on the entries'
+    // orders, then one move.
+    const int64_t order = record_book_order(*list->get(index));
     int32_t to = index;
-    while (to > 0 && compare_record_book_entries(entry, list->get(to - 1)) < 0)
+    while (to > 0 && order > record_book_order(*list->get(to - 1)))
         --to;
     if (to == index)
-        while (to + 1 < list->count() && compare_record_book_entries(entry, list->get(to + 1)) > 0)
+        while (to + 1 < list->count() && order < record_book_order(*list->get(to + 1)))
             ++to;
-    list->move(index, to);
+    if (to != index)
+        list->move(index, to);
     return to;
 }
 
 int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &entry)
 {
     const int32_t count = list->count();
+    const int64_t order = record_book_order(entry);
     int32_t index = count;
-    while (index > 0 && compare_record_book_entries(&entry, list->get(index - 1)) < 0)
+    while (index > 0 && order > record_book_order(*list->get(index - 1)))
         --index;
     if (index >= count)
         return -1;

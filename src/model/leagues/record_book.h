@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "model/leagues/schedule/scheduled_game.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "utilities/calendar_date.h"
@@ -35,6 +36,25 @@ int16_t compare_record_book_entries(const void *a, const void *b, intptr_t ascen
 // compares equal.
 int16_t compare_record_book_entries_by_date(const void *a, const void *b, intptr_t ascending);
 void sort_record_book_list(RECORD_BOOK_LIST *list);
+// A day as one number in the order CALENDAR_DATE compares days, the time
+// of day left out.
+inline int32_t record_book_day(const CALENDAR_DATE &date)
+{
+    return date.year * 65536 + (date.month + 128) * 256 + (date.day + 128);
+}
+// The value in the high half, the day moved to unsigned in the low: of two
+// entries the one with the higher number is the one
+// compare_record_book_entries puts first (the higher value, then the later
+// day), and the same value and day give the same number.
+inline int64_t record_book_order(int16_t value, int32_t day)
+{
+    const uint32_t low = static_cast<uint32_t>(day) ^ 0x80000000u;
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<int64_t>(value)) << 32 | low);
+}
+inline int64_t record_book_order(const RECORD_BOOK_ENTRY &entry)
+{
+    return record_book_order(entry.value, record_book_day(entry.date));
+}
 // The entry at index moved up or down to its place in a sorted list, as the
 // stable sort would place it; its new index.
 int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index);
@@ -72,7 +92,6 @@ enum class RECORD_STATISTIC : int {
 
 class ID_CHANGE_TABLE;
 class PLAYER;
-class SCHEDULED_GAME;
 
 // 72 lists, list number = statistic * 6 + slot, each owning its entries.
 // Stored form (record_book_io.cpp): leading_value, then, from world record
@@ -97,7 +116,27 @@ public:
                          const SCHEDULED_GAME &game, bool *record, bool *tie);
     // The list a performance of statistic in game enters, or -1 when the
     // game's performances are not entered.
-    static int list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game);
+    static int list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game)
+    {
+        const int slot = slot_of(game);
+        if (slot < 0)
+            return -1;
+        const int list_number = list_number_in_slot(statistic, slot);
+        return list_number >= 0 && list_number < RECORD_BOOK_LISTS ? list_number : -1;
+    }
+    // The slot of every performance of game (by its type and extra
+    // innings), or -1 when they are not entered; a caller with many
+    // statistics of one game takes it once and their lists from it.
+    static int slot_of(const SCHEDULED_GAME &game)
+    {
+        if (game.game_type != GT_REGULAR && game.game_type != GT_PLAYOFF)
+            return -1;
+        return (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR) + (game.innings > 9 ? 1 : 0);
+    }
+    static int list_number_in_slot(RECORD_STATISTIC statistic, int slot)
+    {
+        return static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;
+    }
     // False when a performance of value cannot enter the list, being below
     // a full list's last: add_performance would turn it away at once. A
     // caller with two books to try asks this first and saves the calls.
@@ -130,10 +169,10 @@ private:
         // No entry's game id is above it: a performance of a later game
         // has no entry to update, and is not looked for.
         int32_t game_id_bound = 0;
-        int16_t values[RECORD_BOOK_LIST_LIMIT] = {};
-        int32_t player_ids[RECORD_BOOK_LIST_LIMIT] = {};
-        int32_t game_ids[RECORD_BOOK_LIST_LIMIT] = {};
-        int32_t days[RECORD_BOOK_LIST_LIMIT] = {};   // the entry's day as one ordered number
+        // The value above the day as one number, so that the list's order
+        // is one compare: the higher first.
+        int64_t orders[RECORD_BOOK_LIST_LIMIT] = {};
+        int64_t ids[RECORD_BOOK_LIST_LIMIT] = {};   // the game id above the player id
     };
 
     KEPT_LIST *kept_list(int list_number);   // null when it cannot be kept

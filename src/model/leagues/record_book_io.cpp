@@ -81,6 +81,17 @@ CALENDAR_DATE world_date_and_time()
     return database && database->world ? database->world->current_date : CALENDAR_DATE();
 }
 
+int16_t kept_value(int64_t order)
+{
+    return static_cast<int16_t>(order >> 32);
+}
+
+int64_t kept_id(int32_t game_id, int32_t player_id)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(game_id)) << 32
+                                | static_cast<uint32_t>(player_id));
+}
+
 } // namespace
 
 bool RECORD_BOOK::get_from_data_device(DATA_DEVICE *device)
@@ -116,16 +127,6 @@ bool RECORD_BOOK::put_to_data_device(DATA_DEVICE *device)
     return true;
 }
 
-int RECORD_BOOK::list_number_of(RECORD_STATISTIC statistic, const SCHEDULED_GAME &game)
-{
-    if (game.game_type != GT_REGULAR && game.game_type != GT_PLAYOFF)
-        return -1;
-    const int slot = (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR)
-        + (game.innings > 9 ? 1 : 0);
-    const int list_number = static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;
-    return list_number >= 0 && list_number < RECORD_BOOK_LISTS ? list_number : -1;
-}
-
 bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statistic, int16_t value,
                                   const SCHEDULED_GAME &game, bool *record, bool *tie)
 {
@@ -143,7 +144,7 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     KEPT_LIST *keys = kept_list(list_number);
     const int32_t count = keys ? keys->count : list->count();
     if (count >= RECORD_BOOK_LIST_LIMIT
-        && value < (keys ? keys->values[count - 1] : list->get(count - 1)->value))
+        && value < (keys ? kept_value(keys->orders[count - 1]) : list->get(count - 1)->value))
         return false;
 
     RECORD_BOOK_ENTRY performance;
@@ -159,7 +160,7 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     if (keys)
         set_bar(list_number, *keys);
     const int32_t held = keys ? keys->count : list->count();
-    const auto value_at = [&](int32_t i) { return keys ? keys->values[i] : list->get(i)->value; };
+    const auto value_at = [&](int32_t i) { return keys ? kept_value(keys->orders[i]) : list->get(i)->value; };
 
     *record = false;
     *tie = false;
@@ -205,21 +206,22 @@ bool RECORD_BOOK::add_to_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &p
 
 namespace {
 
-// Days in the order CALENDAR_DATE compares them, the time of day left out.
-int32_t day_number(const CALENDAR_DATE &date)
+// How many of the first end kept entries, sorted, stay above a new one of
+// order: the place the walk up from end would stop at, found by halves.
+int32_t kept_place(const int64_t *orders, int32_t end, int64_t order)
 {
-    return date.year * 65536 + (date.month + 128) * 256 + (date.day + 128);
-}
-
-// compare_record_book_entries on kept values: the higher value first, then
-// the later day; the same value and day compare equal.
-int kept_order(int16_t value, int32_t day, int16_t other_value, int32_t other_day)
-{
-    if (value != other_value)
-        return value > other_value ? -1 : 1;
-    if (day == other_day)
-        return 0;
-    return day > other_day ? -1 : 1;
+    int32_t place = 0;
+    int32_t left = end;
+    while (left > 0) {
+        const int32_t half = left / 2;
+        if (orders[place + half] >= order) {
+            place += half + 1;
+            left -= half + 1;
+        } else {
+            left = half;
+        }
+    }
+    return place;
 }
 
 // The kept entry at from moved to to, those between shifted one place in
@@ -243,18 +245,18 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
                                    int32_t *index_out)
 {
     const int32_t count = kept->count;
-    const int16_t value = performance.value;
-    const int32_t day = day_number(performance.date);
+    const int64_t order = record_book_order(performance);
+    const int64_t id = kept_id(performance.game_id, performance.player_id);
     int32_t from = -1;
     if (performance.game_id <= kept->game_id_bound)
-        for (int32_t i = 0; i < count && from < 0; ++i)
-            if (kept->game_ids[i] == performance.game_id && kept->player_ids[i] == performance.player_id)
+        for (int32_t i = 0; i < count; ++i)
+            if (kept->ids[i] == id) {
                 from = i;
+                break;
+            }
     int32_t to = -1;   // found below when the list's entry is yet to move
     if (from < 0 && count == RECORD_BOOK_LIST_LIMIT) {
-        to = count;
-        while (to > 0 && kept_order(value, day, kept->values[to - 1], kept->days[to - 1]) < 0)
-            --to;
+        to = kept_place(kept->orders, count, order);
         if (to >= count) {
             *index_out = count;
             return true;
@@ -270,23 +272,19 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             return false;
         from = kept->count++;
     }
-    kept->values[from] = value;
-    kept->player_ids[from] = performance.player_id;
-    kept->game_ids[from] = performance.game_id;
-    kept->days[from] = day;
+    kept->orders[from] = order;
+    kept->ids[from] = id;
     kept->game_id_bound = std::max(kept->game_id_bound, performance.game_id);
     if (to < 0) {
-        to = from;
-        while (to > 0 && kept_order(value, day, kept->values[to - 1], kept->days[to - 1]) < 0)
-            --to;
-        while (to + 1 < kept->count && kept_order(value, day, kept->values[to + 1], kept->days[to + 1]) > 0)
-            ++to;
-        list->move(from, to);
+        to = kept_place(kept->orders, from, order);
+        if (to == from)
+            while (to + 1 < kept->count && order < kept->orders[to + 1])
+                ++to;
+        if (to != from)
+            list->move(from, to);
     }
-    move_kept(kept->values, from, to);
-    move_kept(kept->player_ids, from, to);
-    move_kept(kept->game_ids, from, to);
-    move_kept(kept->days, from, to);
+    move_kept(kept->orders, from, to);
+    move_kept(kept->ids, from, to);
     *index_out = to;
     return true;
 }
@@ -305,10 +303,8 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
     keys.game_id_bound = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < list.count(); ++i) {
         const RECORD_BOOK_ENTRY *entry = list.get(i);
-        keys.values[i] = entry->value;
-        keys.player_ids[i] = entry->player_id;
-        keys.game_ids[i] = entry->game_id;
-        keys.days[i] = day_number(entry->date);
+        keys.orders[i] = record_book_order(*entry);
+        keys.ids[i] = kept_id(entry->game_id, entry->player_id);
         keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
     states[list_number].kept_current = true;
@@ -318,7 +314,7 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
 
 void RECORD_BOOK::set_bar(int list_number, const KEPT_LIST &keys)
 {
-    states[list_number].bar = keys.count >= RECORD_BOOK_LIST_LIMIT ? keys.values[keys.count - 1] : NO_BAR;
+    states[list_number].bar = keys.count >= RECORD_BOOK_LIST_LIMIT ? kept_value(keys.orders[keys.count - 1]) : NO_BAR;
 }
 
 void RECORD_BOOK::forget_kept_lists()

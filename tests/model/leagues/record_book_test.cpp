@@ -234,8 +234,11 @@ TEST_F(RecordBookTest, KeptListsAnswerAsListsReadAfresh)
         if (step % 400 == 0)
             loaded.world->current_date.set_date_time(CALENDAR_MONTH(6 + step / 12000), CALENDAR_YEAR(2031),
                                                      CALENDAR_DAY(1 + step / 400 % 28), 19, 5, 0);
+        // Now and then a performance of one of the last games, after the
+        // games that followed it.
+        const int32_t game_id = 1 + step / 40 - (draw(6) == 0 ? static_cast<int32_t>(draw(3)) : 0);
         const SCHEDULED_GAME game = game_of(draw(8) == 0 ? GT_PLAYOFF : GT_REGULAR, draw(10) == 0 ? 10 : 9,
-                                            1 + step / 40);
+                                            game_id);
         const int32_t player_id = 1 + static_cast<int32_t>(draw(30));
         const auto statistic = static_cast<RECORD_STATISTIC>(draw(3));
         const auto value = static_cast<int16_t>(draw(7));
