@@ -301,6 +301,10 @@ void POSTING::post_pitchers()
 {
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];
+        // The staff totals take counts; their rates are settled once the
+        // side's pitchers are in.
+        bool started = false;
+        bool relieved = false;
         for (int32_t i = 0; i < pitchers(side).count(); ++i) {
             PLAYER *player = pitcher(side, i);
             BASIC_PITCHING_STATS *line = player->cur_game_pitching_line;
@@ -324,10 +328,16 @@ void POSTING::post_pitchers()
                 add_pitching(player, hold);
             }
             line->pi = static_cast<int16_t>(line->pi + player->game_block.pitches_today);
-            if (counts_for_season() && team)
+            if (counts_for_season() && team) {
                 (i == 0 ? team->season_stats.starting_pitching : team->season_stats.bullpen_pitching)
-                    .add_basic_stats(*line);
+                    .add_basic_counts(*line);
+                (i == 0 ? started : relieved) = true;
+            }
         }
+        if (started)
+            team->season_stats.starting_pitching.settle_rates();
+        if (relieved)
+            team->season_stats.bullpen_pitching.settle_rates();
     }
 }
 

@@ -86,8 +86,12 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
         filter_game_lines_by_league(&lines, team_id, league_id, level);
         filter_game_batting_lines_by_period(split, &lines);
     }
+    // The rates once, after the last line's counts: the same figures as a
+    // full add of every line.
     for (const BASIC_BATTING_STATS *line : lines)
-        batting_totals.add_basic_stats(*line);
+        batting_totals.add_basic_counts(*line);
+    if (!lines.empty())
+        batting_totals.settle_rates();
 }
 
 void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level, int32_t team_id, int second_split)
@@ -115,7 +119,9 @@ void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level,
             filter_game_pitching_lines_by_period(&lines, second_split, split);
     }
     for (const BASIC_PITCHING_STATS *line : lines)
-        pitching_totals.add_basic_stats(*line);
+        pitching_totals.add_basic_counts(*line);
+    if (!lines.empty())
+        pitching_totals.settle_rates();
 }
 
 void PLAYER::sum_selected_game_batting_lines(const std::vector<SHORT_BATTING_STATS *> &lines, int split,

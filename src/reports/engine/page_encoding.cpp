@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform/text_encoding.h"
 
@@ -25,7 +26,7 @@ bool starts_without_case(std::string_view text, size_t at, std::string_view word
 }
 
 // Where the next "charset=" (any case) begins at or after from; npos when
-// none does. Looked for by its "t=" (any case), sixteen bytes at a time: a
+// none does. Looked for by its "t=" (any case), sixty-four bytes at a time: a
 // page holds hundreds of signs (every attribute's), nearly all after
 // another letter, and a search that stopped at each cost more than the
 // sweep.
@@ -38,17 +39,34 @@ size_t find_charset(std::string_view page, size_t from)
     const __m128i equals = _mm_set1_epi8('=');
     const __m128i tee = _mm_set1_epi8('t');
     const __m128i case_bit = _mm_set1_epi8(0x20);   // 'T' with it is 't', and only 'T'
-    for (; at + LANES <= page.size(); at += LANES) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + at));
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + at - 1));
-        const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(here, equals),
-                                           _mm_cmpeq_epi8(_mm_or_si128(before, case_bit), tee));
+    const auto hits_at = [&](size_t lane) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + lane));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(page.data() + lane - 1));
+        return _mm_and_si128(_mm_cmpeq_epi8(here, equals), _mm_cmpeq_epi8(_mm_or_si128(before, case_bit), tee));
+    };
+    // The first "charset=" whose sign is among the lane's hits; npos for none.
+    const auto declared_in = [&](size_t lane, __m128i hits) {
         for (auto mask = static_cast<uint32_t>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
-            const size_t hit = at + static_cast<size_t>(std::countr_zero(mask));
+            const size_t hit = lane + static_cast<size_t>(std::countr_zero(mask));
             if (starts_without_case(page, hit - sign, CHARSET))
                 return hit - sign;
         }
+        return std::string::npos;
+    };
+    // Four lanes are looked at together: a page's "t=" are a few in
+    // thousands of bytes, so nearly every group has none.
+    constexpr size_t GROUP = 4 * LANES;
+    for (; at + GROUP <= page.size(); at += GROUP) {
+        const __m128i hits[] = {hits_at(at), hits_at(at + LANES), hits_at(at + 2 * LANES), hits_at(at + 3 * LANES)};
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(hits[0], hits[1]), _mm_or_si128(hits[2], hits[3]))) == 0)
+            continue;
+        for (size_t lane = 0; lane < std::size(hits); ++lane)
+            if (const size_t found = declared_in(at + lane * LANES, hits[lane]); found != std::string::npos)
+                return found;
     }
+    for (; at + LANES <= page.size(); at += LANES)
+        if (const size_t found = declared_in(at, hits_at(at)); found != std::string::npos)
+            return found;
 #endif
     for (; at < page.size(); ++at)
         if (page[at] == '=' && (page[at - 1] | 0x20) == 't' && starts_without_case(page, at - sign, CHARSET))

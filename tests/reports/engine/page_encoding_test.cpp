@@ -47,18 +47,21 @@ TEST(PageEncoding, TheOldDeclarationsBecomeUtf8)
     }
 }
 
-// A declaration is found wherever it lies against the sixteen-byte sweep,
-// and a page with any byte to convert is never written as it stands.
+// A declaration is found wherever it lies against the sweep's lanes and
+// their groups, behind another "t=" or not, and a page with any byte to
+// convert is never written as it stands.
 TEST(PageEncoding, APageIsWrittenAsItStandsOnlyWhenNothingChanges)
 {
     const std::string declaration = "charset=latin1";
-    for (size_t before = 0; before < 40; ++before) {
-        SCOPED_TRACE(before);
-        const std::string filler(before, 't');
-        const std::string page = filler + "x=" + declaration + " t=1";
-        EXPECT_EQ(page_file_text(page), filler + "x=charset=utf-8 t=1");
-        EXPECT_FALSE(page_file_text_is_internal(page));
-        EXPECT_TRUE(page_file_text_is_internal(filler + "x=charset=utf-8 t=1"));
+    for (const char *sign : {"x=", "alt=x "}) {
+        for (size_t before = 0; before < 150; ++before) {
+            SCOPED_TRACE(std::string(sign) + " after " + std::to_string(before));
+            const std::string filler(before, 't');
+            const std::string page = filler + sign + declaration + " t=1";
+            EXPECT_EQ(page_file_text(page), filler + sign + "charset=utf-8 t=1");
+            EXPECT_FALSE(page_file_text_is_internal(page));
+            EXPECT_TRUE(page_file_text_is_internal(filler + sign + "charset=utf-8 t=1"));
+        }
     }
     EXPECT_TRUE(page_file_text_is_internal(""));
     EXPECT_FALSE(page_file_text_is_internal("plain text and Maga\xF1" "a"));
