@@ -508,18 +508,29 @@ bool copy_contents(int in, int out, int64_t size)
 
 bool copy_native_file(const std::string &source, const std::string &target, bool sync = true)
 {
-    struct stat source_status;
-    struct stat target_status;
-    if (stat(source.c_str(), &source_status) != 0 || !S_ISREG(source_status.st_mode))
-        return false;
-    // Copying a file onto itself would empty it before reading it.
-    if (stat(target.c_str(), &target_status) == 0 && source_status.st_dev == target_status.st_dev
-        && source_status.st_ino == target_status.st_ino)
-        return true;
-    const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened with no wait on a pipe or a terminal, then asked what it is
+    // through the descriptor: no second walk of its path.
+    const int in = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0)
         return false;
-    const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    struct stat source_status;
+    if (fstat(in, &source_status) != 0 || !S_ISREG(source_status.st_mode)) {
+        close(in);
+        return false;
+    }
+    // A file made new (most copies: the installed data) cannot be the
+    // source. Only a name already taken is looked at: copying a file onto
+    // itself would empty it before reading it.
+    int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0 && errno == EEXIST) {
+        struct stat target_status;
+        if (stat(target.c_str(), &target_status) == 0 && source_status.st_dev == target_status.st_dev
+            && source_status.st_ino == target_status.st_ino) {
+            close(in);
+            return true;
+        }
+        out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
     if (out < 0) {
         close(in);
         return false;

@@ -102,12 +102,12 @@ void log_failed_closes(FOLDER_APPENDS &appends)
             ("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: " + name).c_str());
 }
 
-// Files kept open in each of the two folders: a share of what the system
-// lets the program open, the rest left to everything else.
-size_t kept_files_of(TXT_FILE_FOLDER which)
+// Files kept open in each of the three folders: a share of what the system
+// lets the program open, the rest left to everything else. A player's
+// history takes a line or two at a flush, but most players' files take
+// lines at several flushes of a year.
+size_t kept_files_of()
 {
-    if (which == TXT_FILE_FOLDER::PLAYERS)
-        return 0;
     constexpr rlim_t MOST_KEPT = 2048;
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
@@ -310,7 +310,7 @@ struct TXT_FILE_CACHE::FLUSH_FOLDERS {
             if (found[at] && appends && appends->path() == folders[at]->path())
                 appends->begin_run();
             else if (found[at])
-                appends = std::make_unique<FOLDER_APPENDS>(*folders[at], kept_files_of(which));
+                appends = std::make_unique<FOLDER_APPENDS>(*folders[at], kept_files_of());
         }
         return found[at] ? &*folders[at] : nullptr;
     }

@@ -198,8 +198,9 @@ TEST_F(FileOps, CopiesAreWholeOrNone)
     const bool has_other_file_system = !made && other.set_from_existing_path(other_path.c_str());
     FOLDER target = work;
     ASSERT_TRUE(target.enter_subfolder("target", true));
+    // The last copy, shorter, goes over the longer one before it.
     for (const size_t size : {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(65537),
-                              size_t(3 * 65536 + 17), size_t((1 << 20) + 5)}) {
+                              size_t(3 * 65536 + 17), size_t((1 << 20) + 5), size_t(3)}) {
         SCOPED_TRACE(size);
         std::string bytes(size, '\0');
         for (size_t i = 0; i < size; ++i)

@@ -16,7 +16,6 @@
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
-#include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 #include "utilities/string_ring.h"
@@ -280,16 +279,34 @@ VOND_STRING NATION::flag_file_name() const
     return file_name;
 }
 
+std::vector<FOLDER> nation_flag_folders()
+{
+    std::vector<FOLDER> folders;
+    for (const char *root : {"$MYCUSTDATA", "$MYAPPDATA"}) {
+        FOLDER candidate;
+        const std::string path = std::string(root) + "/" + FLAG_FOLDER;
+        if (candidate.set_path(path.c_str(), FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
+            folders.push_back(candidate);
+    }
+    return folders;
+}
+
 bool NATION::import_flag_image()
 {
     FOLDER flags;
-    if (!find_nation_flag_folder(&flags, true))
-        return false;
+    return find_nation_flag_folder(&flags, true) && import_flag_image(nation_flag_folders());
+}
+
+bool NATION::import_flag_image(const std::vector<FOLDER> &flag_folders)
+{
     const VOND_STRING file_name = flag_file_name();
-    FOLDER where;
-    if (file_name.is_empty() || !find_installed_data_file(FLAG_FOLDER, file_name.c_str(), &where))
+    if (file_name.is_empty())
         return false;
-    std::unique_ptr<DATA_FILE> file = open_data_file(where, file_name.c_str(), DATA_FILE_READ, 0);
+    const auto where = std::find_if(flag_folders.begin(), flag_folders.end(),
+                                    [&file_name](const FOLDER &folder) { return folder.file_exists(file_name.c_str()); });
+    if (where == flag_folders.end())
+        return false;
+    std::unique_ptr<DATA_FILE> file = open_data_file(*where, file_name.c_str(), DATA_FILE_READ, 0);
     if (!file)
         return false;
     // A flag of a few KB is decoded from its bytes read whole: a plain file

@@ -66,6 +66,9 @@ public:
     // The flag from "database/nation_flags" (the user's copy first); a
     // missing file leaves the image as it was. False when none was read.
     bool import_flag_image();
+    // The same from flag folders found once for a whole table of nations
+    // (nation_flag_folders), looked in in their order.
+    bool import_flag_image(const std::vector<FOLDER> &flag_folders);
     // The flag file's name: the abbreviation in small letters with ".png",
     // or empty when the abbreviation is not a plain file name.
     VOND_STRING flag_file_name() const;
@@ -118,3 +121,6 @@ private:
 // The folder of the flag pictures in the user's copy of the data or where
 // the program installed it; false, after the error box, when neither exists.
 bool find_nation_flag_folder(FOLDER *folder, bool report_missing);
+// The flag folders there are, the user's copy of the data first: what
+// import_flag_image looks in for each flag.
+std::vector<FOLDER> nation_flag_folders();

@@ -296,9 +296,11 @@ void WORLD::load_nation_flags()
     FOLDER flags;
     if (nations.count() == 0 || !find_nation_flag_folder(&flags, true))
         return;
+    // Looked for once for all the nations' flags.
+    const std::vector<FOLDER> flag_folders = nation_flag_folders();
     for (int32_t i = 0; i < nations.count(); ++i)
         if (NATION *nation = nations.get(i))
-            nation->import_flag_image();
+            nation->import_flag_image(flag_folders);
 }
 
 void WORLD::sort_states_by_id()

@@ -70,6 +70,8 @@ constexpr const char *USAGE =
 constexpr int LEAST_GAMES = 2;
 constexpr int MOST_GAMES = 200;
 constexpr int REFUSALS_THAT_END_THE_RUN = 3;
+// Days between the year's returns of free heap pages to the system.
+constexpr int DAYS_BETWEEN_HEAP_TRIMS = 30;
 constexpr const char *WEBSITE_SET = "play_year";
 
 double seconds_since(CLOCK::time_point start)
@@ -1133,11 +1135,13 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (exit_code != PLAY_YEAR_DONE)
             break;
         ++day;
-        // The day's free heap pages go back to the system: a burst of
-        // pictures (the All-Star and award cards) then stands on what the
-        // year holds, not on pages it let go (4 MB of the standard year's
-        // peak; 0.13 ms a day).
-        malloc_trim(0);
+        // The free heap pages go back to the system once a month: a burst
+        // of pictures (the All-Star and award cards) then stands on what the
+        // year holds, not on the pages an earlier burst let go (3 MB of the
+        // standard year's peak). Each return costs the page faults of the
+        // pages taken again in the next days, so it is not made daily.
+        if (day % DAYS_BETWEEN_HEAP_TRIMS == 0)
+            malloc_trim(0);
         // A reminder fired by the day is told, then lowered.
         if (is_sim_interrupt_raised()) {
             report.line("%s: %s\n", date_text(world->current_date).c_str(),

@@ -353,6 +353,21 @@ TEST_F(NationFlagTest, FlagsLoadFromTheFlagFolderOnly)
     EXPECT_STREQ(usa->flag_file_name().c_str(), "usa.png");
 }
 
+TEST_F(NationFlagTest, AWholeTableTakesTheUsersFlagFirstAndTheInstalledOneElse)
+{
+    write_flag("$MYCUSTDATA/database/nation_flags", "usa.png", 8);
+    write_flag("$MYAPPDATA/database/nation_flags", "usa.png", 4);
+    write_flag("$MYAPPDATA/database/nation_flags", "can.png", 6);
+    WORLD world(nullptr);
+    NATION *usa = add_nation(world, 1, "USA");
+    usa->abbreviation.set("USA");
+    NATION *canada = add_nation(world, 2, "Canada");
+    canada->abbreviation.set("CAN");
+    world.load_nation_flags();
+    EXPECT_EQ(usa->flag_image.width, 8);
+    EXPECT_EQ(canada->flag_image.width, 6);
+}
+
 TEST_F(NationFlagTest, InstalledFlagsServeWhenTheUserHasNone)
 {
     write_flag("$MYAPPDATA/database/nation_flags", "can.png", 6);
