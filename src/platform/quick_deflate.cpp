@@ -21,6 +21,7 @@ constexpr uint32_t MIN_LOOKAHEAD = MAX_MATCH + MIN_MATCH + 1;
 constexpr uint32_t WIN_INIT = MAX_MATCH;
 constexpr size_t LIT_BUFSIZE = size_t{1} << (8 + 6);
 constexpr size_t SYM_END = (LIT_BUFSIZE - 1) * 3;
+static_assert(SYM_END + 1 <= LIT_BUFSIZE * 3, "a symbol's four-byte store fits after the last symbol's place");
 // zlib's quick levels, 1 to 3: the longest match whose strings are all
 // hashed, the length that ends a search and the most tries down a chain.
 struct LEVEL_SETTINGS {
@@ -659,9 +660,18 @@ struct STREAM {
 
     bool tally(unsigned dist, unsigned lc)
     {
-        sym_buf[sym_next++] = static_cast<uint8_t>(dist);
-        sym_buf[sym_next++] = static_cast<uint8_t>(dist >> 8);
-        sym_buf[sym_next++] = static_cast<uint8_t>(lc);
+        if constexpr (std::endian::native == std::endian::little) {
+            // One store of the symbol's three bytes; its fourth, a spare
+            // byte, is the next symbol's first (the buffer has room past
+            // the last symbol's).
+            const uint32_t symbol = (dist & 0xFFFFu) | lc << 16;
+            std::memcpy(sym_buf.get() + sym_next, &symbol, sizeof symbol);
+            sym_next += 3;
+        } else {
+            sym_buf[sym_next++] = static_cast<uint8_t>(dist);
+            sym_buf[sym_next++] = static_cast<uint8_t>(dist >> 8);
+            sym_buf[sym_next++] = static_cast<uint8_t>(lc);
+        }
         if (dist == 0) {
             ++ltree.freq[lc];
         } else {
