@@ -272,24 +272,11 @@ void write_stream_header(int level, int window_bits, size_t data_size, uint8_t *
 }
 
 // The filter byte, then each pixel's bytes red first (png_set_bgr's order)
-// less those of the pixel to its left (none before the first). scratch
-// holds the row's unfiltered bytes.
-void sub_filtered_row(const uint32_t *pixels, int width, uint8_t *scratch, uint8_t *out)
+// less those of the pixel to its left (none before the first).
+void sub_filtered_row(const uint32_t *pixels, int width, uint8_t *out)
 {
-    const size_t length = static_cast<size_t>(width) * 4;
-    argb_words_to_rgba_bytes(pixels, static_cast<size_t>(width), scratch);
     out[0] = SUB_FILTER;
-    uint8_t *bytes = out + 1;
-    std::memcpy(bytes, scratch, 4);
-    size_t at = 4;
-#if defined(__SSE2__)
-    for (; at + 16 <= length; at += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + at),
-                         _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(scratch + at)),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i *>(scratch + at - 4))));
-#endif
-    for (; at < length; ++at)
-        bytes[at] = static_cast<uint8_t>(scratch[at] - scratch[at - 4]);
+    argb_words_to_rgba_steps(pixels, static_cast<size_t>(width), out + 1);
 }
 
 // A filtered byte's weight in libpng's choice of filter: its distance
@@ -518,11 +505,10 @@ bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data
     const bool fast = packing == PNG_PACKING_FAST;
     const int level = deflate_level(packing);
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
-    std::unique_ptr<uint8_t[]> row, scratch;
+    std::unique_ptr<uint8_t[]> row;
     std::unique_ptr<ADAPTIVE_ROWS> adaptive;
     if (fast) {
         row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-        scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
     } else {
         adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
     }
@@ -532,7 +518,7 @@ bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data
         const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
         const uint8_t *filtered = row.get();
         if (fast)
-            sub_filtered_row(pixels, image.width, scratch.get(), row.get());
+            sub_filtered_row(pixels, image.width, row.get());
         else
             filtered = adaptive->next(pixels);
         adler = add_to_adler32(adler, filtered, row_bytes);
@@ -581,11 +567,10 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     write_stream_header(level, window_bits, data_size, stream->bytes.get());
     z.next_out = stream->bytes.get() + HEADER_BYTES;
     z.avail_out = static_cast<uInt>(capacity - HEADER_BYTES - 4);
-    std::unique_ptr<uint8_t[]> row, scratch;
+    std::unique_ptr<uint8_t[]> row;
     std::unique_ptr<ADAPTIVE_ROWS> adaptive;
     if (fast) {
         row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-        scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
     } else {
         adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
     }
@@ -595,7 +580,7 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
         const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
         const uint8_t *filtered = row.get();
         if (fast)
-            sub_filtered_row(pixels, image.width, scratch.get(), row.get());
+            sub_filtered_row(pixels, image.width, row.get());
         else
             filtered = adaptive->next(pixels);
         adler = add_to_adler32(adler, filtered, row_bytes);

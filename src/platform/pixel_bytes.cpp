@@ -94,3 +94,30 @@ bool argb_words_match_rgba_bytes(const uint32_t *words, size_t count, const uint
     }
     return true;
 }
+
+void argb_words_to_rgba_steps(const uint32_t *words, size_t count, uint8_t *bytes)
+{
+    if (count == 0)
+        return;
+    argb_words_to_rgba_bytes(words, 1, bytes);
+    size_t i = 1;
+#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+    const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i step = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(words + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(words + i - 1)));
+        const __m128i rb = _mm_and_si128(step, red_blue);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4),
+                         _mm_or_si128(_mm_and_si128(step, green_alpha),
+                                      _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16))));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t colour = words[i], before = words[i - 1];
+        bytes[i * 4] = static_cast<uint8_t>((colour >> 16) - (before >> 16));
+        bytes[i * 4 + 1] = static_cast<uint8_t>((colour >> 8) - (before >> 8));
+        bytes[i * 4 + 2] = static_cast<uint8_t>(colour - before);
+        bytes[i * 4 + 3] = static_cast<uint8_t>((colour >> 24) - (before >> 24));
+    }
+}

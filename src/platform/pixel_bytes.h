@@ -13,3 +13,7 @@ void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *byte
 // words, found without writing them: a kept texture is checked against the
 // pixels it was made from on every picture.
 bool argb_words_match_rgba_bytes(const uint32_t *words, size_t count, const uint8_t *bytes);
+// As argb_words_to_rgba_bytes, each byte then less the same byte of the
+// pixel before (a PNG row's Sub filter; the first pixel as it is), in one
+// pass: the difference is taken bytewise, so it may come before the swap.
+void argb_words_to_rgba_steps(const uint32_t *words, size_t count, uint8_t *bytes);

@@ -21,6 +21,7 @@ constexpr uint32_t MIN_LOOKAHEAD = MAX_MATCH + MIN_MATCH + 1;
 constexpr uint32_t WIN_INIT = MAX_MATCH;
 constexpr size_t LIT_BUFSIZE = size_t{1} << (8 + 6);
 constexpr size_t SYM_END = (LIT_BUFSIZE - 1) * 3;
+static_assert(SYM_END + 1 <= LIT_BUFSIZE * 3, "a symbol's four-byte store fits after the last symbol's place");
 // zlib's quick levels, 1 to 3: the longest match whose strings are all
 // hashed, the length that ends a search and the most tries down a chain.
 struct LEVEL_SETTINGS {
@@ -464,24 +465,31 @@ struct STREAM {
 
     void compress_block(const uint16_t *lcode, const uint16_t *llen, const uint16_t *dcode, const uint16_t *dlen)
     {
+        // Each match length's code and extra bits, sent as one value (at
+        // most 20 bits), as is a distance's code with its extra bits (28).
+        std::array<uint32_t, MAX_MATCH - MIN_MATCH + 1> length_bits;
+        std::array<uint8_t, MAX_MATCH - MIN_MATCH + 1> length_size;
+        for (size_t lc = 0; lc < length_bits.size(); ++lc) {
+            const int code = tables.length_code[lc];
+            const int symbol = code + LITERALS + 1;
+            // Length 258's code has no extra bits (its base is 0).
+            const uint32_t extra
+                = EXTRA_LBITS[code] != 0 ? static_cast<uint32_t>(static_cast<int>(lc) - tables.base_length[code]) : 0;
+            length_bits[lc] = lcode[symbol] | extra << llen[symbol];
+            length_size[lc] = static_cast<uint8_t>(llen[symbol] + EXTRA_LBITS[code]);
+        }
         for (size_t sx = 0; sx < sym_next; sx += 3) {
             unsigned dist = sym_buf[sx] | static_cast<unsigned>(sym_buf[sx + 1]) << 8;
-            int lc = sym_buf[sx + 2];
+            const int lc = sym_buf[sx + 2];
             if (dist == 0) {
                 send_bits(lcode[lc], llen[lc]);
                 continue;
             }
-            int code = tables.length_code[lc];
-            send_bits(lcode[code + LITERALS + 1], llen[code + LITERALS + 1]);
-            int extra = EXTRA_LBITS[code];
-            if (extra != 0)
-                send_bits(static_cast<unsigned>(lc - tables.base_length[code]), extra);
+            send_bits(length_bits[static_cast<size_t>(lc)], length_size[static_cast<size_t>(lc)]);
             --dist;
-            code = tables.d_code(dist);
-            send_bits(dcode[code], dlen[code]);
-            extra = EXTRA_DBITS[code];
-            if (extra != 0)
-                send_bits(dist - static_cast<unsigned>(tables.base_dist[code]), extra);
+            const int code = tables.d_code(dist);
+            send_bits(dcode[code] | (dist - static_cast<unsigned>(tables.base_dist[code])) << dlen[code],
+                      dlen[code] + EXTRA_DBITS[code]);
         }
         send_bits(lcode[END_BLOCK], llen[END_BLOCK]);
     }
@@ -652,9 +660,18 @@ struct STREAM {
 
     bool tally(unsigned dist, unsigned lc)
     {
-        sym_buf[sym_next++] = static_cast<uint8_t>(dist);
-        sym_buf[sym_next++] = static_cast<uint8_t>(dist >> 8);
-        sym_buf[sym_next++] = static_cast<uint8_t>(lc);
+        if constexpr (std::endian::native == std::endian::little) {
+            // One store of the symbol's three bytes; its fourth, a spare
+            // byte, is the next symbol's first (the buffer has room past
+            // the last symbol's).
+            const uint32_t symbol = (dist & 0xFFFFu) | lc << 16;
+            std::memcpy(sym_buf.get() + sym_next, &symbol, sizeof symbol);
+            sym_next += 3;
+        } else {
+            sym_buf[sym_next++] = static_cast<uint8_t>(dist);
+            sym_buf[sym_next++] = static_cast<uint8_t>(dist >> 8);
+            sym_buf[sym_next++] = static_cast<uint8_t>(lc);
+        }
         if (dist == 0) {
             ++ltree.freq[lc];
         } else {

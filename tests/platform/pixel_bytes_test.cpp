@@ -70,3 +70,27 @@ TEST(PixelBytes, WordsMatchOnlyTheirOwnBytes)
         }
     }
 }
+
+// The steps are the converted bytes less the converted pixel before's,
+// byte by byte with wrap-around, at every length the steps of four leave
+// a tail of, and write nothing past the row.
+TEST(PixelBytes, StepsAreEachPixelLessTheOneBefore)
+{
+    for (size_t count : {0u, 1u, 2u, 4u, 5u, 6u, 8u, 9u, 37u}) {
+        SCOPED_TRACE(count);
+        std::vector<uint32_t> words(count);
+        uint32_t seed = static_cast<uint32_t>(count) * 733u + 3u;
+        for (uint32_t &word : words) {
+            seed = seed * 1664525u + 1013904223u;
+            word = seed;
+        }
+        std::vector<uint8_t> plain(count * 4);
+        argb_words_to_rgba_bytes(words.data(), count, plain.data());
+        std::vector<uint8_t> steps(count * 4 + 4, 0xA5);
+        argb_words_to_rgba_steps(words.data(), count, steps.data());
+        for (size_t at = 0; at < plain.size(); ++at)
+            EXPECT_EQ(steps[at], static_cast<uint8_t>(plain[at] - (at >= 4 ? plain[at - 4] : 0))) << at;
+        for (size_t at = count * 4; at < steps.size(); ++at)
+            EXPECT_EQ(steps[at], 0xA5) << at;
+    }
+}
