@@ -1,10 +1,14 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ai/roster/keep_bonus.h"
@@ -59,6 +63,100 @@ struct SIGNING_KEY_FIELDS {
     static int16_t key(const PLAYER_VALUES &values, int k) { return values.*at[k]; }
 };
 
+// The fields the member check compares (those MEMBER records, the keys
+// being the signing policies'), as places in a player.
+struct PLAYER_FIELD {
+    size_t at;
+    size_t size;
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#define KVRN_MEMBER_FIELD(name) PLAYER_FIELD{offsetof(PLAYER, name), sizeof(PLAYER::name)}
+#define KVRN_MEMBER_VALUE(name)                                                                                \
+    PLAYER_FIELD { offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, name), sizeof(PLAYER_VALUES::name) }
+constexpr std::array<PLAYER_FIELD, 17> MEMBER_FIELDS = {
+    KVRN_MEMBER_FIELD(player_id),      KVRN_MEMBER_FIELD(value_revision),   KVRN_MEMBER_FIELD(team_id),
+    KVRN_MEMBER_FIELD(injury_left),    KVRN_MEMBER_FIELD(position),         KVRN_MEMBER_FIELD(role),
+    KVRN_MEMBER_FIELD(throws),         KVRN_MEMBER_FIELD(was_on_active),    KVRN_MEMBER_FIELD(free_agent),
+    KVRN_MEMBER_FIELD(injury_is_injured), KVRN_MEMBER_FIELD(was_on_dl),     KVRN_MEMBER_FIELD(must_be_active),
+    KVRN_MEMBER_VALUE(talent_value),   KVRN_MEMBER_VALUE(overall_value),    KVRN_MEMBER_VALUE(pitching_value),
+    KVRN_MEMBER_VALUE(pitching_value_vsl), KVRN_MEMBER_VALUE(offensive_value)};
+#undef KVRN_MEMBER_FIELD
+#undef KVRN_MEMBER_VALUE
+#pragma GCC diagnostic pop
+
+// Those fields as a few 16-byte windows of the player, each with the mask
+// of its bytes that are theirs: a kept market's walk compares a window in
+// a few instructions where field by field it took a load, a compare and a
+// branch each. Equal masked windows are equal fields, byte for byte.
+using WINDOW_BYTES = uint64_t __attribute__((vector_size(16)));
+constexpr size_t WINDOW_WIDTH = sizeof(WINDOW_BYTES);
+struct FIELD_WINDOW {
+    size_t at;
+    uint8_t mask[WINDOW_WIDTH];
+};
+
+constexpr std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> member_fields_in_place()
+{
+    std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> fields = MEMBER_FIELDS;
+    std::sort(fields.begin(), fields.end(), [](const PLAYER_FIELD &a, const PLAYER_FIELD &b) { return a.at < b.at; });
+    return fields;
+}
+
+// Each window starts at the first field past the last one's end, moved
+// back where it would run past the player.
+template <typename TAKE> constexpr void walk_windows(TAKE &&take)
+{
+    size_t start = 0;
+    bool open = false;
+    for (const PLAYER_FIELD &field : member_fields_in_place()) {
+        if (!open || field.at + field.size > start + WINDOW_WIDTH) {
+            start = std::min(field.at, sizeof(PLAYER) - WINDOW_WIDTH);
+            open = true;
+            take(start, field, true);
+        } else {
+            take(start, field, false);
+        }
+    }
+}
+
+constexpr size_t count_windows()
+{
+    size_t count = 0;
+    walk_windows([&count](size_t, const PLAYER_FIELD &, bool opens) { count += opens ? 1 : 0; });
+    return count;
+}
+
+constexpr size_t MEMBER_WINDOWS = count_windows();
+
+constexpr std::array<FIELD_WINDOW, MEMBER_WINDOWS> make_windows()
+{
+    std::array<FIELD_WINDOW, MEMBER_WINDOWS> windows{};
+    size_t count = 0;
+    walk_windows([&](size_t start, const PLAYER_FIELD &field, bool opens) {
+        if (opens)
+            windows[count++].at = start;
+        FIELD_WINDOW &window = windows[count - 1];
+        for (size_t b = field.at - start; b < field.at - start + field.size; ++b)
+            window.mask[b] = 0xFF;
+    });
+    return windows;
+}
+
+constexpr std::array<FIELD_WINDOW, MEMBER_WINDOWS> MEMBER_WINDOW_PLACES = make_windows();
+static_assert(MEMBER_WINDOWS <= 8, "the member fields lie in a few windows of the player");
+
+// The window's bytes of the player, its place and mask known to the
+// compiler: a load and a mask each.
+template <size_t WINDOW> WINDOW_BYTES window_of(const PLAYER &player)
+{
+    WINDOW_BYTES bytes;
+    std::memcpy(&bytes, reinterpret_cast<const unsigned char *>(&player) + MEMBER_WINDOW_PLACES[WINDOW].at,
+                WINDOW_WIDTH);
+    constexpr WINDOW_BYTES MASK = std::bit_cast<WINDOW_BYTES>(MEMBER_WINDOW_PLACES[WINDOW].mask);
+    return bytes & MASK;
+}
+
 // One player of the list as the entries were made: a list whose players
 // (or what the entries read of them) changed, or a league loaded anew, is
 // another market. A player loaded anew may sit where an old one was and
@@ -85,31 +183,47 @@ struct MEMBER {
     uint8_t injury_is_injured;
     uint8_t was_on_dl;
     uint8_t must_be_active;
+    // The same fields (the signing policies' keys) as the windows hold them.
+    WINDOW_BYTES windows[MEMBER_WINDOWS];
 
     template <typename FIELDS> static MEMBER of(const PLAYER &player, const FIELDS &fields)
     {
         const PLAYER_VALUES &values = player.values;
-        return {&player,
-                player.player_id,
-                player.value_revision,
-                player.team_id,
-                {fields.key(values, 0), fields.key(values, 1), fields.key(values, 2), fields.key(values, 3)},
-                values.talent_value,
-                player.injury_left,
-                player.position,
-                player.role,
-                player.throws,
-                player.was_on_active,
-                player.free_agent,
-                player.injury_is_injured,
-                player.was_on_dl,
-                player.must_be_active};
+        MEMBER member{&player,
+                      player.player_id,
+                      player.value_revision,
+                      player.team_id,
+                      {fields.key(values, 0), fields.key(values, 1), fields.key(values, 2), fields.key(values, 3)},
+                      values.talent_value,
+                      player.injury_left,
+                      player.position,
+                      player.role,
+                      player.throws,
+                      player.was_on_active,
+                      player.free_agent,
+                      player.injury_is_injured,
+                      player.was_on_dl,
+                      player.must_be_active,
+                      {}};
+        [&]<size_t... WINDOW>(std::index_sequence<WINDOW...>) {
+            ((member.windows[WINDOW] = window_of<WINDOW>(player)), ...);
+        }(std::make_index_sequence<MEMBER_WINDOWS>());
+        return member;
     }
     // As in_view found him when the entries were made.
     bool had_entry(const FREE_AGENT_VIEW &view) const { return free_agent && injury_left <= view.max_injury_days; }
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
-    template <typename FIELDS> bool is(const PLAYER &other, const FIELDS &fields) const
+    bool is(const PLAYER &other, const SIGNING_KEY_FIELDS &) const
+    {
+        if (player != &other)
+            return false;
+        const WINDOW_BYTES differ = [&]<size_t... WINDOW>(std::index_sequence<WINDOW...>) {
+            return ((window_of<WINDOW>(other) ^ windows[WINDOW]) | ...);
+        }(std::make_index_sequence<MEMBER_WINDOWS>());
+        return (differ[0] | differ[1]) == 0;
+    }
+    bool is(const PLAYER &other, const KEY_FIELDS &fields) const
     {
         const PLAYER_VALUES &values = other.values;
         return player == &other && player_id == other.player_id && revision == other.value_revision
