@@ -33,6 +33,7 @@
 #include "ai/roster/strength.h"
 #include "ai/roster/trim.h"
 #include "ai/signings/free_agent_market.h"
+#include "ai/signings/market_choice.h"
 #include "ai/signings/signings.h"
 #include "ai/signings/waivers.h"
 #include "ai/trades/evaluate.h"
@@ -200,24 +201,34 @@ void BM_SortPoolOfSize(benchmark::State &state)
 }
 BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(250)->Arg(600)->Unit(benchmark::kMicrosecond);
 
-// A signing team's pool as the signing passes build it from a day's market
-// of 480 free agents: the market's entries but those the team leaves out
-// (arg 0: how many in a thousand; most teams leave out a handful), then the
-// team's own 45 players appended and placed in the four orders.
-void BM_SigningPoolFromAMarket(benchmark::State &state)
+// A signing team's choice over a day's market of 480 free agents, as the
+// in-season signings make it: the team's own 45 players sorted into a pool,
+// then the run over them and the market's candidates its passes reach (arg
+// 0: how many in a thousand the candidate test turns down).
+void BM_SigningChoiceFromAMarket(benchmark::State &state)
 {
     constexpr size_t MARKET = 480;
     constexpr size_t OWN = 45;
     const auto dropped_per_mille = static_cast<uint32_t>(state.range(0));
     uint32_t seed = 1907;
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    std::vector<std::unique_ptr<PLAYER>> players;
     const auto any_entry = [&] {
+        players.push_back(std::make_unique<PLAYER>());
+        PLAYER &player = *players.back();
+        player.player_id = static_cast<int32_t>(players.size());
         SELECTION_ENTRY entry;
-        entry.player_id = static_cast<int32_t>(next() % 40000);
+        entry.player = &player;
+        entry.player_id = player.player_id;
+        entry.is_pitcher = next() % 2 == 0;
+        entry.slot = entry.is_pitcher ? SLOT_PITCHER : static_cast<int32_t>(2 + next() % 8);
+        entry.starter_grade = static_cast<int8_t>(next() % 5);
         entry.general_key = static_cast<int16_t>(next() % 1500);
-        entry.pitching_key = static_cast<int16_t>(next() % 1500);
+        entry.pitching_key = static_cast<int16_t>(entry.is_pitcher ? next() % 1500 : next() % 100);
         entry.vs_left_key = static_cast<int16_t>(next() % 1500);
         entry.hitting_key = static_cast<int16_t>(next() % 1500);
+        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
+            entry.defense[position] = static_cast<int16_t>(next() % 200);
         return entry;
     };
     std::vector<SELECTION_ENTRY> market_entries(MARKET);
@@ -228,21 +239,23 @@ void BM_SigningPoolFromAMarket(benchmark::State &state)
     std::vector<SELECTION_ENTRY> own(OWN);
     for (SELECTION_ENTRY &entry : own)
         entry = any_entry();
-    std::vector<uint8_t> keep(MARKET);
+    std::vector<uint8_t> keep(players.size() + 1);
     for (uint8_t &mark : keep)
         mark = next() % 1000 < dropped_per_mille ? 0 : 1;
     const TEAM team;   // no league: nobody is foreign
     const SELECTION_CONTEXT context(team);
-    SELECTION_POOL pool;
+    const ROSTER_TEMPLATE roster_template = make_roster_template(ROSTER_TEMPLATE_SETTINGS{});
+    SIGNING_SCRATCH scratch;
+    size_t chosen = 0;
     for (auto _ : state) {
-        pool.assign_sorted_subset(market, keep, context);
-        for (const SELECTION_ENTRY &entry : own)
-            pool.append(entry);
-        pool.place_appended();
-        benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
+        sort_pool_of(&scratch.pool, own);
+        chosen += choose_over_market(scratch, market, context, roster_template, FREE_AGENT_SELECTION,
+                                     [&](PLAYER &player) { return keep[static_cast<size_t>(player.player_id)] != 0; })
+                      .size();
     }
+    benchmark::DoNotOptimize(chosen);
 }
-BENCHMARK(BM_SigningPoolFromAMarket)->Arg(0)->Arg(5)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SigningChoiceFromAMarket)->Arg(0)->Arg(5)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 // Every organisation's selection entries made, as the waiver claims and the
 // roster choices make them for every player many times a day: each pitcher's

@@ -208,20 +208,13 @@ public:
     void append(const SELECTION_ENTRY &entry) { entries.push_back(entry); }
     void place_appended();
     void sort();
-    // This pool's orders become those of a sorted pool with the entries
-    // that keep marks alone, each at its index there: the entries are
-    // copied whole, the unmarked ones left out of every order, and
-    // is_foreign is asked again of the context. A batch appended then is
-    // placed by a search of the source's orders: the source must outlive it.
-    void assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
-                              const SELECTION_CONTEXT &context);
     // Takes the last player added back out.
     void remove_last();
     // Takes the entry out of the pool and its orders: the entries after it
     // move down one index, every order keeping its sequence.
     void remove(uint32_t index);
 
-    // The entries, those an assigned subset leaves out of the orders among them.
+    // The entries, a batch waiting for place_appended() among them.
     size_t size() const { return entries.size(); }
     const SELECTION_ENTRY &entry(uint32_t index) const { return entries[index]; }
     const std::vector<uint32_t> &order(ORDER kind) const
@@ -245,43 +238,14 @@ private:
     }
     void write_add_orders_out() const;
     bool is_sorted = false;
-    // The entries before this are placed (in the orders, or left out of
-    // them by a subset); those after it wait for place_appended().
+    // The entries before this are placed in the orders; those after it
+    // wait for place_appended().
     size_t placed_entries = 0;
     // Where the last add put its index in each order, while nothing else
     // has changed the pool since: a judged candidate is taken back out
     // without a search.
     size_t last_added_at[ORDER_COUNT] = {};
     bool is_last_added_known = false;
-    // assign_sorted_subset's marks (0 or 1 for every source entry), the
-    // entries it leaves out and their places in one order, kept with the
-    // pool's storage.
-    std::vector<uint8_t> subset_marks;
-    std::vector<uint32_t> subset_dropped;
-    // The sorted pool this one was last cut from, while only appends have
-    // followed, the stamp its numbered orders had then and the places each
-    // order left out, ascending: a batch's places in the subset are its
-    // places in the source less the places cut before them.
-    const SELECTION_POOL *subset_source = nullptr;
-    uint64_t subset_source_stamp = 0;
-    std::vector<uint32_t> subset_cut_places[ORDER_COUNT];
-    // Each order as the numbers it sorts by (key above id), made when a
-    // subset is first cut from the pool: the batches placed among its
-    // subsets search these rather than the entries through the order. A
-    // stamp of 0 says they are not made; any change to the pool sets it so.
-    mutable std::vector<uint64_t> order_numbers[ORDER_COUNT];
-    mutable uint64_t order_numbers_stamp = 0;
-    // The pool assign_sorted_subset last copied the entries from, its
-    // numbered orders' stamp then and how many leading entries still hold
-    // that copy (is_foreign aside, which a cut marks again): while the
-    // stamp stands the source is unchanged, and a cut from it again keeps
-    // them rather than copying every entry for each team.
-    const SELECTION_POOL *entries_source = nullptr;
-    uint64_t entries_source_stamp = 0;
-    size_t entries_from_source = 0;
-    // The last cut's context had no domestic rule, so it marked every
-    // entry not foreign: those entries kept need no marking again.
-    bool entries_marked_domestic = false;
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;
@@ -300,16 +264,6 @@ private:
     void sort_small_by_keys_then_ids();
     // The entry at index into one order, as add places it.
     void insert_in_order(int kind, uint32_t index);
-    // place_appended's places in one order for a subset, found in its source.
-    void place_by_source(int kind);
-    // Of a sorted pool: its numbered orders, made if they are not.
-    void number_orders() const;
-    // Called by every change to the entries or the orders.
-    void forget_numbered_orders()
-    {
-        order_numbers_stamp = 0;
-        subset_source = nullptr;
-    }
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

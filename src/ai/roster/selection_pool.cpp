@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 
 #include "model/leagues/league.h"
@@ -106,9 +105,6 @@ void sort_batch_descending(std::vector<uint64_t> &numbers)
 // The sorted kind each batch order starts from (-1: the batch's own order).
 constexpr int BATCH_SEED_KIND[SELECTION_POOL::ORDER_COUNT] = {-1, SELECTION_POOL::BY_GENERAL,
                                                              SELECTION_POOL::BY_PITCHING, SELECTION_POOL::BY_GENERAL};
-
-// The last stamp given to a pool's numbered orders: each making has its own.
-uint64_t last_numbers_stamp = 0;
 
 constexpr int16_t SELECTION_ENTRY::*ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
     &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
@@ -363,9 +359,7 @@ bool SELECTION_CONTEXT::is_foreign(const PLAYER &player) const
 
 void SELECTION_POOL::clear()
 {
-    forget_numbered_orders();
     entries.clear();
-    entries_from_source = 0;
     for (std::vector<uint32_t> &order : orders)
         order.clear();
     orders_are_adds = true;
@@ -408,7 +402,6 @@ void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
 
 void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 {
-    forget_numbered_orders();
     const auto index = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
     if (is_sorted) {
@@ -440,14 +433,10 @@ void SELECTION_POOL::place_appended()
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             for (size_t index = first; index < entries.size(); ++index)
                 insert_in_order(kind, static_cast<uint32_t>(index));
-        forget_numbered_orders();
         placed_entries = entries.size();
         is_last_added_known = true;
         return;
     }
-    // A subset cut from a pool unchanged since is placed by the source's
-    // numbered orders, read in a row, not by its entries through its own.
-    const bool by_source = subset_source && subset_source->order_numbers_stamp == subset_source_stamp;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];
         const auto key = ORDER_KEYS[kind];
@@ -476,18 +465,14 @@ void SELECTION_POOL::place_appended()
         // after it, as an add's upper bound; the places grow along the batch.
         const size_t old_size = order.size();
         batch_places.resize(n);
-        if (by_source) {
-            place_by_source(kind);
-        } else {
-            const auto number_at = [&](size_t at) {
-                const SELECTION_ENTRY &old = entries[order[at]];
-                return order_number(old.*key, old.player_id);
-            };
-            size_t low = 0;
-            for (size_t j = 0; j < n; ++j) {
-                low = first_place_below(low, old_size, batch_numbers[j] >> 16, number_at);
-                batch_places[j] = static_cast<uint32_t>(low);
-            }
+        const auto number_at = [&](size_t at) {
+            const SELECTION_ENTRY &old = entries[order[at]];
+            return order_number(old.*key, old.player_id);
+        };
+        size_t low = 0;
+        for (size_t j = 0; j < n; ++j) {
+            low = first_place_below(low, old_size, batch_numbers[j] >> 16, number_at);
+            batch_places[j] = static_cast<uint32_t>(low);
         }
         // From the back, each run of old entries moves up once, by the
         // count of batch entries before it.
@@ -503,52 +488,12 @@ void SELECTION_POOL::place_appended()
             run_end = place;
         }
     }
-    forget_numbered_orders();
     placed_entries = entries.size();
     is_last_added_known = false;
 }
 
-void SELECTION_POOL::place_by_source(int kind)
-{
-    // Each one's place in the source as an add's upper bound there, less
-    // the source's places before it that the subset left out: the subset's
-    // order is the source's without them, so as many of its entries come
-    // before him. The places grow along the batch.
-    const std::vector<uint64_t> &numbers = subset_source->order_numbers[kind];
-    const std::vector<uint32_t> &cut = subset_cut_places[kind];
-    const uint64_t *const number = numbers.data();
-    const size_t source_size = numbers.size();
-    size_t low = 0;
-    size_t cut_before = 0;
-    for (size_t j = 0; j < batch_numbers.size(); ++j) {
-        low = first_place_below(low, source_size, batch_numbers[j] >> 16, [number](size_t at) { return number[at]; });
-        while (cut_before < cut.size() && cut[cut_before] < low)
-            ++cut_before;
-        batch_places[j] = static_cast<uint32_t>(low - cut_before);
-    }
-}
-
-void SELECTION_POOL::number_orders() const
-{
-    if (order_numbers_stamp != 0)
-        return;
-    write_add_orders();
-    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
-        const auto key = ORDER_KEYS[kind];
-        const std::vector<uint32_t> &order = orders[kind];
-        std::vector<uint64_t> &numbers = order_numbers[kind];
-        numbers.resize(order.size());
-        for (size_t at = 0; at < order.size(); ++at) {
-            const SELECTION_ENTRY &entry = entries[order[at]];
-            numbers[at] = order_number(entry.*key, entry.player_id);
-        }
-    }
-    order_numbers_stamp = ++last_numbers_stamp;
-}
-
 void SELECTION_POOL::sort()
 {
-    forget_numbered_orders();
     // A pool not sorted before holds each order in the order of its adds:
     // one sort by id, then each order by its key alone.
     if (is_sorted || !sort_by_id_then_keys()) {
@@ -671,124 +616,12 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
     }
 }
 
-void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
-                                          const SELECTION_CONTEXT &context)
-{
-    // The entries keep their source indices, so that no order need be
-    // mapped entry by entry: each is the source's with the few unmarked
-    // entries cut out, copied in runs.
-    forget_numbered_orders();
-    from.write_add_orders();
-    orders_are_adds = false;   // each order is written from the source's below
-    const size_t source_entries = from.entries.size();
-    const bool keeps_entries = entries_source == &from && entries_source_stamp != 0
-                               && from.order_numbers_stamp == entries_source_stamp
-                               && entries_from_source == source_entries && entries.size() >= source_entries;
-    if (keeps_entries)
-        entries.resize(source_entries);   // only the last cut's appended entries go
-    else
-        entries = from.entries;
-    placed_entries = entries.size();
-    is_last_added_known = false;
-    is_sorted = from.is_sorted;
-    const size_t n = entries.size();
-    const size_t marked = std::min(keep.size(), n);
-    // Without a domestic rule nobody is foreign, and kept entries the last
-    // cut marked so need no marking again: most leagues have no limit.
-    const bool has_rule = context.has_domestic_rule();
-    if (has_rule) {
-        for (SELECTION_ENTRY &entry : entries)
-            entry.is_foreign = entry.player && context.is_foreign(*entry.player);
-    } else if (!keeps_entries || !entries_marked_domestic) {
-        for (SELECTION_ENTRY &entry : entries)
-            entry.is_foreign = false;
-    }
-    entries_marked_domestic = !has_rule;
-    subset_dropped.clear();
-    // Eight marks a step while all eight are set, as most are.
-    constexpr size_t MARKS_A_STEP = sizeof(uint64_t);
-    constexpr uint64_t ALL_SET = 0x0101010101010101u;
-    size_t step = 0;
-    for (; step + MARKS_A_STEP <= marked; step += MARKS_A_STEP) {
-        uint64_t marks;
-        std::memcpy(&marks, keep.data() + step, MARKS_A_STEP);
-        if (marks == ALL_SET)
-            continue;
-        for (size_t i = step; i < step + MARKS_A_STEP; ++i)
-            if (keep[i] == 0)
-                subset_dropped.push_back(static_cast<uint32_t>(i));
-    }
-    for (size_t i = step; i < marked; ++i)
-        if (keep[i] == 0)
-            subset_dropped.push_back(static_cast<uint32_t>(i));
-    for (size_t i = marked; i < n; ++i)
-        subset_dropped.push_back(static_cast<uint32_t>(i));
-    // Cutting runs pays while the dropped are few: each is looked up in
-    // every order. An order not sorted by its key cannot be searched.
-    constexpr size_t ENTRIES_PER_CUT = 16;
-    const bool cuts_runs = is_sorted && subset_dropped.size() * ENTRIES_PER_CUT <= n;
-    if (!cuts_runs) {
-        subset_marks.assign(n, 1);
-        for (uint32_t dropped : subset_dropped)
-            subset_marks[dropped] = 0;
-    }
-    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
-        std::vector<uint32_t> &order = orders[kind];
-        const std::vector<uint32_t> &source = from.orders[kind];
-        if (!cuts_runs) {
-            // Written one past the kept ones: the source order may hold more.
-            order.resize(source.size() + 1);
-            uint32_t *out = order.data();
-            size_t at = 0;
-            for (uint32_t index : source) {
-                out[at] = index;
-                at += subset_marks[index];
-            }
-            order.resize(at);
-            continue;
-        }
-        // Each dropped entry's place: among the entries of his key and id
-        // (one, unless a player is listed twice), or none when the source
-        // order leaves him out itself.
-        const ORDER_BEFORE before{from.entries, ORDER_KEYS[kind]};
-        std::vector<uint32_t> &subset_places = subset_cut_places[kind];
-        subset_places.clear();
-        for (uint32_t dropped : subset_dropped) {
-            auto at = std::lower_bound(source.begin(), source.end(), dropped, before);
-            while (at != source.end() && *at != dropped && !before(dropped, *at))
-                ++at;
-            if (at != source.end() && *at == dropped)
-                subset_places.push_back(static_cast<uint32_t>(at - source.begin()));
-        }
-        std::sort(subset_places.begin(), subset_places.end());
-        order.resize(source.size() - subset_places.size());
-        auto out = order.begin();
-        size_t run_start = 0;
-        for (uint32_t place : subset_places) {
-            out = std::copy(source.begin() + static_cast<std::ptrdiff_t>(run_start),
-                            source.begin() + static_cast<std::ptrdiff_t>(place), out);
-            run_start = place + 1;
-        }
-        std::copy(source.begin() + static_cast<std::ptrdiff_t>(run_start), source.end(), out);
-    }
-    if (cuts_runs) {
-        from.number_orders();
-        subset_source = &from;
-        subset_source_stamp = from.order_numbers_stamp;
-    }
-    entries_source = &from;
-    entries_source_stamp = from.order_numbers_stamp;
-    entries_from_source = n;
-}
-
 void SELECTION_POOL::remove(uint32_t index)
 {
     if (index >= entries.size())
         return;
-    forget_numbered_orders();
     write_add_orders();
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
-    entries_from_source = std::min<size_t>(entries_from_source, index);
     for (std::vector<uint32_t> &order : orders) {
         size_t kept = 0;
         for (const uint32_t at : order)
@@ -805,7 +638,6 @@ void SELECTION_POOL::remove_last()
 {
     if (entries.empty())
         return;
-    forget_numbered_orders();
     write_add_orders();
     const auto index = static_cast<uint32_t>(entries.size() - 1);
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
@@ -814,10 +646,9 @@ void SELECTION_POOL::remove_last()
         if (is_last_added_known && at < order.size() && order[at] == index)
             order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
         else if (const auto found = std::find(order.begin(), order.end(), index); found != order.end())
-            order.erase(found);   // a subset's left-out entry is in no order
+            order.erase(found);
     }
     entries.pop_back();
-    entries_from_source = std::min(entries_from_source, entries.size());
     placed_entries = std::min(placed_entries, entries.size());
     is_last_added_known = false;
 }

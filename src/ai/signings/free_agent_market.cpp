@@ -1,10 +1,15 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ai/roster/keep_bonus.h"
@@ -59,6 +64,148 @@ struct SIGNING_KEY_FIELDS {
     static int16_t key(const PLAYER_VALUES &values, int k) { return values.*at[k]; }
 };
 
+// The fields the member check compares (those MEMBER records, the keys
+// being the signing policies'), as places in a player.
+struct PLAYER_FIELD {
+    size_t at;
+    size_t size;
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#define KVRN_MEMBER_FIELD(name) PLAYER_FIELD{offsetof(PLAYER, name), sizeof(PLAYER::name)}
+#define KVRN_MEMBER_VALUE(name)                                                                                \
+    PLAYER_FIELD { offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, name), sizeof(PLAYER_VALUES::name) }
+constexpr std::array<PLAYER_FIELD, 17> MEMBER_FIELDS = {
+    KVRN_MEMBER_FIELD(player_id),      KVRN_MEMBER_FIELD(value_revision),   KVRN_MEMBER_FIELD(team_id),
+    KVRN_MEMBER_FIELD(injury_left),    KVRN_MEMBER_FIELD(position),         KVRN_MEMBER_FIELD(role),
+    KVRN_MEMBER_FIELD(throws),         KVRN_MEMBER_FIELD(was_on_active),    KVRN_MEMBER_FIELD(free_agent),
+    KVRN_MEMBER_FIELD(injury_is_injured), KVRN_MEMBER_FIELD(was_on_dl),     KVRN_MEMBER_FIELD(must_be_active),
+    KVRN_MEMBER_VALUE(talent_value),   KVRN_MEMBER_VALUE(overall_value),    KVRN_MEMBER_VALUE(pitching_value),
+    KVRN_MEMBER_VALUE(pitching_value_vsl), KVRN_MEMBER_VALUE(offensive_value)};
+#undef KVRN_MEMBER_FIELD
+#undef KVRN_MEMBER_VALUE
+#pragma GCC diagnostic pop
+
+// Those fields as a few windows of the player, 16 bytes or 8 where the
+// fields they hold fit, each with the mask of its bytes that are theirs:
+// a kept market's walk compares a window in a few instructions where
+// field by field it took a load, a compare and a branch each. Equal masked
+// windows are equal fields, byte for byte.
+using WINDOW_BYTES = uint64_t __attribute__((vector_size(16)));
+constexpr size_t WINDOW_WIDTH = sizeof(WINDOW_BYTES);
+constexpr size_t NARROW_WIDTH = sizeof(uint64_t);
+struct FIELD_WINDOW {
+    size_t at;
+    size_t width;
+    uint8_t mask[WINDOW_WIDTH];
+};
+
+constexpr std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> member_fields_in_place()
+{
+    std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> fields = MEMBER_FIELDS;
+    std::sort(fields.begin(), fields.end(), [](const PLAYER_FIELD &a, const PLAYER_FIELD &b) { return a.at < b.at; });
+    return fields;
+}
+
+// Each window starts at the first field past the last one's end, moved
+// back where it would run past the player.
+template <typename TAKE> constexpr void walk_windows(TAKE &&take)
+{
+    size_t start = 0;
+    bool open = false;
+    for (const PLAYER_FIELD &field : member_fields_in_place()) {
+        if (!open || field.at + field.size > start + WINDOW_WIDTH) {
+            start = std::min(field.at, sizeof(PLAYER) - WINDOW_WIDTH);
+            open = true;
+            take(start, field, true);
+        } else {
+            take(start, field, false);
+        }
+    }
+}
+
+constexpr size_t count_windows()
+{
+    size_t count = 0;
+    walk_windows([&count](size_t, const PLAYER_FIELD &, bool opens) { count += opens ? 1 : 0; });
+    return count;
+}
+
+constexpr size_t MEMBER_WINDOWS = count_windows();
+
+constexpr std::array<FIELD_WINDOW, MEMBER_WINDOWS> make_windows()
+{
+    std::array<FIELD_WINDOW, MEMBER_WINDOWS> windows{};
+    size_t count = 0;
+    walk_windows([&](size_t start, const PLAYER_FIELD &field, bool opens) {
+        if (opens)
+            windows[count++].at = start;
+        FIELD_WINDOW &window = windows[count - 1];
+        for (size_t b = field.at - start; b < field.at - start + field.size; ++b)
+            window.mask[b] = 0xFF;
+        window.width = std::max(window.width, field.at - start + field.size > NARROW_WIDTH ? WINDOW_WIDTH : NARROW_WIDTH);
+    });
+    return windows;
+}
+
+constexpr std::array<FIELD_WINDOW, MEMBER_WINDOWS> MEMBER_WINDOW_PLACES = make_windows();
+static_assert(MEMBER_WINDOWS <= 8, "the member fields lie in a few windows of the player");
+
+// How many windows before this one have its width: its place among them.
+constexpr size_t slot_of(size_t window)
+{
+    size_t slot = 0;
+    for (size_t w = 0; w < window; ++w)
+        slot += MEMBER_WINDOW_PLACES[w].width == MEMBER_WINDOW_PLACES[window].width ? 1 : 0;
+    return slot;
+}
+constexpr size_t windows_of_width(size_t width)
+{
+    size_t count = 0;
+    for (const FIELD_WINDOW &window : MEMBER_WINDOW_PLACES)
+        count += window.width == width ? 1 : 0;
+    return count;
+}
+constexpr size_t WIDE_WINDOWS = windows_of_width(WINDOW_WIDTH);
+constexpr size_t NARROW_WINDOWS = windows_of_width(NARROW_WIDTH);
+
+// The window whose mask holds the field at that place.
+constexpr size_t window_holding(size_t at)
+{
+    for (size_t w = 0; w < MEMBER_WINDOWS; ++w)
+        if (at >= MEMBER_WINDOW_PLACES[w].at && at < MEMBER_WINDOW_PLACES[w].at + MEMBER_WINDOW_PLACES[w].width
+            && MEMBER_WINDOW_PLACES[w].mask[at - MEMBER_WINDOW_PLACES[w].at] != 0)
+            return w;
+    return MEMBER_WINDOWS;
+}
+
+template <size_t WINDOW> constexpr bool is_wide = MEMBER_WINDOW_PLACES[WINDOW].width == WINDOW_WIDTH;
+template <size_t WINDOW> using WINDOW_VALUE = std::conditional_t<is_wide<WINDOW>, WINDOW_BYTES, uint64_t>;
+
+// The window's mask as its value: the first 8 bytes of a narrow one.
+template <size_t WINDOW> constexpr WINDOW_VALUE<WINDOW> window_mask()
+{
+    if constexpr (is_wide<WINDOW>) {
+        return std::bit_cast<WINDOW_BYTES>(MEMBER_WINDOW_PLACES[WINDOW].mask);
+    } else {
+        std::array<uint8_t, NARROW_WIDTH> mask{};
+        for (size_t b = 0; b < NARROW_WIDTH; ++b)
+            mask[b] = MEMBER_WINDOW_PLACES[WINDOW].mask[b];
+        return std::bit_cast<uint64_t>(mask);
+    }
+}
+
+// The window's bytes of the player, its place and mask known to the
+// compiler: a load and a mask each.
+template <size_t WINDOW> WINDOW_VALUE<WINDOW> window_of(const PLAYER &player)
+{
+    WINDOW_VALUE<WINDOW> bytes;
+    std::memcpy(&bytes, reinterpret_cast<const unsigned char *>(&player) + MEMBER_WINDOW_PLACES[WINDOW].at,
+                sizeof bytes);
+    constexpr WINDOW_VALUE<WINDOW> MASK = window_mask<WINDOW>();
+    return bytes & MASK;
+}
+
 // One player of the list as the entries were made: a list whose players
 // (or what the entries read of them) changed, or a league loaded anew, is
 // another market. A player loaded anew may sit where an old one was and
@@ -71,57 +218,96 @@ struct SIGNING_KEY_FIELDS {
 // without his revision.
 struct MEMBER {
     const PLAYER *player;
-    int32_t player_id;
-    uint32_t revision;
-    int32_t team_id;
+    // A policy's own keys, when they are not the signing policies'.
     int16_t keys[4];
-    int16_t talent_value;
-    int16_t injury_left;
-    uint8_t position;
-    uint8_t role;
-    uint8_t throws;
-    uint8_t was_on_active;
-    uint8_t free_agent;
-    uint8_t injury_is_injured;
-    uint8_t was_on_dl;
-    uint8_t must_be_active;
+    // The member fields as the windows hold them: more than the fields'
+    // bytes, but the walk reads them in a row.
+    WINDOW_BYTES wide[std::max<size_t>(WIDE_WINDOWS, 1)];
+    uint64_t narrow[std::max<size_t>(NARROW_WINDOWS, 1)];
+
+    template <size_t WINDOW> WINDOW_VALUE<WINDOW> &recorded_window()
+    {
+        if constexpr (is_wide<WINDOW>)
+            return wide[slot_of(WINDOW)];
+        else
+            return narrow[slot_of(WINDOW)];
+    }
+    template <size_t WINDOW> const WINDOW_VALUE<WINDOW> &recorded_window() const
+    {
+        if constexpr (is_wide<WINDOW>)
+            return wide[slot_of(WINDOW)];
+        else
+            return narrow[slot_of(WINDOW)];
+    }
 
     template <typename FIELDS> static MEMBER of(const PLAYER &player, const FIELDS &fields)
     {
         const PLAYER_VALUES &values = player.values;
-        return {&player,
-                player.player_id,
-                player.value_revision,
-                player.team_id,
-                {fields.key(values, 0), fields.key(values, 1), fields.key(values, 2), fields.key(values, 3)},
-                values.talent_value,
-                player.injury_left,
-                player.position,
-                player.role,
-                player.throws,
-                player.was_on_active,
-                player.free_agent,
-                player.injury_is_injured,
-                player.was_on_dl,
-                player.must_be_active};
+        MEMBER member{&player,
+                      {fields.key(values, 0), fields.key(values, 1), fields.key(values, 2), fields.key(values, 3)},
+                      {},
+                      {}};
+        [&]<size_t... WINDOW>(std::index_sequence<WINDOW...>) {
+            ((member.recorded_window<WINDOW>() = window_of<WINDOW>(player)), ...);
+        }(std::make_index_sequence<MEMBER_WINDOWS>());
+        return member;
     }
+    // The field at that place in a player, as recorded.
+    template <typename T, size_t AT> T recorded() const
+    {
+        constexpr size_t WINDOW = window_holding(AT);
+        static_assert(WINDOW < MEMBER_WINDOWS, "a member field");
+        const auto *const bytes = reinterpret_cast<const unsigned char *>(&recorded_window<WINDOW>());
+        T value;
+        std::memcpy(&value, bytes + (AT - MEMBER_WINDOW_PLACES[WINDOW].at), sizeof value);
+        return value;
+    }
+    int32_t player_id() const;
     // As in_view found him when the entries were made.
-    bool had_entry(const FREE_AGENT_VIEW &view) const { return free_agent && injury_left <= view.max_injury_days; }
+    bool had_entry(const FREE_AGENT_VIEW &view) const;
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
-    template <typename FIELDS> bool is(const PLAYER &other, const FIELDS &fields) const
+    bool is(const PLAYER &other, const SIGNING_KEY_FIELDS &) const
+    {
+        if (player != &other)
+            return false;
+        WINDOW_BYTES wide_differ = {0, 0};
+        uint64_t narrow_differ = 0;
+        [&]<size_t... WINDOW>(std::index_sequence<WINDOW...>) {
+            const auto take = [&]<size_t W>(std::integral_constant<size_t, W>) {
+                if constexpr (is_wide<W>)
+                    wide_differ |= window_of<W>(other) ^ recorded_window<W>();
+                else
+                    narrow_differ |= window_of<W>(other) ^ recorded_window<W>();
+            };
+            (take(std::integral_constant<size_t, WINDOW>()), ...);
+        }(std::make_index_sequence<MEMBER_WINDOWS>());
+        return (wide_differ[0] | wide_differ[1] | narrow_differ) == 0;
+    }
+    // Those fields (the signing keys among them, which only asks more of a
+    // kept member) and the policy's keys.
+    bool is(const PLAYER &other, const KEY_FIELDS &fields) const
     {
         const PLAYER_VALUES &values = other.values;
-        return player == &other && player_id == other.player_id && revision == other.value_revision
-               && injury_left == other.injury_left && position == other.position && role == other.role
-               && throws == other.throws && was_on_active == other.was_on_active && free_agent == other.free_agent
-               && injury_is_injured == other.injury_is_injured && was_on_dl == other.was_on_dl
-               && must_be_active == other.must_be_active && team_id == other.team_id
-               && talent_value == values.talent_value && keys[0] == fields.key(values, 0)
-               && keys[1] == fields.key(values, 1) && keys[2] == fields.key(values, 2)
-               && keys[3] == fields.key(values, 3);
+        return is(other, SIGNING_KEY_FIELDS{}) && keys[0] == fields.key(values, 0) && keys[1] == fields.key(values, 1)
+               && keys[2] == fields.key(values, 2) && keys[3] == fields.key(values, 3);
     }
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline int32_t MEMBER::player_id() const
+{
+    return recorded<decltype(PLAYER::player_id), offsetof(PLAYER, player_id)>();
+}
+
+inline bool MEMBER::had_entry(const FREE_AGENT_VIEW &view) const
+{
+    static_assert(sizeof(PLAYER::free_agent) == sizeof(uint8_t));   // the flag's byte
+    return recorded<uint8_t, offsetof(PLAYER, free_agent)>() != 0
+           && recorded<decltype(PLAYER::injury_left), offsetof(PLAYER, injury_left)>() <= view.max_injury_days;
+}
+#pragma GCC diagnostic pop
 
 struct MARKET {
     int32_t league_id = 0;
@@ -215,7 +401,7 @@ template <typename FIELDS>
         MEMBER &was = members[at];
         ++at;
         if (!was.is(*player, fields)) {
-            if (was.player != player || was.player_id != player->player_id || in_view(player, seen))
+            if (was.player != player || was.player_id() != player->player_id || in_view(player, seen))
                 return false;
             if (was.had_entry(seen))
                 pool.remove(entry_at);

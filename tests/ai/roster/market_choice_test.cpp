@@ -1,10 +1,11 @@
 // market_choice_test.cpp - a signing run's choice over a free-agent market,
 // made over the candidates its passes reach, against the run over the team's
-// own entries and the market's whole cut.
+// own entries and every candidate of the market.
 #include "ai/signings/market_choice.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "support/organization_league.h"
 
 namespace {
 
@@ -103,11 +105,15 @@ TEST(MarketChoice, ChoosesAsARunOverTheOwnEntriesAndTheMarketsWholeCut)
         for (int i = 0; i < own_size; ++i)
             own.push_back(random_market_entry(random, *players[static_cast<size_t>(MOST_MARKET + i)]));
 
+        // The old way: every kept entry of the market, then the own, in one
+        // sorted pool.
         SELECTION_POOL cut;
-        cut.assign_sorted_subset(market, keep, context);
+        for (uint32_t i = 0; i < market.size(); ++i)
+            if (keep[i] != 0)
+                cut.add(market.entry(i));
         for (const SELECTION_ENTRY &entry : own)
-            cut.append(entry);
-        cut.place_appended();
+            cut.add(entry);
+        cut.sort();
         ROSTER_SELECTION whole;
         ROSTER_TEMPLATE whole_template = fresh;
         std::vector<TAKEN> expected;
@@ -139,4 +145,61 @@ TEST(MarketChoice, ChoosesAsARunOverTheOwnEntriesAndTheMarketsWholeCut)
             asked += static_cast<size_t>(count);
     }
     EXPECT_LT(asked, entries / 2);
+}
+
+namespace {
+class MarketChoiceEntries : public OrganizationFixture {};
+}   // namespace
+
+// The free agents a team takes into its pool are marked foreign by its own
+// context, whatever the market's entries were marked by: without the
+// league's limit nobody, with it those from abroad, without it again nobody.
+TEST_F(MarketChoiceEntries, TheHeldFreeAgentsAreMarkedForeignByTheTeamsOwnContext)
+{
+    major->nation_id = 1;
+    top->nation_id = 1;   // domestic by the league or by the team alike
+    PLAYER *home = player_on(top, "Home", 6);
+    home->nation_id = 1;
+    PLAYER *abroad = player_on(top, "Abroad", 7);
+    abroad->nation_id = 2;
+    PLAYER *far = player_on(top, "Far", POSITION_PITCHER);
+    far->nation_id = 3;
+    major->rules_foreigner_limit = 2;
+    const SELECTION_CONTEXT with_rule(*top);
+    major->rules_foreigner_limit = 0;
+    const SELECTION_CONTEXT without_rule(*top);
+    ASSERT_TRUE(with_rule.has_domestic_rule());
+    ASSERT_FALSE(without_rule.has_domestic_rule());
+    SELECTION_POOL market;
+    for (PLAYER *player : {home, abroad, far})
+        market.add(with_rule.make_entry(*player, FREE_AGENT_SELECTION));
+    market.sort();
+    const ROSTER_TEMPLATE roster_template = make_roster_template(ROSTER_TEMPLATE_SETTINGS{});
+    struct STEP {
+        const char *name;
+        const SELECTION_CONTEXT *context;
+        std::vector<int32_t> foreign;
+    };
+    const STEP steps[] = {
+        {"without the rule", &without_rule, {}},
+        {"with it", &with_rule, {abroad->player_id, far->player_id}},
+        {"without it again", &without_rule, {}},
+    };
+    SIGNING_SCRATCH scratch;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.name);
+        scratch.pool.clear();
+        scratch.pool.sort();
+        choose_over_market(scratch, market, *step.context, roster_template, FREE_AGENT_SELECTION,
+                           [](PLAYER &) { return true; });
+        ASSERT_EQ(scratch.pool.size(), 3u);
+        std::vector<int32_t> foreign;
+        for (uint32_t i = 0; i < scratch.pool.size(); ++i)
+            if (scratch.pool.entry(i).is_foreign)
+                foreign.push_back(scratch.pool.entry(i).player_id);
+        std::vector<int32_t> expected = step.foreign;
+        std::sort(foreign.begin(), foreign.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(foreign, expected);
+    }
 }

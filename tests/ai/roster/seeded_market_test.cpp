@@ -314,6 +314,17 @@ TEST_F(SeededMarket, TheKeptMarketFollowsAListedPlayersFlagsChangedInPlace)
          [](PLAYER &p) { p.free_agent = 1; }},
         {"must be active", &FREE_AGENT_SELECTION, [](PLAYER &) {}, [](PLAYER &p) { p.must_be_active = 1; }},
         {"injured, was active", &OFFSEASON_SELECTION, [](PLAYER &) {}, [](PLAYER &p) { p.injury_is_injured = 1; }},
+        {"a pitcher made a hitter", &FREE_AGENT_SELECTION, [](PLAYER &p) { p.position = POSITION_PITCHER; },
+         [](PLAYER &p) {
+             p.position = 2;
+             p.best_position_cache = 2;
+         }},
+        {"moved from the active roster to the disabled list", &OFFSEASON_SELECTION,
+         [](PLAYER &p) { p.injury_is_injured = 1; },
+         [](PLAYER &p) {
+             p.was_on_active = 0;
+             p.was_on_dl = 1;
+         }},
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(changes[i].name);
