@@ -182,17 +182,24 @@ constexpr size_t window_holding(size_t at)
 template <size_t WINDOW> constexpr bool is_wide = MEMBER_WINDOW_PLACES[WINDOW].width == WINDOW_WIDTH;
 template <size_t WINDOW> using WINDOW_VALUE = std::conditional_t<is_wide<WINDOW>, WINDOW_BYTES, uint64_t>;
 
-// The window's mask as its value: the first 8 bytes of a narrow one.
+// Eight bytes of the window's mask from that place, as a word.
+template <size_t WINDOW> constexpr uint64_t mask_word(size_t from)
+{
+    std::array<uint8_t, NARROW_WIDTH> mask{};
+    for (size_t b = 0; b < NARROW_WIDTH; ++b)
+        mask[b] = MEMBER_WINDOW_PLACES[WINDOW].mask[from + b];
+    return std::bit_cast<uint64_t>(mask);
+}
+
+// The window's mask as its value: the first 8 bytes of a narrow one. A
+// wide one is made of its two words (the first at the lower address), as
+// clang cannot bit-cast to a vector in a constant expression.
 template <size_t WINDOW> constexpr WINDOW_VALUE<WINDOW> window_mask()
 {
-    if constexpr (is_wide<WINDOW>) {
-        return std::bit_cast<WINDOW_BYTES>(MEMBER_WINDOW_PLACES[WINDOW].mask);
-    } else {
-        std::array<uint8_t, NARROW_WIDTH> mask{};
-        for (size_t b = 0; b < NARROW_WIDTH; ++b)
-            mask[b] = MEMBER_WINDOW_PLACES[WINDOW].mask[b];
-        return std::bit_cast<uint64_t>(mask);
-    }
+    if constexpr (is_wide<WINDOW>)
+        return WINDOW_BYTES{mask_word<WINDOW>(0), mask_word<WINDOW>(NARROW_WIDTH)};
+    else
+        return mask_word<WINDOW>(0);
 }
 
 // The window's bytes of the player, its place and mask known to the
