@@ -475,6 +475,14 @@ struct STREAM {
             // Length 258's code has no extra bits (its base is 0).
             const uint32_t extra
                 = EXTRA_LBITS[code] != 0 ? static_cast<uint32_t>(static_cast<int>(lc) - tables.base_length[code]) : 0;
+            // A symbol the block never sends may hold no code length (its
+            // tree entry keeps what building the tree left): never sent, its
+            // value is not made.
+            if (llen[symbol] > MAX_BITS) {
+                length_bits[lc] = 0;
+                length_size[lc] = 0;
+                continue;
+            }
             length_bits[lc] = lcode[symbol] | extra << llen[symbol];
             length_size[lc] = static_cast<uint8_t>(llen[symbol] + EXTRA_LBITS[code]);
         }
