@@ -497,24 +497,21 @@ private:
 
 constexpr size_t HEADER_BYTES = 2;
 
-// The stream of a packing deflated at one of zlib's quick levels:
-// QUICK_DEFLATE makes the bytes zlib would, fed the same rows.
-bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data_size, int window_bits,
-                            IMAGE_DATA_STREAM *stream)
-{
-    const bool fast = packing == PNG_PACKING_FAST;
-    const int level = deflate_level(packing);
-    const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
-    std::unique_ptr<uint8_t[]> row;
-    std::unique_ptr<ADAPTIVE_ROWS> adaptive;
-    if (fast) {
-        row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-    } else {
-        adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
+// A picture's rows as a packing filters them, one after another, with
+// the running sum of the bytes handed out.
+class FILTERED_ROWS {
+public:
+    FILTERED_ROWS(const IMAGE &image, PNG_PACKING packing)
+        : image(image), fast(packing == PNG_PACKING_FAST), row_bytes(static_cast<size_t>(image.width) * 4 + 1)
+    {
+        if (fast)
+            row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+        else
+            adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
     }
-    QUICK_DEFLATE deflater(level, window_bits);
-    uint32_t adler = 1;
-    for (int y = 0; y < image.height; ++y) {
+    // Row y's filtered bytes (row_bytes of them), rows asked in order.
+    const uint8_t *next(int y)
+    {
         const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
         const uint8_t *filtered = row.get();
         if (fast)
@@ -522,8 +519,31 @@ bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data
         else
             filtered = adaptive->next(pixels);
         adler = add_to_adler32(adler, filtered, row_bytes);
-        deflater.add(filtered, row_bytes);
+        return filtered;
     }
+    size_t size() const { return row_bytes; }
+    uint32_t sum() const { return adler; }
+
+private:
+    const IMAGE &image;
+    const bool fast;
+    const size_t row_bytes;
+    std::unique_ptr<uint8_t[]> row;
+    std::unique_ptr<ADAPTIVE_ROWS> adaptive;
+    uint32_t adler = 1;
+};
+
+// The stream of a packing deflated at one of zlib's quick levels:
+// QUICK_DEFLATE makes the bytes zlib would, fed the same rows.
+bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data_size, int window_bits,
+                            IMAGE_DATA_STREAM *stream)
+{
+    const int level = deflate_level(packing);
+    FILTERED_ROWS rows(image, packing);
+    QUICK_DEFLATE deflater(level, window_bits);
+    for (int y = 0; y < image.height; ++y)
+        deflater.add(rows.next(y), rows.size());
+    const uint32_t adler = rows.sum();
     deflater.finish();
     const size_t raw_size = deflater.size();
     if (!(stream->bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[HEADER_BYTES + raw_size + 4])))
@@ -540,7 +560,6 @@ bool make_quick_data_stream(const IMAGE &image, PNG_PACKING packing, size_t data
 // The image data's zlib stream; false (nothing made) when zlib fails.
 bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_STREAM *stream)
 {
-    const bool fast = packing == PNG_PACKING_FAST;
     const int level = deflate_level(packing);
     const size_t data_size = row_data_size(image);
     const int window_bits = deflate_window_bits(data_size);
@@ -567,27 +586,14 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     write_stream_header(level, window_bits, data_size, stream->bytes.get());
     z.next_out = stream->bytes.get() + HEADER_BYTES;
     z.avail_out = static_cast<uInt>(capacity - HEADER_BYTES - 4);
-    std::unique_ptr<uint8_t[]> row;
-    std::unique_ptr<ADAPTIVE_ROWS> adaptive;
-    if (fast) {
-        row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-    } else {
-        adaptive = std::make_unique<ADAPTIVE_ROWS>(image.width, image.height > 1);
-    }
-    uint32_t adler = 1;
+    FILTERED_ROWS rows(image, packing);
     bool ok = true;
     for (int y = 0; ok && y < image.height; ++y) {
-        const uint32_t *pixels = image.pixel_address(image.x, image.y + y);
-        const uint8_t *filtered = row.get();
-        if (fast)
-            sub_filtered_row(pixels, image.width, row.get());
-        else
-            filtered = adaptive->next(pixels);
-        adler = add_to_adler32(adler, filtered, row_bytes);
-        z.next_in = const_cast<uint8_t *>(filtered);
+        z.next_in = const_cast<uint8_t *>(rows.next(y));
         z.avail_in = static_cast<uInt>(row_bytes);
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
     }
+    const uint32_t adler = rows.sum();
     ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
     // The sum after the raw stream, most significant byte first.
     uint8_t *end = z.next_out;
