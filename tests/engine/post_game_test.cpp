@@ -438,9 +438,10 @@ TEST_F(Posting, AGameWithoutPitchersOfRecordStillPostsEverythingElse)
 // full adds of each would: the same rates after a second game, one of whose
 // lines has a hit counted with no at bat (an add that takes away a rate's
 // condition), and the pitchers' per-game rate of the summed games.
-// The season's totals (and the test seasons' exhibition totals, with their
-// starters' and relievers' parts) take a game's counts line by line and its
-// rates once: the rates must be those of each line added in full.
+// The season's totals (and the test seasons' exhibition totals) take a
+// game's counts line by line and its rates once: the rates must be those of
+// each line added in full. The test seasons' starters' and fielding totals
+// are read through a league total's add alone: what it reads must be equal.
 TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
 {
     const auto give_lines = [this](int seed) {
@@ -522,23 +523,30 @@ TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
                 EXPECT_DOUBLE_EQ(batting.*rate, b.*rate);
             std::vector<std::pair<const PITCHING_STATS *, const PITCHING_STATS *>> pitching = {
                 {&totals.pitching, &expected[side].pitching}};
+            // The starters' total as its reader takes it; no relievers' total.
+            PITCHING_STATS starters_read, starters_expected;
             if (c.type == GT_EXHIBITION) {
-                pitching.emplace_back(&totals.starting_pitching, &expected[side].starting_pitching);
-                pitching.emplace_back(&totals.bullpen_pitching, &expected[side].bullpen_pitching);
+                EXPECT_GT(expected[side].starting_pitching.gs, 1);
+                starters_read.add_stats(totals.starting_pitching);
+                starters_expected.add_stats(expected[side].starting_pitching);
+                pitching.emplace_back(&starters_read, &starters_expected);
+                EXPECT_EQ(totals.bullpen_pitching.g, 0);
             }
             const FIELDING_STATS &fielding = totals.fielding;
             const FIELDING_STATS &f = expected[side].fielding;
             EXPECT_GT(f.plays, 9);
             EXPECT_EQ(fielding.plays, f.plays);
-            for (auto figure : {&FIELDING_STATS::range, &FIELDING_STATS::pct, &FIELDING_STATS::rtop})
-                EXPECT_EQ(fielding.*figure, f.*figure);
-            // The test seasons' total keeps no zone figures of its own: what
-            // its reader, a league total's add, takes from it must be equal.
+            if (c.type == GT_REGULAR) {
+                for (auto figure : {&FIELDING_STATS::range, &FIELDING_STATS::pct, &FIELDING_STATS::rtop})
+                    EXPECT_EQ(fielding.*figure, f.*figure);
+            }
+            // The test seasons' total keeps counts alone: what its reader, a
+            // league total's add, takes from it must be equal.
             FIELDING_STATS read, read_expected;
             read.add_stats(fielding);
             read_expected.add_stats(f);
             for (auto figure : {&FIELDING_STATS::zr, &FIELDING_STATS::eff, &FIELDING_STATS::range,
-                                &FIELDING_STATS::pct}) {
+                                &FIELDING_STATS::pct, &FIELDING_STATS::rtop, &FIELDING_STATS::cera}) {
                 if (c.type == GT_REGULAR) {
                     EXPECT_EQ(fielding.*figure, f.*figure);
                 }

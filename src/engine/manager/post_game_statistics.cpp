@@ -700,45 +700,39 @@ void POSTING::post_team_totals()
     }
 }
 
-// The test seasons' totals: counts a line, rates once the game's lines are
-// in, as the season totals take them (a total nothing was added to keeps
-// its rates). The fielding total keeps no zone figures: its one reader,
-// the calibration's add_stats, takes them from its counters.
+// The test seasons' totals: counts a line, and the batting and pitching
+// rates once the game's lines are in, as the season totals take them (the
+// prediction reads those rates; a total nothing was added to keeps its
+// rates). The starters' and the fielding totals are read only through a
+// league total's add, which takes every rate and zone figure from the
+// counts: they keep counts alone. Nothing reads a relievers' total, and
+// none is kept.
 void POSTING::post_exhibition_totals()
 {
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];
         TEAM_STAT_SET &stats = team->exhibition_stats;
         bool batted = false;
-        bool fielded = false;
-        bool started = false;
-        bool relieved = false;
+        bool pitched = false;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             const PLAYER *player = team->game_players.get_as<PLAYER>(i);
             if (player->cur_game_batting_line) {
                 stats.batting.add_basic_counts(*player->cur_game_batting_line);
                 batted = true;
             }
-            if (player->cur_game_fielding_line) {
+            if (player->cur_game_fielding_line)
                 stats.fielding.add_basic_counts(*player->cur_game_fielding_line);
-                fielded = true;
-            }
             if (const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
                 stats.pitching.add_basic_counts(*line);
-                (line->gs ? stats.starting_pitching : stats.bullpen_pitching).add_basic_counts(*line);
-                (line->gs ? started : relieved) = true;
+                if (line->gs)
+                    stats.starting_pitching.add_basic_counts(*line);
+                pitched = true;
             }
         }
         if (batted)
             stats.batting.settle_rates();
-        if (fielded)
-            stats.fielding.settle_rates();
-        if (started || relieved)
+        if (pitched)
             stats.pitching.settle_rates();
-        if (started)
-            stats.starting_pitching.settle_rates();
-        if (relieved)
-            stats.bullpen_pitching.settle_rates();
     }
 }
 
