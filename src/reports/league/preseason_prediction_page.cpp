@@ -100,6 +100,16 @@ void lines_of_league(int32_t league_id, const OWNED_PTRARRAY<LINE> &games, std::
             lines->push_back(games.get(i));
 }
 
+// The lines' counts, and the rates once from their sum, as adding each line
+// in full gives them; a total no line went into keeps its rates.
+template <class TOTAL, class LINE> void add_counts_then_rates(TOTAL &total, const std::vector<LINE *> &lines)
+{
+    for (const LINE *line : lines)
+        total.add_basic_counts(*line);
+    if (!lines.empty())
+        total.settle_rates();
+}
+
 // The player's two runs as one predicted season in his cached totals.
 void predict_player(PLAYER &player, int32_t league_id)
 {
@@ -108,8 +118,7 @@ void predict_player(PLAYER &player, int32_t league_id)
     filter_game_batting_lines_by_period(SPLIT_EXHIBITION, &batting);
     BATTING_STATS &b = player.batting_totals;
     b = BATTING_STATS();
-    for (const BASIC_BATTING_STATS *line : batting)
-        b.add_basic_stats(*line);
+    add_counts_then_rates(b, batting);
     for (int32_t *count : {&b.pa, &b.ab, &b.h, &b.hr, &b.sb, &b.cs, &b.rbi, &b.r, &b.bb, &b.g})
         *count /= PREDICTION_PASSES;
 
@@ -118,8 +127,7 @@ void predict_player(PLAYER &player, int32_t league_id)
     filter_game_pitching_lines_by_period(&pitching, SPLIT_EXHIBITION, 0);
     PITCHING_STATS &p = player.pitching_totals;
     p = PITCHING_STATS();
-    for (const BASIC_PITCHING_STATS *line : pitching)
-        p.add_basic_stats(*line);
+    add_counts_then_rates(p, pitching);
     for (int32_t *count : {&p.g, &p.w, &p.l, &p.s, &p.ip, &p.ha, &p.er, &p.hra, &p.bb, &p.k, &p.bs})
         *count /= PREDICTION_PASSES;
 }
