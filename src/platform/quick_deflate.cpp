@@ -51,14 +51,21 @@ constexpr int EXTRA_DBITS[D_CODES] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 
 constexpr int EXTRA_BLBITS[BL_CODES] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
 constexpr uint8_t BL_ORDER[BL_CODES] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
+// Each byte with its bits in the other order.
+constexpr std::array<uint8_t, 256> REVERSED_BYTES = [] {
+    std::array<uint8_t, 256> reversed{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        for (int bit = 0; bit < 8; ++bit)
+            if (byte & (1u << bit))
+                reversed[byte] = static_cast<uint8_t>(reversed[byte] | 1u << (7 - bit));
+    return reversed;
+}();
+
+// The length low bits of code in the other order (length at most 16).
 unsigned bit_reversed(unsigned code, int length)
 {
-    unsigned result = 0;
-    for (int i = 0; i < length; ++i) {
-        result = result << 1 | (code & 1);
-        code >>= 1;
-    }
-    return result;
+    const unsigned sixteen = static_cast<unsigned>(REVERSED_BYTES[code & 0xFF]) << 8 | REVERSED_BYTES[(code >> 8) & 0xFF];
+    return sixteen >> (16 - length);
 }
 
 // A tree's fields as zlib's trees hold them, each in its own array.
@@ -164,9 +171,11 @@ struct STREAM {
     size_t sym_next = 0;
     TREE_NODES ltree, dtree, bltree;
     int l_max_code = 0, d_max_code = 0, bl_max_code = 0;
+    // The heap's nodes as heap keys, from 1 to heap_len; the nodes taken
+    // off it, as zlib keeps them past the heap, from heap_max on.
+    std::array<uint64_t, 2 * L_CODES + 1> keys{};
     std::array<int, 2 * L_CODES + 1> heap{};
     int heap_len = 0, heap_max = 0;
-    std::array<uint8_t, 2 * L_CODES + 1> depth{};
     std::array<uint16_t, MAX_BITS + 1> bl_count{};
     unsigned long opt_len = 0, static_len = 0;
     uint64_t bit_buffer = 0;
@@ -258,26 +267,34 @@ struct STREAM {
         sym_next = 0;
     }
 
-    bool smaller(const TREE_NODES &tree, int n, int m) const
+    // A node in the heap: its frequency, then its depth, then the node. zlib
+    // takes n before m when n's frequency is less, or equal with a depth no
+    // greater: the key without its node, compared with <=.
+    static uint64_t heap_key(unsigned freq, unsigned depth, int node)
     {
-        const auto a = static_cast<size_t>(n), b = static_cast<size_t>(m);
-        return tree.freq[a] < tree.freq[b] || (tree.freq[a] == tree.freq[b] && depth[a] <= depth[b]);
+        return static_cast<uint64_t>(freq) << 24 | depth << 16 | static_cast<unsigned>(node);
     }
+    static uint64_t order_of(uint64_t key) { return key >> 16; }
+    static int node_of(uint64_t key) { return static_cast<int>(key & 0xFFFF); }
+    static unsigned freq_of(uint64_t key) { return static_cast<unsigned>(key >> 24); }
+    static unsigned depth_of(uint64_t key) { return static_cast<unsigned>(key >> 16) & 0xFF; }
 
-    void down_heap(const TREE_NODES &tree, int k)
+    void down_heap(int k)
     {
-        const int v = heap[static_cast<size_t>(k)];
+        const uint64_t v = keys[static_cast<size_t>(k)];
+        const uint64_t v_order = order_of(v);
         int j = k << 1;
         while (j <= heap_len) {
-            if (j < heap_len && smaller(tree, heap[static_cast<size_t>(j + 1)], heap[static_cast<size_t>(j)]))
-                ++j;
-            if (smaller(tree, v, heap[static_cast<size_t>(j)]))
+            uint64_t child = keys[static_cast<size_t>(j)];
+            if (j < heap_len && order_of(keys[static_cast<size_t>(j) + 1]) <= order_of(child))
+                child = keys[static_cast<size_t>(++j)];
+            if (v_order <= order_of(child))
                 break;
-            heap[static_cast<size_t>(k)] = heap[static_cast<size_t>(j)];
+            keys[static_cast<size_t>(k)] = child;
             k = j;
             j <<= 1;
         }
-        heap[static_cast<size_t>(k)] = v;
+        keys[static_cast<size_t>(k)] = v;
     }
 
     void bit_lengths(TREE_NODES &tree, int max_code, const TREE_KIND &kind)
@@ -356,39 +373,37 @@ struct STREAM {
         int max_code = -1;
         for (int n = 0; n < kind.elems; ++n) {
             if (tree.freq[static_cast<size_t>(n)] != 0) {
-                heap[static_cast<size_t>(++heap_len)] = max_code = n;
-                depth[static_cast<size_t>(n)] = 0;
+                keys[static_cast<size_t>(++heap_len)] = heap_key(tree.freq[static_cast<size_t>(n)], 0, n);
+                max_code = n;
             } else {
                 tree.len[static_cast<size_t>(n)] = 0;
             }
         }
         while (heap_len < 2) {
-            const int node = heap[static_cast<size_t>(++heap_len)] = max_code < 2 ? ++max_code : 0;
+            const int node = max_code < 2 ? ++max_code : 0;
+            keys[static_cast<size_t>(++heap_len)] = heap_key(1, 0, node);
             tree.freq[static_cast<size_t>(node)] = 1;
-            depth[static_cast<size_t>(node)] = 0;
             --opt_len;
             if (kind.static_len)
                 static_len -= kind.static_len[node];
         }
         for (int n = heap_len / 2; n >= 1; --n)
-            down_heap(tree, n);
+            down_heap(n);
         int node = kind.elems;
         do {
-            const int n = heap[1];
-            heap[1] = heap[static_cast<size_t>(heap_len--)];
-            down_heap(tree, 1);
-            const int m = heap[1];
-            heap[static_cast<size_t>(--heap_max)] = n;
-            heap[static_cast<size_t>(--heap_max)] = m;
-            tree.freq[static_cast<size_t>(node)] =
-                static_cast<uint16_t>(tree.freq[static_cast<size_t>(n)] + tree.freq[static_cast<size_t>(m)]);
-            depth[static_cast<size_t>(node)] = static_cast<uint8_t>(
-                std::max(depth[static_cast<size_t>(n)], depth[static_cast<size_t>(m)]) + 1);
-            tree.dad[static_cast<size_t>(n)] = tree.dad[static_cast<size_t>(m)] = static_cast<uint16_t>(node);
-            heap[1] = node++;
-            down_heap(tree, 1);
+            const uint64_t n = keys[1];
+            keys[1] = keys[static_cast<size_t>(heap_len--)];
+            down_heap(1);
+            const uint64_t m = keys[1];
+            heap[static_cast<size_t>(--heap_max)] = node_of(n);
+            heap[static_cast<size_t>(--heap_max)] = node_of(m);
+            tree.dad[static_cast<size_t>(node_of(n))] = tree.dad[static_cast<size_t>(node_of(m))] =
+                static_cast<uint16_t>(node);
+            keys[1] = heap_key(static_cast<uint16_t>(freq_of(n) + freq_of(m)),
+                               static_cast<uint8_t>(std::max(depth_of(n), depth_of(m)) + 1), node++);
+            down_heap(1);
         } while (heap_len >= 2);
-        heap[static_cast<size_t>(--heap_max)] = heap[1];
+        heap[static_cast<size_t>(--heap_max)] = node_of(keys[1]);
         bit_lengths(tree, max_code, kind);
         make_codes(tree, max_code);
         return max_code;

@@ -196,6 +196,20 @@ size_t plain_stretch_end(std::string_view text, size_t from)
             return at + static_cast<size_t>(std::countr_zero(mask));
         }
     }
+    // Fewer than 32 bytes are left (a name, a field): their 16-byte groups,
+    // the last one ending at the text's end and so overlapping bytes already
+    // found plain, whose lanes then name nothing.
+    const auto first_end = [&](size_t group) -> size_t {
+        const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(ends_of(text.data() + group)));
+        return mask != 0 ? group + static_cast<size_t>(std::countr_zero(mask)) : text.size();
+    };
+    if (at + LANES <= text.size()) {
+        if (const size_t end = first_end(at); end != text.size())
+            return end;
+        at += LANES;
+    }
+    if (at < text.size() && text.size() - from >= LANES)
+        return first_end(text.size() - LANES);
     while (at < text.size() && is_plain_byte(text[at]))
         ++at;
     return at;

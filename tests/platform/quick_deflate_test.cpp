@@ -8,8 +8,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +99,18 @@ TEST(QuickDeflate, MakesZlibsQuickLevelsStreams)
             ++k;
         byte = k;
     }
+    // Every byte value (or every one of a few) equally often, in a shuffled
+    // order: most of the tree's nodes tie, which zlib's heap settles by
+    // depth and then by where they stand in it.
+    const auto tied = [&numbers](int values, int each) {
+        std::vector<uint8_t> bytes;
+        for (int value = 0; value < values; ++value)
+            bytes.insert(bytes.end(), static_cast<size_t>(each), static_cast<uint8_t>(value));
+        for (size_t i = bytes.size() - 1; i > 0; --i)
+            std::swap(bytes[i], bytes[numbers.next() % (i + 1)]);
+        return bytes;
+    };
+    const std::vector<uint8_t> all_tied = tied(256, 40), few_tied = tied(24, 16);
     std::vector<uint8_t> text;
     const std::string line = "Sergio Gerhold, 2012 All-Star: .312 AVG, 24 HR, 88 RBI\n";
     for (int i = 0; i < 40; ++i)
@@ -120,6 +134,8 @@ TEST(QuickDeflate, MakesZlibsQuickLevelsStreams)
         {"picture rows", rows, 1001},
         {"picture rows a few bytes at a time", rows, 7},
         {"rows, then noise", mixed, 1001},
+        {"every byte equally often", all_tied, 4096},
+        {"a few bytes equally often", few_tied, 100},
     };
     // The cards' level and window, the logos' level, and the narrower
     // windows a small picture's rows are given.

@@ -97,9 +97,11 @@ void set_world_being_loaded(WORLD *world)
     world_being_loaded = world;
 }
 
+// The cities (some 25,000 in the default world) and a season's games grow
+// a thousand places at a time: each growth copies the whole list.
 WORLD::WORLD(DATABASE *database)
-    : nations(50, 200), states(50, 100), cities(100, 2000), regions(50, 200), schools(100, 1000),
-      schedule(100, 1000), database(database)
+    : nations(50, 200), states(50, 100), cities(1024, 2000), regions(50, 200), schools(100, 1000),
+      schedule(1024, 1000), database(database)
 {
     make_world_id();
     set_world_record_version(-1);

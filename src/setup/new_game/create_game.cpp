@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ai/staff/hiring.h"
@@ -324,6 +325,10 @@ CREATE_GAME_RESULT create_game()
         if (league->rules_financials && league->import_financial_settings_yearly)
             import_historical_financials(league, true);
     }
+    // From here to the rosters' passes no league is added, dropped or moved
+    // to another level (a league's averages renew the answer): the players
+    // made and valued below ask for the main league each.
+    std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league(std::in_place, *database);
     generate_fictional_teams(database);
     for (int32_t i = 0; i < database->coaches.count(); ++i)
         if (COACH *coach = database->coaches.get(i))
@@ -381,6 +386,7 @@ CREATE_GAME_RESULT create_game()
     for (PLAYER *player : database->active_players)
         if (player)
             player->compute_role_expectation();
+    main_league.reset();
     for (int32_t i = 0; i < database->human_managers.count(); ++i) {
         HUMAN_MANAGER *manager = database->human_managers.get(i);
         if (!manager)
