@@ -1504,18 +1504,36 @@ void APIENTRY clear_colour(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
     state->clear_colour = {r, g, b, a};
 }
 
-// Fills region of one buffer with value (its bits in bits), where it may
-// not hold it already.
-template <class T>
-void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BOX &region, T value, uint32_t bits)
+// Sets count 4-byte words from at to bits, eight a step where SSE2 has
+// them, as a picture's clear fills some 100,000 words.
+void fill_words(void *at, size_t count, uint32_t bits)
 {
+    auto *bytes = static_cast<uint8_t *>(at);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set1_epi32(static_cast<int32_t>(bits));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4), lanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4 + 16), lanes);
+    }
+#endif
+    for (; i < count; ++i)
+        std::memcpy(bytes + i * 4, &bits, 4);
+}
+
+// Fills region of one buffer with the value whose bits are bits, where it
+// may not hold it already.
+template <class T>
+void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BOX &region, uint32_t bits)
+{
+    static_assert(sizeof(T) == 4);
     const FRAME_BOX whole = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
     const bool same = cleared.is_known && cleared.value == bits;
     const FRAME_BOX filled = same ? box_intersection(region, cleared.drawn) : region;
     if (!filled.is_empty())
         for (int y = filled.bottom; y < filled.top; ++y) {
             T *row = buffer.data() + static_cast<size_t>(y) * FACE_FRAME_WIDTH;
-            std::fill(row + filled.left, row + filled.right, value);
+            fill_words(row + filled.left, static_cast<size_t>(filled.right - filled.left), bits);
         }
     if (same) {
         if (box_holds(region, cleared.drawn))
@@ -1536,11 +1554,11 @@ void APIENTRY clear(GLbitfield mask)
     if (region.is_empty())
         return;
     if (mask & GL_COLOR_BUFFER_BIT)
-        clear_buffer(s.colour, s.colour_cleared, region, colour, colour);
+        clear_buffer(s.colour, s.colour_cleared, region, colour);
     if ((mask & GL_DEPTH_BUFFER_BIT) && s.depth_mask) {
         uint32_t bits = 0;
         std::memcpy(&bits, &depth, sizeof bits);
-        clear_buffer(s.depth, s.depth_cleared, region, depth, bits);
+        clear_buffer(s.depth, s.depth_cleared, region, bits);
     }
 }
 
