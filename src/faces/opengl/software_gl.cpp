@@ -1863,9 +1863,15 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
         }
         return placed;
     };
+    // A polygon naming a vertex past the last is left out; a mesh whose
+    // corners all name one of its vertices (every face part's) needs no
+    // polygon tested.
+    const size_t whole_corners = mesh.corner_total - mesh.corner_total % std::max<size_t>(corners, 1);
+    const bool all_valid =
+        std::all_of(mesh.corners, mesh.corners + whole_corners, [&](uint32_t c) { return c < mesh.vertex_count; });
     for (size_t i = 0; i + corners <= mesh.corner_total; i += corners) {
         bool valid = true;
-        for (size_t c = 0; c < corners; ++c)
+        for (size_t c = 0; !all_valid && c < corners; ++c)
             valid = valid && mesh.corners[i + c] < mesh.vertex_count;
         if (!valid)
             continue;
