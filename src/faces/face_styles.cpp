@@ -488,6 +488,9 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *faces, int32_t style_id)
         picture.apply_colour_filter(pin_stripes, main, secondary, false);
         if (!save_png_file_packed(&picture, *database->jerseys_folder, name.c_str(), PNG_PACKING_FAST))
             return false;
+        // The team's next load of its jersey takes these pixels, not a
+        // decoding of the file.
+        hold_written_png_as_runs(*database->jerseys_folder, name.c_str(), picture);
         team->jersey_style = static_cast<int16_t>(style_id);
         // Only the jersey is new: the kept cap is made from the cap colours,
         // the caps files and the logo, none of them the jersey's, so a

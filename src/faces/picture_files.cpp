@@ -102,6 +102,32 @@ bool expand_runs(const HELD_RUNS &held, IMAGE *picture)
     return true;
 }
 
+// The picture held as its runs beside the file's bytes it is the decoding
+// of, the newest use, within the budget: the oldest are let go first, and
+// one past the budget alone is not held, letting go of none.
+void hold_runs(const std::string &path, std::vector<uint8_t> bytes, const IMAGE &picture)
+{
+    auto held = std::make_unique<HELD_RUNS>();
+    held->path = path;
+    held->width = picture.width;
+    held->height = picture.height;
+    const size_t pixels = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+    if (!make_runs(picture, pixels / RUN_WORDS_PER_PIXEL_DIVISOR, &held->runs))
+        held->runs = {};
+    held->runs.shrink_to_fit();
+    held->bytes = std::move(bytes);
+    if (held->held_bytes() > HELD_RUNS_BUDGET)
+        return;
+    size_t total = held->held_bytes();
+    for (const std::unique_ptr<HELD_RUNS> &other : held_runs)
+        total += other->held_bytes();
+    while (total > HELD_RUNS_BUDGET) {
+        total -= held_runs.front()->held_bytes();
+        held_runs.erase(held_runs.begin());
+    }
+    held_runs.push_back(std::move(held));
+}
+
 } // namespace
 
 bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
@@ -224,26 +250,19 @@ bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE
     ++decodings;
     if (!decode_png_bytes(bytes, picture))
         return false;
-    auto held = std::make_unique<HELD_RUNS>();
-    held->path = path;
-    held->width = picture->width;
-    held->height = picture->height;
-    const size_t pixels = static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height);
-    if (!make_runs(*picture, pixels / RUN_WORDS_PER_PIXEL_DIVISOR, &held->runs))
-        held->runs = {};
-    held->runs.shrink_to_fit();
-    held->bytes = std::move(bytes);
-    // One past the budget alone is not held, and lets go of none.
-    if (held->held_bytes() > HELD_RUNS_BUDGET)
-        return true;
-    size_t total = held->held_bytes();
-    for (const std::unique_ptr<HELD_RUNS> &other : held_runs)
-        total += other->held_bytes();
-    while (total > HELD_RUNS_BUDGET) {
-        total -= held_runs.front()->held_bytes();
-        held_runs.erase(held_runs.begin());
-    }
-    held_runs.push_back(std::move(held));
+    hold_runs(path, std::move(bytes), *picture);
+    return true;
+}
+
+bool hold_written_png_as_runs(const FOLDER &folder, const char *name, const IMAGE &picture)
+{
+    std::vector<uint8_t> bytes;
+    bool read_large = false;
+    if (!read_kept_file(folder, name, &bytes, nullptr, &read_large))
+        return false;
+    const std::string path = folder.native_path(name);
+    std::erase_if(held_runs, [&](const std::unique_ptr<HELD_RUNS> &held) { return held->path == path; });
+    hold_runs(path, std::move(bytes), picture);
     return true;
 }
 

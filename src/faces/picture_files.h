@@ -41,6 +41,11 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
 // A picture too varied is decoded each time; the held ones stay within 2 MB
 // together, the least lately used let go first (not at a day's release).
 bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture);
+// The file just written from picture (as a PNG of all its pixels, which
+// decodes to it) held as read_png_picture_held_as_runs holds its decoding,
+// so that its first read there decodes nothing; false, nothing held, when
+// the file cannot be read back.
+bool hold_written_png_as_runs(const FOLDER &folder, const char *name, const IMAGE &picture);
 // How many decodings read_kept_png_picture and read_png_picture_held_as_runs
 // have done, for the tests that a file is read again.
 size_t kept_png_decodings();

@@ -134,10 +134,11 @@ TEST_F(KeptPngTest, AReleaseKeepsOnlyThePicturesReadSinceTheLast)
 // A picture held as runs reads as a fresh decoding: rows repeated, runs
 // of one colour, a lone pixel and a varied picture that is not held (each
 // read decodes it); a file rewritten to other bytes of the same size is
-// decoded afresh.
+// decoded afresh. A picture held as it is written is read from its runs at
+// once.
 TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
 {
-    const auto write = [&](uint32_t stripe, bool varied) {
+    const auto write = [&](uint32_t stripe, bool varied, bool held_as_written) {
         IMAGE picture(40, 24);
         picture.fill(0xFF102030u, true);
         for (int16_t y = 0; y < 24; ++y)
@@ -150,22 +151,28 @@ TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
         if (!varied)
             picture.set_pixel(5, 17, 0x80123456u);   // a row of its own
         ASSERT_TRUE(picture.save_png_file(first, "held.png"));
+        if (held_as_written) {
+            ASSERT_TRUE(hold_written_png_as_runs(first, "held.png", picture));
+        }
     };
     const struct {
         uint32_t stripe;
-        bool varied, rewritten, decoded;
+        bool varied, rewritten, held_as_written, decoded;
         const char *what;
     } cases[] = {
-        {0xFFD02020u, false, true, true, "a new file"},
-        {0xFFD02020u, false, false, false, "the same bytes, from its runs"},
-        {0xFF20D020u, false, true, true, "rewritten to other bytes of the same size"},
-        {0xFF20D020u, false, false, false, "those bytes again"},
-        {0, true, true, true, "a varied picture"},
-        {0, true, false, true, "the varied picture again, not held"},
+        {0xFFD02020u, false, true, false, true, "a new file"},
+        {0xFFD02020u, false, false, false, false, "the same bytes, from its runs"},
+        {0xFF20D020u, false, true, false, true, "rewritten to other bytes of the same size"},
+        {0xFF20D020u, false, false, false, false, "those bytes again"},
+        {0xFF2050D0u, false, true, true, false, "rewritten and held as written"},
+        {0xFF2050D0u, false, false, false, false, "held as written, again"},
+        {0, true, true, false, true, "a varied picture"},
+        {0, true, false, false, true, "the varied picture again, not held"},
+        {0, true, true, true, true, "a varied picture held as written, still not held"},
     };
     for (const auto &c : cases) {
         if (c.rewritten)
-            write(c.stripe, c.varied);
+            write(c.stripe, c.varied, c.held_as_written);
         const size_t before = kept_png_decodings();
         IMAGE held, fresh;
         held.create(3, 3);   // a block of another size is made again
@@ -179,7 +186,7 @@ TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
                 ASSERT_EQ(held.get_pixel(x, y), fresh.get_pixel(x, y)) << c.what << " at " << x << "," << y;
     }
     // Held from day to day: the releases of kept decodings leave it.
-    write(0xFF2020D0u, false);
+    write(0xFF2020D0u, false, false);
     IMAGE read;
     ASSERT_TRUE(read_png_picture_held_as_runs(first, "held.png", &read));
     release_unread_kept_pngs();

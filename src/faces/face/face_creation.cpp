@@ -454,8 +454,15 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
             }
             if (team->uniform_picture && take_team_texture(part, &team->uniform_picture->mask_pixels)) {
                 source = &team->uniform_picture->mask_pixels;
-            } else {
-                painted = make_cap_overlay(faces, team, &part->texture);
+            } else if (make_cap_overlay(faces, team, &part->texture)) {
+                // The painted cap is also kept as the team's pixels: the
+                // next picture of the team compares the texture with them
+                // instead of converting them and building the levels again.
+                // A cap scaled for keeping differs from them, and is not
+                // found kept.
+                painted = true;
+                if (team->uniform_picture)
+                    source = &team->uniform_picture->mask_pixels;
             }
         } else {
             if (!faces->default_cap_texture) {
@@ -514,10 +521,9 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
-        // Only a texture taken from a team's pixels (take_team_texture marks
-        // it) can be found kept by them.
-        if (!source)
-            part->team_sourced = false;
+        // Only a texture taken from a team's pixels, or painted as they
+        // were kept, can be found kept by them.
+        part->team_sourced = source != nullptr;
         part->default_source = default_source;
     }
     return true;

@@ -3,6 +3,7 @@
 // textured by age band, with hair, beard, cap, jersey or jacket.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

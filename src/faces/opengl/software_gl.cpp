@@ -1225,15 +1225,27 @@ inline bool in_front_of_eye(const std::array<double, 4> &clip)
     return clip[2] + clip[3] >= 0;
 }
 
+// Twice a screen triangle's signed area.
+inline double screen_area(double x0, double y0, double x1, double y1, double x2, double y2)
+{
+    return (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+}
+
+// A triangle of this area is not drawn at all: it has none, or it is culled.
+inline bool is_left_out(const FRAME_STATE &s, double area)
+{
+    if (area == 0)
+        return true;
+    const bool front = (area > 0) == (s.front_face == GL_CCW);
+    return s.cull_face && (s.cull_mode == GL_FRONT_AND_BACK || (s.cull_mode == GL_BACK) != front);
+}
+
 void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c)
 {
     FRAME_STATE &s = *state;
     const FRAME_SCREEN_VERTEX p[3] = {a, b, c};
-    const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    if (area == 0)
-        return;
-    const bool front = (area > 0) == (s.front_face == GL_CCW);
-    if (s.cull_face && (s.cull_mode == GL_FRONT_AND_BACK || (s.cull_mode == GL_BACK) != front))
+    const double area = screen_area(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+    if (is_left_out(s, area))
         return;
     auto [left, bottom, right, top] = scissored_frame(s);
     left = std::max(left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
@@ -1504,18 +1516,36 @@ void APIENTRY clear_colour(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
     state->clear_colour = {r, g, b, a};
 }
 
-// Fills region of one buffer with value (its bits in bits), where it may
-// not hold it already.
-template <class T>
-void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BOX &region, T value, uint32_t bits)
+// Sets count 4-byte words from at to bits, eight a step where SSE2 has
+// them, as a picture's clear fills some 100,000 words.
+void fill_words(void *at, size_t count, uint32_t bits)
 {
+    auto *bytes = static_cast<uint8_t *>(at);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set1_epi32(static_cast<int32_t>(bits));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4), lanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4 + 16), lanes);
+    }
+#endif
+    for (; i < count; ++i)
+        std::memcpy(bytes + i * 4, &bits, 4);
+}
+
+// Fills region of one buffer with the value whose bits are bits, where it
+// may not hold it already.
+template <class T>
+void clear_buffer(std::vector<T> &buffer, FRAME_CLEARED &cleared, const FRAME_BOX &region, uint32_t bits)
+{
+    static_assert(sizeof(T) == 4);
     const FRAME_BOX whole = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
     const bool same = cleared.is_known && cleared.value == bits;
     const FRAME_BOX filled = same ? box_intersection(region, cleared.drawn) : region;
     if (!filled.is_empty())
         for (int y = filled.bottom; y < filled.top; ++y) {
             T *row = buffer.data() + static_cast<size_t>(y) * FACE_FRAME_WIDTH;
-            std::fill(row + filled.left, row + filled.right, value);
+            fill_words(row + filled.left, static_cast<size_t>(filled.right - filled.left), bits);
         }
     if (same) {
         if (box_holds(region, cleared.drawn))
@@ -1536,11 +1566,11 @@ void APIENTRY clear(GLbitfield mask)
     if (region.is_empty())
         return;
     if (mask & GL_COLOR_BUFFER_BIT)
-        clear_buffer(s.colour, s.colour_cleared, region, colour, colour);
+        clear_buffer(s.colour, s.colour_cleared, region, colour);
     if ((mask & GL_DEPTH_BUFFER_BIT) && s.depth_mask) {
         uint32_t bits = 0;
         std::memcpy(&bits, &depth, sizeof bits);
-        clear_buffer(s.depth, s.depth_cleared, region, depth, bits);
+        clear_buffer(s.depth, s.depth_cleared, region, bits);
     }
 }
 
@@ -1813,9 +1843,35 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
     if (shared && s.mesh_vertices.size() < mesh.vertex_count)
         s.mesh_vertices.resize(mesh.vertex_count);
     const uint64_t drawing = ++s.mesh_drawings;
+    // A vertex placed once for the drawing: its clip and screen positions.
+    const auto place = [&](size_t vertex) -> FRAME_MESH_VERTEX & {
+        FRAME_MESH_VERTEX &placed = s.mesh_vertices[vertex];
+        if (placed.drawing != drawing) {
+            placed.drawing = drawing;
+            placed.clip = transform(s.model_view_projection, mesh.positions[vertex * 3],
+                                    mesh.positions[vertex * 3 + 1], mesh.positions[vertex * 3 + 2], 1);
+            placed.in_front = in_front_of_eye(placed.clip);
+            FRAME_VERTEX at;
+            at.clip = placed.clip;
+            FRAME_SCREEN_VERTEX screen{};
+            placed.on_screen = to_screen(s, at, &screen);
+            placed.x = screen.x;
+            placed.y = screen.y;
+            placed.z = screen.z;
+            placed.inverse_w = screen.inverse_w;
+            placed.lit = false;
+        }
+        return placed;
+    };
+    // A polygon naming a vertex past the last is left out; a mesh whose
+    // corners all name one of its vertices (every face part's) needs no
+    // polygon tested.
+    const size_t whole_corners = mesh.corner_total - mesh.corner_total % std::max<size_t>(corners, 1);
+    const bool all_valid =
+        std::all_of(mesh.corners, mesh.corners + whole_corners, [&](uint32_t c) { return c < mesh.vertex_count; });
     for (size_t i = 0; i + corners <= mesh.corner_total; i += corners) {
         bool valid = true;
-        for (size_t c = 0; c < corners; ++c)
+        for (size_t c = 0; !all_valid && c < corners; ++c)
             valid = valid && mesh.corners[i + c] < mesh.vertex_count;
         if (!valid)
             continue;
@@ -1827,6 +1883,30 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
                            mesh.positions[vertex * 3 + 2]);
             }
             continue;
+        }
+        // A polygon in front of the eye none of whose triangles is drawn
+        // (a face's back half, culled) only has its corners' normals and
+        // coordinates made current, as the calls would: no corner of it is
+        // set up for triangles draw_screen_triangle would leave at once.
+        if (s.cull_face) {
+            const FRAME_MESH_VERTEX *at[4] = {};
+            bool in_front = true;
+            for (size_t c = 0; c < corners; ++c) {
+                at[c] = &place(mesh.corners[i + c]);
+                in_front = in_front && at[c]->in_front;
+            }
+            bool drawn = !in_front;
+            for (size_t c = 1; !drawn && c + 1 < corners; ++c)
+                drawn = at[0]->on_screen && at[c]->on_screen && at[c + 1]->on_screen
+                     && !is_left_out(s, screen_area(at[0]->x, at[0]->y, at[c]->x, at[c]->y, at[c + 1]->x,
+                                                    at[c + 1]->y));
+            if (!drawn) {
+                for (size_t c = 0; c < corners; ++c) {
+                    bool own_normal = false;
+                    corner_of(i, c, &own_normal);
+                }
+                continue;
+            }
         }
         // add_vertex()'s vertices and draw_polygon()'s drawing of them. A
         // corner's every field is set here but an unlit one's colour, which
@@ -1840,21 +1920,7 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
             const size_t vertex = corner_of(i, c, &own_normal);
             const float x = mesh.positions[vertex * 3], y = mesh.positions[vertex * 3 + 1],
                         z = mesh.positions[vertex * 3 + 2];
-            FRAME_MESH_VERTEX &placed = s.mesh_vertices[vertex];
-            if (placed.drawing != drawing) {
-                placed.drawing = drawing;
-                placed.clip = transform(s.model_view_projection, x, y, z, 1);
-                placed.in_front = in_front_of_eye(placed.clip);
-                FRAME_VERTEX at;
-                at.clip = placed.clip;
-                FRAME_SCREEN_VERTEX screen{};
-                placed.on_screen = to_screen(s, at, &screen);
-                placed.x = screen.x;
-                placed.y = screen.y;
-                placed.z = screen.z;
-                placed.inverse_w = screen.inverse_w;
-                placed.lit = false;
-            }
+            FRAME_MESH_VERTEX &placed = place(vertex);
             FRAME_VERTEX &corner = v[c];
             corner.clip = placed.clip;
             if (s.lighting && !s.positional_light) {

@@ -286,8 +286,10 @@ std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_dep
 // it stands for. The last vertex, inside the grid, has no normal (its
 // corners keep the one before each), a uv entry is missing, a polygon
 // names a vertex past the last, and the top row lies behind the near plane,
-// so its polygons are cut.
-std::vector<uint8_t> draw_lit_grid(bool by_calls)
+// so its polygons are cut. culled: with back faces culled, which leaves out
+// the second triangle of each pair (its corners turn the other way), the
+// corners of the vertex without a normal among them.
+std::vector<uint8_t> draw_lit_grid(bool by_calls, bool culled)
 {
     constexpr uint32_t SIDE = 6;
     constexpr size_t VERTICES = SIDE * SIDE;
@@ -325,6 +327,10 @@ std::vector<uint8_t> draw_lit_grid(bool by_calls)
                 triangles.insert(triangles.end() - 1, {corners[2], corners[0]});
         }
     quad_uvs[5] = 1000;   // past the uvs: the corner keeps the coordinates before
+    // A triangle turned away, then one facing that starts at the vertex
+    // without a normal: culled, the first still gives the second its normal.
+    const auto point = [&](uint32_t i, uint32_t j) { return vertex_of(j * SIDE + i); };
+    triangles.insert(triangles.end(), {point(3, 0), point(4, 1), point(4, 0), point(2, 2), point(3, 2), point(3, 3)});
     triangles.insert(triangles.end(), {0, 1, static_cast<uint32_t>(VERTICES)});
     const FACE_GL_POLYGONS quad_mesh = {positions.data(), VERTICES, normals.data(), normals.size(), uvs.data(),
                                         uvs.size(), quads.data(), quads.size(), quad_uvs.data(), 4};
@@ -340,6 +346,8 @@ std::vector<uint8_t> draw_lit_grid(bool by_calls)
     face_gl.Lightfv(GL_LIGHT0, GL_POSITION, slanted);
     face_gl.Enable(GL_LIGHTING);
     face_gl.Enable(GL_LIGHT0);
+    if (culled)
+        face_gl.Enable(GL_CULL_FACE);
     const auto draw = [by_calls](GLenum mode, const FACE_GL_POLYGONS &mesh) {
         if (!by_calls) {
             face_gl.MeshPolygons(mode, mesh);
@@ -367,6 +375,7 @@ std::vector<uint8_t> draw_lit_grid(bool by_calls)
     face_gl.Translatef(0.05f, 0.02f, -0.4f);
     draw(GL_TRIANGLES, triangle_mesh);
     face_gl.Finish();
+    face_gl.Disable(GL_CULL_FACE);
     face_gl.Disable(GL_LIGHT0);
     face_gl.Disable(GL_LIGHTING);
     face_gl.DeleteTextures(1, &name);
@@ -479,18 +488,23 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
 }
 
 // The frame's mesh call draws what the calls it stands for draw, though it
-// places and lights each vertex once.
+// places and lights each vertex once, and sets up no corner of a polygon
+// the cull leaves out (whose corners still make their normals and
+// coordinates current for the next).
 TEST(OffscreenGl, TheSoftwareFramesMeshCallDrawsAsItsCalls)
 {
     install_headless_platform();
     ASSERT_TRUE(fg_opengl_init_software());
     ASSERT_NE(face_gl.MeshPolygons, nullptr);
-    const std::vector<uint8_t> meshed = draw_lit_grid(false);
-    const std::vector<uint8_t> called = draw_lit_grid(true);
-    EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const auto [drawn, differing] = drawn_and_differing(meshed, called);
-    EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
-    EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
+    for (const bool culled : {false, true}) {
+        SCOPED_TRACE(culled ? "culled" : "not culled");
+        const std::vector<uint8_t> meshed = draw_lit_grid(false, culled);
+        const std::vector<uint8_t> called = draw_lit_grid(true, culled);
+        EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const auto [drawn, differing] = drawn_and_differing(meshed, called);
+        EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
+        EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
+    }
     fg_opengl_shutdown();
 }
 
