@@ -1,6 +1,8 @@
 // play_framework.cpp - the common steps of the plays.
 #include "engine/play_framework.h"
 
+#include <cstring>
+
 #include "app/app_state.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
@@ -332,10 +334,13 @@ bool finish_plate_appearance(GAME *game, int32_t outcome)
             game->inning_left_on_base = static_cast<int16_t>(game->inning_left_on_base + left);
         }
     }
+    // Shifted through a copy of fixed size, which is a few moves: the
+    // overlapping shift in place was a call to the library's memmove.
     int32_t *recent = game->recent_outcomes[game->batting_side];
-    for (int i = 0; i + 1 < GAME_RECENT_OUTCOMES; ++i)
-        recent[i] = recent[i + 1];
-    recent[GAME_RECENT_OUTCOMES - 1] = outcome;
+    int32_t shifted[GAME_RECENT_OUTCOMES];
+    std::memcpy(shifted, recent + 1, sizeof(int32_t) * (GAME_RECENT_OUTCOMES - 1));
+    shifted[GAME_RECENT_OUTCOMES - 1] = outcome;
+    std::memcpy(recent, shifted, sizeof shifted);
     game->pa_over = 1;
     game->outcome_pending = 1;
     return true;
