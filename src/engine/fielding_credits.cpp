@@ -60,17 +60,36 @@ template <typename LINE> void add_third(LINE &line)
     }
 }
 
+// thirds thirds of an inning at once, as that many add_third make: within
+// 0..2 the further outs carry as a sum does, and from anywhere else they
+// take add_third's steps.
+void add_thirds_of(FIELDING_STATS &line, int32_t thirds)
+{
+    if (line.ipf >= 0 && line.ipf <= 2) {
+        const int32_t outs = line.ipf + thirds;
+        line.ip += outs / 3;
+        line.ipf = outs % 3;
+        return;
+    }
+    for (; thirds > 0; --thirds)
+        add_third(line);
+}
+
 // A third of an inning to the game line, and to the season line in a
 // regular-season game, of the fielder at each of the nine positions, and to
-// the league's line of the position where the game counts in one.
-template <bool SEASON, bool LEAGUE> void add_thirds(PLAYER *const *fielders, FIELDING_STATS *league_lines)
+// the league's line of the position where the game counts in one. True when
+// all nine positions had a fielder.
+template <bool SEASON, bool LEAGUE> bool add_thirds(PLAYER *const *fielders, FIELDING_STATS *league_lines)
 {
+    bool all_nine = true;
     // Unrolled: the count and the pointers' steps were a sixth of an out.
 #pragma GCC unroll 9
     for (int position = 1; position <= 9; ++position) {
         PLAYER *player = fielders[position];
-        if (!player)
+        if (!player) {
+            all_nine = false;
             continue;
+        }
         if (BASIC_FIELDING_STATS *line = player->cur_game_fielding_line.get())
             add_third(*line);
         if constexpr (SEASON)
@@ -79,6 +98,26 @@ template <bool SEASON, bool LEAGUE> void add_thirds(PLAYER *const *fielders, FIE
         if constexpr (LEAGUE)
             add_third(league_lines[position]);
     }
+    return all_nine;
+}
+
+// add_thirds with the league's lines, which a game played to its end with
+// all nine fielders on owes its outs until it ends: they are nine adds an
+// out, and nothing reads them between its steps.
+template <bool SEASON> void add_thirds_owing(GAME *game, PLAYER *const *fielders, FIELDING_STATS *league_lines)
+{
+    if (!game->playing_to_the_end || (game->league_lines_owed && game->league_lines_owed != league_lines)) {
+        add_thirds<SEASON, true>(fielders, league_lines);
+        return;
+    }
+    if (add_thirds<SEASON, false>(fielders, nullptr)) [[likely]] {
+        game->league_lines_owed = league_lines;
+        ++game->outs_owed_to_league_lines;
+        return;
+    }
+    for (int position = 1; position <= 9; ++position)
+        if (fielders[position])
+            add_third(league_lines[position]);
 }
 
 void count_plays(GAME *game, bool expected, bool made)
@@ -131,10 +170,23 @@ void record_out(GAME *game)
         league_lines = regular            ? game->league->league_fielding_stats
                        : exhibition(game) ? game->league->exhibition_fielding_stats
                                           : nullptr;
-    if (regular)
-        league_lines ? add_thirds<true, true>(fielders, league_lines) : add_thirds<true, false>(fielders, nullptr);
+    if (!league_lines)
+        regular ? add_thirds<true, false>(fielders, nullptr) : add_thirds<false, false>(fielders, nullptr);
     else
-        league_lines ? add_thirds<false, true>(fielders, league_lines) : add_thirds<false, false>(fielders, nullptr);
+        regular ? add_thirds_owing<true>(game, fielders, league_lines)
+                : add_thirds_owing<false>(game, fielders, league_lines);
+}
+
+void settle_outs_owed_to_league_lines(GAME *game)
+{
+    const int32_t outs = game->outs_owed_to_league_lines;
+    FIELDING_STATS *lines = game->league_lines_owed;
+    game->outs_owed_to_league_lines = 0;
+    game->league_lines_owed = nullptr;
+    if (outs == 0 || !lines)
+        return;
+    for (int position = 1; position <= 9; ++position)
+        add_thirds_of(lines[position], outs);
 }
 
 void credit_assist(GAME *game, int position)

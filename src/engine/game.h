@@ -24,6 +24,7 @@
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
+class FIELDING_STATS;
 class GAME_PBP;
 class GAME_PBP_SOUND;
 class GAME_REPLAY;
@@ -441,6 +442,11 @@ public:
     PLAYER *game_save_pitcher = nullptr;
     PLAYER *player_of_the_game = nullptr;
     uint8_t series_loser_winless = 0;   // the game's loser has won no game of its series
+    // Outs made in play_to_the_end with all nine fielders on, whose third of
+    // an inning each of the league's nine lines takes at the game's end
+    // (fielding_credits.cpp): nothing between its steps reads the lines.
+    int32_t outs_owed_to_league_lines = 0;
+    FIELDING_STATS *league_lines_owed = nullptr;
     // The league's real lineup of this game, searched once; null when none.
     const LEAGUE_HISTORICAL_LINEUP *historical_lineup = nullptr;
     uint8_t historical_lineup_searched = 0;

@@ -1,6 +1,8 @@
 // play_framework.cpp - the common steps of the plays.
 #include "engine/play_framework.h"
 
+#include <cstring>
+
 #include "app/app_state.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
@@ -16,20 +18,24 @@ namespace {
 
 constexpr uint8_t PLAY_FRAMEWORK_PINCH_HITTER = 11;
 
-void keep_appearance_record(GAME *game, PLAYER *batter)
+// The plate appearance's record, made by fill. A game keeping the details
+// adds it to the player's history; any other writes it straight into the
+// game's store, where it is only listed among his appearances of this game.
+template <typename FILL> void keep_appearance_record(GAME *game, PLAYER *batter, FILL fill)
 {
     if (game->stats_detail >= 2) {
-        batter->cur_plate_appearance_line = batter->add_plate_appearance_line(game->scratch_appearance, true);
+        SHORT_BATTING_STATS &record = game->scratch_appearance;
+        record = SHORT_BATTING_STATS();
+        fill(record);
+        batter->cur_plate_appearance_line = batter->add_plate_appearance_line(record, true);
         return;
     }
-    // Not kept in the player's history: the game's store holds it, and it
-    // is only listed among his appearances of this game.
-    SHORT_BATTING_STATS *line = game->appearance_store.acquire();
+    SHORT_BATTING_STATS *line = game->appearance_store.acquire();   // cleared
     if (!line) {
         batter->cur_plate_appearance_line = nullptr;
         return;
     }
-    *line = game->scratch_appearance;
+    fill(*line);
     if (batter->game_position == PLAY_FRAMEWORK_PINCH_HITTER)
         line->pinch = 1;
     batter->game_at_bat_lines.push_back(line);
@@ -223,23 +229,22 @@ void close_with(GAME *game, const PLATE_APPEARANCE_CLOSE &close, int32_t counted
     if (!batter)
         return;
     const SCHEDULED_GAME &scheduled = *game->scheduled_game;
-    SHORT_BATTING_STATS &record = game->scratch_appearance;
-    record = SHORT_BATTING_STATS();
-    record.game_id = scheduled.game_id;
-    record.inning = scheduled.innings;
-    record.base1 = game->runner_before[0] ? 1 : 0;
-    record.base2 = game->runner_before[1] ? 1 : 0;
-    record.base3 = game->runner_before[2] ? 1 : 0;
-    record.close = game_margin_within(game, 3) ? 1 : 0;
-    record.opponent_player_id = game->pitcher ? game->pitcher->player_id : 0;
-    record.team_id = static_cast<uint16_t>(batter->team_id);
-    record.balls = static_cast<uint8_t>(close.balls >= 0 ? close.balls : game->balls);
-    record.strikes = static_cast<uint8_t>(game->strikes);
-    record.outs = static_cast<uint8_t>(game->outs_before);
-    record.result = static_cast<uint8_t>(close.outcome);
-    record.sac = close.sacrifice || close.sacrifice_fly ? 1 : 0;
-    record.spot = static_cast<uint8_t>(game->batting_order_pos[game->batting_side] + 1);
-    keep_appearance_record(game, batter);
+    keep_appearance_record(game, batter, [&](SHORT_BATTING_STATS &record) {
+        record.game_id = scheduled.game_id;
+        record.inning = scheduled.innings;
+        record.base1 = game->runner_before[0] ? 1 : 0;
+        record.base2 = game->runner_before[1] ? 1 : 0;
+        record.base3 = game->runner_before[2] ? 1 : 0;
+        record.close = game_margin_within(game, 3) ? 1 : 0;
+        record.opponent_player_id = game->pitcher ? game->pitcher->player_id : 0;
+        record.team_id = static_cast<uint16_t>(batter->team_id);
+        record.balls = static_cast<uint8_t>(close.balls >= 0 ? close.balls : game->balls);
+        record.strikes = static_cast<uint8_t>(game->strikes);
+        record.outs = static_cast<uint8_t>(game->outs_before);
+        record.result = static_cast<uint8_t>(close.outcome);
+        record.sac = close.sacrifice || close.sacrifice_fly ? 1 : 0;
+        record.spot = static_cast<uint8_t>(game->batting_order_pos[game->batting_side] + 1);
+    });
 
     BASIC_BATTING_STATS &batting = game->scratch_batting;
     BASIC_PITCHING_STATS &pitching = game->scratch_pitching;
@@ -332,10 +337,13 @@ bool finish_plate_appearance(GAME *game, int32_t outcome)
             game->inning_left_on_base = static_cast<int16_t>(game->inning_left_on_base + left);
         }
     }
+    // Shifted through a copy of fixed size, which is a few moves: the
+    // overlapping shift in place was a call to the library's memmove.
     int32_t *recent = game->recent_outcomes[game->batting_side];
-    for (int i = 0; i + 1 < GAME_RECENT_OUTCOMES; ++i)
-        recent[i] = recent[i + 1];
-    recent[GAME_RECENT_OUTCOMES - 1] = outcome;
+    int32_t shifted[GAME_RECENT_OUTCOMES];
+    std::memcpy(shifted, recent + 1, sizeof(int32_t) * (GAME_RECENT_OUTCOMES - 1));
+    shifted[GAME_RECENT_OUTCOMES - 1] = outcome;
+    std::memcpy(recent, shifted, sizeof shifted);
     game->pa_over = 1;
     game->outcome_pending = 1;
     return true;

@@ -127,6 +127,51 @@ TEST_F(FieldingCredits, AnOutIsAThirdInEachLineItsGameTypeCountsIn)
     }
 }
 
+// A game played to its end owes the league's lines the outs made with all
+// nine fielders on until it is over: then each line holds what an add an out
+// made, from further outs of 0..2 and from a count past them alike, and the
+// outs made with a position vacated went in at once to the others.
+TEST_F(FieldingCredits, OutsOwedToTheLeagueLinesEndAsAnAddAnOutMakes)
+{
+    constexpr int VACATED = 4;
+    constexpr int OUTS = 7;
+    const int32_t starting_ipf[10] = {0, 0, 1, 2, 0, 5, 0, 1, 20, -5};
+    FIELDING_STATS expected[10];
+    for (int played_to_the_end = 0; played_to_the_end <= 1; ++played_to_the_end) {
+        SCOPED_TRACE(played_to_the_end);
+        for (int position = 1; position <= 9; ++position) {
+            league->league_fielding_stats[position] = FIELDING_STATS();
+            league->league_fielding_stats[position].ip = 10;
+            league->league_fielding_stats[position].ipf = starting_ipf[position];
+        }
+        start();
+        made->playing_to_the_end = static_cast<uint8_t>(played_to_the_end);
+        PLAYER *vacated = fielder(VACATED);
+        for (int out = 0; out < OUTS; ++out) {
+            made->teams[made->fielding_side]->position_player[VACATED] = out == 3 ? nullptr : vacated;
+            record_out(made.get());
+            made->outs = 0;
+        }
+        made->teams[made->fielding_side]->position_player[VACATED] = vacated;
+        if (played_to_the_end) {
+            EXPECT_EQ(league->league_fielding_stats[VACATED].ipf, starting_ipf[VACATED]);   // owed, not yet in
+            settle_outs_owed_to_league_lines(made.get());
+            settle_outs_owed_to_league_lines(made.get());   // owes nothing twice
+        }
+        for (int position = 1; position <= 9; ++position) {
+            SCOPED_TRACE(position);
+            const FIELDING_STATS &line = league->league_fielding_stats[position];
+            if (!played_to_the_end) {
+                expected[position] = line;
+                continue;
+            }
+            EXPECT_EQ(line.ip, expected[position].ip);
+            EXPECT_EQ(line.ipf, expected[position].ipf);
+        }
+        finish_game(made.get());
+    }
+}
+
 TEST_F(FieldingCredits, AnErrorTheBatterReachesOnCountsAsReachedOnError)
 {
     start();

@@ -286,20 +286,10 @@ int play_injury_length_class(int days, bool career_ending)
 
 namespace {
 
-// The draws and the injury of a play that can hurt: apart, so that the many
-// plays that cannot (no injuries, an exhibition) leave before its set-up.
+// The injury of a play whose chance came up: apart, so that the many plays
+// that draw no injury leave after their one draw, before its set-up.
 [[gnu::noinline]] bool injure_in_play(GAME *game, int kind, PLAYER *player, const WORLD *world)
 {
-    const int weight = play_injury_weight(game, kind, player);
-    if (kind == PI_PITCHING && game->force_pitcher_injury) {
-        game->force_pitcher_injury = 0;
-    } else {
-        if (kind == PI_PITCHING)
-            game->force_pitcher_injury = 0;
-        if (weight <= 0
-            || !random_chance_percent(weight, play_injury_range(kind), round_to_int(game->injury_factor * 100)))
-            return false;
-    }
     int days = draw_play_injury_length(kind);
     const bool career_ending = days == 0;
     const DATABASE *database = get_loaded_database();
@@ -375,6 +365,16 @@ bool check_play_injury(GAME *game, int kind, PLAYER *player)
     const int type = game->scheduled_game ? game->scheduled_game->game_type : static_cast<int>(GT_REGULAR);
     if (!world || !world->injuries_enabled || type == GT_EXHIBITION || type == GT_ALLSTAR)
         return false;
+    const int weight = play_injury_weight(game, kind, player);
+    if (kind == PI_PITCHING && game->force_pitcher_injury) {
+        game->force_pitcher_injury = 0;
+    } else {
+        if (kind == PI_PITCHING)
+            game->force_pitcher_injury = 0;
+        if (weight <= 0
+            || !random_chance_percent(weight, play_injury_range(kind), round_to_int(game->injury_factor * 100)))
+            [[likely]] return false;
+    }
     return injure_in_play(game, kind, player, world);
 }
 
