@@ -101,12 +101,15 @@ enum SAVE_SCOPE : uint8_t {
 // places in the orders, the pitcher, the batter and the runners), copied
 // and compared as the bytes they lie in, as it is read on every pitch; and
 // the infield's alignment and a bunt tried. Bytes that hold more than the
-// call reads can only make it called afresh.
+// call reads can only make it called afresh. With the engine's own parts in
+// between, only the alignment can move (the bench search's own changes of
+// batter or runner drop the kept call): then only it is kept, and whole is 0.
 constexpr int BATTING_CALL_SITUATION_BYTES = 58;
 struct BATTING_CALL_READING {
     unsigned char situation[BATTING_CALL_SITUATION_BYTES] = {};
     int32_t infield_alignment = 0;
     uint8_t bunt_attempted = 0;
+    uint8_t whole = 1;
 };
 
 // What a batting call worked out before each of its draws that a reading

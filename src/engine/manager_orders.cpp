@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_fielders.h"
+#include "engine/game_parts.h"
 #include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -1287,14 +1288,25 @@ void decide_batting_order_before_changes(GAME *game)
     const uint32_t state = get_game_random_state();
     call_noting_chances(game, &game->kept_call_chances);
     game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : CALL_DREW;
-    read_for_batting_call(game, &game->kept_call_reading);
+    // Up to the step's call the engine's own parts write, of all the call
+    // reads, only the infield's alignment (decide_alignment): the bench
+    // search's pinch hitter and runner, its only other changes, drop the
+    // kept call, and the pitching order, the snapshot and the outcome's
+    // draws move none of the situation. Other parts may move anything.
+    BATTING_CALL_READING &reading = game->kept_call_reading;
+    const bool whole = !own_parts_up_to_batting_call();
+    reading.whole = whole;
+    reading.infield_alignment = game->infield_alignment;
+    if (whole) [[unlikely]]
+        read_for_batting_call(game, &reading);
 }
 
 bool take_kept_batting_call(GAME *game)
 {
     const int32_t call = game->kept_batting_call;
     game->kept_batting_call = 0;
-    if (!call || !reads_as_kept(game, game->kept_call_reading))
+    const BATTING_CALL_READING &kept = game->kept_call_reading;
+    if (!call || game->infield_alignment != kept.infield_alignment || (kept.whole && !reads_as_kept(game, kept)))
         return false;
     if (call != CALL_DREW) {
         game->batting_order_call = call;
