@@ -157,6 +157,14 @@ struct KEPT_RUNNER_CHANCES {
     KEPT_STEAL steal;
 };
 
+// The pitcher's throw-over's factors before the count's, kept with their
+// situation (their own value whether the target plays as a pitcher; their
+// player the target).
+struct KEPT_THROW_OVER {
+    KEPT_SITUATION situation;
+    double factor = 0;
+};
+
 // One game. It refers to its scheduled game, league, teams, park and
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
@@ -390,6 +398,9 @@ public:
     // The steal's chance before the count, kept the same way: a plate
     // appearance's pitches mostly meet the same runners (manager_orders.cpp).
     KEPT_RUNNER_CHANCES kept_runner_chances;
+    // The throw-over's factors before the count, kept the same way: a plate
+    // appearance's pitches mostly throw at the same runner.
+    KEPT_THROW_OVER kept_throw_over;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;
