@@ -102,12 +102,15 @@ enum SAVE_SCOPE : uint8_t {
 // places in the orders, the pitcher, the batter and the runners), copied
 // and compared as the bytes they lie in, as it is read on every pitch; and
 // the infield's alignment and a bunt tried. Bytes that hold more than the
-// call reads can only make it called afresh.
+// call reads can only make it called afresh. With the engine's own parts in
+// between, only the alignment can move (the bench search's own changes of
+// batter or runner drop the kept call): then only it is kept, and whole is 0.
 constexpr int BATTING_CALL_SITUATION_BYTES = 58;
 struct BATTING_CALL_READING {
     unsigned char situation[BATTING_CALL_SITUATION_BYTES] = {};
     int32_t infield_alignment = 0;
     uint8_t bunt_attempted = 0;
+    uint8_t whole = 1;
 };
 
 // What a batting call worked out before each of its draws that a reading
@@ -153,6 +156,14 @@ struct KEPT_STEAL {
 struct KEPT_RUNNER_CHANCES {
     KEPT_SITUATION situation;
     KEPT_STEAL steal;
+};
+
+// The pitcher's throw-over's factors before the count's, kept with their
+// situation (their own value whether the target plays as a pitcher; their
+// player the target).
+struct KEPT_THROW_OVER {
+    KEPT_SITUATION situation;
+    double factor = 0;
 };
 
 // One game. It refers to its scheduled game, league, teams, park and
@@ -388,6 +399,9 @@ public:
     // The steal's chance before the count, kept the same way: a plate
     // appearance's pitches mostly meet the same runners (manager_orders.cpp).
     KEPT_RUNNER_CHANCES kept_runner_chances;
+    // The throw-over's factors before the count, kept the same way: a plate
+    // appearance's pitches mostly throw at the same runner.
+    KEPT_THROW_OVER kept_throw_over;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

@@ -87,7 +87,20 @@ GAME_PARTS make_default_parts()
 const GAME_PARTS engine_parts = make_default_parts();
 GAME_PARTS installed_parts = engine_parts;
 
+bool up_to_batting_call_own(const GAME_PARTS &parts)
+{
+    const GAME_PARTS &own = engine_parts;
+    return parts.batting_side_substitutions == own.batting_side_substitutions
+           && parts.decide_pitching_order == own.decide_pitching_order
+           && parts.decide_alignment == own.decide_alignment && parts.decide_pa_outcome == own.decide_pa_outcome
+           && parts.draw_batted_ball == own.draw_batted_ball && parts.choose_fielder == own.choose_fielder
+           && parts.set_ball_speed == own.set_ball_speed && parts.set_fielder_range == own.set_fielder_range
+           && parts.assign_outfield_backup == own.assign_outfield_backup;
+}
+
 }   // namespace
+
+bool game_parts_detail::own_parts_up_to_batting_call = true;
 
 const GAME_PARTS &game_parts()
 {
@@ -102,4 +115,5 @@ const GAME_PARTS &default_game_parts()
 void set_game_parts(const GAME_PARTS &parts)
 {
     installed_parts = parts;
+    game_parts_detail::own_parts_up_to_batting_call = up_to_batting_call_own(parts);
 }

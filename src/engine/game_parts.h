@@ -64,3 +64,17 @@ struct GAME_PARTS {
 [[gnu::const]] const GAME_PARTS &game_parts();
 const GAME_PARTS &default_game_parts();
 void set_game_parts(const GAME_PARTS &parts);
+
+namespace game_parts_detail {
+extern bool own_parts_up_to_batting_call;
+}
+
+// Whether the table's parts from the batting side's substitutions up to the
+// step's batting call are the engine's own: between the bench search's call
+// and the step's they move nothing a batting call reads but the infield's
+// alignment (manager_orders.cpp). Asked on every pitch, so kept with the
+// table.
+inline bool own_parts_up_to_batting_call()
+{
+    return game_parts_detail::own_parts_up_to_batting_call;
+}

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_fielders.h"
+#include "engine/game_parts.h"
 #include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -136,43 +137,6 @@ double throw_over_speed(int speed)
     if (speed <= 160) return 1;
     if (speed <= 180) return 1.5;
     return 2;
-}
-
-void throw_over(GAME *game)
-{
-    PLAYER *target = nullptr;
-    bool to_second = false;
-    if (game->runner[1] && !game->runner[2]) {
-        if (game->strikes > 0 || game->balls < 3) {
-            target = game->runner[1];
-            to_second = true;
-        }
-    } else if (game->runner[0] && !game->runner[1]) {
-        target = game->runner[0];
-    }
-    if (!target)
-        return;
-    const int fielding = game->fielding_side;
-    int32_t h = side_sliders(game, fielding)[SS_HOLD_RUNNERS];
-    const int lead = side_lead(game, fielding);
-    if (game_inning(game) > 7 && ((lead >= 1 && lead <= 3 && h < 4) || lead >= count_runners_on_base(game) + 1))
-        h = -5;
-    const int speed = target->running_ratings.speed;
-    double t = 1 + 0.15 * h + throw_over_speed(speed);
-    if (manager_orders_is_pitcher(target) && speed < 100)
-        t = 0;
-    t *= 1 + 0.3 * tendencies(game).strategy_stealing;
-    t *= count_times_outs(game, speed);
-    t *= to_second ? 0.06 : 0.95;
-    t *= 2 * target->running_ratings.stealing + 150;
-    const int d = std::min(1000, round_to_int(t));
-    if (d <= 0)
-        return;
-    // At the usual frequency the chance is the draw at most d, read from the
-    // raw draw against its bound: asked on most pitches with a runner on.
-    const int32_t frequency = app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY);
-    if (frequency == 100 ? random_number_at_most<3000, 1000>(d) : random_chance_percent(d, 3000, frequency))
-        game->pitching_order = to_second ? PO_THROW_TO_SECOND : PO_THROW_TO_FIRST;
 }
 
 // ---- decide_batting_order
@@ -982,6 +946,84 @@ bool pitch_around_wanted(const GAME *game)
 
 namespace {
 
+// The throw-over's factors before the count's: the fielding side's hold
+// slider (none late in a game it leads) with the target's speed, and the
+// league's stealing tendency.
+double throw_over_factor(const GAME *game, const PLAYER *target)
+{
+    const int fielding = game->fielding_side;
+    int32_t h = side_sliders(game, fielding)[SS_HOLD_RUNNERS];
+    const int lead = side_lead(game, fielding);
+    if (game_inning(game) > 7 && ((lead >= 1 && lead <= 3 && h < 4) || lead >= count_runners_on_base(game) + 1))
+        h = -5;
+    const int speed = target->running_ratings.speed;
+    double t = 1 + 0.15 * h + throw_over_speed(speed);
+    if (manager_orders_is_pitcher(target) && speed < 100)
+        t = 0;
+    return t * (1 + 0.3 * tendencies(game).strategy_stealing);
+}
+
+// The throw-over's situation: its own value whether the target plays as a
+// pitcher; its player the target.
+[[gnu::always_inline]] inline KEPT_SITUATION throw_over_situation(const GAME *game, const PLAYER *target)
+{
+    return situation_now(game, manager_orders_is_pitcher(target) ? 1u : 0u, target);
+}
+
+// throw_over_factor, kept with its situation: apart, so that the kept
+// factor taken, in line, saves no registers.
+[[gnu::noinline]] double keep_throw_over_factor(GAME *game, const PLAYER *target)
+{
+    KEPT_THROW_OVER &kept = game->kept_throw_over;
+    kept.situation = throw_over_situation(game, target);
+    kept.factor = throw_over_factor(game, target);
+    return kept.factor;
+}
+
+// throw_over_factor, kept while the game is played to its end: it draws
+// nothing and reads neither the count nor the outs' share, and a plate
+// appearance's pitches mostly throw at the same runner in the same
+// situation. The target's ratings, the fielding side's sliders and the
+// league's tendencies stay through a game played to its end.
+[[gnu::always_inline]] inline double throw_over_factor_kept(GAME *game, const PLAYER *target)
+{
+    if (!game->playing_to_the_end)
+        return throw_over_factor(game, target);
+    const KEPT_THROW_OVER &kept = game->kept_throw_over;
+    if (!situation_unmoved(kept.situation, throw_over_situation(game, target)))
+        return keep_throw_over_factor(game, target);
+    return kept.factor;
+}
+
+void throw_over(GAME *game)
+{
+    PLAYER *target = nullptr;
+    bool to_second = false;
+    if (game->runner[1] && !game->runner[2]) {
+        if (game->strikes > 0 || game->balls < 3) {
+            target = game->runner[1];
+            to_second = true;
+        }
+    } else if (game->runner[0] && !game->runner[1]) {
+        target = game->runner[0];
+    }
+    if (!target)
+        return;
+    const int speed = target->running_ratings.speed;
+    double t = throw_over_factor_kept(game, target);
+    t *= count_times_outs(game, speed);
+    t *= to_second ? 0.06 : 0.95;
+    t *= 2 * target->running_ratings.stealing + 150;
+    const int d = std::min(1000, round_to_int(t));
+    if (d <= 0)
+        return;
+    // At the usual frequency the chance is the draw at most d, read from the
+    // raw draw against its bound: asked on most pitches with a runner on.
+    const int32_t frequency = app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY);
+    if (frequency == 100 ? random_number_at_most<3000, 1000>(d) : random_chance_percent(d, 3000, frequency))
+        game->pitching_order = to_second ? PO_THROW_TO_SECOND : PO_THROW_TO_FIRST;
+}
+
 // decide_pitching_order with a runner on: apart, so that the bases empty,
 // where most pitches end, save no registers.
 [[gnu::noinline]] void order_with_runners_on(GAME *game)
@@ -1287,14 +1329,25 @@ void decide_batting_order_before_changes(GAME *game)
     const uint32_t state = get_game_random_state();
     call_noting_chances(game, &game->kept_call_chances);
     game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : CALL_DREW;
-    read_for_batting_call(game, &game->kept_call_reading);
+    // Up to the step's call the engine's own parts write, of all the call
+    // reads, only the infield's alignment (decide_alignment): the bench
+    // search's pinch hitter and runner, its only other changes, drop the
+    // kept call, and the pitching order, the snapshot and the outcome's
+    // draws move none of the situation. Other parts may move anything.
+    BATTING_CALL_READING &reading = game->kept_call_reading;
+    const bool whole = !own_parts_up_to_batting_call();
+    reading.whole = whole;
+    reading.infield_alignment = game->infield_alignment;
+    if (whole) [[unlikely]]
+        read_for_batting_call(game, &reading);
 }
 
 bool take_kept_batting_call(GAME *game)
 {
     const int32_t call = game->kept_batting_call;
     game->kept_batting_call = 0;
-    if (!call || !reads_as_kept(game, game->kept_call_reading))
+    const BATTING_CALL_READING &kept = game->kept_call_reading;
+    if (!call || game->infield_alignment != kept.infield_alignment || (kept.whole && !reads_as_kept(game, kept)))
         return false;
     if (call != CALL_DREW) {
         game->batting_order_call = call;

@@ -15,6 +15,7 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/game_parts.h"
 #include "engine/game_step.h"
 #include "engine/manager.h"
 #include "engine/play_processing.h"
@@ -888,9 +889,17 @@ TEST_F(Manager, ACallThatDrewIsMadeAgainWithTheSameDrawsAsAWholeCall)
 // calls, moved alone, has the call made afresh, whether the bench search's
 // call drew (a bunt for a hit into a normal infield) or not (the third
 // baseman in); so does the other side's place in its order, which lies
-// among the situation's bytes compared.
+// among the situation's bytes compared. Of those the engine's own parts move
+// only the infield (above), so the whole reading is kept where a part of
+// theirs is another.
 TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
 {
+    const GAME_PARTS own = game_parts();
+    ASSERT_TRUE(own_parts_up_to_batting_call());
+    GAME_PARTS another = own;
+    another.decide_pa_outcome = [](GAME *) {};
+    set_game_parts(another);
+    ASSERT_FALSE(own_parts_up_to_batting_call());
     struct CASE {
         const char *name;
         void (*move)(GAME *game, PLAYER *other);
@@ -946,6 +955,7 @@ TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
             made->batting_order_pos[1] = other_order;
             made->batter = batter;
         }
+    set_game_parts(own);
 }
 
 // A call with nobody on first, or with first taken and second open at 3-0

@@ -18,6 +18,7 @@
 #include "model/teams/team_strategy.h"
 #include "model/teams/stamped_id_slots.h"
 #include "platform/data_device.h"
+#include "platform/inline_vector.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
@@ -36,6 +37,7 @@ class SQLDB_TABLE_OBJECT;
 enum class CONTROL_KIND : int;   // links/ai.h
 
 constexpr int TEAM_ROSTER_SLOTS = 200;     // each roster list; 0 marks a free slot
+constexpr size_t GAME_ROSTER_KEPT_ROOM = 48;  // a kept game roster's players held without a heap block
 constexpr int TEAM_AFFILIATE_SLOTS = 20;
 constexpr int TEAM_RESERVED_INTS = 5;
 
@@ -761,6 +763,19 @@ public:
         uint32_t player_table_revision = 0;
     };
     KEPT_ROSTER kept_roster;
+    // Run time: what get_game_roster listed last, with the list's slots as
+    // they stood, which list it was, and the player table's stamp and
+    // revision: a game's set-up and its roster check ask in a row, and a
+    // team's next game mostly finds its roster as the last one left it.
+    struct KEPT_GAME_ROSTER {
+        INLINE_VECTOR<void *, GAME_ROSTER_KEPT_ROOM> players;   // PLAYER records, inline for any active roster
+        int32_t slots[TEAM_ROSTER_SLOTS] = {};
+        bool playoff = false;
+        const void *database = nullptr;
+        uint64_t player_slots_stamp = 0;
+        uint32_t player_table_revision = 0;
+    };
+    KEPT_GAME_ROSTER kept_game_roster;
     // Run time: what the sorted lists sorted last, made when first asked.
     struct KEPT_SORTED_LISTS {
         KEPT_LISTED_IDS<TEAM_ROSTER_SLOTS> active;

@@ -3,6 +3,7 @@
 #include "model/teams/team.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "app/app_state.h"
@@ -293,8 +294,30 @@ void TEAM::get_active_roster(bool force_active)
 
 void TEAM::get_game_roster()
 {
+    const bool playoff = uses_playoff_roster(*this);
+    const ROSTER_LIST &list = playoff ? playoff_roster : active_roster;
+    const DATABASE *database = rosters_main_database();
+    // The ids need not be resolved again while the list's slots and the
+    // player table's stand, and the game roster holds what they gave.
+    KEPT_GAME_ROSTER &kept = kept_game_roster;
+    if (database && kept.database == database && kept.playoff == playoff
+        && kept.player_slots_stamp == database->player_slots_stamp
+        && kept.player_table_revision == database->players_by_id.revision()
+        && std::memcmp(kept.slots, list, sizeof list) == 0
+        && game_players.holds_exactly(kept.players.data(), static_cast<int32_t>(kept.players.size())))
+        return;
     game_players.clear_elements();
-    append_valid_players(uses_playoff_roster(*this) ? playoff_roster : active_roster, &game_players);
+    append_valid_players(list, &game_players);
+    kept.database = database;
+    if (!database)
+        return;
+    kept.players.clear();
+    for (int32_t i = 0; i < game_players.count(); ++i)
+        kept.players.push_back(game_players.get(i));
+    std::memcpy(kept.slots, list, sizeof list);
+    kept.playoff = playoff;
+    kept.player_slots_stamp = database->player_slots_stamp;
+    kept.player_table_revision = database->players_by_id.revision();
 }
 
 void TEAM::get_playoff_roster()

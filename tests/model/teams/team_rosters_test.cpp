@@ -204,6 +204,43 @@ TEST_F(TeamRosters, KeptOrganizationRosterFollowsEveryChange)
     }
 }
 
+// The game roster is kept between calls: each change it is made from, and
+// any change to the list itself between calls, shows in the next call as
+// listing afresh would give it.
+TEST_F(TeamRosters, KeptGameRosterFollowsEveryChange)
+{
+    const auto listed_afresh = [this] {
+        std::vector<int32_t> ids;
+        for (int32_t id : top->active_roster)
+            if (id > 0 && loaded.get_player(id))
+                ids.push_back(id);
+        return ids;
+    };
+    put(top->active_roster, 3, players[0]);
+    put(top->active_roster, 150, players[1]);
+    const int32_t not_yet_made = loaded.players_by_id.count() + 1;
+    const struct STEP {
+        const char *what;
+        std::function<void()> change;
+    } steps[] = {
+        {"first listing", [] {}},
+        {"a player added", [&] { put(top->active_roster, 199, players[2]); }},
+        {"two swapped", [&] { std::swap(top->active_roster[3], top->active_roster[150]); }},
+        {"an id that named nobody", [&] { top->active_roster[0] = not_yet_made; }},
+        {"the player made for it", [&] { ASSERT_EQ(add_player()->player_id, not_yet_made); }},
+        {"a slot cleared", [&] { top->active_roster[150] = 0; }},
+        {"the list put in another's place", [&] { ASSERT_TRUE(top->game_players.set(0, players[6])); }},
+        {"the list emptied", [&] { top->game_players.clear_elements(); }},
+    };
+    for (const STEP &step : steps) {
+        step.change();
+        top->get_game_roster();
+        EXPECT_EQ(ids_of(top->game_players), listed_afresh()) << step.what;
+        top->get_game_roster();   // the kept list, unchanged
+        EXPECT_EQ(ids_of(top->game_players), listed_afresh()) << step.what << ", asked again";
+    }
+}
+
 TEST_F(TeamRosters, PositionCountsComparePitchersByRole)
 {
     players[0]->position = POSITION_PITCHER;
