@@ -22,7 +22,6 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
-#include "platform/inline_vector.h"
 #include "platform/prefetch.h"
 #include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
@@ -381,41 +380,42 @@ void update_player_morale(TEAM *team)
     if (!team || !world || !world->morale_system || !database)
         return;
     MORALE_DAY day(*team);
-    // Copies: the lists as the day's upkeep began, whatever it sets off.
-    const SORTED_ROSTER_IDS active = team->sorted_active_roster();
-    const SORTED_ROSTER_IDS disabled = team->sorted_disabled_list();
+    // The lists as the day's upkeep began, whatever it sets off: one set of
+    // both, each player found in it by his id's slot.
+    constexpr uint8_t ACTIVE = ROSTER_ID_SET::ACTIVE;
+    constexpr uint8_t DISABLED = ROSTER_ID_SET::OWN_DISABLED;
+    const ROSTER_ID_SET lists(*team, ACTIVE | DISABLED);
     const bool in_season = day.league && (day.league->league_state == LEAGUE_STATE_REGULAR_SEASON
                                           || day.league->league_state == LEAGUE_STATE_PLAYOFFS);
 
     // Before anything moves, each player's morale, by his place on list 1.
-    // Held in place: this runs daily for every team.
-    INLINE_VECTOR<PLAYER *, 64> players;
-    INLINE_VECTOR<int, 64> before;
+    // Held in place, in room for every slot: this runs daily for every team.
+    constexpr size_t ROOM = TEAM_ROSTER_SLOTS;
+    static_assert(decltype(team->roster)::size() == ROOM);
+    PLAYER *roster[ROOM];
+    int morale_before[ROOM];
+    size_t count = 0;
     for_each_listed_id(team->roster.read(), team->roster.size(), [&](int32_t id) {
         if (PLAYER *player = database->get_player(id))
-            players.push_back(player);
+            roster[count++] = player;
     });
     const auto prefetch = [&](const PLAYER &player) {
         prefetch_morale_fields(player);
         if (in_season)
             prefetch_in_season_fields(player);
     };
-    // The lists are filled once: their room and length are read once, not
-    // asked again past each player's calls.
-    const size_t count = players.size();
-    PLAYER *const *const roster = players.data();
     for (size_t i = 0; i < count && i < MORALE_PREFETCH_AHEAD; ++i)
         prefetch(*roster[i]);
     for (size_t i = 0; i < count; ++i) {
         if (i + MORALE_PREFETCH_AHEAD < count)
             prefetch(*roster[i + MORALE_PREFETCH_AHEAD]);
-        before.push_back(roster[i]->compute_morale());
+        morale_before[i] = roster[i]->compute_morale();
     }
-    const int *const morale_before = before.data();
 
     for (size_t i = 0; i < count; ++i) {
         PLAYER &player = *roster[i];
-        if (active.holds(player.player_id)) {
+        const uint8_t listed = lists.lists_of(player.player_id);
+        if (listed & ACTIVE) {
             if (player.trade_status == ON_TRADING_BLOCK)
                 player.add_player_event(EVENT_ON_TRADING_BLOCK);
             if (!in_season) {
@@ -435,7 +435,7 @@ void update_player_morale(TEAM *team)
             }
             if (in_season)
                 day.in_season(player, morale_before[i]);
-        } else if (!disabled.holds(player.player_id) && player.expectation != EXPECTS_NOTHING) {
+        } else if (!(listed & DISABLED) && player.expectation != EXPECTS_NOTHING) {
             player.morale_player_role =
                 static_cast<int16_t>(player.morale_player_role - round_to_int(50 * loyalty_factor(player)));
         }

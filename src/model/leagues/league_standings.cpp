@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "utilities/performance_profiler.h"
 
 namespace {
@@ -237,6 +238,90 @@ TEAM *league_standings_nth(const PTRARRAY &list, int32_t number)
     return list.get_as<TEAM>(number - 1);
 }
 
+// What the wild-card race changes of a team's standing.
+struct STANDING_FIGURES {
+    double gb = 0;
+    int32_t standing_flag = 0;
+    int16_t magic_number = 0;
+    int16_t pos = 0;
+
+    static STANDING_FIGURES of(const TEAM &team)
+    {
+        return {team.gb, team.standing_flag, team.magic_number, team.pos};
+    }
+    void put_back(TEAM *team) const
+    {
+        team->gb = gb;
+        team->standing_flag = standing_flag;
+        team->magic_number = magic_number;
+        team->pos = pos;
+    }
+};
+
+// The wild-card race of each sub league, over standings just computed: its
+// teams' marks, games behind, magic numbers and places.
+void mark_wild_card_race(const LEAGUE &league)
+{
+    const int32_t wild_cards = league.num_wild_cards;
+    if (wild_cards == 0)
+        return;
+    const uint16_t games = league.rules_schedule_games_per_team;
+    for (int32_t s = 0; s < league.sub_league_count(); ++s) {
+        const SUB_LEAGUE &sub_league = *league.get_sub_league(s);
+        PTRARRAY race;
+        for (int32_t d = 0; d < sub_league.division_count(); ++d) {
+            PTRARRAY list;
+            list_standings_teams(league, *sub_league.get_division(d), &list);
+            if (list.count() == 0)
+                return;
+            list.sort(games_behind_order, 0);
+            TEAM *first = list.get_as<TEAM>(0);
+            first->standing_flag = 1;
+            for (int32_t i = 1; i < list.count(); ++i) {
+                TEAM *team = list.get_as<TEAM>(i);
+                const bool tied = team->gb == first->gb;
+                if (i == 1) {
+                    if (tied) {
+                        first->standing_flag = 0;
+                        race.add(first);
+                    } else {
+                        first->pos = 0;
+                    }
+                }
+                if (tied || team->gb > 0) {
+                    team->standing_flag = 0;
+                    race.add(team);
+                }
+            }
+        }
+        const int32_t n = race.count();
+        race.sort(record_order, 0);
+        if (n <= 1)
+            continue;
+        const TEAM *holder = nullptr;
+        for (int32_t i = 0; i < n && i < wild_cards; ++i) {
+            TEAM *team = race.get_as<TEAM>(i);
+            team->gb = 0;
+            team->standing_flag = 2;
+        }
+        if (n >= wild_cards)
+            holder = race.get_as<TEAM>(wild_cards - 1);
+        for (int32_t i = wild_cards; holder && i < n; ++i) {
+            TEAM *team = race.get_as<TEAM>(i);
+            team->gb = (team->g - holder->g) * 0.5 + (holder->w - team->w);
+        }
+        race.sort(games_behind_order, 0);
+        for (int32_t k = 0; k < n; ++k) {
+            TEAM *team = race.get_as<TEAM>(k);
+            if (team->gb == 0 && n > wild_cards)
+                team->magic_number = magic_against(games, *race.get_as<TEAM>(wild_cards), *team);
+            else
+                team->magic_number = 1000;
+            team->pos = static_cast<int16_t>(team->gb > 0 ? k + 1 : 1);
+        }
+    }
+}
+
 } // namespace
 
 int16_t compare_teams_by_seed_key(const void *element_a, const void *element_b, intptr_t)
@@ -308,64 +393,7 @@ void LEAGUE::compute_standings()
 void LEAGUE::compute_playoff_standings()
 {
     compute_standings();
-    const int32_t wild_cards = num_wild_cards;
-    if (wild_cards == 0)
-        return;
-    const uint16_t games = rules_schedule_games_per_team;
-    for (int32_t s = 0; s < sub_league_count(); ++s) {
-        const SUB_LEAGUE &sub_league = *get_sub_league(s);
-        PTRARRAY race;
-        for (int32_t d = 0; d < sub_league.division_count(); ++d) {
-            PTRARRAY list;
-            list_standings_teams(*this, *sub_league.get_division(d), &list);
-            if (list.count() == 0)
-                return;
-            list.sort(games_behind_order, 0);
-            TEAM *first = list.get_as<TEAM>(0);
-            first->standing_flag = 1;
-            for (int32_t i = 1; i < list.count(); ++i) {
-                TEAM *team = list.get_as<TEAM>(i);
-                const bool tied = team->gb == first->gb;
-                if (i == 1) {
-                    if (tied) {
-                        first->standing_flag = 0;
-                        race.add(first);
-                    } else {
-                        first->pos = 0;
-                    }
-                }
-                if (tied || team->gb > 0) {
-                    team->standing_flag = 0;
-                    race.add(team);
-                }
-            }
-        }
-        const int32_t n = race.count();
-        race.sort(record_order, 0);
-        if (n <= 1)
-            continue;
-        const TEAM *holder = nullptr;
-        for (int32_t i = 0; i < n && i < wild_cards; ++i) {
-            TEAM *team = race.get_as<TEAM>(i);
-            team->gb = 0;
-            team->standing_flag = 2;
-        }
-        if (n >= wild_cards)
-            holder = race.get_as<TEAM>(wild_cards - 1);
-        for (int32_t i = wild_cards; holder && i < n; ++i) {
-            TEAM *team = race.get_as<TEAM>(i);
-            team->gb = (team->g - holder->g) * 0.5 + (holder->w - team->w);
-        }
-        race.sort(games_behind_order, 0);
-        for (int32_t k = 0; k < n; ++k) {
-            TEAM *team = race.get_as<TEAM>(k);
-            if (team->gb == 0 && n > wild_cards)
-                team->magic_number = magic_against(games, *race.get_as<TEAM>(wild_cards), *team);
-            else
-                team->magic_number = 1000;
-            team->pos = static_cast<int16_t>(team->gb > 0 ? k + 1 : 1);
-        }
-    }
+    mark_wild_card_race(*this);
 }
 
 void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
@@ -424,7 +452,14 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
                 team->games_back_rounded = round_games_behind(team->gb);
             }
         }
-        compute_playoff_standings();
+        // The standings stand as computed (the marks above are none of their
+        // inputs): the race is marked over them, and each team's figures the
+        // race moves are put back after, as computing the standings again
+        // would leave them.
+        INLINE_VECTOR<STANDING_FIGURES, 64> standing;
+        for (int32_t i = 0; i < teams.count(); ++i)
+            standing.push_back(STANDING_FIGURES::of(*teams.get_as<TEAM>(i)));
+        mark_wild_card_race(*this);
         const uint16_t games = rules_schedule_games_per_team;
         for (int32_t i = 0; i < teams.count(); ++i) {
             TEAM *team = teams.get_as<TEAM>(i);
@@ -439,6 +474,9 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
             if (team->games_back_rounded > games - team->g)
                 team->playoff_mark = 3;
         }
+        for (int32_t i = 0; i < teams.count(); ++i)
+            standing[static_cast<size_t>(i)].put_back(teams.get_as<TEAM>(i));
+        return;
     }
     compute_standings();
 }

@@ -31,6 +31,8 @@ ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team, uint8_t gathered)
     if (gathered & DISABLED)
         for (const TEAM *member : walk_organization(team))
             add(member->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
+    if (gathered & OWN_DISABLED)
+        add(team.disabled_list, TEAM_ROSTER_SLOTS, OWN_DISABLED);
 }
 
 void ROSTER_ID_SET::insert(int32_t id, uint8_t list)

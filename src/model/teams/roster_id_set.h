@@ -26,10 +26,12 @@ public:
     static constexpr uint8_t ACTIVE = 1;      // the team's active roster
     static constexpr uint8_t FORTY_MAN = 2;   // the team's 40-man roster
     static constexpr uint8_t DISABLED = 4;    // a disabled list of the organisation
+    static constexpr uint8_t OWN_DISABLED = 8;   // the team's own disabled list
 
     // The team's active and 40-man rosters and the disabled lists of the
-    // team and of every team below it, each team once; only the kinds named
-    // in gathered (a pass that asks of one kind gathers no other).
+    // team and of every team below it, each team once, or its own disabled
+    // list alone; only the kinds named in gathered (a pass that asks of one
+    // kind gathers no other).
     explicit ROSTER_ID_SET(const TEAM &team, uint8_t gathered = ACTIVE | FORTY_MAN | DISABLED);
     ROSTER_ID_SET(const ROSTER_ID_SET &) = delete;   // slots may point into the set itself
     ROSTER_ID_SET &operator=(const ROSTER_ID_SET &) = delete;

@@ -138,8 +138,23 @@ TEST_F(Morale, AReserveWhoExpectsARoleLosesPatience)
     reserve->expectation = 2;
     reserve->personality_loyalty = 100;   // factor 1
     set_morale(reserve, 50);
+    // Of two others held but not active, the one on the team's own disabled
+    // list keeps his role; the one on the affiliate's loses it too.
+    PLAYER *hurt_here = add_player("HurtHere", 3);
+    PLAYER *hurt_below = add_player("HurtBelow", 3);
+    for (PLAYER *other : {hurt_here, hurt_below}) {
+        put(top->roster.edit(), other->player_id);
+        other->set_team(top->team_id, top->team_id, top->league_id);
+        other->expectation = 2;
+        other->personality_loyalty = 100;
+        set_morale(other, 50);
+    }
+    put(top->disabled_list, hurt_here->player_id);
+    put(farm->disabled_list, hurt_below->player_id);
     update_player_morale(top);
     EXPECT_EQ(reserve->morale_player_role, -50);
+    EXPECT_EQ(hurt_here->morale_player_role, 0);
+    EXPECT_EQ(hurt_below->morale_player_role, -50);
 }
 
 // A computer team's veteran with morale 15 asks for a trade at

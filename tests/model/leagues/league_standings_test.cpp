@@ -188,6 +188,51 @@ TEST_F(LeagueStandings, ClinchAndEliminationMarks)
     EXPECT_EQ(team(0, 0, 0)->playoff_mark, 1);
 }
 
+// The marks come from the wild-card race, yet each team's standing is left
+// as computing the standings alone leaves it (the race moves games behind,
+// flags, magic numbers and places): ties at the top, wild cards more than
+// the race, a one-team division, a second sub league.
+TEST_F(LeagueStandings, UpdatingLeavesEachStandingAsTheDivisionsGiveIt)
+{
+    struct CASE {
+        int wild_cards;
+        std::vector<std::vector<std::vector<RECORD>>> records;
+    };
+    const std::vector<CASE> cases = {
+        {1, {{{{60, 30}, {60, 30}, {55, 35}}, {{58, 32}, {40, 50}}}}},
+        {2, {{{{70, 20}, {50, 40}, {49, 41}}, {{45, 45}}, {{60, 30}, {59, 31}, {20, 70}}},
+             {{{40, 50}, {41, 49}}, {{80, 10}, {10, 80}}}}},
+        {5, {{{{50, 40}, {45, 45}}, {{44, 46}, {43, 47}}}}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.wild_cards);
+        league = add_league();
+        league->rules_schedule_games_per_team = 162;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        teams.clear();
+        build(c.records);
+        league->num_wild_cards = c.wild_cards;
+        league->update_standings(true, false);
+        struct SEEN {
+            double gb;
+            int32_t flag;
+            int16_t magic;
+            int16_t pos;
+        };
+        std::vector<SEEN> updated;
+        for (const TEAM *t : teams)
+            updated.push_back({t->gb, t->standing_flag, t->magic_number, t->pos});
+        league->compute_standings();
+        for (size_t i = 0; i < teams.size(); ++i) {
+            SCOPED_TRACE(teams[i]->name.c_str());
+            EXPECT_EQ(updated[i].gb, teams[i]->gb);
+            EXPECT_EQ(updated[i].flag, teams[i]->standing_flag);
+            EXPECT_EQ(updated[i].magic, teams[i]->magic_number);
+            EXPECT_EQ(updated[i].pos, teams[i]->pos);
+        }
+    }
+}
+
 TEST_F(LeagueStandings, CustomStructureMarksItsFirstRoundSlots)
 {
     build({{{{60, 30}, {55, 35}, {50, 40}}, {{58, 32}, {40, 50}}}});

@@ -124,6 +124,10 @@ TEST(RosterIdSet, AnswersEachListedIdItsListsAndAnyOtherIdNone)
          run_of(TEAM_ROSTER_SLOTS, 100000, 1), run_of(TEAM_ROSTER_SLOTS, 7, 1048573)},
         {"only the disabled lists gathered", ROSTER_ID_SET::DISABLED, run_of(30, 1, 1), run_of(40, 1, 1),
          {3, 70, 9000}},
+        {"the active roster and the own disabled list", ROSTER_ID_SET::ACTIVE | ROSTER_ID_SET::OWN_DISABLED,
+         joined(run_of(25, 1000, 1), {1030}), run_of(40, 1000, 1), {1030, 1031, 1024}},
+        {"every kind, the own disabled list too", ALL | ROSTER_ID_SET::OWN_DISABLED, run_of(26, 1000, 1),
+         run_of(40, 1000, 1), {1001, 77}},
     };
     for (const LISTS_CASE &c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,12 +141,14 @@ TEST(RosterIdSet, AnswersEachListedIdItsListsAndAnyOtherIdNone)
         const ROSTER_ID_SET set(team, c.gathered);
         const auto expected = [&](int32_t id) {
             uint8_t held = 0;
-            const uint8_t kinds[] = {ROSTER_ID_SET::ACTIVE, ROSTER_ID_SET::FORTY_MAN, ROSTER_ID_SET::DISABLED};
-            for (int kind = 0; kind < 3; ++kind)
-                if ((c.gathered & kinds[kind]) && id > 0
-                    && std::find(lists[kind].second->begin(), lists[kind].second->end(), id)
-                           != lists[kind].second->end())
+            // A lone team's disabled list is its organisation's and its own.
+            const uint8_t kinds[] = {ROSTER_ID_SET::ACTIVE, ROSTER_ID_SET::FORTY_MAN, ROSTER_ID_SET::DISABLED,
+                                     ROSTER_ID_SET::OWN_DISABLED};
+            for (int kind = 0; kind < 4; ++kind) {
+                const std::vector<int32_t> &ids = *lists[kind < 3 ? kind : 2].second;
+                if ((c.gathered & kinds[kind]) && id > 0 && std::find(ids.begin(), ids.end(), id) != ids.end())
                     held |= kinds[kind];
+            }
             return held;
         };
         std::vector<int32_t> asked = {0, -1, -TOP, 1, 2, TOP, TOP - 2, 999, 90003, 1000 + 26};
