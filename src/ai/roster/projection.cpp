@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -162,13 +163,14 @@ uint64_t pools_made = 0;
 SELECTION_POOL counting_pool;
 std::vector<SELECTION_ENTRY> counting_entries;
 // A team's last count and all it was made from: its entries in the order
-// of its list, the template and limits of the run, and each entry's
-// player's position and role, which the count reads beside the choices.
-// The run reads nothing else, so the same inputs give the same count: most
-// farm teams are counted again a day later with nobody's value moved.
+// of its list, the template and limits of the run, and the position and
+// role of each player taken only to make up the roster size, which the
+// count reads beside the choices. The run reads nothing else, so the same
+// inputs give the same count: many farm teams are counted again a day
+// later with nobody's value moved.
 struct KEPT_COUNT {
     std::vector<SELECTION_ENTRY> entries;
-    std::vector<uint16_t> shapes;
+    std::vector<std::pair<const PLAYER *, uint16_t>> shapes;
     ROSTER_TEMPLATE roster_template;
     FOREIGNER_LIMITS limits;
     int32_t counts[PROJECTED_POSITION_CODES] = {};
@@ -450,16 +452,13 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
     KEPT_COUNT &kept = kept_counts[team->team_id];
     const bool stands = kept.entries == counting_entries && same_template(kept.roster_template, roster_template)
                         && kept.limits == entries.limits()
-                        && std::equal(counting_entries.begin(), counting_entries.end(), kept.shapes.begin(),
-                                      [](const SELECTION_ENTRY &entry, uint16_t shape) {
-                                          return shape_of(*entry.player) == shape;
-                                      });
+                        && std::all_of(kept.shapes.begin(), kept.shapes.end(), [](const auto &shape) {
+                               return shape_of(*shape.first) == shape.second;
+                           });
     if (!stands) {
         kept.roster_template = roster_template;
         kept.limits = entries.limits();
         kept.shapes.clear();
-        for (const SELECTION_ENTRY &entry : counting_entries)
-            kept.shapes.push_back(shape_of(*entry.player));
         std::fill(std::begin(kept.counts), std::end(kept.counts), 0);
         SELECTION_POOL &pool = counting_pool;
         pool.clear();
@@ -470,12 +469,15 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
         for (const SELECTION_CHOICE &choice : projection_selection.run(pool, &roster_template, policy, entries.limits())) {
             const PLAYER &player = *pool.entry(choice.entry).player;
             int code = choice.slot;
-            if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH)
+            if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH) {
                 code = pool.entry(choice.entry).slot;
-            else if (code == 0 && player.position == POSITION_PITCHER)
-                code = player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
-            else if (code == 0)
-                code = player.position;
+            } else if (code == 0) {
+                kept.shapes.emplace_back(&player, shape_of(player));
+                if (player.position == POSITION_PITCHER)
+                    code = player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
+                else
+                    code = player.position;
+            }
             if (code >= 0 && code < PROJECTED_POSITION_CODES)
                 ++kept.counts[code];
         }
