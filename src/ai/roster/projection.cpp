@@ -6,6 +6,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -159,6 +161,21 @@ uint64_t pools_made = 0;
 // The counting pool of count_projected_roster_positions, asked for every
 // team the signing pass looks at; kept for its storage only.
 SELECTION_POOL counting_pool;
+std::vector<SELECTION_ENTRY> counting_entries;
+// A team's last count and all it was made from: its entries in the order
+// of its list, the template and limits of the run, and the position and
+// role of each player taken only to make up the roster size, which the
+// count reads beside the choices. The run reads nothing else, so the same
+// inputs give the same count: many farm teams are counted again a day
+// later with nobody's value moved.
+struct KEPT_COUNT {
+    std::vector<SELECTION_ENTRY> entries;
+    std::vector<std::pair<const PLAYER *, uint16_t>> shapes;
+    ROSTER_TEMPLATE roster_template;
+    FOREIGNER_LIMITS limits;
+    int32_t counts[PROJECTED_POSITION_CODES] = {};
+};
+std::unordered_map<int32_t, KEPT_COUNT> kept_counts;   // by team id
 // Judgements made so far: another made since a pass's last has replaced
 // the kept pool.
 uint64_t judgements_made = 0;
@@ -305,6 +322,12 @@ bool might_make_kept_pool(const ROSTER_TEMPLATE &fresh, const SELECTION_CONTEXT 
                                            entries.make_key_entry(candidate, PROJECTED_ROSTER_SELECTION));
 }
 
+// What the count reads of a chosen player beside his entry.
+uint16_t shape_of(const PLAYER &player)
+{
+    return static_cast<uint16_t>(player.position | player.role << 8);
+}
+
 }   // namespace
 
 bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim,
@@ -413,31 +436,53 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
     const SELECTION_POLICY &policy = PROJECTED_COUNTS_SELECTION;
     // Experience scales the defensive ratings of a top-level team only.
     const SELECTION_CONTEXT entries(*team, team->parent_team_id <= 0);
-    SELECTION_POOL &pool = counting_pool;
-    pool.clear();
-    pool.reserve(static_cast<size_t>(team->players.count()));
+    counting_entries.clear();
+    counting_entries.reserve(static_cast<size_t>(team->players.count()));
     for (int32_t i = 0; i < team->players.count(); ++i) {
         prefetch_entries_ahead(static_cast<size_t>(i), static_cast<size_t>(team->players.count()),
                                [&](size_t k) { return team->players.get_as<PLAYER>(static_cast<int32_t>(k)); });
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (player && (!healthy_only || player->injury_left < HEALTHY_INJURY_DAYS))
-            pool.add(entries.make_entry(*player, policy));
+            counting_entries.push_back(entries.make_entry(*player, policy));
     }
-    pool.sort();
     ROSTER_TEMPLATE_SETTINGS settings =
         template_settings(*team, active_roster_size(get_loaded_league(team->league_id)));
     settings.counts_variant = true;
     ROSTER_TEMPLATE roster_template = make_roster_template(settings);
-    for (const SELECTION_CHOICE &choice : projection_selection.run(pool, &roster_template, policy, entries.limits())) {
-        const PLAYER &player = *pool.entry(choice.entry).player;
-        int code = choice.slot;
-        if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH)
-            code = pool.entry(choice.entry).slot;
-        else if (code == 0 && player.position == POSITION_PITCHER)
-            code = player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
-        else if (code == 0)
-            code = player.position;
-        if (code >= 0 && code < PROJECTED_POSITION_CODES)
-            ++counts[code];
+    KEPT_COUNT &kept = kept_counts[team->team_id];
+    const bool stands = kept.entries == counting_entries && same_template(kept.roster_template, roster_template)
+                        && kept.limits == entries.limits()
+                        && std::all_of(kept.shapes.begin(), kept.shapes.end(), [](const auto &shape) {
+                               return shape_of(*shape.first) == shape.second;
+                           });
+    if (!stands) {
+        kept.roster_template = roster_template;
+        kept.limits = entries.limits();
+        kept.shapes.clear();
+        std::fill(std::begin(kept.counts), std::end(kept.counts), 0);
+        SELECTION_POOL &pool = counting_pool;
+        pool.clear();
+        pool.reserve(counting_entries.size());
+        for (const SELECTION_ENTRY &entry : counting_entries)
+            pool.add(entry);
+        pool.sort();
+        for (const SELECTION_CHOICE &choice : projection_selection.run(pool, &roster_template, policy, entries.limits())) {
+            const PLAYER &player = *pool.entry(choice.entry).player;
+            int code = choice.slot;
+            if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH) {
+                code = pool.entry(choice.entry).slot;
+            } else if (code == 0) {
+                kept.shapes.emplace_back(&player, shape_of(player));
+                if (player.position == POSITION_PITCHER)
+                    code = player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
+                else
+                    code = player.position;
+            }
+            if (code >= 0 && code < PROJECTED_POSITION_CODES)
+                ++kept.counts[code];
+        }
+        kept.entries.swap(counting_entries);
     }
+    for (int code = 0; code < PROJECTED_POSITION_CODES; ++code)
+        counts[code] += kept.counts[code];
 }

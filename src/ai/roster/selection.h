@@ -127,6 +127,8 @@ struct SELECTION_ENTRY {
     bool keeper_counts = false;  // the policy's counting rule
     bool is_foreign = false;     // in the top league, for the team
     bool must_be_active = false;
+
+    bool operator==(const SELECTION_ENTRY &other) const = default;
 };
 
 // What a roster build reads of its team once: its league for the starter

@@ -33,38 +33,52 @@ bool judges_money(const LEAGUE *league)
 
 // The side's organisation after the trade: every player not in an open
 // slot of the trade, then the other side's players. Its salaries are split
-// into what leaves, what arrives and what the new organisation is paid.
+// into what leaves, what arrives and what the new organisation is paid;
+// its players are listed only when asked, as the salaries alone mostly
+// decide.
 struct SIDE_AFTER_TRADE {
-    PTRARRAY players;
+    const TRADE &trade;
+    int side;
+    TEAM &team;
     int64_t salary_out = 0;
     int64_t salary_in = 0;
     int64_t payroll = 0;
     bool takes_only_cheap_players = true;
 
-    SIDE_AFTER_TRADE(const TRADE &trade, int side, TEAM &team, bool minor_league)
+    SIDE_AFTER_TRADE(const TRADE &of_trade, int of_side, TEAM &of_team, bool minor_league)
+        : trade(of_trade), side(of_side), team(of_team)
     {
         team.get_organization_roster();
         for (int32_t i = 0; i < team.players.count(); ++i) {
-            PLAYER *player = team.players.get_as<PLAYER>(i);
+            const PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            if (trade.contains_player(player->player_id)) {
+            if (trade.contains_player(player->player_id))
                 salary_out += player->contract.current_salary();
-            } else {
-                players.add(player);
+            else
                 payroll += player->contract.current_salary();
-            }
         }
         for (int32_t player_id : trade.players[1 - side]) {
             PLAYER *player = find_trade_player(player_id);
             if (!player)
                 continue;
-            players.add(player);
             if (minor_league && player->get_salary_grade_for_team(team.team_id, false) != CHEAP_SALARY_GRADE)
                 takes_only_cheap_players = false;
             salary_in += player->contract.current_salary();
             payroll += player->contract.current_salary();
         }
+    }
+
+    // Asked before anything changes the team's working list after the
+    // salaries were read.
+    void list_players(PTRARRAY *players) const
+    {
+        for (int32_t i = 0; i < team.players.count(); ++i)
+            if (PLAYER *player = team.players.get_as<PLAYER>(i); player && !trade.contains_player(player->player_id))
+                players->add(player);
+        for (int32_t player_id : trade.players[1 - side])
+            if (PLAYER *player = find_trade_player(player_id))
+                players->add(player);
     }
 };
 
@@ -181,8 +195,10 @@ bool side_can_afford(const TRADE &trade, int side)
     const int64_t cash = cash_received(trade, side);
     if (cash + after.salary_out - after.salary_in >= 0)
         return true;
+    PTRARRAY players;
+    after.list_players(&players);
     const int64_t room_now = get_remaining_budget(team, nullptr, true);
-    const int64_t room_after = get_remaining_budget(team, &after.players, true) + cash;
+    const int64_t room_after = get_remaining_budget(team, &players, true) + cash;
     if (room_after >= room_now)
         return true;
     if (room_after < 0)
@@ -199,8 +215,10 @@ bool get_side_budget_room(const TRADE &trade, int side, int32_t *room_now, int32
     if (!judges_money(league))
         return false;
     const SIDE_AFTER_TRADE after(trade, side, *team, false);
+    PTRARRAY players;
+    after.list_players(&players);
     *room_now = get_remaining_budget(team, nullptr, true);
-    const int64_t later = get_remaining_budget(team, &after.players, true) + cash_received(trade, side);
+    const int64_t later = get_remaining_budget(team, &players, true) + cash_received(trade, side);
     *room_after = static_cast<int32_t>(std::clamp<int64_t>(later, INT32_MIN, INT32_MAX));
     return true;
 }

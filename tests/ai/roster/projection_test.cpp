@@ -32,6 +32,33 @@ protected:
         install_ai_day_gates_link(nullptr);
         install_ai_finance_link(nullptr);
     }
+
+    // The top team's working list: twelve relievers, two weak closers and
+    // eleven hitters, the last a left fielder; returned in that order.
+    std::vector<PLAYER *> enlist_counting_roster()
+    {
+        top->get_roster();   // an empty working list to fill
+        std::vector<PLAYER *> enlisted;
+        auto enlist = [&](PLAYER *player) {
+            top->players.add(player);
+            compute_player_values_seen_by(0, player);
+            player->roster_slot = player->get_best_position(false);
+            enlisted.push_back(player);
+        };
+        for (int i = 0; i < 12; ++i) {
+            PLAYER *reliever = rated(top, static_cast<uint8_t>(100 + i), POSITION_PITCHER);
+            reliever->role = RELIEVER;
+            enlist(reliever);
+        }
+        for (int i = 0; i < 2; ++i) {
+            PLAYER *closer = rated(top, 60, POSITION_PITCHER);
+            closer->role = CLOSER;
+            enlist(closer);
+        }
+        for (uint8_t position : {2, 2, 3, 4, 5, 6, 7, 8, 9, 4, 7})
+            enlist(rated(top, 90, position));
+        return enlisted;
+    }
 };
 
 TEST_F(Projection, InstalledForThePassesTheDayGatesAndTheFinances)
@@ -304,27 +331,7 @@ TEST_F(Projection, APassJudgesTheOrganizationsOwnAndItsChangedRosterAsFreshCalls
 
 TEST_F(Projection, CountsByPositionOfTheProjectedRoster)
 {
-    top->get_roster();   // an empty working list to fill
-    auto enlist = [&](PLAYER *player) {
-        top->players.add(player);
-        compute_player_values_seen_by(0, player);
-        player->roster_slot = player->get_best_position(false);
-    };
-    for (int i = 0; i < 12; ++i) {
-        PLAYER *reliever = rated(top, static_cast<uint8_t>(100 + i), POSITION_PITCHER);
-        reliever->role = RELIEVER;
-        enlist(reliever);
-    }
-    for (int i = 0; i < 2; ++i) {
-        PLAYER *closer = rated(top, 60, POSITION_PITCHER);
-        closer->role = CLOSER;
-        enlist(closer);
-    }
-    PLAYER *hurt = nullptr;
-    for (uint8_t position : {2, 2, 3, 4, 5, 6, 7, 8, 9, 4, 7}) {
-        hurt = rated(top, 90, position);
-        enlist(hurt);
-    }
+    PLAYER *hurt = enlist_counting_roster().back();
     for (bool healthy_only : {false, true}) {
         SCOPED_TRACE(healthy_only ? "healthy only" : "everyone");
         hurt->injury_left = 14;
@@ -336,6 +343,38 @@ TEST_F(Projection, CountsByPositionOfTheProjectedRoster)
         const std::vector<int32_t> expected = healthy_only
                                                   ? std::vector<int32_t>{0, 0, 2, 1, 2, 1, 1, 1, 1, 1, 0, 0, 12, 2}
                                                   : std::vector<int32_t>{0, 0, 2, 1, 2, 1, 1, 2, 1, 1, 0, 0, 12, 2};
+        EXPECT_EQ(std::vector<int32_t>(counts, counts + PROJECTED_POSITION_CODES), expected);
+    }
+}
+
+// A team counted again, with or without a change since: the count adds to
+// the caller's, and reads what changed, though no value moved.
+TEST_F(Projection, ACountAgainAddsAndSeesWhatChangedSinceTheLast)
+{
+    const std::vector<PLAYER *> enlisted = enlist_counting_roster();
+    PLAYER *closer = enlisted[12];
+    const std::vector<int32_t> first{0, 0, 2, 1, 2, 1, 1, 2, 1, 1, 0, 0, 12, 2};
+    const struct {
+        const char *change;
+        void (*apply)(PLAYER *closer);
+        std::vector<int32_t> expected;
+    } rows[] = {
+        {"none", [](PLAYER *) {}, first},
+        {"a closer made a reliever in place", [](PLAYER *p) { p->role = RELIEVER; },
+         {0, 0, 2, 1, 2, 1, 1, 2, 1, 1, 0, 0, 13, 1}},
+        {"and a closer again", [](PLAYER *p) { p->role = CLOSER; }, first},
+    };
+    int32_t counts[PROJECTED_POSITION_CODES] = {};
+    count_projected_roster_positions(counts, top, false);
+    ASSERT_EQ(std::vector<int32_t>(counts, counts + PROJECTED_POSITION_CODES), first);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.change);
+        row.apply(closer);
+        std::fill(std::begin(counts), std::end(counts), 1);
+        count_projected_roster_positions(counts, top, false);
+        std::vector<int32_t> expected = row.expected;
+        for (int32_t &count : expected)
+            ++count;
         EXPECT_EQ(std::vector<int32_t>(counts, counts + PROJECTED_POSITION_CODES), expected);
     }
 }
