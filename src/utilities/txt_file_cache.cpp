@@ -3,7 +3,6 @@
 #include "utilities/txt_file_cache.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -71,6 +70,34 @@ int date_digits(const CALENDAR_DATE &date, char *out, size_t room)
         out[i] = static_cast<char>('0' + digits[i]);
     out[DATE_DIGITS] = '\0';
     return DATE_DIGITS;
+}
+
+// The text from out on; past its last character.
+char *put_text(char *out, const char *text)
+{
+    const size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
+}
+
+// The value's decimal digits from out on, a minus first when it is below
+// zero; past the last digit.
+char *put_decimal(char *out, int32_t value)
+{
+    uint32_t magnitude = static_cast<uint32_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
 }
 
 bool is_known_type(int32_t file_type)
@@ -145,12 +172,19 @@ bool get_txt_file_name(int32_t file_type, int32_t owner_id, int32_t number,
     if (!is_known_type(file_type))
         return false;
     const TXT_FILE_KIND &kind = KINDS[file_type - FIRST_TYPE];
-    if (number != 0 && file_type != TXT_FILE_PLAYER_HISTORY)
-        std::snprintf(name, TXT_FILE_NAME_SIZE, "%s_%" PRId32 "%s_%" PRId32 ".txt", kind.owner,
-                      owner_id, kind.suffix, number);
-    else
-        std::snprintf(name, TXT_FILE_NAME_SIZE, "%s_%" PRId32 "%s.txt", kind.owner, owner_id,
-                      kind.suffix);
+    // Put together piece by piece, as "%s_%d%s[_%d].txt" would write it: a
+    // flush names every file it appends to, and the format was most of the
+    // cost. The longest name ("player", two ids of eleven characters, the
+    // longest suffix) is 51 characters.
+    char *end = put_text(name, kind.owner);
+    *end++ = '_';
+    end = put_decimal(end, owner_id);
+    end = put_text(end, kind.suffix);
+    if (number != 0 && file_type != TXT_FILE_PLAYER_HISTORY) {
+        *end++ = '_';
+        end = put_decimal(end, number);
+    }
+    std::memcpy(end, ".txt", sizeof ".txt");
     if (folder)
         *folder = kind.folder;
     return true;
