@@ -142,6 +142,41 @@ size_t kept_files_of()
     return static_cast<size_t>(std::min(MOST_KEPT, limit.rlim_cur / 8));
 }
 
+// The places of a flush's lines, ascending, ordered by file as before
+// orders them, a file's lines in their order. Every type is known (4..14,
+// four bits): each place becomes one number of its type, its owner and
+// itself, so that a plain sort of numbers gives the stable order without
+// a look into the lines at each step. A cache too large for the places'
+// bits is sorted by the lines.
+constexpr int FILE_PLACE_BITS = 28;
+
+// A line's type and owner above the place bits, ordered as the numbers are.
+uint64_t file_number(int32_t type, int32_t owner)
+{
+    return static_cast<uint64_t>(type) << 60
+           | static_cast<uint64_t>(static_cast<uint32_t>(owner) ^ 0x80000000u) << FILE_PLACE_BITS;
+}
+
+template <typename NUMBER_OF, typename BEFORE>
+void sort_by_file(std::vector<int32_t> &order, NUMBER_OF number_of, BEFORE before)
+{
+    constexpr uint64_t PLACES = uint64_t{1} << FILE_PLACE_BITS;
+    static_assert(LAST_TYPE < 16 && 32 + FILE_PLACE_BITS <= 60);
+    if (order.size() < 2)
+        return;
+    if (static_cast<uint64_t>(order.back()) >= PLACES) {
+        std::stable_sort(order.begin(), order.end(), before);
+        return;
+    }
+    thread_local std::vector<uint64_t> numbers;
+    numbers.resize(order.size());
+    for (size_t at = 0; at < order.size(); ++at)
+        numbers[at] = number_of(order[at]) | static_cast<uint64_t>(order[at]);
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t at = 0; at < order.size(); ++at)
+        order[at] = static_cast<int32_t>(numbers[at] & (PLACES - 1));
+}
+
 } // namespace
 
 void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider)
@@ -374,7 +409,8 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
             return items[a].file_type < items[b].file_type;
         return items[a].owner_id < items[b].owner_id;
     };
-    std::stable_sort(order.begin(), order.end(), same_file_before);
+    const auto number_of = [this](int32_t i) { return file_number(items[i].file_type, items[i].owner_id); };
+    sort_by_file(order, number_of, same_file_before);
     std::vector<std::pair<int32_t, size_t>> files;   // (first line, where its lines start in order)
     for (size_t at = 0; at < order.size(); ++at)
         if (at == 0 || same_file_before(order[at - 1], order[at]))
