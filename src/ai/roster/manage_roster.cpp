@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ai/links/news.h"
@@ -284,6 +285,13 @@ void manage_roster(TEAM *team, bool automatic, bool only_when_needed, bool even_
 {
     if (!team || team->deleted || (team->prevent_any_moves && !is_ai_override_on()))
         return;
+    // The work asks today's events for the organisation's opening and review
+    // days and for each move, and changes one only through the world's event
+    // methods: one look at them serves the whole turn, also where no pass
+    // around it (a trade's, a game's) holds them.
+    const WORLD *world = get_loaded_world();
+    const std::optional<WORLD::TODAYS_EVENTS_HELD> todays_events =
+        world ? std::optional<WORLD::TODAYS_EVENTS_HELD>(std::in_place, *world) : std::nullopt;
     const AFFILIATES affiliates = existing_affiliates(*team);
     drop_missing_players(*team);
     for (TEAM *affiliate : affiliates) {
