@@ -3,7 +3,6 @@
 #include "utilities/txt_file_cache.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -73,6 +72,34 @@ int date_digits(const CALENDAR_DATE &date, char *out, size_t room)
     return DATE_DIGITS;
 }
 
+// The text from out on; past its last character.
+char *put_text(char *out, const char *text)
+{
+    const size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
+}
+
+// The value's decimal digits from out on, a minus first when it is below
+// zero; past the last digit.
+char *put_decimal(char *out, int32_t value)
+{
+    uint32_t magnitude = static_cast<uint32_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
 bool is_known_type(int32_t file_type)
 {
     return file_type >= FIRST_TYPE && file_type <= LAST_TYPE;
@@ -115,6 +142,41 @@ size_t kept_files_of()
     return static_cast<size_t>(std::min(MOST_KEPT, limit.rlim_cur / 8));
 }
 
+// The places of a flush's lines, ascending, ordered by file as before
+// orders them, a file's lines in their order. Every type is known (4..14,
+// four bits): each place becomes one number of its type, its owner and
+// itself, so that a plain sort of numbers gives the stable order without
+// a look into the lines at each step. A cache too large for the places'
+// bits is sorted by the lines.
+constexpr int FILE_PLACE_BITS = 28;
+
+// A line's type and owner above the place bits, ordered as the numbers are.
+uint64_t file_number(int32_t type, int32_t owner)
+{
+    return static_cast<uint64_t>(type) << 60
+           | static_cast<uint64_t>(static_cast<uint32_t>(owner) ^ 0x80000000u) << FILE_PLACE_BITS;
+}
+
+template <typename NUMBER_OF, typename BEFORE>
+void sort_by_file(std::vector<int32_t> &order, NUMBER_OF number_of, BEFORE before)
+{
+    constexpr uint64_t PLACES = uint64_t{1} << FILE_PLACE_BITS;
+    static_assert(LAST_TYPE < 16 && 32 + FILE_PLACE_BITS <= 60);
+    if (order.size() < 2)
+        return;
+    if (static_cast<uint64_t>(order.back()) >= PLACES) {
+        std::stable_sort(order.begin(), order.end(), before);
+        return;
+    }
+    thread_local std::vector<uint64_t> numbers;
+    numbers.resize(order.size());
+    for (size_t at = 0; at < order.size(); ++at)
+        numbers[at] = number_of(order[at]) | static_cast<uint64_t>(order[at]);
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t at = 0; at < order.size(); ++at)
+        order[at] = static_cast<int32_t>(numbers[at] & (PLACES - 1));
+}
+
 } // namespace
 
 void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider)
@@ -145,12 +207,19 @@ bool get_txt_file_name(int32_t file_type, int32_t owner_id, int32_t number,
     if (!is_known_type(file_type))
         return false;
     const TXT_FILE_KIND &kind = KINDS[file_type - FIRST_TYPE];
-    if (number != 0 && file_type != TXT_FILE_PLAYER_HISTORY)
-        std::snprintf(name, TXT_FILE_NAME_SIZE, "%s_%" PRId32 "%s_%" PRId32 ".txt", kind.owner,
-                      owner_id, kind.suffix, number);
-    else
-        std::snprintf(name, TXT_FILE_NAME_SIZE, "%s_%" PRId32 "%s.txt", kind.owner, owner_id,
-                      kind.suffix);
+    // Put together piece by piece, as "%s_%d%s[_%d].txt" would write it: a
+    // flush names every file it appends to, and the format was most of the
+    // cost. The longest name ("player", two ids of eleven characters, the
+    // longest suffix) is 51 characters.
+    char *end = put_text(name, kind.owner);
+    *end++ = '_';
+    end = put_decimal(end, owner_id);
+    end = put_text(end, kind.suffix);
+    if (number != 0 && file_type != TXT_FILE_PLAYER_HISTORY) {
+        *end++ = '_';
+        end = put_decimal(end, number);
+    }
+    std::memcpy(end, ".txt", sizeof ".txt");
     if (folder)
         *folder = kind.folder;
     return true;
@@ -340,7 +409,8 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
             return items[a].file_type < items[b].file_type;
         return items[a].owner_id < items[b].owner_id;
     };
-    std::stable_sort(order.begin(), order.end(), same_file_before);
+    const auto number_of = [this](int32_t i) { return file_number(items[i].file_type, items[i].owner_id); };
+    sort_by_file(order, number_of, same_file_before);
     std::vector<std::pair<int32_t, size_t>> files;   // (first line, where its lines start in order)
     for (size_t at = 0; at < order.size(); ++at)
         if (at == 0 || same_file_before(order[at - 1], order[at]))

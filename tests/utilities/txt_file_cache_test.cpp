@@ -160,6 +160,18 @@ TEST_F(TxtFileCacheTest, BuffersLinesAndAppendsThemByFile)
          {},
          4,
          {TXT_FILE_FOLDER::PLAYERS, TXT_FILE_FOLDER::TEAMS, TXT_FILE_FOLDER::LEAGUES}},
+        {"owners below and above zero keep their files apart",
+         10,
+         {},
+         {{"n1", 11, -2, true}, {"p1", 11, 3, true}, {"n2", 11, -2, true}},
+         true,
+         {{"teams/", ""},
+          {"teams/team_-2_news.txt", dated + "n1\n" + dated + "n2\n"},
+          {"teams/team_3_news.txt", dated + "p1\n"}},
+         -1,
+         {},
+         2,
+         {TXT_FILE_FOLDER::TEAMS}},
         {"lines are appended to what the file holds",
          10,
          {{"players/", ""}, {"players/player_42_history.txt", "20240101\t[GOld\n"}},
@@ -503,6 +515,11 @@ TEST(TxtFileNames, FollowTheTypeTable)
         {12, 1, 0, "team_1_injuries.txt", TXT_FILE_FOLDER::TEAMS},
         {13, 1, 0, "team_1_development.txt", TXT_FILE_FOLDER::TEAMS},
         {14, 1234, 2024, "player_1234_history.txt", TXT_FILE_FOLDER::PLAYERS},
+        // Owners and numbers at the ends of their range.
+        {6, 0, 0, "league_0_news.txt", TXT_FILE_FOLDER::LEAGUES},
+        {11, -7, -1, "team_-7_news_-1.txt", TXT_FILE_FOLDER::TEAMS},
+        {9, INT32_MAX, INT32_MIN, "team_2147483647_transactions_-2147483648.txt", TXT_FILE_FOLDER::TEAMS},
+        {14, INT32_MIN, 5, "player_-2147483648_history.txt", TXT_FILE_FOLDER::PLAYERS},
     };
     for (const NAME_CASE &test : cases) {
         SCOPED_TRACE(test.name);

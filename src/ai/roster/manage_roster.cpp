@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ai/links/news.h"
@@ -26,6 +27,11 @@
 #include "model/world/world.h"
 #include "platform/inline_vector.h"
 #include "utilities/program_log.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KVRN_ROSTER_WIDE_ID_CHECK 1
+#endif
 
 namespace {
 
@@ -96,11 +102,58 @@ template <typename NAMES_NOBODY> void drop_ids_naming_nobody(TEAM &team, NAMES_N
         });
 }
 
+#if defined(KVRN_ROSTER_WIDE_ID_CHECK)
+// The largest id of the team's five lists read as unsigned, eight slots a
+// step: a free slot (0) reads below every id, a negative id above every
+// table's count.
+__attribute__((target("avx2"))) uint32_t largest_listed_id_wide(const TEAM &team)
+{
+    const int32_t *const lists[] = {team.roster.read(), team.active_roster, team.roster_40_man, team.disabled_list,
+                                    team.playoff_roster};
+    constexpr size_t STEP = 8;
+    static_assert(TEAM_ROSTER_SLOTS % STEP == 0);
+    __m256i largest = _mm256_setzero_si256();
+    for (const int32_t *ids : lists) {
+#pragma GCC unroll 25
+        for (size_t slot = 0; slot < TEAM_ROSTER_SLOTS; slot += STEP)
+            largest = _mm256_max_epu32(largest, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(ids + slot)));
+    }
+    // The eight lanes' largest: the halves, then pairs, then neighbours.
+    __m128i lanes = _mm_max_epu32(_mm256_castsi256_si128(largest), _mm256_extracti128_si256(largest, 1));
+    lanes = _mm_max_epu32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 0, 3, 2)));
+    lanes = _mm_max_epu32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(lanes));
+}
+
+bool processor_checks_ids_wide()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool roster_ids_checked_wide = processor_checks_ids_wide();
+#endif
+
+// Whether every id of the team's lists lies in 1..players or is 0, found
+// without a walk over each list's slots; false also when it cannot be told
+// so.
+bool every_listed_id_within(const TEAM &team, uint32_t players)
+{
+#if defined(KVRN_ROSTER_WIDE_ID_CHECK)
+    return roster_ids_checked_wide && largest_listed_id_wide(team) <= players;
+#else
+    (void)team;
+    (void)players;
+    return false;
+#endif
+}
+
 // An id that names no player is cleared from the list it is on, with a
 // line in the log; the roster work goes on without him. Asked of every
 // team every day: while the table has no empty slot an id names a player
 // exactly when it lies in the table's range, and the table is not read
-// (each walk asks one test a slot).
+// (the lists' largest id tells at once that none lies beyond it; else
+// each walk asks one test a slot).
 void drop_missing_players(TEAM &team)
 {
     const DATABASE *database = get_loaded_database();
@@ -108,6 +161,8 @@ void drop_missing_players(TEAM &team)
         return;
     if (every_player_slot_filled(*database)) {
         const auto players = static_cast<uint32_t>(database->players_by_id.count());
+        if (every_listed_id_within(team, players))
+            return;
         drop_ids_naming_nobody(team, [players](int32_t id) { return static_cast<uint32_t>(id) - 1 >= players; });
     } else {
         drop_ids_naming_nobody(team, [database](int32_t id) { return !database->get_player(id); });
@@ -230,6 +285,13 @@ void manage_roster(TEAM *team, bool automatic, bool only_when_needed, bool even_
 {
     if (!team || team->deleted || (team->prevent_any_moves && !is_ai_override_on()))
         return;
+    // The work asks today's events for the organisation's opening and review
+    // days and for each move, and changes one only through the world's event
+    // methods: one look at them serves the whole turn, also where no pass
+    // around it (a trade's, a game's) holds them.
+    const WORLD *world = get_loaded_world();
+    const std::optional<WORLD::TODAYS_EVENTS_HELD> todays_events =
+        world ? std::optional<WORLD::TODAYS_EVENTS_HELD>(std::in_place, *world) : std::nullopt;
     const AFFILIATES affiliates = existing_affiliates(*team);
     drop_missing_players(*team);
     for (TEAM *affiliate : affiliates) {

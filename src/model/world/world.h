@@ -205,8 +205,9 @@ public:
     // Whether an event of the type, neither done nor deleted, falls today
     // for the league or for league 0, which stands for every league.
     bool has_open_event_today(int32_t league_id, int32_t type) const;
-    // While held, get_opening_days_today and has_open_event_today answer
-    // from today's open events as found at the day's first ask instead of
+    // While held, get_opening_days_today, has_open_event_today and
+    // has_league_event_today answer from today's events as found at the
+    // day's first ask instead of
     // walking the events again: for the teams' and the computer managers'
     // passes, which ask them of every team and neither add, end nor delete
     // an event. The event methods above that change events renew the
@@ -618,6 +619,10 @@ private:
     void find_held_events_today() const;
     void renew_held_events() { held_events_date = CALENDAR_DATE(); }
     mutable std::vector<OPEN_EVENT> held_open_events;
+    // Every event of today, done and deleted ones too, as the queries that
+    // count those read them: their answer follows only the events' dates,
+    // types and leagues, which no change but an add or delete touches.
+    mutable std::vector<OPEN_EVENT> held_events_of_today;
     mutable OPENING_DAYS held_opening_days;
     mutable CALENDAR_DATE held_events_date;
     mutable bool events_held = false;

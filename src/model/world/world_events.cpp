@@ -102,6 +102,14 @@ LEAGUE_EVENT *WORLD::add_league_event(const CALENDAR_DATE &date, int32_t type, i
 
 bool WORLD::has_league_event_today(bool include_done, int32_t type, int32_t league_id) const
 {
+    if (events_held) {
+        find_held_events_today();
+        const std::vector<OPEN_EVENT> &events = include_done ? held_events_of_today : held_open_events;
+        return std::any_of(events.begin(), events.end(), [type, league_id](const OPEN_EVENT &event) {
+            return (type == ANY_EVENT_TYPE ? event.type < LE_BATTER_OF_THE_MONTH : event.type == type)
+                   && (league_id == 0 || event.league_id == league_id);
+        });
+    }
     for (int32_t i = 0; i < league_events.count(); ++i) {
         const LEAGUE_EVENT &event = *league_events.get(i);
         if (event.start_date.same_day(current_date) && is_of_today_type(event, type)
@@ -230,9 +238,12 @@ void WORLD::find_held_events_today() const
     if (held_events_date.is_set() && held_events_date.same_day(current_date))
         return;
     held_open_events.clear();
+    held_events_of_today.clear();
     held_opening_days = OPENING_DAYS();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         const LEAGUE_EVENT *event = league_events.get(i);
+        if (event && event->start_date.same_day(current_date))
+            held_events_of_today.push_back(OPEN_EVENT{event->type, event->league_id});
         if (!is_open_today(event, current_date))
             continue;
         held_open_events.push_back(OPEN_EVENT{event->type, event->league_id});

@@ -112,6 +112,27 @@ TEST_F(ManageRoster, AnIdNamingNoPlayerLeavesItsListAndTheWorkGoesOn)
     EXPECT_TRUE(has_lineup());
 }
 
+// The first id past the table and a negative one, on each list of the top
+// team and its farm team in turn, with every other id naming a player.
+TEST_F(ManageRoster, AnIdJustPastTheTableOrBelowZeroLeavesWhicheverListHoldsIt)
+{
+    const int32_t past = loaded.players_by_id.count() + 1;
+    for (TEAM *team : {top, farm})
+        for (int list = 0; list < 5; ++list)
+            for (const int32_t id : {past, -5}) {
+                SCOPED_TRACE(testing::Message() << team->name.c_str() << ", list " << list + 1 << ", id " << id);
+                int32_t(&slots)[TEAM_ROSTER_SLOTS] = list == 0 ? team->roster.edit()
+                                                     : list == 1 ? team->active_roster
+                                                     : list == 2 ? team->roster_40_man
+                                                     : list == 3 ? team->disabled_list
+                                                                 : team->playoff_roster;
+                slots[TEAM_ROSTER_SLOTS - 1] = id;   // the last slot, past every block walk
+                manage_roster(top, true, false, false);
+                EXPECT_FALSE(holds(slots, id));
+            }
+    EXPECT_TRUE(has_lineup());
+}
+
 // An id inside the table's range whose slot holds no record, emptied after
 // a day whose lists all named players.
 TEST_F(ManageRoster, AnIdWhoseTableSlotIsEmptyLeavesItsLists)

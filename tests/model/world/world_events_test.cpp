@@ -194,6 +194,19 @@ TODAYS_ANSWERS todays_answers_of(const WORLD &world)
     return {{days.every_league, days.league_ids}, open};
 }
 
+// Whether today holds an event of each league (0: any) and type (-1: any
+// below the player awards), first counting done and deleted events too,
+// then open ones only.
+std::vector<bool> listed_answers_of(const WORLD &world)
+{
+    std::vector<bool> listed;
+    for (const bool include_done : {true, false})
+        for (int32_t league_id : {int32_t{0}, LEAGUE_A, LEAGUE_B, int32_t{3}})
+            for (int32_t type : {int32_t{LE_OPENING_DAY}, TRADING_DEADLINE, ROSTER_EXPANSION, int32_t{-1}})
+                listed.push_back(world.has_league_event_today(include_done, type, league_id));
+    return listed;
+}
+
 } // namespace
 
 TEST_F(WorldEvents, HeldEventsFollowEveryEventChangeAndTheDay)
@@ -233,14 +246,19 @@ TEST_F(WorldEvents, HeldEventsFollowEveryEventChangeAndTheDay)
         const TODAYS_ANSWERS walked = todays_answers_of(world);
         EXPECT_EQ(walked.first, (std::pair<bool, std::vector<int32_t>>{false, {LEAGUE_A}}));
         EXPECT_EQ(walked.second, (std::vector<bool>{true, false, false, false, true, false, false, false, false}));
+        const std::vector<bool> walked_listed = listed_answers_of(world);
         TODAYS_ANSWERS held;
+        std::vector<bool> held_listed;
         {
             const WORLD::TODAYS_EVENTS_HELD hold(world);
             EXPECT_EQ(todays_answers_of(world), walked);
+            EXPECT_EQ(listed_answers_of(world), walked_listed);
             c.change(world);
             held = todays_answers_of(world);
+            held_listed = listed_answers_of(world);
         }
         EXPECT_EQ(held, todays_answers_of(world));
+        EXPECT_EQ(held_listed, listed_answers_of(world));
     }
 }
 
