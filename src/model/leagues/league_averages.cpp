@@ -12,6 +12,8 @@
 #include "model/leagues/league_log_records.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/value_inputs.h"
+#include "model/ratings/fatigue.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/performance_profiler.h"
@@ -198,12 +200,10 @@ void write_rating_averages(LEAGUE &league, const AVERAGE_SUMS &sums)
         database->renew_held_main_league();
 }
 
-// The main league's averages a starter grade reads, and which league it is.
+// The main league's figures a starter grade reads, and which league it is.
 struct STARTER_GRADE_AVERAGES {
     const LEAGUE *main_league = nullptr;
-    int32_t stuff = 0;
-    int32_t movement = 0;
-    int32_t control = 0;
+    STARTER_GRADE_FIGURES figures;
     bool operator==(const STARTER_GRADE_AVERAGES &other) const = default;
 };
 
@@ -212,11 +212,8 @@ STARTER_GRADE_AVERAGES starter_grade_averages()
     STARTER_GRADE_AVERAGES averages;
     if (const DATABASE *database = app_state.database)
         averages.main_league = database->get_main_league();
-    if (averages.main_league) {
-        averages.stuff = averages.main_league->avg_rating_stuff;
-        averages.movement = averages.main_league->avg_rating_movement;
-        averages.control = averages.main_league->avg_rating_control;
-    }
+    if (averages.main_league)
+        averages.figures = starter_grade_figures(*averages.main_league);
     return averages;
 }
 
@@ -323,11 +320,20 @@ void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     // in: when they move, the pitchers are valued anew, and every copy of
     // their values made before goes with them. Nothing kept of a hitter by
     // his revision reads a starter grade (his blocks, views, pool entries
-    // and salary grades), so his values and their copies stand.
-    if (database && !(starter_grade_averages() == before))
-        for (PLAYER *player : database->active_players)
-            if (player && !player->retired && player->position == POSITION_PITCHER)
+    // and salary grades), so his values and their copies stand. Nor do a
+    // pitcher's when the move leaves every grade of his as it was (mostly
+    // it changes no threshold): his own block's inputs take the new figures.
+    const STARTER_GRADE_AVERAGES after = starter_grade_averages();
+    if (!database || after == before)
+        return;
+    const bool same_main_league = after.main_league && after.main_league == before.main_league;
+    for (PLAYER *player : database->active_players)
+        if (player && !player->retired && player->position == POSITION_PITCHER) {
+            if (same_main_league && starter_grades_agree(*player, before.figures, after.figures))
+                carry_own_value_inputs(*player, before.figures);
+            else
                 player->mark_values_changed();
+        }
 }
 
 }   // namespace

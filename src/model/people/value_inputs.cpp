@@ -12,6 +12,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/split_ratios.h"
 
@@ -157,4 +158,24 @@ bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs)
            && inputs.main_stuff_modifier == main_league->player_creation_modifier_stuff
            && inputs.grading_strikeout_equivalency == grading->ml_equivalencies_k
            && inputs.grading_level == grading->league_level;
+}
+
+void carry_own_value_inputs(PLAYER &pitcher, const STARTER_GRADE_FIGURES &was)
+{
+    VALUE_INPUTS &inputs = pitcher.own_value_inputs;
+    if (!pitcher.own_value_inputs_held || pitcher.own_value_inputs_revision != pitcher.value_revision
+        || pitcher.position != POSITION_PITCHER || !inputs.has_main_league)
+        return;
+    const STARTER_GRADE_FIGURES held = {inputs.main_average_stuff, inputs.main_average_movement,
+                                        inputs.main_average_control, inputs.main_stuff_modifier};
+    const LEAGUE *main_league = get_loaded_main_league();
+    if (!(held == was) || !main_league)
+        return;
+    VALUE_INPUTS carried = inputs;
+    carried.main_average_stuff = main_league->avg_rating_stuff;
+    carried.main_average_movement = main_league->avg_rating_movement;
+    carried.main_average_control = main_league->avg_rating_control;
+    carried.main_stuff_modifier = main_league->player_creation_modifier_stuff;
+    if (value_inputs_stand(pitcher, carried))
+        inputs = carried;
 }

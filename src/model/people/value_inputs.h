@@ -7,6 +7,7 @@
 #include "model/people/player_ratings.h"
 
 class PLAYER;
+struct STARTER_GRADE_FIGURES;
 
 // What PLAYER::compute_values reads without an evaluator, from the true
 // ratings: the player's ratings and the fields beside them, the cached
@@ -48,3 +49,10 @@ VALUE_INPUTS value_inputs_of(const PLAYER &player);
 // value_inputs_of(player) == inputs, read in place: the day step asks it of
 // every player every day, and most stand.
 bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs);
+
+// The main league's starter-grade figures moved from `was`, leaving every
+// starter grade of the pitcher as it was: a block computed now is the one
+// computed at `was`. His own block, when it held at `was` (and nothing else
+// of what it reads has moved), keeps holding: its inputs take the figures
+// of now.
+void carry_own_value_inputs(PLAYER &pitcher, const STARTER_GRADE_FIGURES &was);
