@@ -265,10 +265,50 @@ std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
     return players;
 }
 
-void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &players)
+// What a pass read of each player's values, in the walk's order, and
+// whether it moved the main league's starter-grade figures (a first pass
+// has read nothing before it).
+struct PASS_READINGS {
+    struct VALUES_READ {
+        int16_t overall = 0;
+        int16_t stats = 0;
+        int16_t ratings = 0;
+        int16_t pitching = 0;
+        int16_t pitching_ratings = 0;
+        int16_t pitching_talent = 0;
+        bool operator==(const VALUES_READ &other) const = default;
+    };
+    std::vector<VALUES_READ> values;
+    bool moved_grade_figures = true;
+};
+
+PASS_READINGS::VALUES_READ values_read(const PLAYER_VALUES &values)
+{
+    return {values.overall_value,  values.stats_value,           values.ratings_value,
+            values.pitching_value, values.pitching_ratings_value, values.pitching_value_talent};
+}
+
+// A pass over the league's players. Given the readings of the pass before
+// it over the same players: when that pass left the starter grades' figures
+// (so every pitcher's group) and this one finds every value it reads as that
+// pass did, it would write what that pass wrote, and it writes nothing and
+// says so (false).
+bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &players,
+                                PASS_READINGS *readings = nullptr)
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_average_ratings");
     const int32_t league_id = league.league_id;
+    for (PLAYER *player : players)
+        player->compute_values();
+    if (readings) {
+        std::vector<PASS_READINGS::VALUES_READ> read;
+        read.reserve(players.size());
+        for (const PLAYER *player : players)
+            read.push_back(values_read(player->values));
+        if (!readings->moved_grade_figures && read == readings->values)
+            return false;
+        readings->values = std::move(read);
+    }
     league.avg_rating_age = 0;
     PTRARRAY teams;
     league.get_teams(&teams, true);
@@ -292,10 +332,8 @@ void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     };
     std::vector<CANDIDATE> candidates;
     candidates.reserve(players.size());
-    for (PLAYER *player : players) {
-        player->compute_values();
+    for (PLAYER *player : players)
         candidates.push_back({player->values.overall_value, player});
-    }
     std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
         return a.overall_value > b.overall_value;
     });
@@ -324,8 +362,10 @@ void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     // pitcher's when the move leaves every grade of his as it was (mostly
     // it changes no threshold): his own block's inputs take the new figures.
     const STARTER_GRADE_AVERAGES after = starter_grade_averages();
+    if (readings)
+        readings->moved_grade_figures = !(after == before);
     if (!database || after == before)
-        return;
+        return true;
     const bool same_main_league = after.main_league && after.main_league == before.main_league;
     for (PLAYER *player : database->active_players)
         if (player && !player->retired && player->position == POSITION_PITCHER) {
@@ -334,6 +374,7 @@ void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
             else
                 player->mark_values_changed();
         }
+    return true;
 }
 
 }   // namespace
@@ -350,10 +391,10 @@ void LEAGUE::compute_average_ratings()
     // A pass changes values, never who is weighed: the walk of every active
     // player for the league's own is made once, not once a pass.
     const std::vector<PLAYER *> players = average_rating_players(*this);
+    PASS_READINGS readings;
     for (int pass = 0; pass < MOST_PASSES; ++pass) {
         const std::vector<double> before = league_scales(*this);
-        compute_average_ratings_of(*this, players);
-        if (league_scales(*this) == before)
+        if (!compute_average_ratings_of(*this, players, &readings) || league_scales(*this) == before)
             return;
     }
 }
