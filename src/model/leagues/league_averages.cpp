@@ -361,6 +361,7 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     // and salary grades), so his values and their copies stand. Nor do a
     // pitcher's when the move leaves every grade of his as it was (mostly
     // it changes no threshold): his own block's inputs take the new figures.
+    // Else his own block still stands while his own league's grades do.
     const STARTER_GRADE_AVERAGES after = starter_grade_averages();
     if (readings)
         readings->moved_grade_figures = !(after == before);
@@ -369,8 +370,9 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     const bool same_main_league = after.main_league && after.main_league == before.main_league;
     for (PLAYER *player : database->active_players)
         if (player && !player->retired && player->position == POSITION_PITCHER) {
-            if (same_main_league && starter_grades_agree(*player, before.figures, after.figures))
-                carry_own_value_inputs(*player, before.figures);
+            if (same_main_league)
+                note_main_figures_moved(*player, before.figures,
+                                        starter_grades_agree(*player, before.figures, after.figures));
             else
                 player->mark_values_changed();
         }
