@@ -265,6 +265,37 @@ std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
     return players;
 }
 
+// Larger overall value first, ties in the walk's order: as a stable sort
+// by the value. The values lie within a few thousand of each other, so the
+// candidates are counted into their values' places in two walks.
+template <typename CANDIDATE> void sort_by_larger_value(std::vector<CANDIDATE> &candidates)
+{
+    constexpr int MOST_VALUES = 4096;
+    if (candidates.empty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(
+        candidates.begin(), candidates.end(),
+        [](const CANDIDATE &a, const CANDIDATE &b) { return a.overall_value < b.overall_value; });
+    const int top = highest->overall_value;
+    const int span = top - lowest->overall_value + 1;
+    if (span > MOST_VALUES) {
+        std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
+            return a.overall_value > b.overall_value;
+        });
+        return;
+    }
+    // starts[k]: where the candidates of value top - k begin.
+    std::vector<int> starts(static_cast<size_t>(span) + 1, 0);
+    for (const CANDIDATE &candidate : candidates)
+        ++starts[static_cast<size_t>(top - candidate.overall_value) + 1];
+    for (size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    std::vector<CANDIDATE> sorted(candidates.size());
+    for (const CANDIDATE &candidate : candidates)
+        sorted[static_cast<size_t>(starts[static_cast<size_t>(top - candidate.overall_value)]++)] = candidate;
+    candidates = std::move(sorted);
+}
+
 // What a pass read of each player's values, in the walk's order, and
 // whether it moved the main league's starter-grade figures (a first pass
 // has read nothing before it).
@@ -334,9 +365,7 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     candidates.reserve(players.size());
     for (PLAYER *player : players)
         candidates.push_back({player->values.overall_value, player});
-    std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
-        return a.overall_value > b.overall_value;
-    });
+    sort_by_larger_value(candidates);
 
     CALENDAR_DATE today;
     if (database && database->world)
