@@ -299,7 +299,7 @@ template <typename CANDIDATE> void sort_by_larger_value(std::vector<CANDIDATE> &
 // What a pass read of each player's values, in the walk's order, and
 // whether it moved the main league's starter-grade figures (a first pass
 // has read nothing before it).
-struct PASS_READINGS {
+struct AVERAGING_PASS_READS {
     struct VALUES_READ {
         int16_t overall = 0;
         int16_t stats = 0;
@@ -313,7 +313,7 @@ struct PASS_READINGS {
     bool moved_grade_figures = true;
 };
 
-PASS_READINGS::VALUES_READ values_read(const PLAYER_VALUES &values)
+AVERAGING_PASS_READS::VALUES_READ averaging_values_read(const PLAYER_VALUES &values)
 {
     return {values.overall_value,  values.stats_value,           values.ratings_value,
             values.pitching_value, values.pitching_ratings_value, values.pitching_value_talent};
@@ -325,17 +325,17 @@ PASS_READINGS::VALUES_READ values_read(const PLAYER_VALUES &values)
 // pass did, it would write what that pass wrote, and it writes nothing and
 // says so (false).
 bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &players,
-                                PASS_READINGS *readings = nullptr)
+                                AVERAGING_PASS_READS *readings = nullptr)
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_average_ratings");
     const int32_t league_id = league.league_id;
     for (PLAYER *player : players)
         player->compute_values();
     if (readings) {
-        std::vector<PASS_READINGS::VALUES_READ> read;
+        std::vector<AVERAGING_PASS_READS::VALUES_READ> read;
         read.reserve(players.size());
         for (const PLAYER *player : players)
-            read.push_back(values_read(player->values));
+            read.push_back(averaging_values_read(player->values));
         if (!readings->moved_grade_figures && read == readings->values)
             return false;
         readings->values = std::move(read);
@@ -422,7 +422,7 @@ void LEAGUE::compute_average_ratings()
     // A pass changes values, never who is weighed: the walk of every active
     // player for the league's own is made once, not once a pass.
     const std::vector<PLAYER *> players = average_rating_players(*this);
-    PASS_READINGS readings;
+    AVERAGING_PASS_READS readings;
     for (int pass = 0; pass < MOST_PASSES; ++pass) {
         const std::vector<double> before = league_scales(*this);
         if (!compute_average_ratings_of(*this, players, &readings) || league_scales(*this) == before)
