@@ -5,19 +5,14 @@
 #include "model/people/player_values.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
-#include <type_traits>
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/people/value_inputs.h"
 #include "model/ratings/pitch_repertoire.h"
 #include "model/ratings/rate_conversions.h"
-#include "model/ratings/split_ratios.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -290,9 +285,10 @@ struct HITTING_WORTH {
     int leadoff = 0;
 };
 
-HITTING_WORTH convert_hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running)
+// The conversion writes every field of rates, the passes' shared scratch.
+HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running,
+                            BATTING_RATES &rates)
 {
-    BATTING_RATES rates;
     convert_batting_ratings_to_rates(player, &rates, &set, VALUE_AT_BATS, false);
     const double steals = running.steals;
     const double caught = running.caught;
@@ -306,61 +302,6 @@ HITTING_WORTH convert_hitting_worth(const PLAYER &player, BATTING_RATING_SET set
     return worth;
 }
 
-// The worths worked out lately, by all they are worked out from: the set
-// as the passes weigh it, the triples ratio, the speed (the triples of a
-// ratio of 0 go by it) and the steals. The same inputs come again and
-// again: every day's values of an unchanged hitter whose statistics moved,
-// and the views of evaluators whose leanings scale his sets alike. One
-// thread values players; the table is its own.
-class KEPT_HITTING_WORTHS {
-public:
-    // The worth, from the table when one there was worked out from the same.
-    HITTING_WORTH of(const PLAYER &player, const BATTING_RATING_SET &set, const RUNNING_WORTH &running)
-    {
-        const bool packs = running.steals >= 0 && running.steals <= UINT16_MAX && running.caught >= 0
-                           && running.caught <= UINT16_MAX;
-        if (!packs)
-            return convert_hitting_worth(player, set, running);
-        const uint64_t key[KEY_WORDS] = {
-            std::bit_cast<uint64_t>(set), std::bit_cast<uint64_t>(player.rating_factors[TRIPLES_RATIO]),
-            uint64_t{static_cast<uint16_t>(running.steals)} | uint64_t{static_cast<uint16_t>(running.caught)} << 16
-                | uint64_t{player.running_ratings.speed} << 32 | uint64_t{1} << 40};
-        ENTRY &entry = entries[slot_of(key)];
-        if (std::equal(std::begin(key), std::end(key), std::begin(entry.key)))
-            return entry.worth;
-        entry.worth = convert_hitting_worth(player, set, running);
-        std::copy(std::begin(key), std::end(key), std::begin(entry.key));
-        return entry.worth;
-    }
-
-private:
-    static constexpr int KEY_WORDS = 3;
-    static constexpr int SLOT_BITS = 16;
-    // The speed word's mark keeps a slot never filled (all zero) from
-    // matching any key.
-    struct ENTRY {
-        uint64_t key[KEY_WORDS] = {};
-        HITTING_WORTH worth;
-    };
-    static_assert(sizeof(BATTING_RATING_SET) == sizeof(uint64_t)
-                  && std::has_unique_object_representations_v<BATTING_RATING_SET>);
-
-    static size_t slot_of(const uint64_t (&key)[KEY_WORDS])
-    {
-        const uint64_t mixed = key[0] * 0x9E3779B97F4A7C15ULL ^ key[1] * 0xC2B2AE3D27D4EB4FULL
-                               ^ key[2] * 0x165667B19E3779F9ULL;
-        return static_cast<size_t>(mixed >> (64 - SLOT_BITS));
-    }
-
-    std::unique_ptr<ENTRY[]> entries = std::make_unique<ENTRY[]>(size_t{1} << SLOT_BITS);
-};
-
-HITTING_WORTH hitting_worth(const PLAYER &player, const BATTING_RATING_SET &set, const RUNNING_WORTH &running)
-{
-    thread_local KEPT_HITTING_WORTHS kept;
-    return kept.of(player, set, running);
-}
-
 void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VALUES *block, bool displayed)
 {
     const COACH *evaluator = leanings.evaluator;
@@ -370,11 +311,13 @@ void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VAL
     const double defence_part = evaluator ? round_to_int(defence * leanings.defence_share) : 0;
     const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
     const BATTING_RATING_SET *sets[] = {&ratings.overall, &ratings.vsl, &ratings.vsr, &ratings.talent};
+    BATTING_RATES rates;
+
     for (int pass = 1; pass <= 4; ++pass) {
         BATTING_RATING_SET set = *sets[pass - 1];
         if (evaluator)
             apply_batting_preferences(leanings, &set);
-        const HITTING_WORTH hitting = hitting_worth(player, set, running);
+        const HITTING_WORTH hitting = hitting_worth(player, set, running, rates);
         switch (pass) {
         case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
         case 2:

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "model/people/coach.h"
@@ -628,58 +627,6 @@ TEST_F(Values, EvaluatorPreferencesMoveTheBlock)
     pitcher.compute_values(&hitting_first, &pitcher_seen, false, false);
     EXPECT_LT(pitcher_seen.overall_value, pitcher_plain.overall_value);
     EXPECT_EQ(pitcher_seen.pitching_value, pitcher_plain.pitching_value);   // stored before the evaluator
-}
-
-// A hitter's worths are taken from those worked out lately from the same
-// inputs: after a first view, each change of one input the conversion reads
-// gives the view one worked out on a thread that has kept nothing gives,
-// and moves it. Without steals the speed reaches the worth only through
-// the triples of a ratio of 0.
-TEST_F(Values, AHittersViewFollowsEachInputOfHisWorths)
-{
-    struct CASE {
-        const char *what;
-        std::function<void(PLAYER &, COACH &)> set_up;
-        std::function<void(PLAYER &, COACH &)> change;
-    };
-    const auto nothing = [](PLAYER &, COACH &) {};
-    const auto no_steals = [](PLAYER &p, COACH &) { p.running_ratings.stealing = 0; };
-    const std::vector<CASE> cases = {
-        {"a gap rating", nothing, [](PLAYER &p, COACH &) { p.true_batting_ratings.overall.gap = 140; }},
-        {"a talent power", nothing, [](PLAYER &p, COACH &) { p.true_batting_ratings.talent.power = 160; }},
-        {"the triples ratio", nothing, [](PLAYER &p, COACH &) { p.rating_factors[TRIPLES_RATIO] = 0.4; }},
-        {"the speed, by the triples", no_steals, [](PLAYER &p, COACH &) { p.running_ratings.speed = 60; }},
-        // Stealing 100 to 130 moves the steals alone (10 to 12, 3 caught),
-        // 130 to 200 the times caught alone (12 steals, 3 to 0 caught).
-        {"the steals", [](PLAYER &p, COACH &) { p.rating_factors[TRIPLES_RATIO] = 0.2; },
-         [](PLAYER &p, COACH &) { p.running_ratings.stealing = 130; }},
-        {"the times caught",
-         [](PLAYER &p, COACH &) {
-             p.rating_factors[TRIPLES_RATIO] = 0.2;
-             p.running_ratings.stealing = 130;
-         },
-         [](PLAYER &p, COACH &) { p.running_ratings.stealing = 200; }},
-        {"the evaluator's power leaning", nothing, [](PLAYER &, COACH &c) { c.favor_speed_to_power = -8; }},
-        {"the evaluator's on-base leaning", nothing, [](PLAYER &, COACH &c) { c.favor_avg_to_obp = 6; }},
-    };
-    for (const CASE &c : cases) {
-        SCOPED_TRACE(c.what);
-        PLAYER player;
-        make_hitter(&player, 100);
-        COACH evaluator;
-        evaluator.favor_speed_to_power = 4;
-        evaluator.favor_avg_to_obp = -3;
-        c.set_up(player, evaluator);
-        PLAYER_VALUES first;
-        player.compute_values(&evaluator, &first);
-        c.change(player, evaluator);
-        PLAYER_VALUES seen;
-        player.compute_values(&evaluator, &seen);
-        PLAYER_VALUES fresh;
-        std::thread([&] { player.compute_values(&evaluator, &fresh); }).join();
-        EXPECT_EQ(seen, fresh);
-        EXPECT_NE(seen, first);
-    }
 }
 
 TEST_F(Values, CareerValueDiscountsTalentAfter29)
