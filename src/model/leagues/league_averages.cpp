@@ -12,6 +12,8 @@
 #include "model/leagues/league_log_records.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/value_inputs.h"
+#include "model/ratings/fatigue.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/performance_profiler.h"
@@ -198,12 +200,10 @@ void write_rating_averages(LEAGUE &league, const AVERAGE_SUMS &sums)
         database->renew_held_main_league();
 }
 
-// The main league's averages a starter grade reads, and which league it is.
+// The main league's figures a starter grade reads, and which league it is.
 struct STARTER_GRADE_AVERAGES {
     const LEAGUE *main_league = nullptr;
-    int32_t stuff = 0;
-    int32_t movement = 0;
-    int32_t control = 0;
+    STARTER_GRADE_FIGURES figures;
     bool operator==(const STARTER_GRADE_AVERAGES &other) const = default;
 };
 
@@ -212,11 +212,8 @@ STARTER_GRADE_AVERAGES starter_grade_averages()
     STARTER_GRADE_AVERAGES averages;
     if (const DATABASE *database = app_state.database)
         averages.main_league = database->get_main_league();
-    if (averages.main_league) {
-        averages.stuff = averages.main_league->avg_rating_stuff;
-        averages.movement = averages.main_league->avg_rating_movement;
-        averages.control = averages.main_league->avg_rating_control;
-    }
+    if (averages.main_league)
+        averages.figures = starter_grade_figures(*averages.main_league);
     return averages;
 }
 
@@ -268,10 +265,81 @@ std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
     return players;
 }
 
-void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &players)
+// Larger overall value first, ties in the walk's order: as a stable sort
+// by the value. The values lie within a few thousand of each other, so the
+// candidates are counted into their values' places in two walks.
+template <typename CANDIDATE> void sort_by_larger_value(std::vector<CANDIDATE> &candidates)
+{
+    constexpr int MOST_VALUES = 4096;
+    if (candidates.empty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(
+        candidates.begin(), candidates.end(),
+        [](const CANDIDATE &a, const CANDIDATE &b) { return a.overall_value < b.overall_value; });
+    const int top = highest->overall_value;
+    const int span = top - lowest->overall_value + 1;
+    if (span > MOST_VALUES) {
+        std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
+            return a.overall_value > b.overall_value;
+        });
+        return;
+    }
+    // starts[k]: where the candidates of value top - k begin.
+    std::vector<int> starts(static_cast<size_t>(span) + 1, 0);
+    for (const CANDIDATE &candidate : candidates)
+        ++starts[static_cast<size_t>(top - candidate.overall_value) + 1];
+    for (size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    std::vector<CANDIDATE> sorted(candidates.size());
+    for (const CANDIDATE &candidate : candidates)
+        sorted[static_cast<size_t>(starts[static_cast<size_t>(top - candidate.overall_value)]++)] = candidate;
+    candidates = std::move(sorted);
+}
+
+// What a pass read of each player's values, in the walk's order, and
+// whether it moved the main league's starter-grade figures (a first pass
+// has read nothing before it).
+struct AVERAGING_PASS_READS {
+    struct VALUES_READ {
+        int16_t overall = 0;
+        int16_t stats = 0;
+        int16_t ratings = 0;
+        int16_t pitching = 0;
+        int16_t pitching_ratings = 0;
+        int16_t pitching_talent = 0;
+        bool operator==(const VALUES_READ &other) const = default;
+    };
+    std::vector<VALUES_READ> values;
+    bool moved_grade_figures = true;
+};
+
+AVERAGING_PASS_READS::VALUES_READ averaging_values_read(const PLAYER_VALUES &values)
+{
+    return {values.overall_value,  values.stats_value,           values.ratings_value,
+            values.pitching_value, values.pitching_ratings_value, values.pitching_value_talent};
+}
+
+// A pass over the league's players. Given the readings of the pass before
+// it over the same players: when that pass left the starter grades' figures
+// (so every pitcher's group) and this one finds every value it reads as that
+// pass did, it would write what that pass wrote, and it writes nothing and
+// says so (false).
+bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &players,
+                                AVERAGING_PASS_READS *readings = nullptr)
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_average_ratings");
     const int32_t league_id = league.league_id;
+    for (PLAYER *player : players)
+        player->compute_values();
+    if (readings) {
+        std::vector<AVERAGING_PASS_READS::VALUES_READ> read;
+        read.reserve(players.size());
+        for (const PLAYER *player : players)
+            read.push_back(averaging_values_read(player->values));
+        if (!readings->moved_grade_figures && read == readings->values)
+            return false;
+        readings->values = std::move(read);
+    }
     league.avg_rating_age = 0;
     PTRARRAY teams;
     league.get_teams(&teams, true);
@@ -295,13 +363,9 @@ void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     };
     std::vector<CANDIDATE> candidates;
     candidates.reserve(players.size());
-    for (PLAYER *player : players) {
-        player->compute_values();
+    for (PLAYER *player : players)
         candidates.push_back({player->values.overall_value, player});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const CANDIDATE &a, const CANDIDATE &b) {
-        return a.overall_value > b.overall_value;
-    });
+    sort_by_larger_value(candidates);
 
     CALENDAR_DATE today;
     if (database && database->world)
@@ -323,11 +387,25 @@ void compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     // in: when they move, the pitchers are valued anew, and every copy of
     // their values made before goes with them. Nothing kept of a hitter by
     // his revision reads a starter grade (his blocks, views, pool entries
-    // and salary grades), so his values and their copies stand.
-    if (database && !(starter_grade_averages() == before))
-        for (PLAYER *player : database->active_players)
-            if (player && !player->retired && player->position == POSITION_PITCHER)
+    // and salary grades), so his values and their copies stand. Nor do a
+    // pitcher's when the move leaves every grade of his as it was (mostly
+    // it changes no threshold): his own block's inputs take the new figures.
+    // Else his own block still stands while his own league's grades do.
+    const STARTER_GRADE_AVERAGES after = starter_grade_averages();
+    if (readings)
+        readings->moved_grade_figures = !(after == before);
+    if (!database || after == before)
+        return true;
+    const bool same_main_league = after.main_league && after.main_league == before.main_league;
+    for (PLAYER *player : database->active_players)
+        if (player && !player->retired && player->position == POSITION_PITCHER) {
+            if (same_main_league)
+                note_main_figures_moved(*player, before.figures,
+                                        starter_grades_agree(*player, before.figures, after.figures));
+            else
                 player->mark_values_changed();
+        }
+    return true;
 }
 
 }   // namespace
@@ -344,10 +422,10 @@ void LEAGUE::compute_average_ratings()
     // A pass changes values, never who is weighed: the walk of every active
     // player for the league's own is made once, not once a pass.
     const std::vector<PLAYER *> players = average_rating_players(*this);
+    AVERAGING_PASS_READS readings;
     for (int pass = 0; pass < MOST_PASSES; ++pass) {
         const std::vector<double> before = league_scales(*this);
-        compute_average_ratings_of(*this, players);
-        if (league_scales(*this) == before)
+        if (!compute_average_ratings_of(*this, players, &readings) || league_scales(*this) == before)
             return;
     }
 }

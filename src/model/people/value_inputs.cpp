@@ -12,6 +12,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/split_ratios.h"
 
@@ -157,4 +158,50 @@ bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs)
            && inputs.main_stuff_modifier == main_league->player_creation_modifier_stuff
            && inputs.grading_strikeout_equivalency == grading->ml_equivalencies_k
            && inputs.grading_level == grading->league_level;
+}
+
+namespace {
+
+// The inputs of his own block were gathered with the main league's figures
+// at `was`: they take those of now.
+bool carry_figures(PLAYER &pitcher, const STARTER_GRADE_FIGURES &was)
+{
+    VALUE_INPUTS &inputs = pitcher.own_value_inputs;
+    if (!pitcher.own_value_inputs_held || pitcher.own_value_inputs_revision != pitcher.value_revision
+        || pitcher.position != POSITION_PITCHER || !inputs.has_main_league)
+        return false;
+    const STARTER_GRADE_FIGURES held = {inputs.main_average_stuff, inputs.main_average_movement,
+                                        inputs.main_average_control, inputs.main_stuff_modifier};
+    const LEAGUE *main_league = get_loaded_main_league();
+    if (!(held == was) || !main_league)
+        return false;
+    inputs.main_average_stuff = main_league->avg_rating_stuff;
+    inputs.main_average_movement = main_league->avg_rating_movement;
+    inputs.main_average_control = main_league->avg_rating_control;
+    inputs.main_stuff_modifier = main_league->player_creation_modifier_stuff;
+    return true;
+}
+
+} // namespace
+
+void note_main_figures_moved(PLAYER &pitcher, const STARTER_GRADE_FIGURES &was, bool grades_agree)
+{
+    // Only the figures are carried: inputs that no longer stand for
+    // anything else keep not standing.
+    if (grades_agree) {
+        carry_figures(pitcher, was);
+        return;
+    }
+    // His own block reads his grades in his own league alone, and his
+    // statistics parts (filled, they read none): with those grades as his
+    // block recorded them, it is the block a computation gives now.
+    const PLAYER::KEPT_PITCHING_READINGS &readings = pitcher.kept_pitching_readings;
+    const VALUE_INPUTS &inputs = pitcher.own_value_inputs;
+    const bool block_stands = readings.held && inputs.stats_value_valid && inputs.pitching_stats_value_valid
+                              && pitcher.get_starting_pitcher_grade(0, false) == readings.starter_grade[0]
+                              && pitcher.get_starting_pitcher_grade(0, true) == readings.starter_grade[1];
+    const bool carried = block_stands && carry_figures(pitcher, was);
+    pitcher.mark_values_changed();
+    if (carried)
+        pitcher.own_value_inputs_revision = pitcher.value_revision;
 }

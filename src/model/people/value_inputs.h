@@ -7,6 +7,7 @@
 #include "model/people/player_ratings.h"
 
 class PLAYER;
+struct STARTER_GRADE_FIGURES;
 
 // What PLAYER::compute_values reads without an evaluator, from the true
 // ratings: the player's ratings and the fields beside them, the cached
@@ -48,3 +49,12 @@ VALUE_INPUTS value_inputs_of(const PLAYER &player);
 // value_inputs_of(player) == inputs, read in place: the day step asks it of
 // every player every day, and most stand.
 bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs);
+
+// The main league's starter-grade figures moved from `was`. When every
+// starter grade of the pitcher, in every league, is as it was (grades_agree),
+// a block computed now is the one computed at `was`: his values and every
+// copy of them stand, and his own block's inputs, gathered at `was`, take
+// the figures of now (the block holds while the rest of them stand). Else
+// his values are marked changed; his own block still holds when the grades
+// of his own league, which are all it reads of them, are as it found them.
+void note_main_figures_moved(PLAYER &pitcher, const STARTER_GRADE_FIGURES &was, bool grades_agree);

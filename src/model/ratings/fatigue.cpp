@@ -40,12 +40,18 @@ double pitch_quality(PITCH pitch, int rating, int velocity)
     }
 }
 
+// The good-pitch threshold of the main league, from which every league's
+// is measured.
+int main_threshold(int32_t average_stuff, double stuff_modifier)
+{
+    const int threshold = round_to_int(0.65 * average_stuff);
+    return threshold == 0 ? round_to_int(50 * stuff_modifier) : threshold;
+}
+
 // The good-pitch threshold H of the grading league, measured on the main one.
 int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
 {
-    int threshold = round_to_int(0.65 * main_league.avg_rating_stuff);
-    if (threshold == 0)
-        threshold = round_to_int(50 * main_league.player_creation_modifier_stuff);
+    int threshold = main_threshold(main_league.avg_rating_stuff, main_league.player_creation_modifier_stuff);
     if (&grading_league != &main_league)
         threshold = round_to_int(threshold * grading_league.ml_equivalencies_k);
     const int level = grading_league.league_level;
@@ -62,6 +68,18 @@ int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
 
 // A command pitcher (many pitches or a knuckleball, little stuff, much
 // control and movement) needs less from each pitch.
+// The tests of the command bonus on the set that read the main league's
+// figures; the bonus applies when they pass and he has the pitches.
+bool command_figures_pass(const PITCHING_RATING_SET &set, int32_t average_stuff, int league_sum)
+{
+    return set.stuff < average_stuff && set.control + set.movement > league_sum && league_sum > 50;
+}
+
+bool has_command_pitches(const PLAYER &player)
+{
+    return player.true_pitching_ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0 || player.count_pitches(false) > 2;
+}
+
 int apply_command_bonus(const PLAYER &player, const LEAGUE &main_league, bool potential, int threshold)
 {
     const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
@@ -69,8 +87,7 @@ int apply_command_bonus(const PLAYER &player, const LEAGUE &main_league, bool po
     const int own_sum = set.control + set.movement;
     const int league_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
     // The pitches are counted last: most pitchers fail the plain tests.
-    if (set.stuff < main_league.avg_rating_stuff && own_sum > league_sum && league_sum > 50
-        && (ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0 || player.count_pitches(false) > 2))
+    if (command_figures_pass(set, main_league.avg_rating_stuff, league_sum) && has_command_pitches(player))
         return round_to_int(threshold / (static_cast<double>(own_sum) / league_sum));
     return threshold;
 }
@@ -405,6 +422,35 @@ int starting_pitcher_grade(const PLAYER &pitcher, const STARTER_GRADING &grading
         return 1;
     const int threshold = apply_command_bonus(pitcher, *grading.main_league, potential, grading.threshold);
     return grade_from_pitches(pitcher, potential, threshold, grading.level);
+}
+
+STARTER_GRADE_FIGURES starter_grade_figures(const LEAGUE &main_league)
+{
+    return {main_league.avg_rating_stuff, main_league.avg_rating_movement, main_league.avg_rating_control,
+            main_league.player_creation_modifier_stuff};
+}
+
+bool starter_grades_agree(const PLAYER &pitcher, const STARTER_GRADE_FIGURES &a, const STARTER_GRADE_FIGURES &b)
+{
+    // Below a starter's stamina no grade reads the main league.
+    if (pitcher.true_pitching_ratings.misc.stamina < 50)
+        return true;
+    // Every league's threshold is measured from the main one's alone.
+    if (main_threshold(a.stuff, a.stuff_modifier) != main_threshold(b.stuff, b.stuff_modifier))
+        return false;
+    const int sum_a = a.movement + a.control;
+    const int sum_b = b.movement + b.control;
+    const PITCHING_RATINGS &ratings = pitcher.true_pitching_ratings;
+    for (const PITCHING_RATING_SET *set : {&ratings.overall, &ratings.talent}) {
+        const bool passes_a = command_figures_pass(*set, a.stuff, sum_a);
+        const bool passes_b = command_figures_pass(*set, b.stuff, sum_b);
+        // The bonus is the same when it applies at neither, or at both with
+        // the same league sum.
+        const bool may_differ = passes_a != passes_b || (passes_a && sum_a != sum_b);
+        if (may_differ && has_command_pitches(pitcher))
+            return false;
+    }
+    return true;
 }
 
 int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const

@@ -87,6 +87,24 @@ STARTER_GRADING starter_grading_in(int32_t league_id, bool potential);
 // caller: the same potential as it was taken for.
 int starting_pitcher_grade(const PLAYER &pitcher, const STARTER_GRADING &grading, bool potential);
 
+// What every starter grade reads of the main league: its average stuff,
+// movement and control, and its stuff modifier (behind no average stuff).
+struct STARTER_GRADE_FIGURES {
+    int32_t stuff = 0;
+    int32_t movement = 0;
+    int32_t control = 0;
+    double stuff_modifier = 0;
+    bool operator==(const STARTER_GRADE_FIGURES &other) const = default;
+};
+
+STARTER_GRADE_FIGURES starter_grade_figures(const LEAGUE &main_league);
+
+// Whether each starter grade of the pitcher, in every league, of his
+// pitches and of his talent, is the same with the main league's figures at
+// a as at b (his own ratings and the leagues as they are). Mostly the main
+// league's averages move too little to change a threshold.
+bool starter_grades_agree(const PLAYER &pitcher, const STARTER_GRADE_FIGURES &a, const STARTER_GRADE_FIGURES &b);
+
 // The grading of one league taken once, for one pass over a game's rosters
 // and never kept past it: the leagues' averages move between games.
 struct STARTER_GRADING_MEMO {

@@ -187,6 +187,58 @@ TEST_F(LeagueAverages, BlocksKeptAcrossMovedPitchingAveragesAreFresh)
     EXPECT_EQ(seen_now, shortstop_seen);
 }
 
+// A move of the stuff average that changes no threshold (0.65 x 50 and
+// 0.65 x 51 both round to 33) leaves the starter's grades, and so his block:
+// his revision stands, his own block keeps holding, and it is the block a
+// computation from nothing gives after the move. A move to 60 changes the
+// thresholds (39) but not his grades in his league: his revision moves (a
+// grade elsewhere may have), and his own block still holds, as computed.
+// Past his pitches his grade moves, and so does his block.
+TEST_F(LeagueAverages, APitcherWhoseGradesTheMoveLeavesKeepsHisValues)
+{
+    PLAYER &starter = pitcher(11, true);
+    league->compute_average_ratings();
+    league->compute_average_ratings();
+    ASSERT_EQ(league->avg_rating_stuff, 50);
+    const int grade = starter.get_starting_pitcher_grade(0, false);
+    const uint32_t revision = starter.value_revision;
+
+    pitcher(12, false, 52);
+    league->compute_average_ratings();
+    ASSERT_EQ(league->avg_rating_stuff, 51);
+    EXPECT_EQ(starter.get_starting_pitcher_grade(0, false), grade);
+    EXPECT_EQ(starter.value_revision, revision);
+    EXPECT_TRUE(starter.own_values_hold());
+    const PLAYER_VALUES kept = starter.values;
+    starter.own_value_inputs_held = false;
+    starter.compute_values();
+    EXPECT_EQ(starter.values, kept);
+
+    const uint32_t revision_at_51 = starter.value_revision;
+    for (int i = 0; i < 4; ++i)
+        pitcher(12, false, 64);
+    league->compute_average_ratings();
+    ASSERT_EQ(league->avg_rating_stuff, 60);
+    EXPECT_EQ(starter.get_starting_pitcher_grade(0, false), grade);
+    EXPECT_NE(starter.value_revision, revision_at_51);
+    EXPECT_TRUE(starter.own_values_hold());
+    const PLAYER_VALUES kept_at_60 = starter.values;
+    starter.own_value_inputs_held = false;
+    starter.compute_values();
+    EXPECT_EQ(starter.values, kept_at_60);
+
+    // Past his pitches: his grade moves, and his block is valued anew.
+    pitcher(12, false, 250);
+    pitcher(12, false, 250);
+    league->compute_average_ratings();
+    ASSERT_NE(starter.get_starting_pitcher_grade(0, false), grade);
+    starter.compute_values();
+    const PLAYER_VALUES kept_past = starter.values;
+    starter.own_value_inputs_held = false;
+    starter.compute_values();
+    EXPECT_EQ(starter.values, kept_past);
+}
+
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
 {
     world().current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(SEASON), CALENDAR_DAY(1));

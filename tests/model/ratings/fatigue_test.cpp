@@ -275,6 +275,83 @@ TEST_F(StarterGrade, GradesKeptForSeveralLeaguesFollowHisPitches)
     EXPECT_NE(std::vector<int>(before.rbegin(), before.rbegin() + static_cast<long>(leagues.size())), after);
 }
 
+// Pitchers drawn around the main league's figures, each graded in a league
+// of every level, of his pitches and of his talent, before and after a small
+// move of those figures: where the grades are said to agree, each is the
+// same after the move. Enough moves agree to count (most change no
+// threshold), and some that are not said to agree change a grade.
+TEST_F(StarterGrade, GradesSaidToAgreeAcrossAMoveOfTheMainFiguresAreTheSame)
+{
+    std::vector<int32_t> leagues = {main_league->league_id};
+    for (const uint8_t level : {LEAGUE_LEVEL_TRIPLE_A, LEAGUE_LEVEL_DOUBLE_A, LEAGUE_LEVEL_SINGLE_A,
+                                LEAGUE_LEVEL_SHORT_SEASON_A, LEAGUE_LEVEL_ROOKIE})
+        leagues.push_back(add_league(level).league_id);
+    uint32_t state = 12345;
+    const auto draw = [&](int low, int high) {
+        state = state * 1103515245u + 12345u;
+        return low + static_cast<int>((state >> 8) % static_cast<uint32_t>(high - low + 1));
+    };
+    const auto set_figures = [&](const STARTER_GRADE_FIGURES &figures) {
+        main_league->avg_rating_stuff = figures.stuff;
+        main_league->avg_rating_movement = figures.movement;
+        main_league->avg_rating_control = figures.control;
+        main_league->player_creation_modifier_stuff = figures.stuff_modifier;
+    };
+    int32_t never_graded_id = 700000;
+    const auto grades_of = [&](const PLAYER &pitcher) {
+        std::vector<int> grades;
+        for (const int32_t league_id : leagues)
+            for (const bool potential : {false, true}) {
+                PLAYER fresh;
+                fresh.player_id = never_graded_id++;
+                fresh.league_id = pitcher.league_id;
+                fresh.true_pitching_ratings = pitcher.true_pitching_ratings;
+                grades.push_back(fresh.get_starting_pitcher_grade(league_id, potential));
+            }
+        return grades;
+    };
+    int agreed = 0;
+    int changed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const STARTER_GRADE_FIGURES was = {draw(0, 1) ? draw(60, 110) : 0, draw(20, 60), draw(20, 60),
+                                           draw(0, 1) ? 1.0 : 0.9};
+        STARTER_GRADE_FIGURES now = was;
+        now.stuff = std::max(0, now.stuff + draw(-2, 2));
+        now.movement += draw(-2, 2);
+        now.control += draw(-2, 2);
+        if (draw(0, 9) == 0)
+            now.stuff_modifier = 1.2;
+        PLAYER pitcher;
+        pitcher.position = POSITION_PITCHER;
+        pitcher.league_id = main_league->league_id;
+        PITCHING_RATINGS &ratings = pitcher.true_pitching_ratings;
+        ratings.misc.velocity = static_cast<uint8_t>(draw(5, 15));
+        ratings.misc.stamina = static_cast<uint8_t>(draw(0, 3) == 0 ? draw(20, 49) : draw(50, 100));
+        for (PITCHING_RATING_SET *set : {&ratings.overall, &ratings.talent}) {
+            set->stuff = static_cast<uint8_t>(was.stuff + draw(-5, 5));
+            set->movement = static_cast<uint8_t>(was.movement + draw(-5, 10));
+            set->control = static_cast<uint8_t>(was.control + draw(-5, 10));
+        }
+        for (PITCH_SET *pitches : {&ratings.pitches, &ratings.pitches_talent})
+            for (int pitch = 0; pitch < PITCH_COUNT; ++pitch)
+                if (draw(0, 3) == 0)
+                    pitches->rating[pitch] = static_cast<uint8_t>(draw(1, 80));
+        set_figures(was);
+        const std::vector<int> before = grades_of(pitcher);
+        set_figures(now);
+        const std::vector<int> after = grades_of(pitcher);
+        if (starter_grades_agree(pitcher, was, now)) {
+            ++agreed;
+            EXPECT_EQ(after, before);
+        } else if (after != before) {
+            ++changed;
+        }
+    }
+    EXPECT_GT(agreed, 1000);
+    EXPECT_GT(changed, 100);
+}
+
 TEST(StarterGradeWithoutLeague, IsOne)
 {
     PLAYER pitcher;
