@@ -35,20 +35,6 @@ ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team, uint8_t gathered)
         add(team.disabled_list, TEAM_ROSTER_SLOTS, OWN_DISABLED);
 }
 
-void ROSTER_ID_SET::insert(int32_t id, uint8_t list)
-{
-    uint32_t at = slot_of(id);
-    while (slots[at].id != 0 && slots[at].id != id)
-        at = (at + 1) & mask;
-    if (slots[at].id == id) {
-        slots[at].lists |= list;
-        return;
-    }
-    slots[at] = ENTRY{id, list};
-    if (++used * 2 > mask + 1)
-        grow();
-}
-
 void ROSTER_ID_SET::grow()
 {
     std::vector<ENTRY> old(slots, slots + mask + 1);

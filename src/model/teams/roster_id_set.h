@@ -57,8 +57,25 @@ private:
     };
 
     void add(const int32_t *ids, int count, uint8_t list);
-    void insert(int32_t id, uint8_t list);
-    void grow();
+    // Made for every team daily, a few dozen ids each: in line, the table
+    // grown (never, for the usual organisation) out of it.
+    void insert(int32_t id, uint8_t list)
+    {
+        for (uint32_t at = slot_of(id);; at = (at + 1) & mask) {
+            ENTRY &entry = slots[at];
+            if (entry.id == id) {
+                entry.lists |= list;
+                return;
+            }
+            if (entry.id == 0) {
+                entry = ENTRY{id, list};
+                if (++used * 2 > mask + 1)
+                    grow();
+                return;
+            }
+        }
+    }
+    [[gnu::noinline]] void grow();
     uint32_t slot_of(int32_t id) const { return (static_cast<uint32_t>(id) * 2654435769u) >> shift; }
 
     // An open-addressed table at most half full: a pass asks of every

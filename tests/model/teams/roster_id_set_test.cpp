@@ -128,6 +128,11 @@ TEST(RosterIdSet, AnswersEachListedIdItsListsAndAnyOtherIdNone)
          joined(run_of(25, 1000, 1), {1030}), run_of(40, 1000, 1), {1030, 1031, 1024}},
         {"every kind, the own disabled list too", ALL | ROSTER_ID_SET::OWN_DISABLED, run_of(26, 1000, 1),
          run_of(40, 1000, 1), {1001, 77}},
+        // None, the most ids the set's own slots take and one past them.
+        {"no id on any list", ALL, {}, {}, {}},
+        {"as many ids as the set's own slots hold", ALL, run_of(100, 1, 1), run_of(20, 300, 3),
+         run_of(8, 1000, 1)},
+        {"one id past the set's own slots", ALL, run_of(100, 1, 1), run_of(20, 300, 3), run_of(9, 1000, 1)},
     };
     for (const LISTS_CASE &c : cases) {
         SCOPED_TRACE(c.name);
