@@ -167,9 +167,11 @@ struct KEPT_THROW_OVER {
 };
 
 // The best bat against one hand on a side's bench (no pitcher, not yet in
-// the game, not tired at its start), kept with the count of the game roster
-// it was found on; INT32_MIN where there is none. -1 none kept.
+// the game, not tired at its start) and its player, kept with the count of
+// the game roster it was found on; INT32_MIN and null where there is none.
+// A roster count of -1: none kept.
 struct KEPT_BENCH_BAT {
+    const PLAYER *player = nullptr;
     int32_t roster_count = -1;
     int32_t best = 0;
 };

@@ -653,14 +653,18 @@ bool bench_bat(const PLAYER *player)
            && !player->game_block.tired_at_start;
 }
 
-// The best bench_bat's value against the hand; INT32_MIN where none.
-[[gnu::noinline]] int32_t best_bench_bat(const PTRARRAY &roster, bool left)
+// The best bench_bat against the hand, kept with the roster's count.
+[[gnu::noinline]] void keep_best_bench_bat(KEPT_BENCH_BAT &kept, const PTRARRAY &roster, bool left)
 {
-    int32_t best = INT32_MIN;
+    kept.player = nullptr;
+    kept.roster_count = roster.count();
+    kept.best = INT32_MIN;
     for (int32_t i = 0; i < roster.count(); ++i)
         if (const PLAYER *player = roster.get_as<PLAYER>(i); bench_bat(player))
-            best = std::max(best, offensive_value_against(player, left));
-    return best;
+            if (const int32_t value = offensive_value_against(player, left); !kept.player || value > kept.best) {
+                kept.player = player;
+                kept.best = value;
+            }
 }
 
 // Whether a bench_bat's value against the hand is above the mark. While the
@@ -668,8 +672,9 @@ bool bench_bat(const PLAYER *player)
 // with the set-up alone), and their values, their tiredness at the start
 // and the game roster stay: so the best bat kept from an earlier turn
 // bounds today's, and where it is not above the mark, as in most late and
-// close turns, the bench is not read. Above it the bench is read again and
-// the bound made exact.
+// close turns, the bench is not read. Above it, while its player is still
+// on the bench, the bound is today's best itself; otherwise the bench is
+// read again.
 bool bench_may_hold_bat_above(GAME *game, int side, bool left, int needed)
 {
     const PTRARRAY &roster = game->teams[side]->game_players;
@@ -681,10 +686,9 @@ bool bench_may_hold_bat_above(GAME *game, int side, bool left, int needed)
         return false;
     }
     KEPT_BENCH_BAT &kept = game->kept_bench_bats[side][left ? 1 : 0];
-    if (kept.roster_count == roster.count() && kept.best <= needed)
-        return false;
-    kept.roster_count = roster.count();
-    kept.best = best_bench_bat(roster, left);
+    if (kept.roster_count == roster.count() && (kept.best <= needed || (kept.player && bench_bat(kept.player))))
+        return kept.best > needed;
+    keep_best_bench_bat(kept, roster, left);
     return kept.best > needed;
 }
 
