@@ -166,6 +166,16 @@ struct KEPT_THROW_OVER {
     double factor = 0;
 };
 
+// The best bat against one hand on a side's bench (no pitcher, not yet in
+// the game, not tired at its start) and its player, kept with the count of
+// the game roster it was found on; INT32_MIN and null where there is none.
+// A roster count of -1: none kept.
+struct KEPT_BENCH_BAT {
+    const PLAYER *player = nullptr;
+    int32_t roster_count = -1;
+    int32_t best = 0;
+};
+
 // One game. It refers to its scheduled game, league, teams, park and
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
@@ -402,6 +412,10 @@ public:
     // The throw-over's factors before the count, kept the same way: a plate
     // appearance's pitches mostly throw at the same runner.
     KEPT_THROW_OVER kept_throw_over;
+    // The bench's best bat against each hand, per side, kept the same way:
+    // an upper bound, as players only join a game played to its end
+    // (manager_substitutions.cpp). Indexed [side][left-handed pitcher].
+    KEPT_BENCH_BAT kept_bench_bats[GAME_SIDES][2];
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

@@ -643,6 +643,57 @@ bool pinch_hit_wanted(GAME *game, int side)
     return pinch_hit_wanted_at_first_pitch(game, side);
 }
 
+namespace {
+
+// A player with the cheap signs of a pinch hitter: no pitcher, not yet in
+// the game nor tired at its start.
+bool bench_bat(const PLAYER *player)
+{
+    return !manager_substitutions_is_pitcher(player) && !player->game_block.in_game
+           && !player->game_block.tired_at_start;
+}
+
+// The best bench_bat against the hand, kept with the roster's count.
+[[gnu::noinline]] void keep_best_bench_bat(KEPT_BENCH_BAT &kept, const PTRARRAY &roster, bool left)
+{
+    kept.player = nullptr;
+    kept.roster_count = roster.count();
+    kept.best = INT32_MIN;
+    for (int32_t i = 0; i < roster.count(); ++i)
+        if (const PLAYER *player = roster.get_as<PLAYER>(i); bench_bat(player))
+            if (const int32_t value = offensive_value_against(player, left); !kept.player || value > kept.best) {
+                kept.player = player;
+                kept.best = value;
+            }
+}
+
+// Whether a bench_bat's value against the hand is above the mark. While the
+// game is played to its end its players only join it (in_game is cleared
+// with the set-up alone), and their values, their tiredness at the start
+// and the game roster stay: so the best bat kept from an earlier turn
+// bounds today's, and where it is not above the mark, as in most late and
+// close turns, the bench is not read. Above it, while its player is still
+// on the bench, the bound is today's best itself; otherwise the bench is
+// read again.
+bool bench_may_hold_bat_above(GAME *game, int side, bool left, int needed)
+{
+    const PTRARRAY &roster = game->teams[side]->game_players;
+    if (!game->playing_to_the_end) {
+        for (int32_t i = 0; i < roster.count(); ++i)
+            if (const PLAYER *player = roster.get_as<PLAYER>(i);
+                offensive_value_against(player, left) > needed && bench_bat(player))
+                return true;
+        return false;
+    }
+    KEPT_BENCH_BAT &kept = game->kept_bench_bats[side][left ? 1 : 0];
+    if (kept.roster_count == roster.count() && (kept.best <= needed || (kept.player && bench_bat(kept.player))))
+        return kept.best > needed;
+    keep_best_bench_bat(kept, roster, left);
+    return kept.best > needed;
+}
+
+}   // namespace
+
 PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
@@ -669,13 +720,7 @@ PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
     // Only a fit hitter above the mark is ever chosen: where no player shows
     // the cheap signs of one (no pitcher, above the mark, not in the game,
     // rested), as in most turns asked about, there is none to search for.
-    bool candidate = false;
-    for (int32_t i = 0; i < roster.count() && !candidate; ++i) {
-        const PLAYER *player = roster.get_as<PLAYER>(i);
-        candidate = !manager_substitutions_is_pitcher(player) && offensive_value_against(player, left) > needed
-                    && !player->game_block.in_game && !player->game_block.tired_at_start;
-    }
-    if (!candidate)
+    if (!bench_may_hold_bat_above(game, side, left, needed))
         return nullptr;
     const bool catchers_ok = catcher_may_fill_in(game, side);
     auto answers = [&](const PLAYER *player) {

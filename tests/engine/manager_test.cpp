@@ -1312,6 +1312,68 @@ TEST_F(Manager, APinchHitterBeatsTheMarkAndTheBestWaitsWhenTheBenchHoldsTwo)
     team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
 }
 
+// A game played to its end keeps its bench's best bat from turn to turn:
+// each turn must still find what a game read afresh finds, as hitters join
+// the game, the mark moves and the game roster grows.
+TEST_F(Manager, APinchHitterKeptFromTurnToTurnFollowsTheBenchAndTheMark)
+{
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    set_slider(team, SS_PINCH_HIT_POSITION_PLAYERS, 0);
+    set_score(2, 2);
+    set_inning(9);
+    PLAYER *batter = up(3);
+    const PLAYER *pitcher = made->teams[made->fielding_side]->position_player[GP_PITCHER];
+    ASSERT_NE(pitcher, nullptr);
+    batter->bats = pitcher->throws;   // no platoon bonus
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    PLAYER *bench[3] = {};
+    const int values[3] = {300, 650, 700};
+    team.game_players.clear_elements();
+    for (int i = 0; i < 3; ++i) {
+        bench[i] = roster(team, FIRST_RESERVE + i);
+        bench[i]->position = GP_FIRST_BASE;
+        bench[i]->values.offensive_value_vsl = bench[i]->values.offensive_value_vsr = static_cast<int16_t>(values[i]);
+        bench[i]->game_block.in_game = 0;
+        bench[i]->game_block.tired_at_start = 0;
+        if (i < 2)
+            team.game_players.add(bench[i]);
+    }
+    struct TURN {
+        const char *what;
+        int batter_value;   // the mark is about 1.19 times it
+        int joins;          // bench[] index put in the game first, -1 none
+        bool third_listed;  // bench[2] added to the game roster first
+        int chosen;         // bench[] index, -1 none
+    };
+    const TURN turns[] = {
+        {"the better of two", 500, -1, false, 1},
+        {"he joins the game", 500, 1, false, -1},
+        {"nothing moved", 500, -1, false, -1},
+        {"a better one listed", 500, -1, true, 2},
+        {"he joins too, the mark falls", 200, 2, false, 0},
+        {"the last one joins", 200, 0, false, -1},
+    };
+    for (const TURN &t : turns) {
+        SCOPED_TRACE(t.what);
+        batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = static_cast<int16_t>(t.batter_value);
+        if (t.joins >= 0)
+            bench[t.joins]->game_block.in_game = 1;
+        if (t.third_listed)
+            team.game_players.add(bench[2]);
+        const PLAYER *want = t.chosen < 0 ? nullptr : bench[t.chosen];
+        made->playing_to_the_end = 0;
+        EXPECT_EQ(pinch_hitter_for_position_player(made.get(), side), want);
+        made->playing_to_the_end = 1;
+        EXPECT_EQ(pinch_hitter_for_position_player(made.get(), side), want);
+    }
+    made->playing_to_the_end = 0;
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
+}
+
 TEST_F(Manager, APinchRunnerRunsForTheManOnSecondAndOnFirstOnlyTrailingByTwo)
 {
     set_slider(batting(), SS_USE_PINCH_RUNNERS, 5);
