@@ -102,7 +102,15 @@ TEST(OffseasonWalk, ChildMakesTheLeague)
     options.manager_team = "ARI";
     options.games = 40;
     options.website = false;
-    options.year_started = [] { set_decisions_to_computer(true); };
+    // The league holds still at the season's end: a chance expansion (one
+    // in some twenty seasons, drawn once on screen from the clock) would
+    // send the offseason down the expansion draft's path, which the
+    // expansion walk below walks on its own.
+    options.year_started = [] {
+        set_decisions_to_computer(true);
+        if (LEAGUE *league = app_state.database ? first_top_league(*app_state.database) : nullptr)
+            league->evolution_enabled = 0;
+    };
     // Saved the morning of the first-year draft, which waits for the
     // manager (in June, as the playoffs start): from there on his
     // decisions are his own.
