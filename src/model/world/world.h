@@ -207,11 +207,10 @@ public:
     bool has_open_event_today(int32_t league_id, int32_t type) const;
     // While held, get_opening_days_today, has_open_event_today and
     // has_league_event_today answer from today's events as found at the
-    // day's first ask instead of
-    // walking the events again: for the teams' and the computer managers'
-    // passes, which ask them of every team and neither add, end nor delete
-    // an event. The event methods above that change events renew the
-    // answer all the same.
+    // day's first ask instead of walking the events again: for the teams',
+    // the computer managers' and each roster turn's passes, which ask them
+    // of every team and neither add, end nor delete an event. The event
+    // methods above that change events renew the answer all the same.
     class TODAYS_EVENTS_HELD {
     public:
         explicit TODAYS_EVENTS_HELD(const WORLD &world);
