@@ -9,6 +9,7 @@
 #include "engine/game_replay.h"
 #include "engine/fielding_credits.h"
 #include "engine/links/commentary.h"
+#include "engine/model/matchup_rates.h"
 #include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -489,6 +490,7 @@ void take_the_plate(GAME *game, PLAYER *batter)
     block.logged = 0;
     const bool pitcher_left = game->pitcher && game->pitcher->throws == 2;
     game->batter_bats_left = batter->bats == 2 || (batter->bats == 3 && !pitcher_left) ? 1 : 0;
+    prefetch_matchup_conversions(game);
 }
 
 void end_plate_appearance_pitches(GAME *game)

@@ -15,6 +15,7 @@
 #include "model/ratings/rate_conversions.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -326,6 +327,12 @@ int pair_factor_of(const GAME *game)
     return factor;
 }
 
+// The batter's kept conversion for this pitcher: by his hand and the pair's factor.
+int kept_batting_slot(const GAME *game, int pair_factor)
+{
+    return (game->pitcher->throws == 2 ? PAIR_FACTOR_COUNT : 0) + pair_factor;
+}
+
 // The batter's form of the day against this pitcher, from the pair's factor.
 double batter_day_form(const GAME *game, int pair_factor, bool morale_matters)
 {
@@ -372,8 +379,8 @@ void prepare_matchup_rates(GAME *game)
     // The batter's form is applied with his conversion, kept by the hand
     // his set is chosen for and the pair's factor, which most sets his form.
     const int pair_factor = pair_factor_of(game);
-    const int kept_slot = (game->pitcher->throws == 2 ? PAIR_FACTOR_COUNT : 0) + pair_factor;
-    kept_batting_rates(game->batter, kept_slot, batter_day_form(game, pair_factor, morale_matters),
+    kept_batting_rates(game->batter, kept_batting_slot(game, pair_factor),
+                       batter_day_form(game, pair_factor, morale_matters),
                        &game->batter_ratings, &game->batter_rates);
     kept_pitching_rates(game->pitcher, game->batter_bats_left ? 1 : 0, game->league_babip, game->pitcher_ratings,
                         &game->pitcher_rates);
@@ -393,4 +400,17 @@ void prepare_matchup_rates(GAME *game)
     apply_orders_and_catcher(game);
     apply_batter_game(game);
     apply_times_through_order(game, starter);
+}
+
+void prefetch_matchup_conversions(const GAME *game)
+{
+    const PLAYER *batter = game->batter;
+    const PLAYER *pitcher = game->pitcher;
+    if (!batter || !pitcher)
+        return;
+    if (const PLAYER::KEPT_BATTING_TABLE *table = batter->kept_batting_conversions.get())
+        prefetch_bytes(&(*table)[kept_batting_slot(game, pair_factor_of(game))],
+                       sizeof(PLAYER::KEPT_BATTING_CONVERSION));
+    if (const PLAYER::KEPT_PITCHING_TABLE *table = pitcher->kept_pitching_conversions.get())
+        prefetch_bytes(&(*table)[game->batter_bats_left ? 1 : 0], sizeof(PLAYER::KEPT_PITCHING_CONVERSION));
 }

@@ -26,3 +26,9 @@ void apply_home_run_floor(GAME *game);
 
 // The pitcher is the first his side used in this game.
 bool pitcher_is_starter(const GAME *game);
+
+// Asks memory for the kept conversions prepare_matchup_rates will read for
+// the game's batter and pitcher as they stand: each player's table lies
+// far from the last, and a batter's slot was last read a game ago or more.
+// Only a hint; a pitching change before the plate appearance wastes it.
+void prefetch_matchup_conversions(const GAME *game);
