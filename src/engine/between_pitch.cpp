@@ -3,7 +3,9 @@
 #include "engine/between_pitch.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "app/app_state.h"
 #include "engine/base_running.h"
@@ -593,10 +595,31 @@ namespace {
 
 }   // namespace
 
+namespace {
+
+// Whether any base's going or stealing mark is set: the two lists of marks
+// lie side by side and are read as a word and a half-word.
+bool any_runner_mark(const GAME *game)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(GAME_BASES == 3 && sizeof(GAME::runner_going) == 3 && sizeof(GAME::runner_stealing) == 3
+                  && offsetof(GAME, runner_stealing) == offsetof(GAME, runner_going) + 3);
+#pragma GCC diagnostic pop
+    uint32_t first = 0;
+    uint16_t rest = 0;
+    std::memcpy(&first, game->runner_going, sizeof first);
+    std::memcpy(&rest, game->runner_stealing + 1, sizeof rest);
+    return (first | rest) != 0;
+}
+
+}   // namespace
+
 bool attempt_steals(GAME *game, bool strike_three)
 {
-    // Most pitches have no runner going: they end here, in line.
-    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL))
+    // Most pitches have no runner going: they end here, in line, on the
+    // marks alone, before the bases are read.
+    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL) || !any_runner_mark(game))
         return false;
     // Branch-free over the bases: a base counts with its runner on and
     // going or stealing.
