@@ -593,10 +593,6 @@ namespace {
     return true;
 }
 
-}   // namespace
-
-namespace {
-
 // Whether any base's going or stealing mark is set: the two lists of marks
 // lie side by side and are read as a word and a half-word.
 bool any_runner_mark(const GAME *game)

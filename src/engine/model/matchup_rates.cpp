@@ -404,13 +404,9 @@ void prepare_matchup_rates(GAME *game)
 
 void prefetch_matchup_conversions(const GAME *game)
 {
-    const PLAYER *batter = game->batter;
-    const PLAYER *pitcher = game->pitcher;
-    if (!batter || !pitcher)
+    if (!game->batter || !game->pitcher)
         return;
-    if (const PLAYER::KEPT_BATTING_TABLE *table = batter->kept_batting_conversions.get())
-        prefetch_bytes(&(*table)[kept_batting_slot(game, pair_factor_of(game))],
-                       sizeof(PLAYER::KEPT_BATTING_CONVERSION));
-    if (const PLAYER::KEPT_PITCHING_TABLE *table = pitcher->kept_pitching_conversions.get())
-        prefetch_bytes(&(*table)[game->batter_bats_left ? 1 : 0], sizeof(PLAYER::KEPT_PITCHING_CONVERSION));
+    if (const PLAYER::KEPT_BATTING_TABLE *table = game->batter->kept_batting_conversions.get())
+        prefetch_fixed_range<0, sizeof(PLAYER::KEPT_BATTING_CONVERSION)>(
+            &(*table)[kept_batting_slot(game, pair_factor_of(game))]);
 }

@@ -27,8 +27,9 @@ void apply_home_run_floor(GAME *game);
 // The pitcher is the first his side used in this game.
 bool pitcher_is_starter(const GAME *game);
 
-// Asks memory for the kept conversions prepare_matchup_rates will read for
-// the game's batter and pitcher as they stand: each player's table lies
-// far from the last, and a batter's slot was last read a game ago or more.
-// Only a hint; a pitching change before the plate appearance wastes it.
+// Asks memory for the batter's kept conversion that prepare_matchup_rates
+// will read against the game's pitcher as he stands: each player's table
+// lies far from the last, and its slot was last read a game ago or more
+// (the pitcher's table, read at every plate appearance, is at hand). Only a
+// hint; a change of batter or pitcher before the plate appearance wastes it.
 void prefetch_matchup_conversions(const GAME *game);
