@@ -2,6 +2,9 @@
 #include "engine/model/matchup_rates.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/game.h"
 #include "engine/game_fielders.h"
@@ -312,19 +315,32 @@ constexpr int PAIR_FACTOR_COUNT = 5;
 constexpr double PAIR_FACTORS[PAIR_FACTOR_COUNT] = {1.0, 1.2, 1.1, 0.8, 0.9};
 static_assert(PLAYER::KEPT_BATTING_CONVERSIONS == 2 * PAIR_FACTOR_COUNT);
 
+// The rules read the sum's remainders by 17 and by 5, which are those of
+// its remainder by 85, sign and all (both divide 85, and the two numbers
+// have the same sign): the factor of each remainder -84..84 is worked out
+// once, and a plate appearance, which asks it twice, divides once.
+constexpr int PAIR_SUM_PERIOD = 17 * 5;
+constexpr auto PAIR_FACTOR_BY_REMAINDER = [] {
+    std::array<int8_t, 2 * PAIR_SUM_PERIOD - 1> factors{};
+    for (int remainder = 1 - PAIR_SUM_PERIOD; remainder < PAIR_SUM_PERIOD; ++remainder) {
+        int factor = 0;
+        if (remainder % 17 == 0)
+            factor = 1;
+        if (remainder % 5 == 0)
+            factor = 2;
+        if (remainder % 17 == 1)
+            factor = 3;
+        if (remainder % 5 == 1)
+            factor = 4;
+        factors[static_cast<size_t>(remainder + PAIR_SUM_PERIOD - 1)] = static_cast<int8_t>(factor);
+    }
+    return factors;
+}();
+
 int pair_factor_of(const GAME *game)
 {
     const int64_t sum = static_cast<int64_t>(game->pitcher->hidden_number_1) + game->batter->hidden_number_1;
-    int factor = 0;
-    if (sum % 17 == 0)
-        factor = 1;
-    if (sum % 5 == 0)
-        factor = 2;
-    if (sum % 17 == 1)
-        factor = 3;
-    if (sum % 5 == 1)
-        factor = 4;
-    return factor;
+    return PAIR_FACTOR_BY_REMAINDER[static_cast<size_t>(sum % PAIR_SUM_PERIOD + PAIR_SUM_PERIOD - 1)];
 }
 
 // The batter's kept conversion for this pitcher: by his hand and the pair's factor.

@@ -78,7 +78,9 @@ TEST_F(MatchupRates, TheSamePairAlwaysMeetsWithTheSameFactor)
         int power;
     } cases[] = {{10, 7, 120}, {3, 2, 110}, {17, 1, 80}, {5, 1, 90}, {1, 1, 100},
                  // sums past 32 signed bits, and stored negative numbers
-                 {2000000000, 2000000000, 110}, {-20, 3, 120}, {-1, 0, 100}};
+                 {2000000000, 2000000000, 110}, {-20, 3, 120}, {-1, 0, 100},
+                 // either side of whole multiples of 85 (17 by 5), signed
+                 {85, 1, 90}, {-85, 0, 110}, {-84, 0, 100}, {-86, 0, 100}, {84, 0, 100}};
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int64_t>(c.pitcher_hidden) + c.batter_hidden);
         starter->hidden_number_1 = c.pitcher_hidden;
