@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,70 @@ int16_t compared_value(const PLAYER &player, int slot)
 }
 
 SIGNING_RUN_LISTS kept_in_season_lists;
+
+// The listed free agents who may hold the starter slot, which the help
+// test hands back as the pitcher's slot to every one of a top league's
+// list. A walk of the whole list finds them; after it only the slot given
+// below (give_slot) puts a listed player there again, and a forty-man dry
+// run puts back only what it found within the waiver pass it runs in. So
+// while the league and its list stay the same, the hand-back reads only
+// the listed players given the slot since: most teams' calls of a pass
+// find the list as the last one left it.
+struct STARTER_SLOT_HOLDERS {
+    const LEAGUE *league = nullptr;
+    uint64_t league_instance = 0;
+    std::vector<void *> listed;             // the list as walked, in its order
+    std::vector<const PLAYER *> members;    // its players, sorted
+    std::vector<PLAYER *> given;            // members given the slot since the walk
+
+    bool lists(const PLAYER &player) const
+    {
+        return std::binary_search(members.begin(), members.end(), &player, std::less<>());
+    }
+    bool walked(const LEAGUE &top) const
+    {
+        return league == &top && league_instance == top.instance_number
+               && top.free_agent_pool.holds_exactly(listed.data(), static_cast<int32_t>(listed.size()));
+    }
+};
+STARTER_SLOT_HOLDERS starter_slot_holders;
+
+// set_signing_slot with the starter slot, noting a listed player given it.
+void give_slot(PLAYER &player)
+{
+    set_signing_slot(player, true);
+    STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (player.roster_slot == SLOT_STARTER && holders.league && holders.lists(player))
+        holders.given.push_back(&player);
+}
+
+void hand_back_starter_slots(const LEAGUE &top)
+{
+    STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (holders.walked(top)) {
+        for (PLAYER *player : holders.given)
+            if (player->roster_slot == SLOT_STARTER)
+                player->roster_slot = SLOT_PITCHER;
+        holders.given.clear();
+        return;
+    }
+    const PTRARRAY &list = top.free_agent_pool;
+    holders.league = &top;
+    holders.league_instance = top.instance_number;
+    holders.listed.clear();
+    holders.members.clear();
+    holders.given.clear();
+    for (int32_t i = 0; i < list.count(); ++i) {
+        PLAYER *player = list.get_as<PLAYER>(i);
+        holders.listed.push_back(player);
+        if (!player)
+            continue;
+        holders.members.push_back(player);
+        if (player->roster_slot == SLOT_STARTER)
+            player->roster_slot = SLOT_PITCHER;
+    }
+    std::sort(holders.members.begin(), holders.members.end(), std::less<>());
+}
 
 struct IN_SEASON {
     IN_SEASON(TEAM &of_team, bool only_injured) : team(of_team), injured_only(only_injured) { lists.get().clear(); }
@@ -142,7 +207,7 @@ struct IN_SEASON {
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            set_signing_slot(*player, true);
+            give_slot(*player);
             count(*player);
             own_share(*player, top->season_year, bottom, in_organization);
             if (active.holds(player->player_id)) {
@@ -190,7 +255,7 @@ struct IN_SEASON {
                 continue;
             compute_player_values_seen_by(evaluator, player);
             player->gm_scratch_value = player->gm_values.overall_value;
-            set_signing_slot(*player, true);
+            give_slot(*player);
             const int position = player->position;
             if (position >= 0 && position < PROJECTED_POSITION_CODES && player->roster_slot < 10
                 && player->get_defensive_rating(false, true, position) > 0)
@@ -220,7 +285,7 @@ struct IN_SEASON {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            set_signing_slot(*player, true);
+            give_slot(*player);
             const int slot = player->roster_slot;
             const PLAYER *incumbent = slot >= 0 && slot < WEAKEST_SLOTS ? weakest[slot] : nullptr;
             if (!incumbent) {
@@ -278,9 +343,7 @@ struct IN_SEASON {
                     hole = hole || counts[position] == 0;
         }
         *short_or_hole = short_handed || hole;
-        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i)
-            if (PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i); player && player->roster_slot == 11)
-                player->roster_slot = 1;
+        hand_back_starter_slots(*top);
         return *short_or_hole || improvement;
     }
 
