@@ -64,12 +64,29 @@ SIGNING_RUN_LISTS kept_in_season_lists;
 struct STARTER_SLOT_HOLDERS {
     const LEAGUE *league = nullptr;
     uint64_t league_instance = 0;
-    std::vector<void *> listed;             // the list as walked, in its order
-    std::vector<const PLAYER *> members;    // its players, sorted
-    std::vector<PLAYER *> given;            // members given the slot since the walk
+    std::vector<void *> listed;   // the list as walked, in its order
+    // The listed players' ids by a bit each: most players given the slot
+    // are of the teams' own rosters, turned away in a step.
+    std::vector<uint64_t> member_ids;
+    // The listed players, sorted when first asked: a player of a roster
+    // with a listed id (one signed since the listing) is looked up there.
+    std::vector<const PLAYER *> members;
+    bool members_sorted = false;
+    std::vector<PLAYER *> given;   // listed players given the slot since the walk
 
-    bool lists(const PLAYER &player) const
+    bool lists(const PLAYER &player)
     {
+        const auto id = static_cast<size_t>(player.player_id);
+        if (id / 64 >= member_ids.size() || (member_ids[id / 64] >> (id % 64) & 1) == 0)
+            return false;
+        if (!members_sorted) {
+            members.clear();
+            for (const void *entry : listed)
+                if (entry)
+                    members.push_back(static_cast<const PLAYER *>(entry));
+            std::sort(members.begin(), members.end(), std::less<>());
+            members_sorted = true;
+        }
         return std::binary_search(members.begin(), members.end(), &player, std::less<>());
     }
     bool walked(const LEAGUE &top) const
@@ -77,44 +94,61 @@ struct STARTER_SLOT_HOLDERS {
         return league == &top && league_instance == top.instance_number
                && top.free_agent_pool.holds_exactly(listed.data(), static_cast<int32_t>(listed.size()));
     }
+    void walk(const LEAGUE &top)
+    {
+        const PTRARRAY &list = top.free_agent_pool;
+        league = &top;
+        league_instance = top.instance_number;
+        listed.clear();
+        member_ids.clear();
+        members_sorted = false;
+        given.clear();
+        for (int32_t i = 0; i < list.count(); ++i) {
+            PLAYER *player = list.get_as<PLAYER>(i);
+            listed.push_back(player);
+            if (!player)
+                continue;
+            if (player->player_id >= 0) {
+                const auto id = static_cast<size_t>(player->player_id);
+                if (id / 64 >= member_ids.size())
+                    member_ids.resize(id / 64 + 1, 0);
+                member_ids[id / 64] |= uint64_t{1} << (id % 64);
+            }
+            if (player->roster_slot == SLOT_STARTER)
+                player->roster_slot = SLOT_PITCHER;
+        }
+    }
 };
 STARTER_SLOT_HOLDERS starter_slot_holders;
 
+// listed_in: the league whose list the player was found on, if any.
+[[gnu::noinline]] void note_given_starter_slot(PLAYER &player, const LEAGUE *listed_in)
+{
+    STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (holders.league && (listed_in == holders.league || holders.lists(player)))
+        holders.given.push_back(&player);
+}
+
 // set_signing_slot with the starter slot, noting a listed player given it.
-void give_slot(PLAYER &player)
+// In line, as set_signing_slot is: the walks give it to hundreds.
+[[gnu::always_inline]] inline void give_slot(PLAYER &player, const LEAGUE *listed_in)
 {
     set_signing_slot(player, true);
-    STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
-    if (player.roster_slot == SLOT_STARTER && holders.league && holders.lists(player))
-        holders.given.push_back(&player);
+    if (player.roster_slot == SLOT_STARTER)
+        note_given_starter_slot(player, listed_in);
 }
 
 void hand_back_starter_slots(const LEAGUE &top)
 {
     STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
-    if (holders.walked(top)) {
-        for (PLAYER *player : holders.given)
-            if (player->roster_slot == SLOT_STARTER)
-                player->roster_slot = SLOT_PITCHER;
-        holders.given.clear();
+    if (!holders.walked(top)) {
+        holders.walk(top);
         return;
     }
-    const PTRARRAY &list = top.free_agent_pool;
-    holders.league = &top;
-    holders.league_instance = top.instance_number;
-    holders.listed.clear();
-    holders.members.clear();
-    holders.given.clear();
-    for (int32_t i = 0; i < list.count(); ++i) {
-        PLAYER *player = list.get_as<PLAYER>(i);
-        holders.listed.push_back(player);
-        if (!player)
-            continue;
-        holders.members.push_back(player);
+    for (PLAYER *player : holders.given)
         if (player->roster_slot == SLOT_STARTER)
             player->roster_slot = SLOT_PITCHER;
-    }
-    std::sort(holders.members.begin(), holders.members.end(), std::less<>());
+    holders.given.clear();
 }
 
 struct IN_SEASON {
@@ -207,7 +241,7 @@ struct IN_SEASON {
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            give_slot(*player);
+            give_slot(*player, nullptr);
             count(*player);
             own_share(*player, top->season_year, bottom, in_organization);
             if (active.holds(player->player_id)) {
@@ -255,7 +289,7 @@ struct IN_SEASON {
                 continue;
             compute_player_values_seen_by(evaluator, player);
             player->gm_scratch_value = player->gm_values.overall_value;
-            give_slot(*player);
+            give_slot(*player, top);
             const int position = player->position;
             if (position >= 0 && position < PROJECTED_POSITION_CODES && player->roster_slot < 10
                 && player->get_defensive_rating(false, true, position) > 0)
@@ -285,7 +319,7 @@ struct IN_SEASON {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            give_slot(*player);
+            give_slot(*player, top);
             const int slot = player->roster_slot;
             const PLAYER *incumbent = slot >= 0 && slot < WEAKEST_SLOTS ? weakest[slot] : nullptr;
             if (!incumbent) {
