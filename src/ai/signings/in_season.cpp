@@ -68,17 +68,24 @@ struct STARTER_SLOT_HOLDERS {
     // The listed players' ids by a bit each: most players given the slot
     // are of the teams' own rosters, turned away in a step.
     std::vector<uint64_t> member_ids;
+    bool lists_negative_ids = false;   // which have no bit
     // The listed players, sorted when first asked: a player of a roster
     // with a listed id (one signed since the listing) is looked up there.
     std::vector<const PLAYER *> members;
     bool members_sorted = false;
     std::vector<PLAYER *> given;   // listed players given the slot since the walk
 
+    // Whether the player's id is listed: most asked are not, told in line.
+    bool may_list(const PLAYER &player) const
+    {
+        if (player.player_id < 0)
+            return lists_negative_ids;
+        const auto id = static_cast<size_t>(player.player_id);
+        return id / 64 < member_ids.size() && (member_ids[id / 64] >> (id % 64) & 1) != 0;
+    }
+    // Whether the player himself is listed, his id being so.
     bool lists(const PLAYER &player)
     {
-        const auto id = static_cast<size_t>(player.player_id);
-        if (id / 64 >= member_ids.size() || (member_ids[id / 64] >> (id % 64) & 1) == 0)
-            return false;
         if (!members_sorted) {
             members.clear();
             for (const void *entry : listed)
@@ -101,6 +108,7 @@ struct STARTER_SLOT_HOLDERS {
         league_instance = top.instance_number;
         listed.clear();
         member_ids.clear();
+        lists_negative_ids = false;
         members_sorted = false;
         given.clear();
         for (int32_t i = 0; i < list.count(); ++i) {
@@ -108,7 +116,9 @@ struct STARTER_SLOT_HOLDERS {
             listed.push_back(player);
             if (!player)
                 continue;
-            if (player->player_id >= 0) {
+            if (player->player_id < 0) {
+                lists_negative_ids = true;
+            } else {
                 const auto id = static_cast<size_t>(player->player_id);
                 if (id / 64 >= member_ids.size())
                     member_ids.resize(id / 64 + 1, 0);
@@ -121,20 +131,24 @@ struct STARTER_SLOT_HOLDERS {
 };
 STARTER_SLOT_HOLDERS starter_slot_holders;
 
-// listed_in: the league whose list the player was found on, if any.
+// listed_in: the league whose list the player was found on, if any; else
+// his id is listed.
 [[gnu::noinline]] void note_given_starter_slot(PLAYER &player, const LEAGUE *listed_in)
 {
     STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
-    if (holders.league && (listed_in == holders.league || holders.lists(player)))
+    if (listed_in == holders.league || holders.lists(player))
         holders.given.push_back(&player);
 }
 
 // set_signing_slot with the starter slot, noting a listed player given it.
-// In line, as set_signing_slot is: the walks give it to hundreds.
+// In line, as set_signing_slot is: the walks give it to hundreds, most of
+// them on a roster and not listed.
 [[gnu::always_inline]] inline void give_slot(PLAYER &player, const LEAGUE *listed_in)
 {
     set_signing_slot(player, true);
-    if (player.roster_slot == SLOT_STARTER)
+    const STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (player.roster_slot == SLOT_STARTER && holders.league
+        && (listed_in == holders.league || holders.may_list(player)))
         note_given_starter_slot(player, listed_in);
 }
 
