@@ -131,8 +131,8 @@ struct STARTER_SLOT_HOLDERS {
 };
 STARTER_SLOT_HOLDERS starter_slot_holders;
 
-// listed_in: the league whose list the player was found on, if any; else
-// his id is listed.
+// listed_in: the league whose list the player was found on, if any; a
+// player found elsewhere comes here only when his id is listed.
 [[gnu::noinline]] void note_given_starter_slot(PLAYER &player, const LEAGUE *listed_in)
 {
     STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
