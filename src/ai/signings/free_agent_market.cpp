@@ -330,15 +330,6 @@ struct MARKET {
 bool kept_markets = true;
 std::vector<std::unique_ptr<MARKET>> markets;
 
-int64_t today()
-{
-    const WORLD *world = get_loaded_world();
-    if (!world)
-        return -1;
-    const CALENDAR_DATE &date = world->current_date;
-    return (int64_t{date.year} * 13 + date.month) * 32 + date.day;
-}
-
 void list_members(const LEAGUE &league, const SELECTION_POLICY &policy, std::vector<MEMBER> *members)
 {
     const KEY_FIELDS fields(policy);
@@ -611,7 +602,7 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
 
 FREE_AGENT_GRADER::FREE_AGENT_GRADER(const TEAM &top_team)
     : top_team(top_team), league(kept_markets ? get_loaded_parent_league(top_team.league_id) : nullptr),
-      day(league ? today() : -1), grades(league ? grades_of(*league) : nullptr)
+      day(league ? signing_day() : -1), grades(league ? grades_of(*league) : nullptr)
 {
 }
 
@@ -652,7 +643,7 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
     // by the league's teams: its market is made afresh on every ask.
     const bool can_keep = kept_markets && view.policy->keeper_test != KEEPER_TEST::RETURNING;
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
-    const int64_t day = today();
+    const int64_t day = signing_day();
     MARKET *market = nullptr;
     for (const std::unique_ptr<MARKET> &kept : markets)
         if (kept->league_id == list_league.league_id && kept->team_league_id == team.league_id

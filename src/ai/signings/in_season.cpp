@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,118 @@ int16_t compared_value(const PLAYER &player, int slot)
 }
 
 SIGNING_RUN_LISTS kept_in_season_lists;
+
+// The listed free agents who may hold the starter slot, which the help
+// test hands back as the pitcher's slot to every one of a top league's
+// list. A walk of the whole list finds them; after it only the slot given
+// below (give_slot) puts a listed player there again, and a forty-man dry
+// run puts back only what it found within the waiver pass it runs in. So
+// while the league and its list stay the same, the hand-back reads only
+// the listed players given the slot since: most teams' calls of a pass
+// find the list as the last one left it.
+struct STARTER_SLOT_HOLDERS {
+    const LEAGUE *league = nullptr;
+    uint64_t league_instance = 0;
+    std::vector<void *> listed;   // the list as walked, in its order
+    // The listed players' ids by a bit each: most players given the slot
+    // are of the teams' own rosters, turned away in a step.
+    std::vector<uint64_t> member_ids;
+    bool lists_negative_ids = false;   // which have no bit
+    // The listed players, sorted when first asked: a player of a roster
+    // with a listed id (one signed since the listing) is looked up there.
+    std::vector<const PLAYER *> members;
+    bool members_sorted = false;
+    std::vector<PLAYER *> given;   // listed players given the slot since the walk
+
+    // Whether the player's id is listed: most asked are not, told in line.
+    bool may_list(const PLAYER &player) const
+    {
+        if (player.player_id < 0)
+            return lists_negative_ids;
+        const auto id = static_cast<size_t>(player.player_id);
+        return id / 64 < member_ids.size() && (member_ids[id / 64] >> (id % 64) & 1) != 0;
+    }
+    // Whether the player himself is listed, his id being so.
+    bool lists(const PLAYER &player)
+    {
+        if (!members_sorted) {
+            members.clear();
+            for (const void *entry : listed)
+                if (entry)
+                    members.push_back(static_cast<const PLAYER *>(entry));
+            std::sort(members.begin(), members.end(), std::less<>());
+            members_sorted = true;
+        }
+        return std::binary_search(members.begin(), members.end(), &player, std::less<>());
+    }
+    bool walked(const LEAGUE &top) const
+    {
+        return league == &top && league_instance == top.instance_number
+               && top.free_agent_pool.holds_exactly(listed.data(), static_cast<int32_t>(listed.size()));
+    }
+    void walk(const LEAGUE &top)
+    {
+        const PTRARRAY &list = top.free_agent_pool;
+        league = &top;
+        league_instance = top.instance_number;
+        listed.clear();
+        member_ids.clear();
+        lists_negative_ids = false;
+        members_sorted = false;
+        given.clear();
+        for (int32_t i = 0; i < list.count(); ++i) {
+            PLAYER *player = list.get_as<PLAYER>(i);
+            listed.push_back(player);
+            if (!player)
+                continue;
+            if (player->player_id < 0) {
+                lists_negative_ids = true;
+            } else {
+                const auto id = static_cast<size_t>(player->player_id);
+                if (id / 64 >= member_ids.size())
+                    member_ids.resize(id / 64 + 1, 0);
+                member_ids[id / 64] |= uint64_t{1} << (id % 64);
+            }
+            if (player->roster_slot == SLOT_STARTER)
+                player->roster_slot = SLOT_PITCHER;
+        }
+    }
+};
+STARTER_SLOT_HOLDERS starter_slot_holders;
+
+// listed_in: the league whose list the player was found on, if any; a
+// player found elsewhere comes here only when his id is listed.
+[[gnu::noinline]] void note_given_starter_slot(PLAYER &player, const LEAGUE *listed_in)
+{
+    STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (listed_in == holders.league || holders.lists(player))
+        holders.given.push_back(&player);
+}
+
+// set_signing_slot with the starter slot, noting a listed player given it.
+// In line, as set_signing_slot is: the walks give it to hundreds, most of
+// them on a roster and not listed.
+[[gnu::always_inline]] inline void give_slot(PLAYER &player, const LEAGUE *listed_in)
+{
+    set_signing_slot(player, true);
+    const STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (player.roster_slot == SLOT_STARTER && holders.league
+        && (listed_in == holders.league || holders.may_list(player)))
+        note_given_starter_slot(player, listed_in);
+}
+
+void hand_back_starter_slots(const LEAGUE &top)
+{
+    STARTER_SLOT_HOLDERS &holders = starter_slot_holders;
+    if (!holders.walked(top)) {
+        holders.walk(top);
+        return;
+    }
+    for (PLAYER *player : holders.given)
+        if (player->roster_slot == SLOT_STARTER)
+            player->roster_slot = SLOT_PITCHER;
+    holders.given.clear();
+}
 
 struct IN_SEASON {
     IN_SEASON(TEAM &of_team, bool only_injured) : team(of_team), injured_only(only_injured) { lists.get().clear(); }
@@ -142,7 +255,7 @@ struct IN_SEASON {
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            set_signing_slot(*player, true);
+            give_slot(*player, nullptr);
             count(*player);
             own_share(*player, top->season_year, bottom, in_organization);
             if (active.holds(player->player_id)) {
@@ -190,7 +303,7 @@ struct IN_SEASON {
                 continue;
             compute_player_values_seen_by(evaluator, player);
             player->gm_scratch_value = player->gm_values.overall_value;
-            set_signing_slot(*player, true);
+            give_slot(*player, top);
             const int position = player->position;
             if (position >= 0 && position < PROJECTED_POSITION_CODES && player->roster_slot < 10
                 && player->get_defensive_rating(false, true, position) > 0)
@@ -220,7 +333,7 @@ struct IN_SEASON {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player)
                 continue;
-            set_signing_slot(*player, true);
+            give_slot(*player, top);
             const int slot = player->roster_slot;
             const PLAYER *incumbent = slot >= 0 && slot < WEAKEST_SLOTS ? weakest[slot] : nullptr;
             if (!incumbent) {
@@ -278,9 +391,7 @@ struct IN_SEASON {
                     hole = hole || counts[position] == 0;
         }
         *short_or_hole = short_handed || hole;
-        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i)
-            if (PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i); player && player->roster_slot == 11)
-                player->roster_slot = 1;
+        hand_back_starter_slots(*top);
         return *short_or_hole || improvement;
     }
 

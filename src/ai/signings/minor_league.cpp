@@ -1,6 +1,7 @@
 // minor_league.cpp - cheap young free agents for the farm system, ranked by
 // talent against the organisation's players below the big-league roster.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "ai/organization/control_switches.h"
@@ -27,6 +28,41 @@ constexpr int MAX_INTEREST_DRAW = 500;
 
 SIGNING_SCRATCH kept_minor_league_scratch;
 SIGNING_RUN_LISTS kept_minor_league_lists;
+
+// The listed free agents young enough to be asked, in the list's order,
+// kept for the list and the day: most of a market are past the age, and
+// an age only grows with the date, so those past it at the walk stay past
+// it while the list and the day stay the same. The young are asked every
+// test again on each call.
+struct YOUNG_LISTED {
+    const LEAGUE *league = nullptr;
+    uint64_t league_instance = 0;
+    int64_t day = -1;
+    std::vector<void *> listed;   // the list as walked
+    std::vector<PLAYER *> young;
+
+    const std::vector<PLAYER *> &of(const LEAGUE &of_league)
+    {
+        const PTRARRAY &list = of_league.free_agent_pool;
+        const int64_t today = signing_day();
+        if (league == &of_league && league_instance == of_league.instance_number && day == today
+            && list.holds_exactly(listed.data(), static_cast<int32_t>(listed.size())))
+            return young;
+        league = &of_league;
+        league_instance = of_league.instance_number;
+        day = today;
+        listed.clear();
+        young.clear();
+        for (int32_t i = 0; i < list.count(); ++i) {
+            PLAYER *player = list.get_as<PLAYER>(i);
+            listed.push_back(player);
+            if (player && player->age < MINOR_LEAGUE_YOUNG)
+                young.push_back(player);
+        }
+        return young;
+    }
+};
+YOUNG_LISTED young_listed;
 
 // signable: the league's test for the team; grader: its salary grades.
 // The tests only read: the age and the injury, a field each, go first, as
@@ -55,9 +91,8 @@ bool sign_minor_league_free_agents(TEAM *team)
     std::vector<PLAYER *> &pool = lists.pool;
     const SIGNING_TEST signable(*league, team->team_id, false, false);
     const FREE_AGENT_GRADER grader(*team);
-    for (int32_t i = 0; i < league->free_agent_pool.count(); ++i) {
-        PLAYER *player = league->free_agent_pool.get_as<PLAYER>(i);
-        if (!player || !minor_league_is_candidate(*league, signable, grader, *player))
+    for (PLAYER *player : young_listed.of(*league)) {
+        if (!minor_league_is_candidate(*league, signable, grader, *player))
             continue;
         player->roster_slot = player->get_best_position(false);
         player->gm_values = player->values;

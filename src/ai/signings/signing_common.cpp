@@ -16,6 +16,7 @@
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -42,6 +43,15 @@ TEAM &top_team_of(TEAM &team)
 }
 
 }   // namespace
+
+int64_t signing_day()
+{
+    const WORLD *world = get_loaded_world();
+    if (!world)
+        return -1;
+    const CALENDAR_DATE &date = world->current_date;
+    return (int64_t{date.year} * 13 + date.month) * 32 + date.day;
+}
 
 LEAGUE *signing_league_of(const TEAM &team)
 {

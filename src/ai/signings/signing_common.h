@@ -21,6 +21,10 @@ constexpr int SALARY_GRADE_MINOR = 2;
 LEAGUE *signing_league_of(const TEAM &team);
 LEAGUE *signing_top_league_of(LEAGUE *league);
 
+// The loaded world's date as one number, for the answers kept for a day;
+// -1 without a world.
+int64_t signing_day();
+
 // min(cap room, remaining budget + cash), 0 when either is negative;
 // 10,000,000 when the top league keeps no books.
 int32_t available_signing_money(TEAM *team, const LEAGUE &league, const LEAGUE &top);

@@ -196,7 +196,9 @@ TEST_F(InSeason, AFullTeamLooksAtTheMarketOnlyForAnOpenFreeAgentATenthBetter)
 // A full team of starters that sees no free agent better than its own
 // weighs the market's starters in the starter's slot and looks no further:
 // each free agent is left in his best position's slot all the same, as
-// the market would leave him.
+// the market would leave him. A call again hands the slot back to those
+// it gave it to, and so to a starter listed since as well, who holds the
+// slot from his last team.
 TEST_F(InSeason, AFullTeamSeeingNoneBetterLeavesEveryFreeAgentInHisPositionsSlot)
 {
     rival->pitching_staff.rotation_size = 1;
@@ -210,11 +212,33 @@ TEST_F(InSeason, AFullTeamSeeingNoneBetterLeavesEveryFreeAgentInHisPositionsSlot
         listed.push_back(free_agent(40));
         listed.back()->true_pitching_ratings.misc.stamina = STARTER_STAMINA;
     }
+    const auto expect_all_in_pitchers_slot = [&listed] {
+        for (size_t i = 0; i < listed.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(listed[i]->team_id, 0);
+            EXPECT_EQ(listed[i]->roster_slot, POSITION_PITCHER);
+        }
+    };
     EXPECT_FALSE(sign_free_agents(rival, false));
-    for (size_t i = 0; i < listed.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(listed[i]->team_id, 0);
-        EXPECT_EQ(listed[i]->roster_slot, POSITION_PITCHER);
+    expect_all_in_pitchers_slot();
+    {
+        SCOPED_TRACE("the same list");
+        EXPECT_FALSE(sign_free_agents(rival, false));
+        expect_all_in_pitchers_slot();
+    }
+    {
+        SCOPED_TRACE("a list made again with a starter holding his slot");
+        PLAYER *released = rated(nullptr, 40, POSITION_PITCHER);
+        released->values = fresh_values(released);
+        released->true_pitching_ratings.misc.stamina = STARTER_STAMINA;
+        released->roster_slot = 11;
+        major->free_agent_pool.clear_elements();
+        major->free_agent_pool.add(released);
+        for (PLAYER *player : listed)
+            major->free_agent_pool.add(player);
+        listed.insert(listed.begin(), released);
+        EXPECT_FALSE(sign_free_agents(rival, false));
+        expect_all_in_pitchers_slot();
     }
 }
 

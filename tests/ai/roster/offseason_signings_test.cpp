@@ -323,6 +323,28 @@ TEST_F(MinorLeague, NoInterestNeverSignsAndSomeSignsWithinTheDays)
     }
 }
 
+// The young of the list are kept for the list and the day: a list made
+// again is walked again, and a kept young one is asked every test again.
+// Values are worked out only when there is a candidate.
+TEST_F(MinorLeague, AListMadeAgainIsWalkedAgainAndTheKeptYoungAreAskedAgain)
+{
+    PLAYER *own = rated(farm, 40, POSITION_PITCHER);
+    major->free_agent_pool.clear_elements();
+    PLAYER *old = candidate(free_agent(40), 0);
+    old->age = 30;
+    const auto has_candidate = [&] {
+        own->gm_values.talent_value = 4321;
+        sign_minor_league_free_agents(top);
+        return own->gm_values.talent_value != 4321;
+    };
+    EXPECT_FALSE(has_candidate());
+    PLAYER *young = candidate(free_agent(40), 0);   // no interest: he stays listed
+    EXPECT_TRUE(has_candidate()) << "a young one listed since";
+    ASSERT_EQ(young->team_id, 0);
+    young->age = 27;
+    EXPECT_FALSE(has_candidate()) << "the kept young one turned 27";
+}
+
 TEST_F(MinorLeague, ActiveRosterPlayersNeverTakeACandidatesPlace)
 {
     // Strong pitchers on the big-league roster: active they stay out of the
