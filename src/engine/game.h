@@ -416,6 +416,11 @@ public:
     // an upper bound, as players only join a game played to its end
     // (manager_substitutions.cpp). Indexed [side][left-handed pitcher].
     KEPT_BENCH_BAT kept_bench_bats[GAME_SIDES][2];
+    // Each side's order found without a hole (lineup_has_hole, not strict),
+    // kept while the game is played to its end with the engine's own parts:
+    // then every change of an order goes through the manager's edits, which
+    // drop it (manager_substitutions.cpp). 0 none; indexed by side.
+    uint8_t kept_order_whole[GAME_SIDES] = {};
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

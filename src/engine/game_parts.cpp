@@ -2,6 +2,8 @@
 // engine's own operation.
 #include "engine/game_parts.h"
 
+#include <cstring>
+
 #include "engine/attendance.h"
 #include "engine/between_pitch.h"
 #include "engine/box_score.h"
@@ -101,6 +103,8 @@ bool up_to_batting_call_own(const GAME_PARTS &parts)
 }   // namespace
 
 bool game_parts_detail::own_parts_up_to_batting_call = true;
+bool game_parts_detail::own_game_parts = true;
+bool game_parts_detail::own_play_parts = true;
 
 const GAME_PARTS &game_parts()
 {
@@ -116,4 +120,6 @@ void set_game_parts(const GAME_PARTS &parts)
 {
     installed_parts = parts;
     game_parts_detail::own_parts_up_to_batting_call = up_to_batting_call_own(parts);
+    // A table holds only pointers: equal bytes are equal entries.
+    game_parts_detail::own_game_parts = std::memcmp(&parts, &engine_parts, sizeof parts) == 0;
 }

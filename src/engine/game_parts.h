@@ -67,6 +67,10 @@ void set_game_parts(const GAME_PARTS &parts);
 
 namespace game_parts_detail {
 extern bool own_parts_up_to_batting_call;
+// Whether every entry of this table, and of the plays' (play_parts.h), is
+// the engine's own: each set with its table.
+extern bool own_game_parts;
+extern bool own_play_parts;
 }
 
 // Whether the table's parts from the batting side's substitutions up to the
@@ -77,4 +81,11 @@ extern bool own_parts_up_to_batting_call;
 inline bool own_parts_up_to_batting_call()
 {
     return game_parts_detail::own_parts_up_to_batting_call;
+}
+
+// Whether both tables hold only the engine's own parts: then an order in a
+// game changes only through the manager's edits (manager.h).
+inline bool own_parts_throughout()
+{
+    return game_parts_detail::own_game_parts && game_parts_detail::own_play_parts;
 }

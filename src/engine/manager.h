@@ -116,6 +116,9 @@ int depth_chart_kind(const GAME *game, int side);
 PLAYER *roster_player_by_id(const TEAM *team, int32_t id);
 
 // ---- lineup edits (manager_lineup.cpp)
+// Each edit of a side's order in a game, these and the departures' above,
+// drops the side's order kept whole (GAME::kept_order_whole).
+void drop_kept_order(GAME *game, int side);
 void insert_player_lineup(PLAYER *player, GAME *game, int side, int slot, int position);
 void change_lineup_defense(GAME *game, int side, int slot, int position, bool manual);
 void order_defense(GAME *game, int side);

@@ -305,6 +305,11 @@ void improve_by_swaps(GAME *game, int side)
 
 }   // namespace
 
+void drop_kept_order(GAME *game, int side)
+{
+    game->kept_order_whole[side] = 0;
+}
+
 void insert_player_lineup(PLAYER *player, GAME *game, int side, int slot, int position)
 {
     if (!valid_slot(slot)) {
@@ -314,6 +319,7 @@ void insert_player_lineup(PLAYER *player, GAME *game, int side, int slot, int po
     TEAM *team = game->teams[side];
     if (!player || !team)
         return;
+    drop_kept_order(game, side);
     PLAYER *old = lineup_player(game, side, slot);
     if (!game->dh_in_use[side] && position != GP_PITCHER && slot == game->pitcher_batting_slot[side])
         game->pitching_change_due[side] = 1;
@@ -396,6 +402,7 @@ void change_lineup_defense(GAME *game, int side, int slot, int position, bool ma
         error_msgbox("No Player in change_lineup_defense!");
         return;
     }
+    drop_kept_order(game, side);
     const int old_position = team->batting_order[slot].position;
     if (position == GP_PITCHER && !game->dh_in_use[side]) {
         bring_in_pitcher(game, side, player, false);
@@ -454,6 +461,7 @@ void order_defense(GAME *game, int side)
     TEAM *team = game->teams[side];
     if (!team)
         return;
+    drop_kept_order(game, side);
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         PLAYER_GAME_BLOCK &block = team->game_players.get_as<PLAYER>(i)->game_block;
         block.defense_assigned = 0;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/game.h"
+#include "engine/game_parts.h"
 #include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -254,6 +255,20 @@ bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
     return hole || !team->position_player[GP_PITCHER];
 }
 
+// order_has_hole of a side's order, not strict, without writing it: an order
+// found whole while the game is played to its end with the engine's own parts
+// is kept so, as then only the edits change it (each drops it), and it is
+// asked before every pitch. Only that run keeps one: it plays the game out.
+[[gnu::always_inline]] inline bool order_has_hole_unless_kept(GAME *game, int side, const TEAM *team)
+{
+    if (game->kept_order_whole[side])
+        return false;
+    const bool hole = order_has_hole(team->batting_order, false);
+    if (!hole && game->playing_to_the_end && own_parts_throughout())
+        game->kept_order_whole[side] = 1;
+    return hole;
+}
+
 }   // namespace
 
 // A player who has not been in this game has the fatigue he started it
@@ -310,7 +325,11 @@ namespace {
             pitcher = choose_reliever(game, side, relief_level(game, side));
         bring_in_pitcher(game, side, pitcher, true);
     }
-    if (team_lineup_has_hole(game->teams[side], false))
+    // A hole is marked and mended as team_lineup_has_hole finds it; a whole
+    // order leaves only the mound to ask of.
+    TEAM *team = game->teams[side];
+    if (order_has_hole_unless_kept(game, side, team) ? team_lineup_has_hole(team, false)
+                                                     : !team->position_player[GP_PITCHER])
         order_defense(game, side);
     if (game->half_inning_start)
         defensive_replacements(game, side);
@@ -334,7 +353,7 @@ void fielding_side_substitutions(GAME *game)
     // Without a change asked for, the pass has work only where the order
     // shows a hole, the mound is empty or the half-inning is fresh: the order
     // is read here without writing, and the work is apart.
-    if (change_asked || game->half_inning_start || order_has_hole(team->batting_order, false) || !mound)
+    if (change_asked || game->half_inning_start || !mound || order_has_hole_unless_kept(game, side, team))
         fielding_side_changes(game, change_asked);
 }
 
@@ -390,6 +409,7 @@ void replace_departing_pitcher(GAME *game, int side)
         bring_in_pitcher(game, side, choose_reliever(game, side, relief_level(game, side)), true);
         return;
     }
+    drop_kept_order(game, side);
     if (const PLAYER *pitcher = team->position_player[GP_PITCHER])
         for (LINEUP_SPOT &spot : team->batting_order)
             if (spot.player_id == pitcher->player_id)
@@ -427,6 +447,7 @@ void replace_departing_player(GAME *game, int side, PLAYER *player)
     const int slot = slot_of(game, side, player);
     if (slot < 0)
         return;
+    drop_kept_order(game, side);
     team->batting_order[slot].player_id = 0;
     if (slot != game->batting_order_pos[side])
         team->batting_order[slot].position = GP_NONE;

@@ -2,6 +2,8 @@
 // engine's own play for each entry.
 #include "engine/play_parts.h"
 
+#include <cstring>
+
 #include "engine/base_running.h"
 #include "engine/between_pitch.h"
 #include "engine/bunt_plays.h"
@@ -10,6 +12,7 @@
 #include "engine/model/play_injuries.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
+#include "engine/game_parts.h"
 #include "engine/game_records.h"
 #include "engine/fly_out_plays.h"
 #include "engine/free_base_plays.h"
@@ -110,6 +113,8 @@ const PLAY_PARTS &default_play_parts()
 void set_play_parts(const PLAY_PARTS &parts)
 {
     installed_play_parts = parts;
+    // A table holds only pointers: equal bytes are equal entries.
+    game_parts_detail::own_play_parts = std::memcmp(&parts, &engine_play_parts, sizeof parts) == 0;
 }
 
 bool play_of_outcome(GAME *game, int32_t outcome)

@@ -1127,6 +1127,59 @@ TEST_F(Manager, PastTheFirstPitchTheFieldingPassStillMendsAHoleAndReplacesLate)
     made->half_inning_start = 0;
 }
 
+// While the game is played to its end the fielding pass keeps an order it
+// found whole instead of reading it before every pitch: each edit that opens
+// a hole drops it, so the next pass past the first pitch still mends the
+// hole. Parts of a test's own keep nothing: they may write an order.
+TEST_F(Manager, AnOrderKeptWholeIsReadAgainAfterEachEditThatOpensAHole)
+{
+    struct CASE {
+        const char *name;
+        void (*open_hole)(GAME *game, int side, int slot, PLAYER *bench);
+    };
+    const CASE cases[] = {
+        {"a pinch hitter put in the field", [](GAME *game, int side, int slot, PLAYER *bench) {
+             insert_player_lineup(bench, game, side, slot, GP_PINCH_HITTER);
+         }},
+        {"a fielder moved off his position", [](GAME *game, int side, int slot, PLAYER *) {
+             change_lineup_defense(game, side, slot, GP_NONE, false);
+         }},
+        {"a human side's fielder leaving", [](GAME *game, int side, int slot, PLAYER *) {
+             const uint8_t automatic = game->automatic;
+             game->automatic = 0;
+             game->human_substitutions[side] = 1;
+             replace_departing_player(game, side, lineup_player(game, side, slot));
+             game->human_substitutions[side] = 0;
+             game->automatic = automatic;
+         }},
+    };
+    const int side = made->fielding_side;
+    const int slot = 2;
+    for (const CASE &c : cases) {
+        start();
+        made->playing_to_the_end = 1;
+        made->balls = 1;
+        fielding_side_substitutions(made.get());
+        ASSERT_EQ(made->kept_order_whole[side], 1) << c.name;
+        ASSERT_NE(fielding().batting_order[slot].position, GP_PITCHER) << c.name;
+        c.open_hole(made.get(), side, slot, roster(fielding(), FIRST_RESERVE));
+        ASSERT_TRUE(lineup_has_hole(made.get(), side, false)) << c.name;
+        fielding_side_substitutions(made.get());
+        EXPECT_FALSE(lineup_has_hole(made.get(), side, false)) << c.name;
+        made->playing_to_the_end = 0;
+    }
+    GAME_PARTS own_parts = default_game_parts();
+    own_parts.decide_alignment = [](GAME *) {};
+    set_game_parts(own_parts);
+    start();
+    made->playing_to_the_end = 1;
+    made->balls = 1;
+    fielding_side_substitutions(made.get());
+    EXPECT_EQ(made->kept_order_whole[side], 0);
+    made->playing_to_the_end = 0;
+    set_game_parts(default_game_parts());
+}
+
 TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
 {
     up(3);
