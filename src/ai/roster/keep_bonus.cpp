@@ -27,12 +27,13 @@ double salary_bonus(const LEAGUE &league, const PLAYER &player)
     const PLAYER_CONTRACT &contract = player.contract;
     const int32_t salary = contract.current_year < CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
     const int32_t *tier = league.rules_player_salary;   // tier k at index k
-    double bonus = 0;
-    for (int k = SALARY_TIERS; k >= 1; --k)
-        if (salary >= tier[k]) {
-            bonus = TIER_BONUS[k];
-            break;
-        }
+    // The highest tier reached, whatever order the tiers' salaries are
+    // in: a walk with no exit, as most salaries reach none.
+    int reached = 0;
+#pragma GCC unroll 7
+    for (int k = 1; k <= SALARY_TIERS; ++k)
+        reached = salary >= tier[k] ? k : reached;
+    double bonus = TIER_BONUS[reached];
     if (salary >= tier[3] && contract.years - contract.current_year > 1)
         bonus += 0.1;
     if (player.contract_extension.salary[0] >= tier[1])

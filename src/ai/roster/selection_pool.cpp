@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <bit>
 #include <functional>
+#include <utility>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -153,6 +155,63 @@ int earlier_order_of_same_keys(const std::vector<SELECTION_ENTRY> &entries, int 
             return earlier;
     }
     return -1;
+}
+
+// A pool's entries in the id order, read by one key.
+struct ID_ORDERED_KEYS {
+    const std::vector<SELECTION_ENTRY> &entries;
+    const std::vector<uint32_t> &id_order;
+    int16_t SELECTION_ENTRY::*key;
+};
+
+// The order sorted stably by its key, descending, from the id order: each
+// place becomes the key's distance below the largest over its place,
+// sorted in counting passes, two over the span's halves when it needs more
+// than a byte. A pool's keys span a thousand or so values: only the
+// buckets the span reaches are walked. Without the span (BY_SPAN false)
+// the passes are over the two bytes of the whole range, their shifts fixed.
+// numbers holds twice the entries.
+template <bool BY_SPAN>
+void sort_stably_by_key(const ID_ORDERED_KEYS &keys, int32_t least, int32_t largest, uint32_t *numbers,
+                        std::vector<uint32_t> &order)
+{
+    constexpr int BYTE_BITS = 8;
+    constexpr size_t BUCKETS = size_t{1} << BYTE_BITS;
+    const size_t n = keys.id_order.size();
+    uint32_t *const between = numbers + n;
+    const int bits = BY_SPAN ? std::bit_width(static_cast<uint32_t>(largest - least)) : 2 * BYTE_BITS;
+    const int low_bits = bits <= BYTE_BITS ? bits : (bits + 1) / 2;
+    const int high_bits = bits - low_bits;
+    const uint32_t low_mask = (uint32_t{1} << low_bits) - 1;
+    const size_t low_buckets = size_t{1} << low_bits;
+    const size_t high_buckets = size_t{1} << high_bits;
+    uint32_t low[BUCKETS];
+    uint32_t high[BUCKETS];
+    std::fill_n(low, low_buckets, 0);
+    std::fill_n(high, high_buckets, 0);
+    for (size_t place = 0; place < n; ++place) {
+        const auto digit = static_cast<uint32_t>(largest - keys.entries[keys.id_order[place]].*keys.key);
+        numbers[place] = digit << 16 | static_cast<uint32_t>(place);
+        ++low[digit & low_mask];
+        ++high[digit >> low_bits];
+    }
+    uint32_t low_at = 0;
+    for (size_t b = 0; b < low_buckets; ++b)
+        low_at += std::exchange(low[b], low_at);
+    uint32_t high_at = 0;
+    for (size_t b = 0; b < high_buckets; ++b)
+        high_at += std::exchange(high[b], high_at);
+    if (high_bits == 0) {
+        for (size_t place = 0; place < n; ++place)
+            order[low[(numbers[place] >> 16) & low_mask]++] = keys.id_order[numbers[place] & 0xFFFF];
+        return;
+    }
+    for (size_t place = 0; place < n; ++place)
+        between[low[(numbers[place] >> 16) & low_mask]++] = numbers[place];
+    for (size_t place = 0; place < n; ++place) {
+        const uint32_t number = between[place];
+        order[high[number >> (16 + low_bits)]++] = keys.id_order[number & 0xFFFF];
+    }
 }
 
 }   // namespace
@@ -534,55 +593,46 @@ bool SELECTION_POOL::sort_by_id_then_keys()
         sort_small_by_keys_then_ids();
         return true;
     }
-    // The higher id first, a player added twice in the order of his adds.
+    // The higher id first, a player added twice in the order of his adds;
+    // each key's span read on the way, but in a pool of some hundreds,
+    // where the reads would cost more than the buckets they spare below.
+    constexpr size_t SPANS_READ_UP_TO = 256;
+    const bool reads_spans = n <= SPANS_READ_UP_TO;
     sort_numbers.resize(n);
+    int32_t least[ORDER_COUNT];
+    int32_t most[ORDER_COUNT];
+    std::fill_n(least, ORDER_COUNT, INT16_MAX);
+    std::fill_n(most, ORDER_COUNT, INT16_MIN);
     for (size_t i = 0; i < n; ++i) {
-        const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entries[i].player_id) ^ 0x80000000u);
+        const SELECTION_ENTRY &entry = entries[i];
+        const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entry.player_id) ^ 0x80000000u);
         sort_numbers[i] = id << 32 | (UINT32_MAX - i);
+    }
+    for (size_t i = 0; reads_spans && i < n; ++i) {
+        const SELECTION_ENTRY &entry = entries[i];
+        const int32_t keys[ORDER_COUNT] = {entry.general_key, entry.pitching_key, entry.vs_left_key,
+                                           entry.hitting_key};
+        for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+            least[kind] = std::min(least[kind], keys[kind]);
+            most[kind] = std::max(most[kind], keys[kind]);
+        }
     }
     std::sort(sort_numbers.begin(), sort_numbers.end(), std::greater<>());
     sort_buffer.resize(n);
     for (size_t i = 0; i < n; ++i)
         sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));
-    // Each order is that one sorted stably by its key, descending: each
-    // place becomes the key's ascending digit over its place in the id
-    // order, sorted in two counting passes over the digit's bytes.
-    constexpr size_t BUCKETS = 256;
     radix_numbers.resize(2 * n);
     uint32_t *const numbers = radix_numbers.data();
-    uint32_t *const between = numbers + n;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
             orders[kind] = orders[same];
             continue;
         }
-        const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
-        uint32_t low[BUCKETS] = {};
-        uint32_t high[BUCKETS] = {};
-        for (size_t place = 0; place < n; ++place) {
-            const int32_t value = entries[sort_buffer[place]].*key;
-            const auto digit = static_cast<uint32_t>(UINT16_MAX - (value + 32768));
-            numbers[place] = digit << 16 | static_cast<uint32_t>(place);
-            ++low[digit & 0xFF];
-            ++high[digit >> 8];
-        }
-        uint32_t low_at = 0;
-        uint32_t high_at = 0;
-        for (size_t b = 0; b < BUCKETS; ++b) {
-            const uint32_t low_count = low[b];
-            const uint32_t high_count = high[b];
-            low[b] = low_at;
-            high[b] = high_at;
-            low_at += low_count;
-            high_at += high_count;
-        }
-        for (size_t place = 0; place < n; ++place)
-            between[low[(numbers[place] >> 16) & 0xFF]++] = numbers[place];
-        std::vector<uint32_t> &order = orders[kind];
-        for (size_t place = 0; place < n; ++place) {
-            const uint32_t number = between[place];
-            order[high[number >> 24]++] = sort_buffer[number & 0xFFFF];
-        }
+        const ID_ORDERED_KEYS keys{entries, sort_buffer, ORDER_KEYS[kind]};
+        if (reads_spans)
+            sort_stably_by_key<true>(keys, least[kind], most[kind], numbers, orders[kind]);
+        else
+            sort_stably_by_key<false>(keys, INT16_MIN, INT16_MAX, numbers, orders[kind]);
     }
     return true;
 }

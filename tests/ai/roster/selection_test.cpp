@@ -399,6 +399,50 @@ TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
     }
 }
 
+// A pool's keys sorted over the span they reach: spans of one value to the
+// whole range, at a byte's edge either side, far from zero and across it,
+// each order's key its own span, for pools that read their spans (up to a
+// few hundred entries) and a larger one that does not.
+TEST(SelectionPool, KeysOfEverySpanSortAsTheComparison)
+{
+    int16_t SELECTION_ENTRY::*const keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+    struct SPANS {
+        int32_t base;
+        int32_t widths[SELECTION_POOL::ORDER_COUNT];   // values a key takes from its base on
+    };
+    const SPANS cases[] = {
+        {0, {1, 2, 256, 257}},
+        {-700, {255, 512, 1400, 2049}},
+        {20000, {3, 4096, 12000, 700}},
+        {INT16_MIN, {65536, 32768, 32769, 1}},
+    };
+    std::mt19937 random(1913);
+    for (const size_t size : {97, 200, 256, 257, 500}) {
+        for (const SPANS &spans : cases) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", base " << spans.base);
+            std::vector<SELECTION_ENTRY> entries;
+            SELECTION_POOL pool;
+            for (size_t i = 0; i < size; ++i) {
+                SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 400), SLOT_CATCHER, 0);
+                for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+                    const auto width = static_cast<uint32_t>(spans.widths[kind]);
+                    // The span's ends are taken for sure by the first two.
+                    const uint32_t step = i == 0 ? 0 : i == 1 ? width - 1 : static_cast<uint32_t>(random() % width);
+                    const int32_t value = spans.base + static_cast<int32_t>(step);
+                    entry.*keys[kind] = static_cast<int16_t>(std::min<int32_t>(value, INT16_MAX));
+                }
+                entries.push_back(entry);
+                pool.add(entry);
+            }
+            pool.sort();
+            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
+                    << "order " << kind;
+        }
+    }
+}
+
 // A batch added at once gives the orders of its entries added one by one,
 // in a sorted pool and in one not yet sorted: ties on key and id between
 // old and new and within the batch, a player listed twice, batches placed
