@@ -376,6 +376,7 @@ bool FACE_KIT_PART::parse_detail_map(const uint8_t *bytes, size_t length)
         || !get_kit_count(&device, &height, MAX_DETAIL_SIDE, 0) || width == 0 || height == 0
         || device.remaining() != static_cast<int64_t>(width) * height)
         return false;
+    modulation_known = false;
     detail_weights.resize(static_cast<size_t>(width) * height);
     if (!device.read_exact(detail_weights.data(), static_cast<int32_t>(detail_weights.size())))
         return false;
@@ -386,9 +387,15 @@ bool FACE_KIT_PART::parse_detail_map(const uint8_t *bytes, size_t length)
 
 void FACE_KIT_PART::prepare_detail_modulation(float value)
 {
+    // Every picture prepares each part with the same value: made again only
+    // from other weights or another value (its bits: a zero's sign too).
+    if (modulation_known && std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(modulated_by))
+        return;
     modulation.resize(detail_weights.size());
     for (size_t i = 0; i < detail_weights.size(); ++i)
         modulation[i] = detail_weights[i] / 255.0f * value;
+    modulated_by = value;
+    modulation_known = true;
 }
 
 bool FACE_KIT_PART::morph_by_face(const FACE_KIT_FACE &face)

@@ -126,6 +126,10 @@ private:
     uint32_t detail_height = 0;
     std::vector<uint8_t> detail_weights;
     std::vector<float> modulation;
+    // The value the modulation was last made with, while modulation_known:
+    // the weights are only written where this is dropped (a parse of them).
+    float modulated_by = 0;
+    bool modulation_known = false;
     // What morph_by_face last made and from which shape coefficients; the
     // base and the shape basis it also depends on are written only where
     // this is dropped (a load or parse of them).

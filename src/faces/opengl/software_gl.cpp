@@ -991,13 +991,16 @@ inline bool is_modulated_trilinear(const FRAME_STATE &s, const FRAGMENT_TARGET &
 }
 
 // draw_triangle()'s fragments in that state. A span's are gathered first:
-// each tested against the depth and taken to its colour, texture
-// coordinates and footprint; then all waiting are shaded, with no other call
-// between the log2 ones. A triangle's fragments are each a pixel of their
-// own, so the order they are written in leaves the same frame.
+// each tested against the depth, its depth written at once, and taken to its
+// colour, texture coordinates and footprint; then all waiting are shaded, in
+// the order they came, with no other call between the log2 ones. The waiting
+// may span triangles of one mesh: a later triangle's test sees the depths
+// of those before it, and a pixel drawn twice is shaded (blended over what
+// it holds then) and written in its fragments' order, so the frame is the
+// one drawing each triangle to its end would leave.
 struct FRAME_LANE_FRAGMENT {
     __m128 colour;   // the lit colour
-    float s, t, z;
+    float s, t;
     size_t at;
 };
 
@@ -1045,7 +1048,7 @@ private:
     }
     template <bool BLEND> void shade_waiting();
 
-    const FRAGMENT_TARGET &target;
+    const FRAGMENT_TARGET target;
     const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
     const float *sides;
     const int32_t *last_texels;
@@ -1157,6 +1160,8 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
         const size_t at = row + static_cast<size_t>(x);
         if (!(z <= target.depth[at]))
             continue;
+        if (target.writes_depth)
+            target.depth[at] = z;
         const double qv = _mm_cvtsd_f64(_mm_unpackhi_pd(zq, zq)), inverse_q = 1 / qv;
         const __m128d by = _mm_set1_pd(inverse_q), q_lanes = _mm_set1_pd(qv), q2 = _mm_mul_pd(by, by);
         const __m128 coordinates = _mm_cvtpd_ps(_mm_mul_pd(st, by));
@@ -1176,7 +1181,6 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
         fragment.s = _mm_cvtss_f32(coordinates);
         fragment.t = _mm_cvtss_f32(_mm_shuffle_ps(coordinates, coordinates, _MM_SHUFFLE(1, 1, 1, 1)));
         footprints[count - 1] = std::max(_mm_cvtss_f32(sums), _mm_cvtss_f32(_mm_movehl_ps(sums, sums)));
-        fragment.z = z;
         fragment.at = at;
     }
 }
@@ -1199,8 +1203,6 @@ template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
         __m128 c = _mm_mul_ps(fragment.colour,
                               sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last,
                                                                fragment.s, fragment.t, codes[i]));
-        if (target.writes_depth)
-            target.depth[fragment.at] = fragment.z;
         if constexpr (BLEND)
             c = blend_over_lanes(c, target.colour[fragment.at]);
         target.colour[fragment.at] = pack_lanes(c);
@@ -1240,7 +1242,13 @@ inline bool is_left_out(const FRAME_STATE &s, double area)
     return s.cull_face && (s.cull_mode == GL_FRONT_AND_BACK || (s.cull_mode == GL_BACK) != front);
 }
 
-void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c)
+class FRAME_LANE_SHADER;
+
+// batch: where the caller gathers the fragments of a mesh drawn in the
+// laned state, shaded when it says; null to shade the triangle's own before
+// returning.
+void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c,
+                          FRAME_LANE_SHADER *batch)
 {
     FRAME_STATE &s = *state;
     const FRAME_SCREEN_VERTEX p[3] = {a, b, c};
@@ -1289,8 +1297,9 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     const GLint texture_env_mode = s.texture_env_mode;
 #if defined(__SSE2__)
     const bool modulated_trilinear = is_modulated_trilinear(s, target);
-    FRAME_LANE_SHADER lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
-                            s.primitive_levels.data());
+    FRAME_LANE_SHADER own_lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
+                                s.primitive_levels.data());
+    FRAME_LANE_SHADER *const lanes = batch ? batch : &own_lanes;
     bool planes_set = false;
 #endif
     FRAME_TRIANGLE_PLANES planes;
@@ -1354,10 +1363,10 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
 #if defined(__SSE2__)
         if (modulated_trilinear) {
             if (!planes_set) {
-                lanes.set_planes(planes);
+                lanes->set_planes(planes);
                 planes_set = true;
             }
-            lanes.add_span(edges, y, first, last);
+            lanes->add_span(edges, y, first, last);
             continue;
         }
 #endif
@@ -1424,8 +1433,8 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
         }
     }
 #if defined(__SSE2__)
-    if (modulated_trilinear)
-        lanes.finish();
+    if (modulated_trilinear && !batch)
+        own_lanes.finish();
 #endif
 }
 
@@ -1434,7 +1443,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const FRAME_STATE &s = *state;
     FRAME_SCREEN_VERTEX p[3];
     if (to_screen(s, a, &p[0]) && to_screen(s, b, &p[1]) && to_screen(s, c, &p[2]))
-        draw_screen_triangle(p[0], p[1], p[2]);
+        draw_screen_triangle(p[0], p[1], p[2], nullptr);
 }
 
 // The corners of one polygon, pointing into the primitive's vertices.
@@ -1453,7 +1462,7 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
             placed[i] = to_screen(s, *polygon[i], &p[i]);
         for (size_t i = 1; i + 1 < count; ++i)
             if (placed[0] && placed[i] && placed[i + 1])
-                draw_screen_triangle(p[0], p[i], p[i + 1]);
+                draw_screen_triangle(p[0], p[i], p[i + 1], nullptr);
         return;
     }
     if (in_front) {
@@ -1839,7 +1848,41 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
             tex_coord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
         return vertex;
     };
+    // What the corners of polygon i leave current, as the calls for each
+    // would: the last one's own normal and coordinates, or the last that has
+    // them.
+    const auto make_last_current = [&](size_t i) {
+        bool normal_made = false, coordinates_made = false;
+        for (size_t c = corners; c-- > 0 && !(normal_made && coordinates_made);) {
+            const size_t vertex = mesh.corners[i + c];
+            const size_t uv = mesh.uv_indices ? mesh.uv_indices[i + c] : vertex;
+            if (!normal_made && vertex * 3 + 2 < mesh.normal_count) {
+                normal3f(mesh.normals[vertex * 3], mesh.normals[vertex * 3 + 1], mesh.normals[vertex * 3 + 2]);
+                normal_made = true;
+            }
+            if (!coordinates_made && uv * 2 + 1 < mesh.uv_count) {
+                tex_coord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
+                coordinates_made = true;
+            }
+        }
+    };
     const bool shared = (mode == GL_TRIANGLES && corners == 3) || (mode == GL_QUADS && corners == 4);
+#if defined(__SSE2__)
+    // The mesh's triangles in the laned state gather their fragments in one
+    // batch, shaded when it fills, before any other drawing and at the end:
+    // not a batch begun and shaded for every small triangle.
+    const FRAGMENT_TARGET target = fragment_target(s);
+    FRAME_LANE_SHADER lanes(target, s.primitive_texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
+                            s.primitive_levels.data());
+    FRAME_LANE_SHADER *const batch = shared && is_modulated_trilinear(s, target) ? &lanes : nullptr;
+    const auto shade_batch = [&] {
+        if (batch)
+            batch->finish();
+    };
+#else
+    FRAME_LANE_SHADER *const batch = nullptr;
+    const auto shade_batch = [] {};
+#endif
     if (shared && s.mesh_vertices.size() < mesh.vertex_count)
         s.mesh_vertices.resize(mesh.vertex_count);
     const uint64_t drawing = ++s.mesh_drawings;
@@ -1901,10 +1944,7 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
                      && !is_left_out(s, screen_area(at[0]->x, at[0]->y, at[c]->x, at[c]->y, at[c + 1]->x,
                                                     at[c + 1]->y));
             if (!drawn) {
-                for (size_t c = 0; c < corners; ++c) {
-                    bool own_normal = false;
-                    corner_of(i, c, &own_normal);
-                }
+                make_last_current(i);
                 continue;
             }
         }
@@ -1940,13 +1980,15 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
             p[c] = {placed.x, placed.y, placed.z, placed.inverse_w, &corner};
         }
         if (!in_front) {
+            shade_batch();
             draw_polygon(polygon, corners);
             continue;
         }
         for (size_t c = 1; c + 1 < corners; ++c)
             if (on_screen[0] && on_screen[c] && on_screen[c + 1])
-                draw_screen_triangle(p[0], p[c], p[c + 1]);
+                draw_screen_triangle(p[0], p[c], p[c + 1], batch);
     }
+    shade_batch();
     end();
 }
 

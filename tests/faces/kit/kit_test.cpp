@@ -446,6 +446,37 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
     }
 }
 
+// The detail modulation is kept between pictures only while its value
+// stays: a part prepared again with another value, or back with the first,
+// makes the texture a part prepared only with that value makes.
+TEST(FaceKitPart, DetailModulationFollowsItsValue)
+{
+    const auto loaded = [](FACE_KIT_PART *part) {
+        return part->load(patterned_picture(64, 64, 5), shipped_kit_folder(), "facehi.kmesh", "facehi.kshape",
+                          "facehi.ktexb", "facehi.kdetail");
+    };
+    FACE_KIT_MODEL model(&shipped_controls());
+    RANDOM_GENERATOR generator;
+    seed_random_generator(&generator, 37);
+    ASSERT_TRUE(model.random_face(3, &generator));
+    const FG_IMAGE detail = patterned_picture(256, 256, 37);
+    FACE_KIT_PART kept;
+    ASSERT_TRUE(loaded(&kept));
+    kept.set_detail_texture(detail);
+    for (const float value : {2.0f, 0.5f, 2.0f, 2.0f}) {
+        SCOPED_TRACE(value);
+        FACE_KIT_PART fresh;
+        ASSERT_TRUE(loaded(&fresh));
+        fresh.set_detail_texture(detail);
+        fresh.prepare_detail_modulation(value);
+        kept.prepare_detail_modulation(value);
+        FG_IMAGE made, expected;
+        ASSERT_TRUE(kept.regenerate_texture(model.face(), 1.0f, &made));
+        ASSERT_TRUE(fresh.regenerate_texture(model.face(), 1.0f, &expected));
+        EXPECT_EQ(made.pixels, expected.pixels);
+    }
+}
+
 // Coefficients far past any face's: values beyond both ends of a 32-bit
 // integer, infinities and NaNs must give the bytes they always gave (255
 // above, 0 below and for a NaN), the clamp's order included.

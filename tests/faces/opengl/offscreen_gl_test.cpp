@@ -280,6 +280,31 @@ std::vector<uint8_t> draw_mipmapped_quads(GLenum depth_function, bool writes_dep
     return read_face_frame();
 }
 
+// The mesh by the frame's mesh call, or (by_calls) by the Begin,
+// Normal3f, TexCoord2f, Vertex3f and End it stands for.
+void draw_mesh(bool by_calls, GLenum mode, const FACE_GL_POLYGONS &mesh)
+{
+    if (!by_calls) {
+        face_gl.MeshPolygons(mode, mesh);
+        return;
+    }
+    face_gl.Begin(mode);
+    for (size_t i = 0; i + mesh.corner_count <= mesh.corner_total; i += mesh.corner_count) {
+        bool valid = true;
+        for (size_t c = 0; c < mesh.corner_count; ++c)
+            valid = valid && mesh.corners[i + c] < mesh.vertex_count;
+        for (size_t c = 0; c < mesh.corner_count && valid; ++c) {
+            const size_t vertex = mesh.corners[i + c], uv = mesh.uv_indices ? mesh.uv_indices[i + c] : vertex;
+            if (vertex * 3 + 2 < mesh.normal_count)
+                face_gl.Normal3f(mesh.normals[vertex * 3], mesh.normals[vertex * 3 + 1], mesh.normals[vertex * 3 + 2]);
+            if (uv * 2 + 1 < mesh.uv_count)
+                face_gl.TexCoord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
+            face_gl.Vertex3f(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1], mesh.positions[vertex * 3 + 2]);
+        }
+    }
+    face_gl.End();
+}
+
 // A bent grid of 6 x 6 vertices, lit by one light and textured in the
 // faces' usual state, drawn as quads and as triangles: by the frame's mesh
 // call, or (by_calls) by the Begin, Normal3f, TexCoord2f, Vertex3f and End
@@ -348,36 +373,56 @@ std::vector<uint8_t> draw_lit_grid(bool by_calls, bool culled)
     face_gl.Enable(GL_LIGHT0);
     if (culled)
         face_gl.Enable(GL_CULL_FACE);
-    const auto draw = [by_calls](GLenum mode, const FACE_GL_POLYGONS &mesh) {
-        if (!by_calls) {
-            face_gl.MeshPolygons(mode, mesh);
-            return;
-        }
-        face_gl.Begin(mode);
-        for (size_t i = 0; i + mesh.corner_count <= mesh.corner_total; i += mesh.corner_count) {
-            bool valid = true;
-            for (size_t c = 0; c < mesh.corner_count; ++c)
-                valid = valid && mesh.corners[i + c] < mesh.vertex_count;
-            for (size_t c = 0; c < mesh.corner_count && valid; ++c) {
-                const size_t vertex = mesh.corners[i + c], uv = mesh.uv_indices ? mesh.uv_indices[i + c] : vertex;
-                if (vertex * 3 + 2 < mesh.normal_count)
-                    face_gl.Normal3f(mesh.normals[vertex * 3], mesh.normals[vertex * 3 + 1],
-                                     mesh.normals[vertex * 3 + 2]);
-                if (uv * 2 + 1 < mesh.uv_count)
-                    face_gl.TexCoord2f(mesh.uvs[uv * 2], mesh.uvs[uv * 2 + 1]);
-                face_gl.Vertex3f(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1],
-                                 mesh.positions[vertex * 3 + 2]);
-            }
-        }
-        face_gl.End();
-    };
-    draw(GL_QUADS, quad_mesh);
+    draw_mesh(by_calls, GL_QUADS, quad_mesh);
     face_gl.Translatef(0.05f, 0.02f, -0.4f);
-    draw(GL_TRIANGLES, triangle_mesh);
+    draw_mesh(by_calls, GL_TRIANGLES, triangle_mesh);
     face_gl.Finish();
     face_gl.Disable(GL_CULL_FACE);
     face_gl.Disable(GL_LIGHT0);
     face_gl.Disable(GL_LIGHTING);
+    face_gl.DeleteTextures(1, &name);
+    face_gl.Disable(GL_TEXTURE_2D);
+    face_gl.DepthFunc(GL_LESS);
+    face_gl.Disable(GL_DEPTH_TEST);
+    return read_face_frame();
+}
+
+// Small quads of one mesh over each other, unlit, in the faces' usual
+// state, few enough pixels that a later quad's fragments meet an earlier
+// one's not yet shaded: a far one, a nearer one over it, one behind both,
+// and the nearer one again at its very depth, which LEQUAL passes (twice
+// blended, when blended). by_calls: as draw_mesh() draws it.
+std::vector<uint8_t> draw_layered_quads(bool by_calls, bool blended)
+{
+    struct QUAD {
+        float x, y, z;
+    };
+    constexpr QUAD QUADS[] = {{0, 0, -2.2f}, {0.006f, 0.005f, -2}, {-0.004f, 0.003f, -2.4f}, {0.006f, 0.005f, -2}};
+    constexpr float SIDE = 0.016f;
+    std::vector<float> positions, normals, uvs;
+    std::vector<uint32_t> corners;
+    for (const QUAD &q : QUADS)
+        for (const auto &[dx, dy] : {std::pair{0.0f, 0.0f}, {SIDE, 0.0f}, {SIDE, SIDE}, {0.0f, SIDE}}) {
+            corners.push_back(static_cast<uint32_t>(positions.size() / 3));
+            positions.insert(positions.end(), {q.x + dx, q.y + dy, q.z});
+            normals.insert(normals.end(), {0, 0, 1});
+            uvs.insert(uvs.end(), {dx * 20 + q.z, dy * 30 - q.x});
+        }
+    const FACE_GL_POLYGONS mesh = {positions.data(), positions.size() / 3, normals.data(), normals.size(),
+                                   uvs.data(), uvs.size(), corners.data(), corners.size(), nullptr, 4};
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    start_face_frame_scene();
+    face_gl.Enable(GL_DEPTH_TEST);
+    face_gl.DepthFunc(GL_LEQUAL);
+    const GLuint name = bind_patterned_mip_texture();
+    face_gl.Color4f(0.9f, 0.8f, 0.7f, 0.6f);
+    if (blended) {
+        face_gl.Enable(GL_BLEND);
+        face_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    draw_mesh(by_calls, GL_QUADS, mesh);
+    face_gl.Finish();
+    face_gl.Disable(GL_BLEND);
     face_gl.DeleteTextures(1, &name);
     face_gl.Disable(GL_TEXTURE_2D);
     face_gl.DepthFunc(GL_LESS);
@@ -488,9 +533,10 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
 }
 
 // The frame's mesh call draws what the calls it stands for draw, though it
-// places and lights each vertex once, and sets up no corner of a polygon
-// the cull leaves out (whose corners still make their normals and
-// coordinates current for the next).
+// places and lights each vertex once, sets up no corner of a polygon the
+// cull leaves out (whose corners still make their normals and coordinates
+// current for the next), and shades its fragments in batches across its
+// polygons.
 TEST(OffscreenGl, TheSoftwareFramesMeshCallDrawsAsItsCalls)
 {
     install_headless_platform();
@@ -503,6 +549,17 @@ TEST(OffscreenGl, TheSoftwareFramesMeshCallDrawsAsItsCalls)
         EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
         const auto [drawn, differing] = drawn_and_differing(meshed, called);
         EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
+        EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
+    }
+    // The mesh's fragments wait across its polygons: each one's depth test
+    // sees the polygons before it, and a pixel drawn twice is blended over
+    // what the one before left.
+    for (const bool blended : {false, true}) {
+        SCOPED_TRACE(blended ? "blended" : "not blended");
+        const std::vector<uint8_t> meshed = draw_layered_quads(false, blended);
+        const std::vector<uint8_t> called = draw_layered_quads(true, blended);
+        const auto [drawn, differing] = drawn_and_differing(meshed, called);
+        EXPECT_GT(drawn, 20u);
         EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn";
     }
     fg_opengl_shutdown();
