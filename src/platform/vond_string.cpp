@@ -208,27 +208,19 @@ void VOND_STRING::set_short(int16_t value)
     std::snprintf(buffer, static_cast<size_t>(allocated_size), "%hd", value);
 }
 
-void VOND_STRING::append(const char *text)
+void VOND_STRING::append_text(const char *text, bool newline)
 {
-    if (text)
-        append_bytes(text, text_length(text), false);
-}
-
-void VOND_STRING::append_line(const char *text)
-{
-    append_bytes(text ? text : "", text_length(text), true);
-}
-
-void VOND_STRING::append_bytes(const char *bytes, int32_t length, bool newline)
-{
-    const int32_t old_length = this->length();
-    const int32_t extra = length + (newline ? 1 : 0);
+    if (!text)
+        return;
+    const int32_t old_length = length();
+    const int32_t text_size = text_length(text);
+    const int32_t extra = text_size + (newline ? 1 : 0);
     if (extra > INT32_MAX - 1 - old_length)
         return;
-    if (buffer && bytes >= buffer && bytes < buffer + allocated_size) {
+    if (buffer && text >= buffer && text < buffer + allocated_size) {
         // Appending our own text: copy it before the buffer can move.
-        VOND_STRING copy(bytes, 0);
-        append_bytes(copy.c_str(), length, newline);
+        VOND_STRING copy(text, 0);
+        append_text(copy.c_str(), newline);
         return;
     }
     // Grown by at least half again, so that many appends to one string
@@ -244,9 +236,9 @@ void VOND_STRING::append_bytes(const char *bytes, int32_t length, bool newline)
         if (!reserve(needed > grown ? needed : grown) && !reserve(needed))
             return;
     }
-    std::memcpy(buffer + old_length, bytes, static_cast<size_t>(length));
+    std::memcpy(buffer + old_length, text, static_cast<size_t>(text_size));
     if (newline)
-        buffer[old_length + length] = '\n';
+        buffer[old_length + text_size] = '\n';
     buffer[old_length + extra] = 0;
 }
 
