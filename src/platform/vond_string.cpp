@@ -208,34 +208,38 @@ void VOND_STRING::set_short(int16_t value)
     std::snprintf(buffer, static_cast<size_t>(allocated_size), "%hd", value);
 }
 
-void VOND_STRING::append(const char *text)
+void VOND_STRING::append_text(const char *text, bool newline)
 {
     if (!text)
         return;
-    if (!buffer) {
-        set(text);
-        return;
-    }
     const int32_t old_length = length();
-    const int32_t extra = text_length(text);
+    const int32_t text_size = text_length(text);
+    const int32_t extra = text_size + (newline ? 1 : 0);
     if (extra > INT32_MAX - 1 - old_length)
         return;
-    if (text >= buffer && text < buffer + allocated_size) {
+    if (buffer && text >= buffer && text < buffer + allocated_size) {
         // Appending our own text: copy it before the buffer can move.
         VOND_STRING copy(text, 0);
-        append(copy.c_str());
+        append_text(copy.c_str(), newline);
         return;
     }
     // Grown by at least half again, so that many appends to one string
-    // copy it a few times rather than once each.
+    // copy it a few times rather than once each; a string without a buffer
+    // takes what it needs, as setting the text would give it.
     const int32_t needed = old_length + extra + 1;
-    if (needed > allocated_size) {
+    if (!buffer) {
+        if (!reserve(needed))
+            return;
+    } else if (needed > allocated_size) {
         const int32_t half = allocated_size / 2;
         const int32_t grown = allocated_size > INT32_MAX - half ? INT32_MAX : allocated_size + half;
         if (!reserve(needed > grown ? needed : grown) && !reserve(needed))
             return;
     }
-    std::memcpy(buffer + old_length, text, static_cast<size_t>(extra) + 1);
+    std::memcpy(buffer + old_length, text, static_cast<size_t>(text_size));
+    if (newline)
+        buffer[old_length + text_size] = '\n';
+    buffer[old_length + extra] = 0;
 }
 
 void VOND_STRING::append_int(int32_t value)

@@ -44,8 +44,11 @@ public:
     void assign(const VOND_STRING &other) { set(other.buffer); }
     void set_int(int32_t value);
     void set_short(int16_t value);
-    void append(const char *text);
+    void append(const char *text) { append_text(text, false); }   // null appends nothing
     void append(const VOND_STRING &other) { append(other.buffer); }
+    // The text (null as empty) and a newline, grown and copied as one
+    // append of both: no line built first.
+    void append_line(const char *text) { append_text(text ? text : "", true); }
     void append_int(int32_t value);
     VOND_STRING concat(const VOND_STRING &other) const;
     VOND_STRING concat_text(const char *text) const;
@@ -113,6 +116,7 @@ private:
     bool replace_buffer(const char *head, int32_t head_length, const char *middle,
                         int32_t middle_length, const char *tail);
     void set_bytes(const char *bytes, int32_t length);
+    void append_text(const char *text, bool newline);
 
     char *buffer = nullptr;
     int32_t allocated_size = 0;

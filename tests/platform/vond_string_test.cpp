@@ -113,6 +113,29 @@ TEST(VondString, NumbersAndAppending)
     EXPECT_STREQ(concat_text_and_string("x", left).text(), "xab");
 }
 
+// A day's moves are kept by appending each line so: the text and the
+// growth must be those of one append of the text and its newline.
+TEST(VondString, AppendLineIsOneAppendOfTextAndNewline)
+{
+    const std::string wide(70, 'w');
+    for (const char *start : {static_cast<const char *>(nullptr), "", "ab"}) {
+        for (const char *text : {static_cast<const char *>(nullptr), "", "cd", wide.c_str()}) {
+            VOND_STRING by_line, by_piece;
+            if (start) {
+                by_line.set(start);
+                by_piece.set(start);
+            }
+            by_line.append_line(text);
+            by_piece.append((std::string(text ? text : "") + "\n").c_str());
+            EXPECT_STREQ(by_line.text(), by_piece.text());
+            EXPECT_EQ(by_line.allocated(), by_piece.allocated());
+        }
+    }
+    VOND_STRING own("abc");
+    own.append_line(own.text_from(1));   // its own tail
+    EXPECT_STREQ(own.text(), "abcbc\n");
+}
+
 TEST(VondString, TextFromAndSubstring)
 {
     const VOND_STRING text("abcdef");

@@ -46,16 +46,6 @@ const LEAGUE *texts_league_of(const TEAM &team)
     return database ? database->get_league(team.league_id) : nullptr;
 }
 
-// One append of the text and its newline: an append measures the whole
-// buffer first, and a day's buffer holds every move of the day.
-void texts_append_line(VOND_STRING &buffer, const char *text)
-{
-    thread_local std::string line;
-    line.assign(text);
-    line.push_back('\n');
-    buffer.append(line.c_str());
-}
-
 // A team's anchor with its nickname, kept with the id and names it is made
 // of and nothing else: escaping both names and formatting the anchor cost
 // more than the rest of a move's line.
@@ -113,15 +103,15 @@ bool TEAM::add_transaction_line(const char *text, bool major, bool to_league)
     }
     const char *line_text = text ? text : "";
     if (major)
-        texts_append_line(day_transactions_text, line_text);
-    texts_append_line(day_all_transactions_text, line_text);
+        day_transactions_text.append_line(line_text);
+    day_all_transactions_text.append_line(line_text);
     if (!to_league)
         return true;
     const std::string &line = league_line(*this, line_text);
     if (const LEAGUE *league = texts_league_of(*this)) {
-        texts_append_line(day_league_all_transactions_text, line.c_str());
+        day_league_all_transactions_text.append_line(line.c_str());
         if (major) {
-            texts_append_line(day_league_transactions_text, line.c_str());
+            day_league_transactions_text.append_line(line.c_str());
             write_line(line.c_str(), TEXTS_LEAGUE_TRANSACTIONS, league->league_id);
         }
         write_line(line.c_str(), TEXTS_LEAGUE_ALL_TRANSACTIONS, league->league_id);
