@@ -203,13 +203,16 @@ struct KEPT_DEFENSE_SLOT {
     FIELDING_RATING_SET ratings;
     uint8_t experience[FIELDING_POSITION_COUNT] = {};
     KEPT_DEFENSIVE_RATINGS kept;
-    // The best position last found from these ratings, with the rest of
-    // what it was found from: the daily clear of a player's own answer
-    // then costs one comparison, not a weighing, while nothing moved.
-    bool best_known = false;
-    bool best_experienced_only = false;
-    uint8_t best_from_position = 0;
-    uint8_t best_position = 0;   // his own position or one of 2..9
+    // The best position last found from these ratings, with the position
+    // it was found from, for each way of asking (by experienced_only): the
+    // daily clear of a player's own answer then costs one comparison, not a
+    // weighing, while nothing moved, and an affiliate's depth chart, which
+    // asks by experience alone, leaves everyone else's answer standing.
+    struct BEST_ANSWER {
+        uint8_t from_position = 0;
+        uint8_t position = 0;   // his own position or one of 2..9; 0 = none found
+    };
+    BEST_ANSWER best[2];
 };
 
 // Zeroed with the program, before any code runs: every ask reaches its
@@ -248,7 +251,7 @@ namespace {
     std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
               std::begin(slot.experience));
     player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
-    slot.best_known = false;
+    slot.best[0] = slot.best[1] = {};
     return slot;
 }
 
@@ -259,9 +262,12 @@ KEPT_DEFENSE_SLOT &held_defense_slot(const PLAYER &player)
     return slot_holds(slot, player) ? slot : weighed_defense_slot(slot, player);
 }
 
+// The answer kept for the way of asking, when found from this position
+// (none has position 0).
 bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool experienced_only)
 {
-    return slot.best_known && slot.best_from_position == position && slot.best_experienced_only == experienced_only;
+    const KEPT_DEFENSE_SLOT::BEST_ANSWER &answer = slot.best[experienced_only];
+    return answer.position != 0 && answer.from_position == position;
 }
 
 // The best position from his kept ratings, recorded in the slot and in
@@ -272,8 +278,8 @@ bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool exper
     KEPT_DEFENSE_SLOT &slot = held_defense_slot(player);
     const int position = player.position;
     if (knows_best_position(slot, position, experienced_only)) {
-        player.best_position_cache = slot.best_position;
-        return slot.best_position;
+        player.best_position_cache = slot.best[experienced_only].position;
+        return slot.best[experienced_only].position;
     }
     const KEPT_DEFENSIVE_RATINGS &ratings = slot.kept;
     int values[FIELDING_POSITION_COUNT] = {};
@@ -307,10 +313,7 @@ bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool exper
                 result = best;
         }
     }
-    slot.best_known = true;
-    slot.best_experienced_only = experienced_only;
-    slot.best_from_position = static_cast<uint8_t>(position);
-    slot.best_position = static_cast<uint8_t>(result);
+    slot.best[experienced_only] = {static_cast<uint8_t>(position), static_cast<uint8_t>(result)};
     player.best_position_cache = static_cast<decltype(player.best_position_cache)>(result);
     return result;
 }
@@ -347,8 +350,8 @@ int PLAYER::get_best_position(bool experienced_only)
 
     KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player_id);
     if (slot_holds(slot, *this) && knows_best_position(slot, position, experienced_only)) [[likely]] {
-        best_position_cache = slot.best_position;
-        return slot.best_position;
+        best_position_cache = slot.best[experienced_only].position;
+        return slot.best[experienced_only].position;
     }
     return find_best_position(*this, experienced_only);
 }
