@@ -159,6 +159,22 @@ int demand_bonus(int position)
     return position >= 0 && position < static_cast<int>(DEMAND_BONUS.size()) ? DEMAND_BONUS[position] : 0;
 }
 
+// The two ratings at one position, which read its experience alone.
+void weigh_position(const FIELDING_RATING_SET &ratings, int at, int experience, int16_t *scaled, int16_t *unscaled)
+{
+    // Only the catcher's minimum differs between the two forms, and the
+    // scaled one is the stricter.
+    if (!meets_minimum(ratings, at, experience, false)) {
+        *scaled = *unscaled = 0;
+        return;
+    }
+    const double value = formula_value(ratings, at, false);
+    *unscaled = rounded_rating(value, experience);
+    *scaled = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(ratings, at, experience, true)
+                  ? rounded_rating(scaled_by_experience(value, experience), experience)
+                  : 0;
+}
+
 } // namespace
 
 int16_t PLAYER::get_defensive_rating(bool main_weights_only, bool scale_by_experience, int at_position) const
@@ -173,21 +189,8 @@ void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
                                    int16_t unscaled[FIELDING_POSITION_COUNT]) const
 {
     scaled[0] = unscaled[0] = 0;
-    for (int at = 1; at <= 9; ++at) {
-        const int experience = fielding_experience[at];
-        // Only the catcher's minimum differs between the two forms, and the
-        // scaled one is the stricter.
-        if (!meets_minimum(true_fielding_ratings, at, experience, false)) {
-            scaled[at] = unscaled[at] = 0;
-            continue;
-        }
-        const double value = formula_value(true_fielding_ratings, at, false);
-        unscaled[at] = rounded_rating(value, experience);
-        scaled[at]
-            = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
-            ? rounded_rating(scaled_by_experience(value, experience), experience)
-            : 0;
-    }
+    for (int at = 1; at <= 9; ++at)
+        weigh_position(true_fielding_ratings, at, fielding_experience[at], &scaled[at], &unscaled[at]);
 }
 
 namespace {
@@ -246,11 +249,21 @@ namespace {
 // registers for it.
 [[gnu::noinline]] KEPT_DEFENSE_SLOT &weighed_defense_slot(KEPT_DEFENSE_SLOT &slot, const PLAYER &player)
 {
-    slot.player_id = player.player_id;
-    slot.ratings = player.true_fielding_ratings;
+    // His own slot with his ratings as they are: only experience moved (a
+    // game gives it at the positions he played), and a position's ratings
+    // read its own experience alone.
+    if (slot.player_id == player.player_id && player.player_id != 0 && slot.ratings == player.true_fielding_ratings) {
+        for (int at = 1; at <= 9; ++at)
+            if (slot.experience[at] != player.fielding_experience[at])
+                weigh_position(player.true_fielding_ratings, at, player.fielding_experience[at], &slot.kept.scaled[at],
+                               &slot.kept.unscaled[at]);
+    } else {
+        slot.player_id = player.player_id;
+        slot.ratings = player.true_fielding_ratings;
+        player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
+    }
     std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
               std::begin(slot.experience));
-    player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
     slot.best[0] = slot.best[1] = {};
     return slot;
 }

@@ -137,6 +137,15 @@ TEST(PositionRatings, KeptRatingsFollowTheirPlayerAndHisInputs)
         {"a rating moved", 2, [](PLAYER *p) { p->true_fielding_ratings.infield_range = 190; }},
         {"experience gained", 2, [](PLAYER *p) { p->fielding_experience[6] = 200; }},
         {"catcher's experience lost", 1, [](PLAYER *p) { p->fielding_experience[2] = 0; }},
+        {"experience at two positions", 1, [](PLAYER *p) {
+             p->fielding_experience[4] = 0;
+             p->fielding_experience[9] = 200;
+         }},
+        {"a rating with experience", 1, [](PLAYER *p) {
+             p->true_fielding_ratings.outfield_range = 10;
+             p->fielding_experience[8] = 1;
+         }},
+        {"experience, after a slot-mate", 0, [](PLAYER *p) { p->fielding_experience[5] = 3; }},
         {"the shown ratings alone", 0, [](PLAYER *p) { p->fielding_ratings = all_ratings(5); }},
         {"asked twice", 0, [](PLAYER *) {}},
     };
