@@ -295,7 +295,10 @@ struct HITTING_READINGS {
     const BATTING_RATINGS *recorded_from = nullptr;
 };
 
-// Where the readings keep a pass's leadoff worth: only passes 2 and 3 write one.
+// The set each hitting pass converts, and where the readings keep its
+// leadoff worth: only passes 2 and 3 write one.
+constexpr BATTING_RATING_SET BATTING_RATINGS::*PASS_SETS[] = {&BATTING_RATINGS::overall, &BATTING_RATINGS::vsl,
+                                                             &BATTING_RATINGS::vsr, &BATTING_RATINGS::talent};
 constexpr int LEADOFF_READING[] = {-1, 4, 5, -1};
 
 // The conversion writes every field of rates, the passes' shared scratch.
@@ -324,21 +327,19 @@ void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VAL
     // The defence part is the same in every pass.
     const double defence_part = evaluator ? round_to_int(defence * leanings.defence_share) : 0;
     const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
-    const BATTING_RATING_SET *sets[] = {&ratings.overall, &ratings.vsl, &ratings.vsr, &ratings.talent};
     const BATTING_RATINGS *then = readings.recorded_from;
-    const BATTING_RATING_SET *sets_then[] = {then ? &then->overall : nullptr, then ? &then->vsl : nullptr,
-                                             then ? &then->vsr : nullptr, then ? &then->talent : nullptr};
     BATTING_RATES rates;
 
     for (int pass = 1; pass <= 4; ++pass) {
         const int index = pass - 1;
         const int leadoff_at = LEADOFF_READING[index];
         HITTING_WORTH hitting;
-        if (then && same_rating_bytes(*sets[index], *sets_then[index])) {
+        const BATTING_RATING_SET &now = ratings.*PASS_SETS[index];
+        if (then && same_rating_bytes(now, then->*PASS_SETS[index])) {
             hitting.value = readings.recorded->found[index];
             hitting.leadoff = leadoff_at < 0 ? 0 : static_cast<int>(readings.recorded->found[leadoff_at]);
         } else {
-            BATTING_RATING_SET set = *sets[index];
+            BATTING_RATING_SET set = now;
             if (evaluator)
                 apply_batting_preferences(leanings, &set);
             hitting = hitting_worth(player, set, running, rates);
