@@ -327,27 +327,30 @@ void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VAL
     // The defence part is the same in every pass.
     const double defence_part = evaluator ? round_to_int(defence * leanings.defence_share) : 0;
     const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
-    const BATTING_RATINGS *then = readings.recorded_from;
+    // Held in locals: the block's stores could otherwise be the readings'.
+    PASS_READINGS_KEPT *const recorded = readings.recorded;
+    const BATTING_RATINGS *const then = readings.recorded_from;
     BATTING_RATES rates;
 
     for (int pass = 1; pass <= 4; ++pass) {
         const int index = pass - 1;
-        const int leadoff_at = LEADOFF_READING[index];
-        HITTING_WORTH hitting;
         const BATTING_RATING_SET &now = ratings.*PASS_SETS[index];
+        HITTING_WORTH hitting;
         if (then && same_rating_bytes(now, then->*PASS_SETS[index])) {
-            hitting.value = readings.recorded->found[index];
-            hitting.leadoff = leadoff_at < 0 ? 0 : static_cast<int>(readings.recorded->found[leadoff_at]);
+            const int leadoff_at = LEADOFF_READING[index];
+            hitting.value = recorded->found[index];
+            hitting.leadoff = leadoff_at < 0 ? 0 : static_cast<int>(recorded->found[leadoff_at]);
         } else {
             BATTING_RATING_SET set = now;
             if (evaluator)
                 apply_batting_preferences(leanings, &set);
             hitting = hitting_worth(player, set, running, rates);
         }
-        if (readings.recorded) {
-            readings.recorded->found[index] = hitting.value;
+        if (recorded) {
+            const int leadoff_at = LEADOFF_READING[index];
+            recorded->found[index] = hitting.value;
             if (leadoff_at >= 0)
-                readings.recorded->found[leadoff_at] = hitting.leadoff;
+                recorded->found[leadoff_at] = hitting.leadoff;
         }
         switch (pass) {
         case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
