@@ -577,17 +577,21 @@ public:
     };
     KEPT_SHOWN_VALUES kept_shown_values;
     KEPT_VALUE_BLOCK kept_role_values;
-    // What his own block's pitching passes found converting his true
-    // ratings, by pass, and his starter grades now and as a talent: a block
-    // of the true ratings asked elsewhere (an evaluator's view) converts the
-    // same ratings by the same rules, so it takes these while his own block
-    // holds. Not stored.
-    struct KEPT_PITCHING_READINGS {
-        double era[6] = {};
+    // What his own block's passes found converting his true ratings, by
+    // pass. A pitcher's (held): the era of each pass and his starter grades
+    // now and as a talent; a block of the true ratings asked elsewhere (an
+    // evaluator's view) converts the same ratings by the same rules, so it
+    // takes these while his own block holds. A hitter's (hitting_held): the
+    // hitting worth of each pass in found[0..3] and the leadoff worth of
+    // passes 2 and 3 in found[4..5], which his own block valued anew takes
+    // for a pass that converts the same set as then. Not stored.
+    struct KEPT_PASS_READINGS {
+        double found[6] = {};
         int starter_grade[2] = {};
         bool held = false;
+        bool hitting_held = false;
     };
-    KEPT_PITCHING_READINGS kept_pitching_readings;
+    KEPT_PASS_READINGS kept_pass_readings;
 
     // Cached totals, filled by the totals computations; not stored. They
     // are shared scratch: every sum below clears one of them and refills

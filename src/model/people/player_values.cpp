@@ -13,6 +13,7 @@
 #include "model/people/value_inputs.h"
 #include "model/ratings/pitch_repertoire.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/split_ratios.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -61,15 +62,15 @@ struct LEANINGS {
 
 enum class PITCHING_PASS { OVERALL = 1, VS_LEFT, VS_RIGHT, TALENT, RELIEF, RELIEF_TALENT };
 
-using PITCHING_READINGS = PLAYER::KEPT_PITCHING_READINGS;
+using PASS_READINGS_KEPT = PLAYER::KEPT_PASS_READINGS;
 
 // The conversions a block's pitching passes read: found afresh, and kept
 // in the readings to be recorded when given, or taken from kept readings.
 // Readings to be recorded keep the era of each pass whose ratings are as
 // they were at their last recording (recorded_from, when given).
 struct PASS_READINGS {
-    PITCHING_READINGS *recorded = nullptr;
-    const PITCHING_READINGS *kept = nullptr;
+    PASS_READINGS_KEPT *recorded = nullptr;
+    const PASS_READINGS_KEPT *kept = nullptr;
     const PITCHING_RATINGS *recorded_from = nullptr;
 };
 
@@ -161,14 +162,14 @@ double era_of_pass(const PLAYER &player, PITCHING_PASS pass, bool displayed, con
 {
     const int index = static_cast<int>(pass) - 1;
     if (readings.kept)
-        return readings.kept->era[index];
+        return readings.kept->found[index];
     if (readings.recorded_from && era_ratings_stand(player.true_pitching_ratings, *readings.recorded_from, pass))
-        return readings.recorded->era[index];
+        return readings.recorded->found[index];
     const PITCHING_RATINGS &ratings = displayed ? player.pitching_ratings : player.true_pitching_ratings;
     const double era =
         convert_pitching_ratings_to_era(VALUE_AT_BATS, pitching_set_of_pass(player, ratings, pass), player);
     if (readings.recorded)
-        readings.recorded->era[index] = era;
+        readings.recorded->found[index] = era;
     return era;
 }
 
@@ -285,6 +286,21 @@ struct HITTING_WORTH {
     int leadoff = 0;
 };
 
+// His own block records the hitting worth its passes find; a pass whose set
+// is as it was at the last recording (recorded_from, when given: his true
+// batting ratings then, with what every pass reads, his running and triples
+// ratio, as they are now) takes it from there.
+struct HITTING_READINGS {
+    PASS_READINGS_KEPT *recorded = nullptr;
+    const BATTING_RATINGS *recorded_from = nullptr;
+};
+
+// The set each hitting pass converts, and where the readings keep its
+// leadoff worth: only passes 2 and 3 write one.
+constexpr BATTING_RATING_SET BATTING_RATINGS::*PASS_SETS[] = {&BATTING_RATINGS::overall, &BATTING_RATINGS::vsl,
+                                                             &BATTING_RATINGS::vsr, &BATTING_RATINGS::talent};
+constexpr int LEADOFF_READING[] = {-1, 4, 5, -1};
+
 // The conversion writes every field of rates, the passes' shared scratch.
 HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running,
                             BATTING_RATES &rates)
@@ -302,7 +318,8 @@ HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const 
     return worth;
 }
 
-void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VALUES *block, bool displayed)
+void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VALUES *block, bool displayed,
+                            const HITTING_READINGS &readings)
 {
     const COACH *evaluator = leanings.evaluator;
     const RUNNING_WORTH running = running_worth(player, block, evaluator);
@@ -310,14 +327,31 @@ void compute_hitting_values(PLAYER &player, const LEANINGS &leanings, PLAYER_VAL
     // The defence part is the same in every pass.
     const double defence_part = evaluator ? round_to_int(defence * leanings.defence_share) : 0;
     const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
-    const BATTING_RATING_SET *sets[] = {&ratings.overall, &ratings.vsl, &ratings.vsr, &ratings.talent};
+    // Held in locals: the block's stores could otherwise be the readings'.
+    PASS_READINGS_KEPT *const recorded = readings.recorded;
+    const BATTING_RATINGS *const then = readings.recorded_from;
     BATTING_RATES rates;
 
     for (int pass = 1; pass <= 4; ++pass) {
-        BATTING_RATING_SET set = *sets[pass - 1];
-        if (evaluator)
-            apply_batting_preferences(leanings, &set);
-        const HITTING_WORTH hitting = hitting_worth(player, set, running, rates);
+        const int index = pass - 1;
+        const BATTING_RATING_SET &now = ratings.*PASS_SETS[index];
+        HITTING_WORTH hitting;
+        if (then && same_rating_bytes(now, then->*PASS_SETS[index])) {
+            const int leadoff_at = LEADOFF_READING[index];
+            hitting.value = recorded->found[index];
+            hitting.leadoff = leadoff_at < 0 ? 0 : static_cast<int>(recorded->found[leadoff_at]);
+        } else {
+            BATTING_RATING_SET set = now;
+            if (evaluator)
+                apply_batting_preferences(leanings, &set);
+            hitting = hitting_worth(player, set, running, rates);
+        }
+        if (recorded) {
+            const int leadoff_at = LEADOFF_READING[index];
+            recorded->found[index] = hitting.value;
+            if (leadoff_at >= 0)
+                recorded->found[leadoff_at] = hitting.leadoff;
+        }
         switch (pass) {
         case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
         case 2:
@@ -454,7 +488,7 @@ void keep_shown_values(PLAYER &player, const PLAYER_VALUES &block)
 void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES *block, bool displayed,
                           bool role_as_set, bool own_plain_block)
 {
-    PLAYER::KEPT_PITCHING_READINGS &kept_readings = player.kept_pitching_readings;
+    PASS_READINGS_KEPT &kept_readings = player.kept_pass_readings;
     if (player.position == POSITION_PITCHER) {
         block->offensive_value = 0;
         block->offensive_value_talent = 0;
@@ -483,6 +517,7 @@ void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES 
                 && now.pitches[PITCH::KNUCKLEBALL] == then.pitches[PITCH::KNUCKLEBALL])
                 readings.recorded_from = &then;
             kept_readings.held = false;
+            kept_readings.hitting_held = false;
             readings.recorded = &kept_readings;
         } else if (!displayed && kept_readings.held && player.own_values_hold()) {
             readings.kept = &kept_readings;
@@ -499,6 +534,21 @@ void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES 
         if (own_plain_block)
             kept_readings.held = true;
     } else {
+        // His own block records the hitting worth of its passes, as a
+        // pitcher's records its eras: a pass takes it again while its set
+        // and what every pass reads, his running and triples ratio, are as
+        // his last valuation, a hitter's, found them. Mostly only the
+        // statistics parts, or his pitching ratings, have moved.
+        HITTING_READINGS readings;
+        if (own_plain_block) {
+            const VALUE_INPUTS &then = player.own_value_inputs;
+            if (kept_readings.hitting_held && same_rating_bytes(player.running_ratings, then.running)
+                && player.rating_factors[TRIPLES_RATIO] == then.triples_ratio)
+                readings.recorded_from = &then.batting;
+            kept_readings.held = false;
+            kept_readings.hitting_held = false;
+            readings.recorded = &kept_readings;
+        }
         block->pitching_value = 0;
         block->pitching_value_talent = 0;
         block->pitching_value_vsl = 0;
@@ -506,9 +556,9 @@ void compute_value_passes(PLAYER &player, const COACH *evaluator, PLAYER_VALUES 
         block->relief_value = 0;
         block->relief_value_talent = 0;
         block->pitching_ratings_value = 0;
+        compute_hitting_values(player, LEANINGS(evaluator, player.age), block, displayed, readings);
         if (own_plain_block)
-            kept_readings.held = false;
-        compute_hitting_values(player, LEANINGS(evaluator, player.age), block, displayed);
+            kept_readings.hitting_held = true;
     }
 }
 

@@ -195,7 +195,7 @@ void note_main_figures_moved(PLAYER &pitcher, const STARTER_GRADE_FIGURES &was, 
     // His own block reads his grades in his own league alone, and his
     // statistics parts (filled, they read none): with those grades as his
     // block recorded them, it is the block a computation gives now.
-    const PLAYER::KEPT_PITCHING_READINGS &readings = pitcher.kept_pitching_readings;
+    const PLAYER::KEPT_PASS_READINGS &readings = pitcher.kept_pass_readings;
     const VALUE_INPUTS &inputs = pitcher.own_value_inputs;
     const bool block_stands = readings.held && inputs.stats_value_valid && inputs.pitching_stats_value_valid
                               && pitcher.get_starting_pitcher_grade(0, false) == readings.starter_grade[0]

@@ -159,6 +159,22 @@ int demand_bonus(int position)
     return position >= 0 && position < static_cast<int>(DEMAND_BONUS.size()) ? DEMAND_BONUS[position] : 0;
 }
 
+// The two ratings at one position, which read its experience alone.
+void weigh_position(const FIELDING_RATING_SET &ratings, int at, int experience, int16_t *scaled, int16_t *unscaled)
+{
+    // Only the catcher's minimum differs between the two forms, and the
+    // scaled one is the stricter.
+    if (!meets_minimum(ratings, at, experience, false)) {
+        *scaled = *unscaled = 0;
+        return;
+    }
+    const double value = formula_value(ratings, at, false);
+    *unscaled = rounded_rating(value, experience);
+    *scaled = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(ratings, at, experience, true)
+                  ? rounded_rating(scaled_by_experience(value, experience), experience)
+                  : 0;
+}
+
 } // namespace
 
 int16_t PLAYER::get_defensive_rating(bool main_weights_only, bool scale_by_experience, int at_position) const
@@ -173,21 +189,8 @@ void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
                                    int16_t unscaled[FIELDING_POSITION_COUNT]) const
 {
     scaled[0] = unscaled[0] = 0;
-    for (int at = 1; at <= 9; ++at) {
-        const int experience = fielding_experience[at];
-        // Only the catcher's minimum differs between the two forms, and the
-        // scaled one is the stricter.
-        if (!meets_minimum(true_fielding_ratings, at, experience, false)) {
-            scaled[at] = unscaled[at] = 0;
-            continue;
-        }
-        const double value = formula_value(true_fielding_ratings, at, false);
-        unscaled[at] = rounded_rating(value, experience);
-        scaled[at]
-            = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
-            ? rounded_rating(scaled_by_experience(value, experience), experience)
-            : 0;
-    }
+    for (int at = 1; at <= 9; ++at)
+        weigh_position(true_fielding_ratings, at, fielding_experience[at], &scaled[at], &unscaled[at]);
 }
 
 namespace {
@@ -203,13 +206,16 @@ struct KEPT_DEFENSE_SLOT {
     FIELDING_RATING_SET ratings;
     uint8_t experience[FIELDING_POSITION_COUNT] = {};
     KEPT_DEFENSIVE_RATINGS kept;
-    // The best position last found from these ratings, with the rest of
-    // what it was found from: the daily clear of a player's own answer
-    // then costs one comparison, not a weighing, while nothing moved.
-    bool best_known = false;
-    bool best_experienced_only = false;
-    uint8_t best_from_position = 0;
-    uint8_t best_position = 0;   // his own position or one of 2..9
+    // The best position last found from these ratings, with the position
+    // it was found from, for each way of asking (by experienced_only): the
+    // daily clear of a player's own answer then costs one comparison, not a
+    // weighing, while nothing moved, and an affiliate's depth chart, which
+    // asks by experience alone, leaves everyone else's answer standing.
+    struct BEST_ANSWER {
+        uint8_t from_position = 0;
+        uint8_t position = 0;   // his own position or one of 2..9; 0 = none found
+    };
+    BEST_ANSWER best[2];
 };
 
 // Zeroed with the program, before any code runs: every ask reaches its
@@ -243,12 +249,22 @@ namespace {
 // registers for it.
 [[gnu::noinline]] KEPT_DEFENSE_SLOT &weighed_defense_slot(KEPT_DEFENSE_SLOT &slot, const PLAYER &player)
 {
-    slot.player_id = player.player_id;
-    slot.ratings = player.true_fielding_ratings;
+    // His own slot with his ratings as they are: only experience moved (a
+    // game gives it at the positions he played), and a position's ratings
+    // read its own experience alone.
+    if (slot.player_id == player.player_id && player.player_id != 0 && slot.ratings == player.true_fielding_ratings) {
+        for (int at = 1; at <= 9; ++at)
+            if (slot.experience[at] != player.fielding_experience[at])
+                weigh_position(player.true_fielding_ratings, at, player.fielding_experience[at], &slot.kept.scaled[at],
+                               &slot.kept.unscaled[at]);
+    } else {
+        slot.player_id = player.player_id;
+        slot.ratings = player.true_fielding_ratings;
+        player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
+    }
     std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
               std::begin(slot.experience));
-    player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
-    slot.best_known = false;
+    slot.best[0] = slot.best[1] = {};
     return slot;
 }
 
@@ -259,9 +275,12 @@ KEPT_DEFENSE_SLOT &held_defense_slot(const PLAYER &player)
     return slot_holds(slot, player) ? slot : weighed_defense_slot(slot, player);
 }
 
+// The answer kept for the way of asking, when found from this position
+// (none has position 0).
 bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool experienced_only)
 {
-    return slot.best_known && slot.best_from_position == position && slot.best_experienced_only == experienced_only;
+    const KEPT_DEFENSE_SLOT::BEST_ANSWER &answer = slot.best[experienced_only];
+    return answer.position != 0 && answer.from_position == position;
 }
 
 // The best position from his kept ratings, recorded in the slot and in
@@ -272,8 +291,8 @@ bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool exper
     KEPT_DEFENSE_SLOT &slot = held_defense_slot(player);
     const int position = player.position;
     if (knows_best_position(slot, position, experienced_only)) {
-        player.best_position_cache = slot.best_position;
-        return slot.best_position;
+        player.best_position_cache = slot.best[experienced_only].position;
+        return slot.best[experienced_only].position;
     }
     const KEPT_DEFENSIVE_RATINGS &ratings = slot.kept;
     int values[FIELDING_POSITION_COUNT] = {};
@@ -307,10 +326,7 @@ bool knows_best_position(const KEPT_DEFENSE_SLOT &slot, int position, bool exper
                 result = best;
         }
     }
-    slot.best_known = true;
-    slot.best_experienced_only = experienced_only;
-    slot.best_from_position = static_cast<uint8_t>(position);
-    slot.best_position = static_cast<uint8_t>(result);
+    slot.best[experienced_only] = {static_cast<uint8_t>(position), static_cast<uint8_t>(result)};
     player.best_position_cache = static_cast<decltype(player.best_position_cache)>(result);
     return result;
 }
@@ -347,8 +363,8 @@ int PLAYER::get_best_position(bool experienced_only)
 
     KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player_id);
     if (slot_holds(slot, *this) && knows_best_position(slot, position, experienced_only)) [[likely]] {
-        best_position_cache = slot.best_position;
-        return slot.best_position;
+        best_position_cache = slot.best[experienced_only].position;
+        return slot.best[experienced_only].position;
     }
     return find_best_position(*this, experienced_only);
 }

@@ -558,7 +558,7 @@ TEST_F(Values, AnEvaluatorsViewOfAPitcherFollowsEveryInput)
                 make_valued_player(player, true, main_league);
                 player.role = 12;   // a reliever by his role, a starter by his grade
                 player.update_values();
-                ASSERT_TRUE(player.kept_pitching_readings.held);
+                ASSERT_TRUE(player.kept_pass_readings.held);
                 PLAYER_VALUES first;
                 ask(player, &first);
 
@@ -567,7 +567,7 @@ TEST_F(Values, AnEvaluatorsViewOfAPitcherFollowsEveryInput)
                     player.compute_values();
                 PLAYER_VALUES asked;
                 ask(player, &asked);
-                player.kept_pitching_readings.held = false;
+                player.kept_pass_readings.held = false;
                 PLAYER_VALUES computed;
                 ask(player, &computed);
                 EXPECT_EQ(asked, computed);
@@ -952,17 +952,70 @@ TEST_F(Values, APitchersOwnBlockValuedAnewFollowsEveryInput)
         main_league.avg_rating_stuff = 100;
         PLAYER player;
         make_valued_player(player, true, main_league);
-        ASSERT_TRUE(player.kept_pitching_readings.held);
+        ASSERT_TRUE(player.kept_pass_readings.held);
         const PLAYER_VALUES before = player.values;
 
         c.change(player, main_league);
         player.compute_values();
         const PLAYER_VALUES anew = player.values;
-        player.kept_pitching_readings.held = false;
+        player.kept_pass_readings.held = false;
         player.own_value_inputs_held = false;
         player.compute_values();
         EXPECT_EQ(anew, player.values);
         EXPECT_NE(anew, before);
+    }
+}
+
+// A hitter's own block valued anew takes the hitting worth of each pass its
+// last valuation found while the pass's set, his running and his triples
+// ratio are as they were: each input moved on its own gives the block a
+// valuation with nothing kept gives, and moves it; a hitter who was last
+// valued as a pitcher takes nothing of that valuation.
+TEST_F(Values, AHittersOwnBlockValuedAnewFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        std::function<void(PLAYER &)> change;
+        bool moves = true;
+    };
+    using P = PLAYER &;
+    const std::vector<CASE> cases = {
+        {"the statistics part", [](P p) { p.values.stats_value = 300; }},
+        {"the overall babip", [](P p) { p.true_batting_ratings.overall.babip = 160; }},
+        {"the gap against lefties", [](P p) { p.true_batting_ratings.vsl.gap = 40; }},
+        {"the eye against righties", [](P p) { p.true_batting_ratings.vsr.eye = 160; }},
+        {"the talent's power", [](P p) { p.true_batting_ratings.talent.power = 200; }},
+        {"speed", [](P p) { p.running_ratings.speed = 180; }},
+        {"stealing", [](P p) { p.running_ratings.stealing = 160; }},
+        {"the triples share", [](P p) { p.rating_factors[TRIPLES_RATIO] = 0.4; }},
+        {"a fielding rating", [](P p) { p.true_fielding_ratings.infield_range = 40; }},
+        {"from a pitcher", [](P p) {
+             // Valued as a pitcher with the same batting ratings, his
+             // readings are eras.
+             p.position = POSITION_PITCHER;
+             p.compute_values();
+             p.position = 6;
+         },
+         false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        make_valued_player(player, false, main_league);
+        ASSERT_TRUE(player.kept_pass_readings.hitting_held);
+        const PLAYER_VALUES before = player.values;
+
+        c.change(player);
+        player.compute_values();
+        const PLAYER_VALUES anew = player.values;
+        player.kept_pass_readings.hitting_held = false;
+        player.own_value_inputs_held = false;
+        player.compute_values();
+        EXPECT_EQ(anew, player.values);
+        if (c.moves) {
+            EXPECT_NE(anew, before);
+        }
     }
 }
 

@@ -137,6 +137,15 @@ TEST(PositionRatings, KeptRatingsFollowTheirPlayerAndHisInputs)
         {"a rating moved", 2, [](PLAYER *p) { p->true_fielding_ratings.infield_range = 190; }},
         {"experience gained", 2, [](PLAYER *p) { p->fielding_experience[6] = 200; }},
         {"catcher's experience lost", 1, [](PLAYER *p) { p->fielding_experience[2] = 0; }},
+        {"experience at two positions", 1, [](PLAYER *p) {
+             p->fielding_experience[4] = 0;
+             p->fielding_experience[9] = 200;
+         }},
+        {"a rating with experience", 1, [](PLAYER *p) {
+             p->true_fielding_ratings.outfield_range = 10;
+             p->fielding_experience[8] = 1;
+         }},
+        {"experience, after a slot-mate", 0, [](PLAYER *p) { p->fielding_experience[5] = 3; }},
         {"the shown ratings alone", 0, [](PLAYER *p) { p->fielding_ratings = all_ratings(5); }},
         {"asked twice", 0, [](PLAYER *) {}},
     };
@@ -280,6 +289,51 @@ TEST(BestPosition, KeptAnswerFollowsEveryInputWithOrWithoutTheDailyClear)
     }
 }
 
+
+// Both kinds of ask are kept side by side: an answer of one kind must not
+// outlive a change that only the other kind was asked after. Each change is
+// followed by one kind, then the other, in turn; the rows where the two
+// kinds differ show that one answer is not handed out for the other.
+TEST(BestPosition, BothKindsOfAskFollowEveryChange)
+{
+    PLAYER player;
+    player.player_id = 24;
+    set_fielding(&player, all_ratings(100));
+    player.position = 3;
+    player.fielding_experience[9] = 1;
+    struct STEP {
+        const char *change;
+        void (*apply)(PLAYER *);
+    };
+    const STEP steps[] = {
+        {"first asks", [](PLAYER *) {}},
+        {"catcher's experience", [](PLAYER *p) { p->fielding_experience[2] = 200; }},
+        {"his own position", [](PLAYER *p) { p->position = 7; }},
+        {"the true ratings", [](PLAYER *p) { p->true_fielding_ratings = all_ratings(0); }},
+        {"the true ratings back", [](PLAYER *p) { p->true_fielding_ratings = all_ratings(100); }},
+        {"catcher's experience lost", [](PLAYER *p) { p->fielding_experience[2] = 0; }},
+        {"his position back", [](PLAYER *p) { p->position = 3; }},
+    };
+    bool kinds_differed = false;
+    bool first_kind = true;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(&player);
+        PLAYER fresh;
+        fresh.true_fielding_ratings = player.true_fielding_ratings;
+        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                  std::begin(fresh.fielding_experience));
+        fresh.position = player.position;
+        const int expected[2] = {fresh.get_best_position(false), fresh.get_best_position(true)};
+        kinds_differed = kinds_differed || expected[0] != expected[1];
+        for (const bool experienced_only : {first_kind, !first_kind, first_kind}) {
+            EXPECT_EQ(player.get_best_position(experienced_only), expected[experienced_only]);
+            EXPECT_EQ(player.best_position_cache, expected[experienced_only]);
+        }
+        first_kind = !first_kind;
+    }
+    EXPECT_TRUE(kinds_differed);
+}
 TEST(PositionRatings, DoublePlayPivotInTheGame)
 {
     PLAYER player;
