@@ -175,16 +175,63 @@ enum : uint8_t { NO_FILTER, SUB_FILTER, UP_FILTER, AVERAGE_FILTER, PAETH_FILTER,
 constexpr uint32_t ADLER_MODULUS = 65521;
 constexpr size_t ADLER_BLOCK = 5552;
 
+#if defined(KVRN_PNG_WIDE_FILTERS)
+bool processor_has_avx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool wide_filters = processor_has_avx2();
+
+// The sum's two halves carried over groups of thirty-two bytes, as the
+// sixteen-byte groups below carry them (no more than a block's bytes).
+__attribute__((target("avx2"))) void add_wide_groups_to_adler32(const uint8_t *bytes, size_t groups, uint64_t *low,
+                                                                uint64_t *high)
+{
+    const __m256i zero = _mm256_setzero_si256(), pair_ones = _mm256_set1_epi16(1);
+    const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                                             14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    __m256i sums = zero, earlier = zero, weighted = zero;
+    for (size_t group = 0; group < groups; ++group) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + 32 * group));
+        earlier = _mm256_add_epi64(earlier, sums);
+        sums = _mm256_add_epi64(sums, _mm256_sad_epu8(v, zero));
+        // Each pair of bytes by its places' weights (at most 255 * 63 in
+        // 16 bits), then the pairs' sums in 32 bits.
+        weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(v, weights), pair_ones));
+    }
+    alignas(32) uint64_t sum_lanes[4], earlier_lanes[4];
+    alignas(32) uint32_t weighted_lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(sum_lanes), sums);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(earlier_lanes), earlier);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(weighted_lanes), weighted);
+    uint64_t weighted_total = 0;
+    for (uint32_t lane : weighted_lanes)
+        weighted_total += lane;
+    *high += 32 * (groups * *low + earlier_lanes[0] + earlier_lanes[1] + earlier_lanes[2] + earlier_lanes[3])
+           + weighted_total;
+    *low += sum_lanes[0] + sum_lanes[1] + sum_lanes[2] + sum_lanes[3];
+}
+#endif
+
 // The stream's adler32 sum carried over the bytes, as zlib's adler32
-// makes it: here sixteen bytes at a time, where zlib's takes one.
+// makes it: here thirty-two or sixteen bytes at a time, where zlib's
+// takes one.
 uint32_t add_to_adler32(uint32_t adler, const uint8_t *bytes, size_t length)
 {
     uint64_t low = adler & 0xFFFF, high = adler >> 16;
     while (length > 0) {
         const size_t block = std::min(length, ADLER_BLOCK);
         size_t at = 0;
+#if defined(KVRN_PNG_WIDE_FILTERS)
+        if (wide_filters && block >= 32) {
+            add_wide_groups_to_adler32(bytes, block / 32, &low, &high);
+            at = block / 32 * 32;
+        }
+#endif
 #if defined(__SSE2__)
-        const size_t groups = block / 16;
+        const size_t groups = (block - at) / 16;
         if (groups > 0) {
             const __m128i zero = _mm_setzero_si128();
             const __m128i first_weights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
@@ -317,6 +364,14 @@ KVRN_WIDE_FILTER_STEP __m256i wide_guess(__m256i a, __m256i b, __m256i c)
     return _mm256_or_si256(_mm256_andnot_si256(not_a, a), _mm256_and_si256(not_a, b_or_c));
 }
 
+// A filtered group stored and its weight added to the filter's total.
+KVRN_WIDE_FILTER_STEP void wide_put(uint8_t *row, __m256i bytes, __m256i *total)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(row), bytes);
+    *total = _mm256_add_epi64(*total, _mm256_sad_epu8(_mm256_min_epu8(bytes, _mm256_sub_epi8(zero, bytes)), zero));
+}
+
 // The adaptive filters of row x over row b (each with the pad before it)
 // thirty-two bytes at a time, the same bytes as sixteen at a time make
 // (widening and packing keep to each half, so every byte stays in its
@@ -325,7 +380,12 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
                                                           uint8_t *const *out, uint64_t *sums)
 {
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi8(1);
-    __m256i totals[5] = {zero, zero, zero, zero, zero};
+    // Each filter's row and total by name, not in arrays: a store of the
+    // bytes may be to anything, so rows and sums in memory would be stored
+    // and read again for each group, and a loop over the filters kept.
+    uint8_t *const none = out[NO_FILTER], *const sub = out[SUB_FILTER], *const up = out[UP_FILTER],
+                  *const average = out[AVERAGE_FILTER], *const paeth = out[PAETH_FILTER];
+    __m256i none_total = zero, sub_total = zero, up_total = zero, average_total = zero, paeth_total = zero;
     size_t at = 0;
     for (; at + 32 <= length; at += 32) {
         const __m256i vx = wide_load(x + at), va = wide_load(x + at - 4), vb = wide_load(b + at),
@@ -334,16 +394,14 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
         const __m256i guessed = _mm256_packus_epi16(
             wide_guess(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), _mm256_unpacklo_epi8(vc, zero)),
             wide_guess(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), _mm256_unpackhi_epi8(vc, zero)));
-        const __m256i rows[5] = {vx, _mm256_sub_epi8(vx, va), _mm256_sub_epi8(vx, vb), _mm256_sub_epi8(vx, mean),
-                                 _mm256_sub_epi8(vx, guessed)};
-        for (int filter = 0; filter < 5; ++filter) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out[filter] + at), rows[filter]);
-            totals[filter] = _mm256_add_epi64(
-                totals[filter],
-                _mm256_sad_epu8(_mm256_min_epu8(rows[filter], _mm256_sub_epi8(zero, rows[filter])), zero));
-        }
+        wide_put(none + at, vx, &none_total);
+        wide_put(sub + at, _mm256_sub_epi8(vx, va), &sub_total);
+        wide_put(up + at, _mm256_sub_epi8(vx, vb), &up_total);
+        wide_put(average + at, _mm256_sub_epi8(vx, mean), &average_total);
+        wide_put(paeth + at, _mm256_sub_epi8(vx, guessed), &paeth_total);
     }
-    for (int filter = 0; filter < 5; ++filter) {
+    const __m256i totals[FILTER_COUNT] = {none_total, sub_total, up_total, average_total, paeth_total};
+    for (int filter = 0; filter < FILTER_COUNT; ++filter) {
         alignas(32) uint64_t lanes[4];
         _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), totals[filter]);
         sums[filter] += lanes[0] + lanes[1] + lanes[2] + lanes[3];
@@ -351,13 +409,6 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
     return at;
 }
 
-bool processor_has_avx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-const bool wide_filters = processor_has_avx2();
 #endif
 
 // The small packing's rows as libpng's adaptive filtering makes them: each

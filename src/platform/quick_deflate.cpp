@@ -612,17 +612,8 @@ struct STREAM {
 
     // ---- the matching
 
-    void update_hash(uint8_t c) { ins_h = ((ins_h << HASH_SHIFT) ^ c) & HASH_MASK; }
-
-    // zlib's INSERT_STRING: the head before, as a window place (0: none).
-    uint32_t insert_string(uint32_t str)
-    {
-        update_hash(window[str + MIN_MATCH - 1]);
-        const uint32_t previous = head[ins_h];
-        prev[str & wmask] = previous;
-        head[ins_h] = str + base;
-        return previous > base ? previous - base : 0;
-    }
+    static uint32_t next_hash(uint32_t hash, uint8_t c) { return ((hash << HASH_SHIFT) ^ c) & HASH_MASK; }
+    void update_hash(uint8_t c) { ins_h = next_hash(ins_h, c); }
 
     void fill_window()
     {
@@ -697,15 +688,16 @@ struct STREAM {
         return pair;
     }
 
-    // zlib's longest_match at a quick level: the third bytes are taken as
-    // equal, as the hash makes them.
-    uint32_t longest_match(uint32_t cur_match)
+    // zlib's longest_match at a quick level, at scan_at with ahead bytes
+    // of lookahead: the third bytes are taken as equal, as the hash makes
+    // them.
+    uint32_t longest_match(uint32_t cur_match, uint32_t scan_at, uint32_t ahead)
     {
         unsigned chain_length = settings.chain;
-        const uint8_t *scan = window.get() + strstart;
+        const uint8_t *scan = window.get() + scan_at;
         uint32_t best_len = MIN_MATCH - 1;
-        const uint32_t nice_match = std::min(settings.nice, lookahead);
-        const uint32_t limit = strstart > max_dist ? strstart - max_dist : 0;
+        const uint32_t nice_match = std::min(settings.nice, ahead);
+        const uint32_t limit = scan_at > max_dist ? scan_at - max_dist : 0;
         // zlib's limit as a place: one cleared (at or before base) lies at or
         // before it too.
         const uint32_t last_place = base + limit;
@@ -727,73 +719,111 @@ struct STREAM {
                 scan_end = byte_pair(scan + best_len - 1);
             }
         } while ((next = prev[cur_match & wmask]) > last_place && (cur_match = next - base, --chain_length != 0));
-        return std::min(best_len, lookahead);
+        return std::min(best_len, ahead);
     }
 
-    bool tally(unsigned dist, unsigned lc)
-    {
-        if constexpr (std::endian::native == std::endian::little) {
-            // One store of the symbol's three bytes; its fourth, a spare
-            // byte, is the next symbol's first (the buffer has room past
-            // the last symbol's).
-            const uint32_t symbol = (dist & 0xFFFFu) | lc << 16;
-            std::memcpy(sym_buf.get() + sym_next, &symbol, sizeof symbol);
-            sym_next += 3;
-        } else {
-            sym_buf[sym_next++] = static_cast<uint8_t>(dist);
-            sym_buf[sym_next++] = static_cast<uint8_t>(dist >> 8);
-            sym_buf[sym_next++] = static_cast<uint8_t>(lc);
-        }
-        if (dist == 0) {
-            ++ltree.freq[lc];
-        } else {
-            ++ltree.freq[static_cast<size_t>(tables.length_code[lc] + LITERALS + 1)];
-            ++dtree.freq[static_cast<size_t>(tables.d_code(dist - 1))];
-        }
-        return sym_next == SYM_END;
-    }
-
-    // zlib's deflate_fast, to the input's end (finish) or until more is needed.
+    // zlib's deflate_fast, to the input's end (finish) or until more is
+    // needed. The places and counts the loop changes are held in locals, put
+    // back in the members only around the calls that read them: to the
+    // compiler a store to the hash tables or the symbols could be one to a
+    // member, which it would then read again after each.
     void run(bool finish)
     {
+        const uint8_t *const bytes = window.get();
+        uint32_t *const heads = head.get();
+        uint32_t *const chains = prev.get();
+        uint8_t *const symbols = sym_buf.get();
+        const uint32_t mask = wmask, most_distance = max_dist, max_insert = settings.max_insert;
+        uint32_t at = 0, ahead = 0, length = 0, hash = 0, first_place = 0;
+        size_t symbol_end = 0;
+        const auto take = [&] {
+            at = strstart;
+            ahead = lookahead;
+            length = match_length;
+            hash = ins_h;
+            first_place = base;
+            symbol_end = sym_next;
+        };
+        const auto keep = [&] {
+            strstart = at;
+            lookahead = ahead;
+            match_length = length;
+            ins_h = hash;
+            sym_next = symbol_end;
+        };
+        // zlib's INSERT_STRING: the head before, as a window place (0: none).
+        const auto insert_string = [&](uint32_t str) {
+            hash = next_hash(hash, bytes[str + MIN_MATCH - 1]);
+            const uint32_t previous = heads[hash];
+            chains[str & mask] = previous;
+            heads[hash] = str + first_place;
+            return previous > first_place ? previous - first_place : 0;
+        };
+        const auto tally = [&](unsigned dist, unsigned lc) {
+            if constexpr (std::endian::native == std::endian::little) {
+                // One store of the symbol's three bytes; its fourth, a spare
+                // byte, is the next symbol's first (the buffer has room past
+                // the last symbol's).
+                const uint32_t symbol = (dist & 0xFFFFu) | lc << 16;
+                std::memcpy(symbols + symbol_end, &symbol, sizeof symbol);
+                symbol_end += 3;
+            } else {
+                symbols[symbol_end++] = static_cast<uint8_t>(dist);
+                symbols[symbol_end++] = static_cast<uint8_t>(dist >> 8);
+                symbols[symbol_end++] = static_cast<uint8_t>(lc);
+            }
+            if (dist == 0) {
+                ++ltree.freq[lc];
+            } else {
+                ++ltree.freq[static_cast<size_t>(tables.length_code[lc] + LITERALS + 1)];
+                ++dtree.freq[static_cast<size_t>(tables.d_code(dist - 1))];
+            }
+            return symbol_end == SYM_END;
+        };
+        take();
         for (;;) {
-            if (lookahead < MIN_LOOKAHEAD) {
+            if (ahead < MIN_LOOKAHEAD) {
+                keep();
                 fill_window();
-                if (lookahead < MIN_LOOKAHEAD && !finish)
+                take();
+                if (ahead < MIN_LOOKAHEAD && !finish)
                     return;
-                if (lookahead == 0)
+                if (ahead == 0)
                     break;
             }
             uint32_t hash_head = 0;
-            if (lookahead >= MIN_MATCH)
-                hash_head = insert_string(strstart);
-            if (hash_head != 0 && strstart - hash_head <= max_dist)
-                match_length = longest_match(hash_head);
+            if (ahead >= MIN_MATCH)
+                hash_head = insert_string(at);
+            if (hash_head != 0 && at - hash_head <= most_distance)
+                length = longest_match(hash_head, at, ahead);
             bool full;
-            if (match_length >= MIN_MATCH) {
-                full = tally(strstart - match_start, match_length - MIN_MATCH);
-                lookahead -= match_length;
-                if (match_length <= settings.max_insert && lookahead >= MIN_MATCH) {
-                    --match_length;
+            if (length >= MIN_MATCH) {
+                full = tally(at - match_start, length - MIN_MATCH);
+                ahead -= length;
+                if (length <= max_insert && ahead >= MIN_MATCH) {
+                    --length;
                     do {
-                        ++strstart;
-                        insert_string(strstart);
-                    } while (--match_length != 0);
-                    ++strstart;
+                        ++at;
+                        insert_string(at);
+                    } while (--length != 0);
+                    ++at;
                 } else {
-                    strstart += match_length;
-                    match_length = 0;
-                    ins_h = window[strstart];
-                    update_hash(window[strstart + 1]);
+                    at += length;
+                    length = 0;
+                    hash = next_hash(bytes[at], bytes[at + 1]);
                 }
             } else {
-                full = tally(0, window[strstart]);
-                --lookahead;
-                ++strstart;
+                full = tally(0, bytes[at]);
+                --ahead;
+                ++at;
             }
-            if (full)
+            if (full) {
+                keep();
                 flush_block(false);
+                take();
+            }
         }
+        keep();
         insert = strstart < MIN_MATCH - 1 ? strstart : MIN_MATCH - 1;
         flush_block(true);
     }
