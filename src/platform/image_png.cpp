@@ -1,4 +1,5 @@
-// image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
+// image_png.cpp - PNG reading and writing over a DATA_DEVICE, through libpng
+// or, for the streams made here, in libpng's bytes without it.
 #include "platform/image.h"
 #include "platform/crc32.h"
 #include "platform/message.h"
@@ -17,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -157,6 +159,10 @@ constexpr size_t NARROW_WINDOW_ROW_DATA = 16384;
 constexpr int WIDEST_WINDOW_BITS = 15;
 constexpr size_t DEFLATE_LOOKAHEAD = 262;   // the bytes zlib's window holds beyond the data
 constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
+constexpr uint8_t PNG_SIGNATURE[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+// The bytes a plain file's pixels take: 8-bit red, green, blue and, for
+// colour type 6, alpha.
+constexpr uint8_t COLOUR_TYPE_RGB = 2, COLOUR_TYPE_RGBA = 6;
 constexpr int FAST_LEVEL = 1;
 constexpr int SMALL_LEVEL = 6;   // zlib's default level, which libpng keeps
 // zlib's last level of quick matching: a logo's flat areas and edges pack
@@ -655,8 +661,59 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     return ok;
 }
 
-bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING packing,
-                const IMAGE_DATA_STREAM &stream)
+// A chunk as png_write_chunk writes it: the data's length (most
+// significant byte first) and the type before the data, the CRC of the
+// type and the data after; false when the device fails.
+bool write_chunk(DATA_DEVICE *device, const char (&type)[5], const uint8_t *data, size_t length)
+{
+    uint8_t frame[8];
+    for (int i = 0; i < 4; ++i)
+        frame[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    std::memcpy(frame + 4, type, 4);
+    const uint32_t crc = crc32_sum(crc32_sum(0, frame + 4, 4), data, length);
+    uint8_t sum[4];
+    for (int i = 0; i < 4; ++i)
+        sum[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return device->write_exact(frame, sizeof frame)
+        && (length == 0 || device->write_exact(data, static_cast<int32_t>(length)))
+        && device->write_exact(sum, sizeof sum);
+}
+
+// The file of a made stream, chunk by chunk as libpng writes a picture of
+// these settings: its header, the significant bits, the two texts, the
+// stream in IDAT chunks of libpng's size and the end. Written here rather than
+// through libpng, whose setting up and chunk sums weigh on the many small
+// logos.
+bool write_own_png(DATA_DEVICE *device, const IMAGE &image, const IMAGE_DATA_STREAM &stream)
+{
+    uint8_t header[13];
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<uint8_t>(static_cast<uint32_t>(image.width) >> (24 - 8 * i));
+        header[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(image.height) >> (24 - 8 * i));
+    }
+    // 8 bits a sample, red, green, blue and alpha; deflate, adaptive
+    // filters, no interlacing.
+    constexpr uint8_t SETTINGS[5] = {8, COLOUR_TYPE_RGBA, 0, 0, 0};
+    std::memcpy(header + 8, SETTINGS, sizeof SETTINGS);
+    constexpr uint8_t SIGNIFICANT_BITS[4] = {8, 8, 8, 8};
+    const auto text = [device](const char *key, const char *value) {
+        std::string chunk = key;
+        chunk += '\0';
+        chunk += value;
+        return write_chunk(device, "tEXt", reinterpret_cast<const uint8_t *>(chunk.data()), chunk.size());
+    };
+    if (!device->write_exact(PNG_SIGNATURE, sizeof PNG_SIGNATURE) || !write_chunk(device, "IHDR", header, sizeof header)
+        || !write_chunk(device, "sBIT", SIGNIFICANT_BITS, sizeof SIGNIFICANT_BITS)
+        || !text("Author", PNG_AUTHOR_TEXT) || !text("Website", PNG_WEBSITE_TEXT))
+        return false;
+    for (size_t at = 0; at < stream.size; at += IDAT_CHUNK_BYTES)
+        if (!write_chunk(device, "IDAT", stream.bytes.get() + at, std::min(IDAT_CHUNK_BYTES, stream.size - at)))
+            return false;
+    return write_chunk(device, "IEND", nullptr, 0);
+}
+
+// A picture whose rows libpng filters and deflates itself.
+bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING packing)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -686,13 +743,6 @@ bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING
     texts[1].text = const_cast<png_charp>(PNG_WEBSITE_TEXT);
     png_set_text(png, info, texts, 2);
     png_write_info(png, info);
-    if (stream.size > 0) {
-        static const png_byte IDAT[5] = "IDAT", IEND[5] = "IEND";
-        for (size_t at = 0; at < stream.size; at += IDAT_CHUNK_BYTES)
-            png_write_chunk(png, IDAT, stream.bytes.get() + at, std::min(IDAT_CHUNK_BYTES, stream.size - at));
-        png_write_chunk(png, IEND, nullptr, 0);
-        return true;
-    }
     png_set_bgr(png);
     for (int row = 0; row < image->height; ++row)
         png_write_row(png, reinterpret_cast<png_const_bytep>(image->pixel_address(image->x, image->y + row)));
@@ -700,7 +750,6 @@ bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING
     return true;
 }
 
-constexpr uint8_t PNG_SIGNATURE[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
 constexpr size_t CHUNK_FRAME = 12;               // length, type and CRC
 constexpr uint32_t LONGEST_CHUNK = 0x7FFFFFFF;   // libpng refuses a longer length
 
@@ -745,10 +794,6 @@ bool png_header_sides(const uint8_t *bytes, size_t size, uint32_t *width, uint32
 }
 
 namespace {
-
-// The bytes a plain file's pixels take: 8-bit red, green, blue and, for
-// colour type 6, alpha.
-constexpr uint8_t COLOUR_TYPE_RGB = 2, COLOUR_TYPE_RGBA = 6;
 
 uint8_t paeth_predictor(int a, int b, int c)
 {
@@ -1106,19 +1151,18 @@ bool write_png_packed(const IMAGE *image, DATA_DEVICE *device, PNG_PACKING packi
 {
     if (!device || !image || !image->has_pixels() || image->width <= 0 || image->height <= 0)
         return false;
+    IMAGE_DATA_STREAM stream;
+    if (takes_own_rows(*image) && make_image_data_stream(*image, packing, &stream))
+        return write_own_png(device, *image, stream);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_error_exit,
                                               codec_warning);
     if (!png)
         return false;
-    // Made before libpng's error jumps are set: the stream owns memory.
-    IMAGE_DATA_STREAM stream;
-    if (takes_own_rows(*image) && !make_image_data_stream(*image, packing, &stream))
-        stream = {};
     png_infop info = png_create_info_struct(png);
     bool ok = false;
     if (info) {
         png_set_write_fn(png, device, write_to_device, flush_device);
-        ok = encode_png(png, info, image, packing, stream);
+        ok = encode_png(png, info, image, packing);
     }
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return ok;
