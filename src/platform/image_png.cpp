@@ -1,4 +1,5 @@
-// image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
+// image_png.cpp - PNG reading and writing over a DATA_DEVICE, through libpng
+// or, for the streams made here, in libpng's bytes without it.
 #include "platform/image.h"
 #include "platform/crc32.h"
 #include "platform/message.h"
@@ -17,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -157,6 +159,10 @@ constexpr size_t NARROW_WINDOW_ROW_DATA = 16384;
 constexpr int WIDEST_WINDOW_BITS = 15;
 constexpr size_t DEFLATE_LOOKAHEAD = 262;   // the bytes zlib's window holds beyond the data
 constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
+constexpr uint8_t PNG_SIGNATURE[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+// The bytes a plain file's pixels take: 8-bit red, green, blue and, for
+// colour type 6, alpha.
+constexpr uint8_t COLOUR_TYPE_RGB = 2, COLOUR_TYPE_RGBA = 6;
 constexpr int FAST_LEVEL = 1;
 constexpr int SMALL_LEVEL = 6;   // zlib's default level, which libpng keeps
 // zlib's last level of quick matching: a logo's flat areas and edges pack
@@ -175,16 +181,63 @@ enum : uint8_t { NO_FILTER, SUB_FILTER, UP_FILTER, AVERAGE_FILTER, PAETH_FILTER,
 constexpr uint32_t ADLER_MODULUS = 65521;
 constexpr size_t ADLER_BLOCK = 5552;
 
+#if defined(KVRN_PNG_WIDE_FILTERS)
+bool processor_has_avx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool wide_filters = processor_has_avx2();
+
+// The sum's two halves carried over groups of thirty-two bytes, as the
+// sixteen-byte groups below carry them (no more than a block's bytes).
+__attribute__((target("avx2"))) void add_wide_groups_to_adler32(const uint8_t *bytes, size_t groups, uint64_t *low,
+                                                                uint64_t *high)
+{
+    const __m256i zero = _mm256_setzero_si256(), pair_ones = _mm256_set1_epi16(1);
+    const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                                             14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    __m256i sums = zero, earlier = zero, weighted = zero;
+    for (size_t group = 0; group < groups; ++group) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + 32 * group));
+        earlier = _mm256_add_epi64(earlier, sums);
+        sums = _mm256_add_epi64(sums, _mm256_sad_epu8(v, zero));
+        // Each pair of bytes by its places' weights (at most 255 * 63 in
+        // 16 bits), then the pairs' sums in 32 bits.
+        weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(v, weights), pair_ones));
+    }
+    alignas(32) uint64_t sum_lanes[4], earlier_lanes[4];
+    alignas(32) uint32_t weighted_lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(sum_lanes), sums);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(earlier_lanes), earlier);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(weighted_lanes), weighted);
+    uint64_t weighted_total = 0;
+    for (uint32_t lane : weighted_lanes)
+        weighted_total += lane;
+    *high += 32 * (groups * *low + earlier_lanes[0] + earlier_lanes[1] + earlier_lanes[2] + earlier_lanes[3])
+           + weighted_total;
+    *low += sum_lanes[0] + sum_lanes[1] + sum_lanes[2] + sum_lanes[3];
+}
+#endif
+
 // The stream's adler32 sum carried over the bytes, as zlib's adler32
-// makes it: here sixteen bytes at a time, where zlib's takes one.
+// makes it: here thirty-two or sixteen bytes at a time, where zlib's
+// takes one.
 uint32_t add_to_adler32(uint32_t adler, const uint8_t *bytes, size_t length)
 {
     uint64_t low = adler & 0xFFFF, high = adler >> 16;
     while (length > 0) {
         const size_t block = std::min(length, ADLER_BLOCK);
         size_t at = 0;
+#if defined(KVRN_PNG_WIDE_FILTERS)
+        if (wide_filters && block >= 32) {
+            add_wide_groups_to_adler32(bytes, block / 32, &low, &high);
+            at = block / 32 * 32;
+        }
+#endif
 #if defined(__SSE2__)
-        const size_t groups = block / 16;
+        const size_t groups = (block - at) / 16;
         if (groups > 0) {
             const __m128i zero = _mm_setzero_si128();
             const __m128i first_weights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
@@ -317,6 +370,14 @@ KVRN_WIDE_FILTER_STEP __m256i wide_guess(__m256i a, __m256i b, __m256i c)
     return _mm256_or_si256(_mm256_andnot_si256(not_a, a), _mm256_and_si256(not_a, b_or_c));
 }
 
+// A filtered group stored and its weight added to the filter's total.
+KVRN_WIDE_FILTER_STEP void wide_put(uint8_t *row, __m256i bytes, __m256i *total)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(row), bytes);
+    *total = _mm256_add_epi64(*total, _mm256_sad_epu8(_mm256_min_epu8(bytes, _mm256_sub_epi8(zero, bytes)), zero));
+}
+
 // The adaptive filters of row x over row b (each with the pad before it)
 // thirty-two bytes at a time, the same bytes as sixteen at a time make
 // (widening and packing keep to each half, so every byte stays in its
@@ -325,7 +386,12 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
                                                           uint8_t *const *out, uint64_t *sums)
 {
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi8(1);
-    __m256i totals[5] = {zero, zero, zero, zero, zero};
+    // Each filter's row and total by name, not in arrays: a store of the
+    // bytes may be to anything, so rows and sums in memory would be stored
+    // and read again for each group, and a loop over the filters kept.
+    uint8_t *const none = out[NO_FILTER], *const sub = out[SUB_FILTER], *const up = out[UP_FILTER],
+                  *const average = out[AVERAGE_FILTER], *const paeth = out[PAETH_FILTER];
+    __m256i none_total = zero, sub_total = zero, up_total = zero, average_total = zero, paeth_total = zero;
     size_t at = 0;
     for (; at + 32 <= length; at += 32) {
         const __m256i vx = wide_load(x + at), va = wide_load(x + at - 4), vb = wide_load(b + at),
@@ -334,16 +400,14 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
         const __m256i guessed = _mm256_packus_epi16(
             wide_guess(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), _mm256_unpacklo_epi8(vc, zero)),
             wide_guess(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), _mm256_unpackhi_epi8(vc, zero)));
-        const __m256i rows[5] = {vx, _mm256_sub_epi8(vx, va), _mm256_sub_epi8(vx, vb), _mm256_sub_epi8(vx, mean),
-                                 _mm256_sub_epi8(vx, guessed)};
-        for (int filter = 0; filter < 5; ++filter) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out[filter] + at), rows[filter]);
-            totals[filter] = _mm256_add_epi64(
-                totals[filter],
-                _mm256_sad_epu8(_mm256_min_epu8(rows[filter], _mm256_sub_epi8(zero, rows[filter])), zero));
-        }
+        wide_put(none + at, vx, &none_total);
+        wide_put(sub + at, _mm256_sub_epi8(vx, va), &sub_total);
+        wide_put(up + at, _mm256_sub_epi8(vx, vb), &up_total);
+        wide_put(average + at, _mm256_sub_epi8(vx, mean), &average_total);
+        wide_put(paeth + at, _mm256_sub_epi8(vx, guessed), &paeth_total);
     }
-    for (int filter = 0; filter < 5; ++filter) {
+    const __m256i totals[FILTER_COUNT] = {none_total, sub_total, up_total, average_total, paeth_total};
+    for (int filter = 0; filter < FILTER_COUNT; ++filter) {
         alignas(32) uint64_t lanes[4];
         _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), totals[filter]);
         sums[filter] += lanes[0] + lanes[1] + lanes[2] + lanes[3];
@@ -351,13 +415,6 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
     return at;
 }
 
-bool processor_has_avx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-const bool wide_filters = processor_has_avx2();
 #endif
 
 // The small packing's rows as libpng's adaptive filtering makes them: each
@@ -604,8 +661,59 @@ bool make_image_data_stream(const IMAGE &image, PNG_PACKING packing, IMAGE_DATA_
     return ok;
 }
 
-bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING packing,
-                const IMAGE_DATA_STREAM &stream)
+// A chunk as png_write_chunk writes it: the data's length (most
+// significant byte first) and the type before the data, the CRC of the
+// type and the data after; false when the device fails.
+bool write_chunk(DATA_DEVICE *device, const char (&type)[5], const uint8_t *data, size_t length)
+{
+    uint8_t frame[8];
+    for (int i = 0; i < 4; ++i)
+        frame[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    std::memcpy(frame + 4, type, 4);
+    const uint32_t crc = crc32_sum(crc32_sum(0, frame + 4, 4), data, length);
+    uint8_t sum[4];
+    for (int i = 0; i < 4; ++i)
+        sum[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return device->write_exact(frame, sizeof frame)
+        && (length == 0 || device->write_exact(data, static_cast<int32_t>(length)))
+        && device->write_exact(sum, sizeof sum);
+}
+
+// The file of a made stream, chunk by chunk as libpng writes a picture of
+// these settings: its header, the significant bits, the two texts, the
+// stream in IDAT chunks of libpng's size and the end. Written here rather than
+// through libpng, whose setting up and chunk sums weigh on the many small
+// logos.
+bool write_own_png(DATA_DEVICE *device, const IMAGE &image, const IMAGE_DATA_STREAM &stream)
+{
+    uint8_t header[13];
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<uint8_t>(static_cast<uint32_t>(image.width) >> (24 - 8 * i));
+        header[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(image.height) >> (24 - 8 * i));
+    }
+    // 8 bits a sample, red, green, blue and alpha; deflate, adaptive
+    // filters, no interlacing.
+    constexpr uint8_t SETTINGS[5] = {8, COLOUR_TYPE_RGBA, 0, 0, 0};
+    std::memcpy(header + 8, SETTINGS, sizeof SETTINGS);
+    constexpr uint8_t SIGNIFICANT_BITS[4] = {8, 8, 8, 8};
+    const auto text = [device](const char *key, const char *value) {
+        std::string chunk = key;
+        chunk += '\0';
+        chunk += value;
+        return write_chunk(device, "tEXt", reinterpret_cast<const uint8_t *>(chunk.data()), chunk.size());
+    };
+    if (!device->write_exact(PNG_SIGNATURE, sizeof PNG_SIGNATURE) || !write_chunk(device, "IHDR", header, sizeof header)
+        || !write_chunk(device, "sBIT", SIGNIFICANT_BITS, sizeof SIGNIFICANT_BITS)
+        || !text("Author", PNG_AUTHOR_TEXT) || !text("Website", PNG_WEBSITE_TEXT))
+        return false;
+    for (size_t at = 0; at < stream.size; at += IDAT_CHUNK_BYTES)
+        if (!write_chunk(device, "IDAT", stream.bytes.get() + at, std::min(IDAT_CHUNK_BYTES, stream.size - at)))
+            return false;
+    return write_chunk(device, "IEND", nullptr, 0);
+}
+
+// A picture whose rows libpng filters and deflates itself.
+bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING packing)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -635,13 +743,6 @@ bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING
     texts[1].text = const_cast<png_charp>(PNG_WEBSITE_TEXT);
     png_set_text(png, info, texts, 2);
     png_write_info(png, info);
-    if (stream.size > 0) {
-        static const png_byte IDAT[5] = "IDAT", IEND[5] = "IEND";
-        for (size_t at = 0; at < stream.size; at += IDAT_CHUNK_BYTES)
-            png_write_chunk(png, IDAT, stream.bytes.get() + at, std::min(IDAT_CHUNK_BYTES, stream.size - at));
-        png_write_chunk(png, IEND, nullptr, 0);
-        return true;
-    }
     png_set_bgr(png);
     for (int row = 0; row < image->height; ++row)
         png_write_row(png, reinterpret_cast<png_const_bytep>(image->pixel_address(image->x, image->y + row)));
@@ -649,7 +750,6 @@ bool encode_png(png_structp png, png_infop info, const IMAGE *image, PNG_PACKING
     return true;
 }
 
-constexpr uint8_t PNG_SIGNATURE[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
 constexpr size_t CHUNK_FRAME = 12;               // length, type and CRC
 constexpr uint32_t LONGEST_CHUNK = 0x7FFFFFFF;   // libpng refuses a longer length
 
@@ -694,10 +794,6 @@ bool png_header_sides(const uint8_t *bytes, size_t size, uint32_t *width, uint32
 }
 
 namespace {
-
-// The bytes a plain file's pixels take: 8-bit red, green, blue and, for
-// colour type 6, alpha.
-constexpr uint8_t COLOUR_TYPE_RGB = 2, COLOUR_TYPE_RGBA = 6;
 
 uint8_t paeth_predictor(int a, int b, int c)
 {
@@ -1055,19 +1151,18 @@ bool write_png_packed(const IMAGE *image, DATA_DEVICE *device, PNG_PACKING packi
 {
     if (!device || !image || !image->has_pixels() || image->width <= 0 || image->height <= 0)
         return false;
+    IMAGE_DATA_STREAM stream;
+    if (takes_own_rows(*image) && make_image_data_stream(*image, packing, &stream))
+        return write_own_png(device, *image, stream);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_error_exit,
                                               codec_warning);
     if (!png)
         return false;
-    // Made before libpng's error jumps are set: the stream owns memory.
-    IMAGE_DATA_STREAM stream;
-    if (takes_own_rows(*image) && !make_image_data_stream(*image, packing, &stream))
-        stream = {};
     png_infop info = png_create_info_struct(png);
     bool ok = false;
     if (info) {
         png_set_write_fn(png, device, write_to_device, flush_device);
-        ok = encode_png(png, info, image, packing, stream);
+        ok = encode_png(png, info, image, packing);
     }
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return ok;

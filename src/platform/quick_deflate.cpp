@@ -240,6 +240,16 @@ struct STREAM {
         for (int i = 0; i < count; ++i)
             out[written++] = static_cast<uint8_t>(value >> (8 * i));
     }
+    // The four bytes of value at at, least significant first.
+    static void store_word(uint8_t *at, uint32_t value)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &value, 4);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                at[i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+    }
     void bit_windup()
     {
         while (bit_count > 0) {
@@ -274,21 +284,28 @@ struct STREAM {
     {
         return static_cast<uint64_t>(freq) << 24 | depth << 16 | static_cast<unsigned>(node);
     }
-    static uint64_t order_of(uint64_t key) { return key >> 16; }
+    static constexpr uint64_t PAST_HEAP = ~uint64_t{0};
     static int node_of(uint64_t key) { return static_cast<int>(key & 0xFFFF); }
     static unsigned freq_of(uint64_t key) { return static_cast<unsigned>(key >> 24); }
     static unsigned depth_of(uint64_t key) { return static_cast<unsigned>(key >> 16) & 0xFF; }
 
+    // a's order no greater than b's: a's order bits alone, which are a
+    // multiple of the node's range, against the whole of b.
+    static bool order_no_greater(uint64_t a, uint64_t b) { return (a & ~uint64_t{0xFFFF}) <= b; }
+
+    // The key past the heap's last is kept the greatest there is, so that a
+    // last child without a sibling is never passed over for it.
     void down_heap(int k)
     {
         const uint64_t v = keys[static_cast<size_t>(k)];
-        const uint64_t v_order = order_of(v);
         int j = k << 1;
         while (j <= heap_len) {
             uint64_t child = keys[static_cast<size_t>(j)];
-            if (j < heap_len && order_of(keys[static_cast<size_t>(j) + 1]) <= order_of(child))
-                child = keys[static_cast<size_t>(++j)];
-            if (v_order <= order_of(child))
+            if (const uint64_t sibling = keys[static_cast<size_t>(j) + 1]; order_no_greater(sibling, child)) {
+                child = sibling;
+                ++j;
+            }
+            if (order_no_greater(v, child))
                 break;
             keys[static_cast<size_t>(k)] = child;
             k = j;
@@ -387,12 +404,14 @@ struct STREAM {
             if (kind.static_len)
                 static_len -= kind.static_len[node];
         }
+        keys[static_cast<size_t>(heap_len) + 1] = PAST_HEAP;
         for (int n = heap_len / 2; n >= 1; --n)
             down_heap(n);
         int node = kind.elems;
         do {
             const uint64_t n = keys[1];
-            keys[1] = keys[static_cast<size_t>(heap_len--)];
+            keys[1] = keys[static_cast<size_t>(heap_len)];
+            keys[static_cast<size_t>(heap_len--)] = PAST_HEAP;
             down_heap(1);
             const uint64_t m = keys[1];
             heap[static_cast<size_t>(--heap_max)] = node_of(n);
@@ -501,19 +520,42 @@ struct STREAM {
             length_bits[lc] = lcode[symbol] | extra << llen[symbol];
             length_size[lc] = static_cast<uint8_t>(llen[symbol] + EXTRA_LBITS[code]);
         }
-        for (size_t sx = 0; sx < sym_next; sx += 3) {
-            unsigned dist = sym_buf[sx] | static_cast<unsigned>(sym_buf[sx + 1]) << 8;
-            const int lc = sym_buf[sx + 2];
+        // A symbol sends at most 48 bits: room for all of them is made
+        // first, and the bits are held in locals, which the stores of the
+        // bytes would otherwise make the compiler read again each time.
+        const size_t symbols = sym_next / 3;
+        if (written + 6 * symbols + 16 > out.size())
+            out.resize(std::max(written + 6 * symbols + 16, 2 * out.size()));
+        uint64_t bits = bit_buffer;
+        int count = bit_count;
+        uint8_t *at = out.data() + written;
+        const auto send = [&](uint32_t value, int length) {
+            bits |= static_cast<uint64_t>(value) << count;
+            count += length;
+            if (count >= 32) {
+                store_word(at, static_cast<uint32_t>(bits));
+                at += 4;
+                bits >>= 32;
+                count -= 32;
+            }
+        };
+        const uint8_t *symbol = sym_buf.get();
+        for (const uint8_t *end = symbol + sym_next; symbol != end; symbol += 3) {
+            unsigned dist = symbol[0] | static_cast<unsigned>(symbol[1]) << 8;
+            const int lc = symbol[2];
             if (dist == 0) {
-                send_bits(lcode[lc], llen[lc]);
+                send(lcode[lc], llen[lc]);
                 continue;
             }
-            send_bits(length_bits[static_cast<size_t>(lc)], length_size[static_cast<size_t>(lc)]);
+            send(length_bits[static_cast<size_t>(lc)], length_size[static_cast<size_t>(lc)]);
             --dist;
             const int code = tables.d_code(dist);
-            send_bits(dcode[code] | (dist - static_cast<unsigned>(tables.base_dist[code])) << dlen[code],
-                      dlen[code] + EXTRA_DBITS[code]);
+            send(dcode[code] | (dist - static_cast<unsigned>(tables.base_dist[code])) << dlen[code],
+                 dlen[code] + EXTRA_DBITS[code]);
         }
+        bit_buffer = bits;
+        bit_count = count;
+        written = static_cast<size_t>(at - out.data());
         send_bits(lcode[END_BLOCK], llen[END_BLOCK]);
     }
 
@@ -570,17 +612,8 @@ struct STREAM {
 
     // ---- the matching
 
-    void update_hash(uint8_t c) { ins_h = ((ins_h << HASH_SHIFT) ^ c) & HASH_MASK; }
-
-    // zlib's INSERT_STRING: the head before, as a window place (0: none).
-    uint32_t insert_string(uint32_t str)
-    {
-        update_hash(window[str + MIN_MATCH - 1]);
-        const uint32_t previous = head[ins_h];
-        prev[str & wmask] = previous;
-        head[ins_h] = str + base;
-        return previous > base ? previous - base : 0;
-    }
+    static uint32_t next_hash(uint32_t hash, uint8_t c) { return ((hash << HASH_SHIFT) ^ c) & HASH_MASK; }
+    void update_hash(uint8_t c) { ins_h = next_hash(ins_h, c); }
 
     void fill_window()
     {
@@ -648,25 +681,34 @@ struct STREAM {
         return MAX_MATCH;
     }
 
-    // zlib's longest_match at a quick level: the third bytes are taken as
-    // equal, as the hash makes them.
-    uint32_t longest_match(uint32_t cur_match)
+    static uint16_t byte_pair(const uint8_t *bytes)
+    {
+        uint16_t pair;
+        std::memcpy(&pair, bytes, sizeof pair);
+        return pair;
+    }
+
+    // zlib's longest_match at a quick level, at scan_at with ahead bytes
+    // of lookahead: the third bytes are taken as equal, as the hash makes
+    // them.
+    uint32_t longest_match(uint32_t cur_match, uint32_t scan_at, uint32_t ahead)
     {
         unsigned chain_length = settings.chain;
-        const uint8_t *scan = window.get() + strstart;
+        const uint8_t *scan = window.get() + scan_at;
         uint32_t best_len = MIN_MATCH - 1;
-        const uint32_t nice_match = std::min(settings.nice, lookahead);
-        const uint32_t limit = strstart > max_dist ? strstart - max_dist : 0;
+        const uint32_t nice_match = std::min(settings.nice, ahead);
+        const uint32_t limit = scan_at > max_dist ? scan_at - max_dist : 0;
         // zlib's limit as a place: one cleared (at or before base) lies at or
         // before it too.
         const uint32_t last_place = base + limit;
-        uint8_t scan_end1 = scan[best_len - 1];
-        uint8_t scan_end = scan[best_len];
+        // The two bytes that end the best match so far and the first two,
+        // each pair tested at once.
+        const uint16_t scan_start = byte_pair(scan);
+        uint16_t scan_end = byte_pair(scan + best_len - 1);
         uint32_t next = 0;
         do {
             const uint8_t *match = window.get() + cur_match;
-            if (match[best_len] != scan_end || match[best_len - 1] != scan_end1 || match[0] != scan[0]
-                || match[1] != scan[1])
+            if (byte_pair(match + best_len - 1) != scan_end || byte_pair(match) != scan_start)
                 continue;
             const uint32_t len = shared_from_third(scan, match);
             if (len > best_len) {
@@ -674,77 +716,114 @@ struct STREAM {
                 best_len = len;
                 if (len >= nice_match)
                     break;
-                scan_end1 = scan[best_len - 1];
-                scan_end = scan[best_len];
+                scan_end = byte_pair(scan + best_len - 1);
             }
         } while ((next = prev[cur_match & wmask]) > last_place && (cur_match = next - base, --chain_length != 0));
-        return std::min(best_len, lookahead);
+        return std::min(best_len, ahead);
     }
 
-    bool tally(unsigned dist, unsigned lc)
-    {
-        if constexpr (std::endian::native == std::endian::little) {
-            // One store of the symbol's three bytes; its fourth, a spare
-            // byte, is the next symbol's first (the buffer has room past
-            // the last symbol's).
-            const uint32_t symbol = (dist & 0xFFFFu) | lc << 16;
-            std::memcpy(sym_buf.get() + sym_next, &symbol, sizeof symbol);
-            sym_next += 3;
-        } else {
-            sym_buf[sym_next++] = static_cast<uint8_t>(dist);
-            sym_buf[sym_next++] = static_cast<uint8_t>(dist >> 8);
-            sym_buf[sym_next++] = static_cast<uint8_t>(lc);
-        }
-        if (dist == 0) {
-            ++ltree.freq[lc];
-        } else {
-            ++ltree.freq[static_cast<size_t>(tables.length_code[lc] + LITERALS + 1)];
-            ++dtree.freq[static_cast<size_t>(tables.d_code(dist - 1))];
-        }
-        return sym_next == SYM_END;
-    }
-
-    // zlib's deflate_fast, to the input's end (finish) or until more is needed.
+    // zlib's deflate_fast, to the input's end (finish) or until more is
+    // needed. The places and counts the loop changes are held in locals, put
+    // back in the members only around the calls that read them: to the
+    // compiler a store to the hash tables or the symbols could be one to a
+    // member, which it would then read again after each.
     void run(bool finish)
     {
+        const uint8_t *const bytes = window.get();
+        uint32_t *const heads = head.get();
+        uint32_t *const chains = prev.get();
+        uint8_t *const symbols = sym_buf.get();
+        const uint32_t mask = wmask, most_distance = max_dist, max_insert = settings.max_insert;
+        uint32_t at = 0, ahead = 0, length = 0, hash = 0, first_place = 0;
+        size_t symbol_end = 0;
+        const auto take = [&] {
+            at = strstart;
+            ahead = lookahead;
+            length = match_length;
+            hash = ins_h;
+            first_place = base;
+            symbol_end = sym_next;
+        };
+        const auto keep = [&] {
+            strstart = at;
+            lookahead = ahead;
+            match_length = length;
+            ins_h = hash;
+            sym_next = symbol_end;
+        };
+        // zlib's INSERT_STRING: the head before, as a window place (0: none).
+        const auto insert_string = [&](uint32_t str) {
+            hash = next_hash(hash, bytes[str + MIN_MATCH - 1]);
+            const uint32_t previous = heads[hash];
+            chains[str & mask] = previous;
+            heads[hash] = str + first_place;
+            return previous > first_place ? previous - first_place : 0;
+        };
+        const auto tally = [&](unsigned dist, unsigned lc) {
+            if constexpr (std::endian::native == std::endian::little) {
+                // One store of the symbol's three bytes; its fourth, a spare
+                // byte, is the next symbol's first (the buffer has room past
+                // the last symbol's).
+                const uint32_t symbol = (dist & 0xFFFFu) | lc << 16;
+                std::memcpy(symbols + symbol_end, &symbol, sizeof symbol);
+                symbol_end += 3;
+            } else {
+                symbols[symbol_end++] = static_cast<uint8_t>(dist);
+                symbols[symbol_end++] = static_cast<uint8_t>(dist >> 8);
+                symbols[symbol_end++] = static_cast<uint8_t>(lc);
+            }
+            if (dist == 0) {
+                ++ltree.freq[lc];
+            } else {
+                ++ltree.freq[static_cast<size_t>(tables.length_code[lc] + LITERALS + 1)];
+                ++dtree.freq[static_cast<size_t>(tables.d_code(dist - 1))];
+            }
+            return symbol_end == SYM_END;
+        };
+        take();
         for (;;) {
-            if (lookahead < MIN_LOOKAHEAD) {
+            if (ahead < MIN_LOOKAHEAD) {
+                keep();
                 fill_window();
-                if (lookahead < MIN_LOOKAHEAD && !finish)
+                take();
+                if (ahead < MIN_LOOKAHEAD && !finish)
                     return;
-                if (lookahead == 0)
+                if (ahead == 0)
                     break;
             }
             uint32_t hash_head = 0;
-            if (lookahead >= MIN_MATCH)
-                hash_head = insert_string(strstart);
-            if (hash_head != 0 && strstart - hash_head <= max_dist)
-                match_length = longest_match(hash_head);
+            if (ahead >= MIN_MATCH)
+                hash_head = insert_string(at);
+            if (hash_head != 0 && at - hash_head <= most_distance)
+                length = longest_match(hash_head, at, ahead);
             bool full;
-            if (match_length >= MIN_MATCH) {
-                full = tally(strstart - match_start, match_length - MIN_MATCH);
-                lookahead -= match_length;
-                if (match_length <= settings.max_insert && lookahead >= MIN_MATCH) {
-                    --match_length;
+            if (length >= MIN_MATCH) {
+                full = tally(at - match_start, length - MIN_MATCH);
+                ahead -= length;
+                if (length <= max_insert && ahead >= MIN_MATCH) {
+                    --length;
                     do {
-                        ++strstart;
-                        insert_string(strstart);
-                    } while (--match_length != 0);
-                    ++strstart;
+                        ++at;
+                        insert_string(at);
+                    } while (--length != 0);
+                    ++at;
                 } else {
-                    strstart += match_length;
-                    match_length = 0;
-                    ins_h = window[strstart];
-                    update_hash(window[strstart + 1]);
+                    at += length;
+                    length = 0;
+                    hash = next_hash(bytes[at], bytes[at + 1]);
                 }
             } else {
-                full = tally(0, window[strstart]);
-                --lookahead;
-                ++strstart;
+                full = tally(0, bytes[at]);
+                --ahead;
+                ++at;
             }
-            if (full)
+            if (full) {
+                keep();
                 flush_block(false);
+                take();
+            }
         }
+        keep();
         insert = strstart < MIN_MATCH - 1 ? strstart : MIN_MATCH - 1;
         flush_block(true);
     }

@@ -568,6 +568,47 @@ TEST(PngCodec, FastPackingKeepsEveryPixel)
     EXPECT_FALSE(write_png_packed(nullptr, &device, PNG_PACKING_FAST));
 }
 
+// A device that takes its first room bytes and refuses the rest.
+class FULL_DEVICE : public DATA_DEVICE {
+public:
+    explicit FULL_DEVICE(size_t room) : room(room) {}
+    int32_t tell() override { return static_cast<int32_t>(taken); }
+    bool seek(int32_t, bool) override { return false; }
+    int32_t read(void *, int32_t) override { return 0; }
+    int32_t write(const void *, int32_t length) override
+    {
+        const int32_t count = static_cast<int32_t>(std::min(room - taken, static_cast<size_t>(length)));
+        taken += static_cast<size_t>(count);
+        return count;
+    }
+
+private:
+    size_t room, taken = 0;
+};
+
+// A file the device stops taking anywhere (in the signature, the header,
+// the texts, the image data or the end) is not written, in each packing
+// and for libpng's own rows (a picture one pixel wide) as for the streams
+// made here.
+TEST(PngCodec, WritingStopsWhereTheDeviceFails)
+{
+    for (const PNG_PACKING packing : {PNG_PACKING_SMALL, PNG_PACKING_FAST, PNG_PACKING_BALANCED})
+        for (const int16_t width : {1, 150}) {
+            IMAGE image(width, 150);
+            fill_pattern(&image);
+            MEMORY_DEVICE whole;
+            ASSERT_TRUE(write_png_packed(&image, &whole, packing));
+            const size_t size = whole.contents().size();
+            for (const size_t room : {size_t{0}, size_t{7}, size_t{20}, size_t{60}, size / 2, size - 5, size - 1}) {
+                SCOPED_TRACE(testing::Message() << "packing " << int{packing} << ", width " << width << ", room " << room);
+                FULL_DEVICE device(room);
+                EXPECT_FALSE(write_png_packed(&image, &device, packing));
+            }
+            FULL_DEVICE device(size);
+            EXPECT_TRUE(write_png_packed(&image, &device, packing));
+        }
+}
+
 // The quick packing's files keep their bytes, not only their pixels: the
 // season's cards and faces are compared file by file between builds. The
 // hashes are of the files libpng's own row writer made; the sizes take in
