@@ -12,7 +12,6 @@
 #include "engine/links/commentary.h"
 #include "engine/manager.h"
 #include "engine/play_framework.h"
-#include "engine/weather.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 
@@ -152,9 +151,7 @@ template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
     }
     parts.build_next_pitch(game);
     bool show = parts.process_play(game);
-    // Most games have neither rain nor heavy cloud all game: their pitches
-    // make no call.
-    if (!game->game_over && weather_can_turn(game->weather) && parts.check_weather(game))
+    if (!game->game_over && parts.check_weather(game))
         show = true;
     if (game->injury_occurred) [[unlikely]] {
         game->injury_occurred = 0;

@@ -12,10 +12,6 @@ constexpr int WEATHER_PARTLY_CLOUDY = 2;
 constexpr int WEATHER_VERY_CLOUDY = 3;
 constexpr int WEATHER_RAIN = 4;     // rain in the forecast
 
-// Only heavy cloud and rain can bring rain during a game: the pitch's check
-// asks this before calling the weather part.
-constexpr bool weather_can_turn(int weather) { return weather == WEATHER_VERY_CLOUDY || weather == WEATHER_RAIN; }
-
 void draw_game_weather(GAME *game);
 // The draw's last step: a retractable roof closes for rain or below 55
 // degrees, which makes the game indoor.
