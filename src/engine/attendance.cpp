@@ -56,9 +56,9 @@ double day_adjustment(const GAME *game)
 }
 
 // The pennant race of a regular-season game.
-double race_percent(const GAME *game, const TEAM &home, const LEAGUE &league, double percent)
+double race_percent(GAME *game, const TEAM &home, const LEAGUE &league, double percent)
 {
-    if (!home_game_played(home, game->scheduled_game->game_type))
+    if (!home_game_played_before(game))
         percent *= 2;
     const int left = league.rules_schedule_games_per_team - home.g;
     const double behind = home.gb;
@@ -83,7 +83,7 @@ double race_percent(const GAME *game, const TEAM &home, const LEAGUE &league, do
     return percent;
 }
 
-double percent_by_kind(const GAME *game, const TEAM &home, const LEAGUE &league, double percent)
+double percent_by_kind(GAME *game, const TEAM &home, const LEAGUE &league, double percent)
 {
     switch (game->scheduled_game->game_type) {
     case GT_SPRING:
@@ -206,6 +206,15 @@ bool home_game_played(const TEAM &team, int16_t game_type)
             return true;
         }
     return false;
+}
+
+bool home_game_played_before(GAME *game)
+{
+    if (game->home_game_before < 0) {
+        const TEAM *home = game->teams[1];
+        game->home_game_before = home && home_game_played(*home, game->scheduled_game->game_type) ? 1 : 0;
+    }
+    return game->home_game_before == 1;
 }
 
 void compute_attendance_and_gate(GAME *game)

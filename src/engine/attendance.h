@@ -15,6 +15,10 @@ void compute_attendance_and_gate(GAME *game);
 // Whether the team has played a home game of this type in its league: the
 // crowd's first-home-game tests, which need no whole home record.
 bool home_game_played(const TEAM &team, int16_t game_type);
+// The same for the game's home team and type, asked of the schedule once a
+// game: the attendance and the crowd's sound both ask it at the start, and a
+// team without a home game yet walks the whole schedule for the answer.
+bool home_game_played_before(GAME *game);
 // A line's average, on-base and slugging as a BATTING_STATS holding it alone
 // has them, with its hits, doubles, triples and home runs each divided by
 // (factor + 1) / 2 of the park first (as played without a park): a rate

@@ -365,6 +365,9 @@ public:
     uint8_t raining = 0;
     uint8_t wet_field = 0;
     uint8_t delay_happened = 0;
+    // Whether the home team had played a home game of this game's type when
+    // it was first asked (-1: not asked yet); see home_game_played_before.
+    int8_t home_game_before = -1;
 
     // ---- crowd
     int32_t crowd_base = 0;

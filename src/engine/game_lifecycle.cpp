@@ -304,7 +304,7 @@ void prepare_crowd_sound(GAME *game)
         }
         // A calibration game's exhibition type has no home game to find: it
         // takes the first-game value without walking the whole schedule.
-        if (game->statistics_only || !home_game_played(*home, scheduled->game_type))
+        if (game->statistics_only || !home_game_played_before(game))
             base += 5;
     }
     base += 10 + (game->attendance - 5000) / 1000;

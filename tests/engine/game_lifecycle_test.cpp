@@ -170,6 +170,22 @@ TEST_F(GameLifecycle, CrowdLevelStaysWithinItsRange)
     EXPECT_EQ(made.crowd_level, 30 + 5 + 10 + 25);   // no home game yet: +5
 }
 
+// A game keeps the answer it got at its start; the next game asks afresh and
+// finds the home game played since.
+TEST_F(GameLifecycle, EachGameAsksForAHomeGamePlayedAnew)
+{
+    SCHEDULED_GAME &earlier = add_game(GT_REGULAR, 6, 14);
+    GAME first(game, &options);
+    first.attendance = 30000;
+    prepare_crowd_sound(&first);
+    EXPECT_EQ(first.crowd_level, 30 + 5 + 10 + 25);
+    earlier.played = 1;
+    GAME next(game, &options);
+    next.attendance = 30000;
+    prepare_crowd_sound(&next);
+    EXPECT_EQ(next.crowd_level, 30 + 10 + 25);
+}
+
 TEST_F(GameLifecycle, ReplaysAndLogsFollowTheScopes)
 {
     const struct {
