@@ -160,8 +160,8 @@ private:
     // A list's values, keys and days in its order, kept beside it: a game
     // asks each book hundreds of times, most often with a value below a
     // full list's last, and the answer then costs one compare; a
-    // performance that enters is placed without reading the entries, each
-    // in its own block. Only add_performance changes a kept
+    // performance that enters is placed without reading the entries, its
+    // keys in one block. Only add_performance changes a kept
     // list; one read or handed out is read afresh at its next performance.
     // A list longer than the limit (a stored one) is not kept.
     struct KEPT_LIST {
@@ -169,13 +169,23 @@ private:
         // No entry's game id is above it: a performance of a later game
         // has no entry to update, and is not looked for.
         int32_t game_id_bound = 0;
-        // The value above the day as one number, so that the list's order
-        // is one compare: the higher first.
-        int64_t orders[RECORD_BOOK_LIST_LIMIT] = {};
-        int64_t ids[RECORD_BOOK_LIST_LIMIT] = {};   // the game id above the player id
+        // An entry's two keys side by side, so that a move shifts them in
+        // one block.
+        struct ENTRY_KEYS {
+            // The value above the day as one number, so that the list's
+            // order is one compare: the higher first.
+            int64_t order = 0;
+            int64_t id = 0;   // the game id above the player id
+        };
+        ENTRY_KEYS entries[RECORD_BOOK_LIST_LIMIT] = {};
     };
 
-    KEPT_LIST *kept_list(int list_number);   // null when it cannot be kept
+    // Null when it cannot be kept; a current one without the call.
+    KEPT_LIST *kept_list(int list_number)
+    {
+        return states[list_number].kept_current ? &kept[list_number] : keep_list(list_number);
+    }
+    KEPT_LIST *keep_list(int list_number);   // kept_list's reading of the list
     void set_bar(int list_number, const KEPT_LIST &keys);
     void forget_kept_lists();
     bool add_to_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &performance, int32_t *index_out);

@@ -144,7 +144,7 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     KEPT_LIST *keys = kept_list(list_number);
     const int32_t count = keys ? keys->count : list->count();
     if (count >= RECORD_BOOK_LIST_LIMIT
-        && value < (keys ? kept_value(keys->orders[count - 1]) : list->get(count - 1)->value))
+        && value < (keys ? kept_value(keys->entries[count - 1].order) : list->get(count - 1)->value))
         return false;
 
     RECORD_BOOK_ENTRY performance;
@@ -160,7 +160,7 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     if (keys)
         set_bar(list_number, *keys);
     const int32_t held = keys ? keys->count : list->count();
-    const auto value_at = [&](int32_t i) { return keys ? kept_value(keys->orders[i]) : list->get(i)->value; };
+    const auto value_at = [&](int32_t i) { return keys ? kept_value(keys->entries[i].order) : list->get(i)->value; };
 
     *record = false;
     *tie = false;
@@ -208,13 +208,13 @@ namespace {
 
 // How many of the first end kept entries, sorted, stay above a new one of
 // order: the place the walk up from end would stop at, found by halves.
-int32_t kept_place(const int64_t *orders, int32_t end, int64_t order)
+template <typename KEYS> int32_t kept_place(const KEYS *entries, int32_t end, int64_t order)
 {
     int32_t place = 0;
     int32_t left = end;
     while (left > 0) {
         const int32_t half = left / 2;
-        if (orders[place + half] >= order) {
+        if (entries[place + half].order >= order) {
             place += half + 1;
             left -= half + 1;
         } else {
@@ -250,13 +250,13 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
     int32_t from = -1;
     if (performance.game_id <= kept->game_id_bound)
         for (int32_t i = 0; i < count; ++i)
-            if (kept->ids[i] == id) {
+            if (kept->entries[i].id == id) {
                 from = i;
                 break;
             }
     int32_t to = -1;   // found below when the list's entry is yet to move
     if (from < 0 && count == RECORD_BOOK_LIST_LIMIT) {
-        to = kept_place(kept->orders, count, order);
+        to = kept_place(kept->entries, count, order);
         if (to >= count) {
             *index_out = count;
             return true;
@@ -272,30 +272,26 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             return false;
         from = kept->count++;
     }
-    kept->orders[from] = order;
-    kept->ids[from] = id;
+    kept->entries[from] = {order, id};
     kept->game_id_bound = std::max(kept->game_id_bound, performance.game_id);
     if (to < 0) {
-        to = kept_place(kept->orders, from, order);
+        to = kept_place(kept->entries, from, order);
         if (to == from)
-            while (to + 1 < kept->count && order < kept->orders[to + 1])
+            while (to + 1 < kept->count && order < kept->entries[to + 1].order)
                 ++to;
         if (to != from)
             list->move(from, to);
     }
-    move_kept(kept->orders, from, to);
-    move_kept(kept->ids, from, to);
+    move_kept(kept->entries, from, to);
     *index_out = to;
     return true;
 }
 
-RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
+RECORD_BOOK::KEPT_LIST *RECORD_BOOK::keep_list(int list_number)
 {
     if (!kept)
         kept = std::make_unique<KEPT_LIST[]>(RECORD_BOOK_LISTS);
     KEPT_LIST &keys = kept[list_number];
-    if (states[list_number].kept_current)
-        return &keys;
     const RECORD_BOOK_LIST &list = lists[list_number];
     if (list.count() > RECORD_BOOK_LIST_LIMIT)
         return nullptr;
@@ -303,8 +299,7 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
     keys.game_id_bound = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < list.count(); ++i) {
         const RECORD_BOOK_ENTRY *entry = list.get(i);
-        keys.orders[i] = record_book_order(*entry);
-        keys.ids[i] = kept_id(entry->game_id, entry->player_id);
+        keys.entries[i] = {record_book_order(*entry), kept_id(entry->game_id, entry->player_id)};
         keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
     states[list_number].kept_current = true;
@@ -314,7 +309,8 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
 
 void RECORD_BOOK::set_bar(int list_number, const KEPT_LIST &keys)
 {
-    states[list_number].bar = keys.count >= RECORD_BOOK_LIST_LIMIT ? kept_value(keys.orders[keys.count - 1]) : NO_BAR;
+    states[list_number].bar =
+        keys.count >= RECORD_BOOK_LIST_LIMIT ? kept_value(keys.entries[keys.count - 1].order) : NO_BAR;
 }
 
 void RECORD_BOOK::forget_kept_lists()
