@@ -196,10 +196,21 @@ public:
     // weights (value_blend.cpp), of the overall or the pitching kind; a
     // valid cached stats part answers without the recompute flag.
     int16_t blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind);
+    // A season's judgement over every level with the class and kind it was
+    // made at: the day step's development takes one and hands it to the
+    // same breath's update_values, which need not judge that season again
+    // while the class and kind stand (nothing between writes a line).
+    struct SEASON_STATS_SUM {
+        int year = 0;
+        int position_class = -1;
+        bool pitching = false;
+        double total = 0;
+    };
     // The day step's value upkeep: season performance daily, both cached
     // stats parts on the 1st and 15th, then the block from the true ratings;
-    // a changed overall or talent value marks him changed.
-    void update_values();
+    // a changed overall or talent value marks him changed. This season's
+    // judgement is taken from this_season where it stands.
+    void update_values(const SEASON_STATS_SUM *this_season = nullptr);
     // Whether the upkeep blends the stats parts afresh on the month's day.
     static constexpr bool blends_values_on(int day) { return day == 1 || day == 15; }
 
@@ -997,9 +1008,12 @@ public:
     // over his regular-season lines of a year and level (0 any). The
     // current season is his league's (its parent's), else the world's year.
     double compute_stats_value(int year, int level);
+    SEASON_STATS_SUM season_stats_sum(int year);   // the judgement of compute_stats_value(year, 0)
     int get_current_season_year() const;
     double get_current_stats_value();
-    void update_season_performance();                 // stores values.season_performance
+    // Stores values.season_performance; this season's sum is taken from
+    // this_season when it was made for the same season, class and kind.
+    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr);
     double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
     // Scouted ratings (scouted_ratings.cpp): shows the player as the

@@ -158,7 +158,8 @@ void set_player_context(PLAYER *player)
     context.season_year = context.league ? context.league->season_year : get_loaded_default_year();
 
     compute_coaching_scores(*player);
-    context.stats_value = round_to_int(player->compute_stats_value(context.season_year, 0));
+    context.stats_sum = player->season_stats_sum(context.season_year);
+    context.stats_value = round_to_int(context.stats_sum.total);
     context.develop_pitching = player->position == POSITION_PITCHER;
     context.develop_batting = player->position != POSITION_PITCHER;
     apply_recent_usage(player);

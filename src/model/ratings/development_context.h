@@ -6,10 +6,11 @@
 
 #include <cstdint>
 
+#include "model/people/player.h"
+
 class COACH;
 class LEAGUE;
 class PERSON;
-class PLAYER;
 class TEAM;
 
 constexpr int MAX_AGING_START_AGE = 43;
@@ -28,6 +29,7 @@ struct DEVELOPMENT_CONTEXT {
     int fielding_coaching = 0;   // F
     int doctor_value = 0;        // M
     int stats_value = 0;         // S
+    PLAYER::SEASON_STATS_SUM stats_sum;   // S unrounded, with what it was judged at
     bool develop_pitching = false;
     bool develop_batting = false;
     int growth_age_limit = 0;    // Y: get_growth_age_limit + 1

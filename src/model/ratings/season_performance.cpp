@@ -222,20 +222,28 @@ void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, 
 
 // The sums of this season's and last season's contributions, each season's
 // lines newest first: from the lines found, or by a walk when there were
-// too many to keep.
+// too many to keep. With this season's sum known only last season's lines
+// are judged.
 template <typename LINE, typename CONTRIBUTION>
 void sum_two_seasons(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE_LINES &found, int year,
-                     CONTRIBUTION contribution, double *this_season, double *last_season)
+                     bool this_season_known, CONTRIBUTION contribution, double *this_season, double *last_season)
 {
     if (found.count > SEASON_PERFORMANCE_LINES::CAPACITY) {
         visit_two_seasons(
-            lines, year, [&](const LINE &line) { *this_season += contribution(line); },
+            lines, year,
+            [&](const LINE &line) {
+                if (!this_season_known)
+                    *this_season += contribution(line);
+            },
             [&](const LINE &line) { *last_season += contribution(line); });
         return;
     }
     for (int i = 0; i < found.count; ++i) {
         const LINE &line = *static_cast<const LINE *>(found.line[i]);
-        (found.last_season >> i & 1U ? *last_season : *this_season) += contribution(line);
+        if (found.last_season >> i & 1U)
+            *last_season += contribution(line);
+        else if (!this_season_known)
+            *this_season += contribution(line);
     }
 }
 
@@ -259,26 +267,48 @@ bool sum_found_season(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANC
 
 }   // namespace
 
-double PLAYER::compute_stats_value(int year, int level)
+namespace {
+
+double stats_value_at(PLAYER &player, int year, int level, int position_class)
 {
-    const int position_class = comparison_class(*this);
     double total = 0;
-    if (position == POSITION_PITCHER) {
+    if (player.position == POSITION_PITCHER) {
         const auto contribution = [&](const BASIC_PITCHING_STATS &line) {
-            return pitching_contribution(*this, line, position_class);
+            return pitching_contribution(player, line, position_class);
         };
-        if (level != 0 || !sum_found_season(pitching_lines, season_performance_lines, year, true, contribution, &total))
-            visit_season_lines(pitching_lines, year, level,
+        if (level != 0
+            || !sum_found_season(player.pitching_lines, player.season_performance_lines, year, true, contribution,
+                                 &total))
+            visit_season_lines(player.pitching_lines, year, level,
                                [&](const BASIC_PITCHING_STATS &line) { total += contribution(line); });
     } else {
         const auto contribution = [&](const BASIC_BATTING_STATS &line) {
-            return batting_contribution(*this, line, position_class);
+            return batting_contribution(player, line, position_class);
         };
-        if (level != 0 || !sum_found_season(batting_lines, season_performance_lines, year, false, contribution, &total))
-            visit_season_lines(batting_lines, year, level,
+        if (level != 0
+            || !sum_found_season(player.batting_lines, player.season_performance_lines, year, false, contribution,
+                                 &total))
+            visit_season_lines(player.batting_lines, year, level,
                                [&](const BASIC_BATTING_STATS &line) { total += contribution(line); });
     }
     return total;
+}
+
+}   // namespace
+
+double PLAYER::compute_stats_value(int year, int level)
+{
+    return stats_value_at(*this, year, level, comparison_class(*this));
+}
+
+PLAYER::SEASON_STATS_SUM PLAYER::season_stats_sum(int year)
+{
+    SEASON_STATS_SUM sum;
+    sum.year = year;
+    sum.position_class = comparison_class(*this);
+    sum.pitching = position == POSITION_PITCHER;
+    sum.total = stats_value_at(*this, year, 0, sum.position_class);
+    return sum;
 }
 
 int PLAYER::get_current_season_year() const
@@ -292,11 +322,13 @@ double PLAYER::get_current_stats_value()
     return compute_stats_value(get_current_season_year(), 0);
 }
 
-void PLAYER::update_season_performance()
+void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
 {
     // compute_stats_value of this season and the last: this runs daily for
     // every active player, so it reads only the lines that count, found
-    // once for the list as it stands.
+    // once for the list as it stands. This season's sum, when handed over,
+    // was made in the same order over the same lines, so it is the same to
+    // the bit while its season, class and kind are his.
     const int position_class = comparison_class(*this);
     const bool pitching = position == POSITION_PITCHER;
     // Half the players asked have no line of their kind at all: nothing
@@ -306,18 +338,21 @@ void PLAYER::update_season_performance()
         return;
     }
     const int year = get_current_season_year();
-    double this_season = 0;
+    const bool known = this_season_sum && this_season_sum->year == year
+                       && this_season_sum->position_class == position_class
+                       && this_season_sum->pitching == pitching;
+    double this_season = known ? this_season_sum->total : 0;
     double last_season = 0;
     if (pitching) {
         find_season_performance_lines(pitching_lines, year, true, &season_performance_lines);
         sum_two_seasons(
-            pitching_lines, season_performance_lines, year,
+            pitching_lines, season_performance_lines, year, known,
             [&](const BASIC_PITCHING_STATS &line) { return pitching_contribution(*this, line, position_class); },
             &this_season, &last_season);
     } else {
         find_season_performance_lines(batting_lines, year, false, &season_performance_lines);
         sum_two_seasons(
-            batting_lines, season_performance_lines, year,
+            batting_lines, season_performance_lines, year, known,
             [&](const BASIC_BATTING_STATS &line) { return batting_contribution(*this, line, position_class); },
             &this_season, &last_season);
     }

@@ -367,11 +367,11 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     return blend_with_walk(*this, ratings_value, overall_kind, &walk);
 }
 
-void PLAYER::update_values()
+void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
 {
     if (retired || deleted)
         return;
-    update_season_performance();
+    update_season_performance(this_season);
     const WORLD *world = get_loaded_world();
     const int day = world ? world->current_date.day : 0;
     if (blends_values_on(day)) {

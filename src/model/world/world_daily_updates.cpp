@@ -288,9 +288,15 @@ void WORLD::develop_players()
         if (blend_day)
             prefetch_blend_lines(*player);
         player->daily_update();
-        if (develops(i))
+        // His development judged this season's lines as they stand, and
+        // nothing until his values' upkeep writes a line.
+        const PLAYER::SEASON_STATS_SUM *this_season = nullptr;
+        if (develops(i)) {
             develop(player);
-        player->update_values();
+            if (development_context().player == player)
+                this_season = &development_context().stats_sum;
+        }
+        player->update_values(this_season);
     }
 }
 

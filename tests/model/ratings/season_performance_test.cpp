@@ -369,6 +369,58 @@ TEST_F(SeasonPerformance, SeasonValueAfterAJudgementIsTheWalksValue)
     }
 }
 
+// This season's sum handed to the judgement stands in for his lines only
+// while it was made for his season, class and kind: made as he stands it
+// gives the figure to the bit, and one made for anything else is not read.
+TEST_F(SeasonPerformance, AHandedSeasonSumServesOnlyItsSeasonClassAndKind)
+{
+    league->league_batting_stats[6].ops = 0.9;
+    struct CASE {
+        const char *what;
+        void (*change)(PLAYER::SEASON_STATS_SUM *sum);
+        bool read;
+    };
+    const std::vector<CASE> cases = {
+        {"as made", [](PLAYER::SEASON_STATS_SUM *) {}, true},
+        {"its total moved", [](PLAYER::SEASON_STATS_SUM *sum) { sum->total += 30; }, true},
+        {"made for last season",
+         [](PLAYER::SEASON_STATS_SUM *sum) {
+             sum->total += 30;
+             sum->year = 2019;
+         },
+         false},
+        {"made for another class",
+         [](PLAYER::SEASON_STATS_SUM *sum) {
+             sum->total += 30;
+             sum->position_class = 2;
+         },
+         false},
+        {"made for a pitcher",
+         [](PLAYER::SEASON_STATS_SUM *sum) {
+             sum->total += 30;
+             sum->pitching = true;
+         },
+         false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER player;
+        player.position = 6;
+        player.league_id = 1;
+        season_performance_add_batting_line(&player, 2019, 1, 648);
+        season_performance_add_batting_line(&player, 2020, 1, 300);
+        season_performance_add_batting_line(&player, 2020, 1, 200, 1, 3);
+        PLAYER::SEASON_STATS_SUM sum = player.season_stats_sum(2020);
+        ASSERT_EQ(sum.total, player.compute_stats_value(2020, 0));
+        c.change(&sum);
+        const double this_season = c.read ? sum.total : player.compute_stats_value(2020, 0);
+        const double blended = (player.compute_stats_value(2019, 0) + 2 * this_season) / 3;
+        ASSERT_GT(std::abs(blended), 3) << "the case must clear the dead zone";
+        player.update_season_performance(&sum);
+        EXPECT_EQ(player.values.season_performance, blended > 0 ? blended - 3 : blended + 3);   // to the bit
+    }
+}
+
 TEST_F(SeasonPerformance, CurrentSeasonIsTheLeagues)
 {
     add_league(LEAGUE_LEVEL_TRIPLE_A, 1).season_year = 2019;
