@@ -125,29 +125,29 @@ void apply_park_to_pitching_rates(bool left_handed_batter, double base_babip, co
     rates->era = pitching_era(*rates);
 }
 
-NEUTRAL_BATTING_COUNTS neutral_batting_counts(const PARK &park, const PLAYER &player, NEUTRAL_BATTING_COUNTS counts)
+NEUTRAL_BATTING_DIVISORS neutral_batting_divisors(const PARK &park, const PLAYER &player)
 {
     const BATTER_FACTORS side = batter_side_factors(park, player);
+    NEUTRAL_BATTING_DIVISORS divisors{};
     if (is_switch_hitter(player)) {
-        counts.hits /= half_factor(side.hits);
-        counts.home_runs /= half_factor(side.home_runs);
+        divisors.hits = half_factor(side.hits);
+        divisors.home_runs = half_factor(side.home_runs);
     } else {
-        counts.hits /= road_balanced_factor(side.hits);
-        counts.home_runs /= road_balanced_factor(side.home_runs);
+        divisors.hits = road_balanced_factor(side.hits);
+        divisors.home_runs = road_balanced_factor(side.home_runs);
     }
-    counts.doubles /= road_balanced_factor(park.d);
-    counts.triples /= road_balanced_factor(park.t);
-    return counts;
+    divisors.doubles = road_balanced_factor(park.d);
+    divisors.triples = road_balanced_factor(park.t);
+    return divisors;
 }
 
 void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RATES *rates)
 {
-    const NEUTRAL_BATTING_COUNTS counts =
-        neutral_batting_counts(park, player, {rates->hits, rates->home_runs, rates->doubles, rates->triples});
-    rates->hits = counts.hits;
-    rates->home_runs = counts.home_runs;
-    rates->doubles = counts.doubles;
-    rates->triples = counts.triples;
+    const NEUTRAL_BATTING_DIVISORS divisors = neutral_batting_divisors(park, player);
+    rates->hits /= divisors.hits;
+    rates->home_runs /= divisors.home_runs;
+    rates->doubles /= divisors.doubles;
+    rates->triples /= divisors.triples;
     if (rates->at_bats > 0) {
         rates->average = rates->hits / rates->at_bats;
         rates->slugging =
@@ -157,15 +157,15 @@ void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RA
         rates->on_base = (rates->hits + rates->walks + rates->hit_by_pitch) / rates->plate_appearances;
 }
 
-double neutral_home_runs_allowed(const PARK &park, const PLAYER &player, double home_runs)
+double neutral_home_runs_divisor(const PARK &park, const PLAYER &player)
 {
-    return home_runs / half_factor(pitcher_side_factors(park, player).home_runs);
+    return half_factor(pitcher_side_factors(park, player).home_runs);
 }
 
 void neutralize_pitching_rates(const PARK &park, const PLAYER &player, PITCHING_RATES *rates)
 {
     const BATTER_FACTORS mix = pitcher_side_factors(park, player);
-    rates->home_runs = neutral_home_runs_allowed(park, player, rates->home_runs);
+    rates->home_runs /= neutral_home_runs_divisor(park, player);
     rates->hits /= half_factor(mix.hits);
     if (rates->at_bats != 0)
         rates->average = rates->hits / rates->at_bats;

@@ -23,17 +23,18 @@ void apply_park_to_pitching_home_runs(bool left_handed_batter, const PARK &park,
 // A home park taken out: half his games at home (the other seven parks of
 // eight sharing the rest for batting rates).
 void neutralize_batting_rates(const PARK &park, const PLAYER &player, BATTING_RATES *rates);
-// Its counts alone, as it leaves them: a batter's season judgement works
-// out his slugging and on-base rate from them, and no average.
-struct NEUTRAL_BATTING_COUNTS {
+// What it divides his hits, home runs, doubles and triples by: a batter's
+// season judgement takes the park out of his counts with them, working
+// them out once for the lines of one park.
+struct NEUTRAL_BATTING_DIVISORS {
     double hits;
     double home_runs;
     double doubles;
     double triples;
 };
-NEUTRAL_BATTING_COUNTS neutral_batting_counts(const PARK &park, const PLAYER &player, NEUTRAL_BATTING_COUNTS counts);
+NEUTRAL_BATTING_DIVISORS neutral_batting_divisors(const PARK &park, const PLAYER &player);
 void neutralize_pitching_rates(const PARK &park, const PLAYER &player, PITCHING_RATES *rates);
-// Its first step alone: the home runs a pitcher allowed, the park taken out.
-double neutral_home_runs_allowed(const PARK &park, const PLAYER &player, double home_runs);
+// What its first step divides the home runs a pitcher allowed by.
+double neutral_home_runs_divisor(const PARK &park, const PLAYER &player);
 void neutralize_batting_line(const PLAYER &player, BASIC_BATTING_STATS *line, const PARK &park);
 void neutralize_pitching_line(const PLAYER &player, const PARK &park, BASIC_PITCHING_STATS *line);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
 #include "values_league.h"
 
 namespace {
@@ -366,6 +368,67 @@ TEST_F(SeasonPerformance, SeasonValueAfterAJudgementIsTheWalksValue)
             ASSERT_NE(expected, as_judged) << "the case must move the value";
         }
         EXPECT_EQ(judged.compute_stats_value(c.year, c.level), expected);   // the same sum, to the bit
+    }
+}
+
+// A judgement of lines from several leagues and home parks reads each line
+// against its own league and park: its sum is the lines' values, each judged
+// alone, added newest first.
+TEST_F(SeasonPerformance, EachLineIsJudgedAgainstItsOwnLeagueAndPark)
+{
+    LEAGUE &other = add_league(LEAGUE_LEVEL_TRIPLE_A);
+    other.rules_schedule_games_per_team = 120;
+    other.league_batting_stats[6].ops = 0.95;
+    other.league_pitching_stats.era = 3.5;
+    league->league_batting_stats[6].ops = 0.9;
+    const auto team_with_park = [&](int32_t league_id, double factor) {
+        TEAM &team = add_team(league_id);
+        auto park = std::make_unique<PARK>();
+        park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_l = park->hr_r = factor;
+        PARK *kept = park.get();
+        loaded.add_park(std::move(park));
+        team.park_id = kept->park_id;
+        return team.team_id;
+    };
+    const int32_t hitters_park = team_with_park(1, 1.1);
+    const int32_t pitchers_park = team_with_park(2, 0.9);
+    struct LINE {
+        int32_t league_id;
+        int32_t team_id;   // 0: no team, no park
+        int16_t playing_time;
+    };
+    // In the order added: each line's league or team differs from the one
+    // before, or both do, or neither.
+    const std::vector<LINE> lines = {{1, hitters_park, 400}, {2, hitters_park, 300}, {2, pitchers_park, 250},
+                                     {2, pitchers_park, 200}, {1, 0, 180},          {1, pitchers_park, 150}};
+    for (const bool pitching : {false, true}) {
+        SCOPED_TRACE(pitching ? "pitching" : "batting");
+        const auto add = [&](PLAYER *player, const LINE &line) {
+            player->league_id = 1;
+            player->position = pitching ? POSITION_PITCHER : 6;
+            player->role = 11;
+            if (pitching)
+                add_pitching_line(player, line.league_id, line.playing_time).team_id = line.team_id;
+            else
+                season_performance_add_batting_line(player, 2020, line.league_id, line.playing_time).team_id =
+                    line.team_id;
+        };
+        const auto alone = [&](const LINE &line) {
+            PLAYER single;
+            add(&single, line);
+            return single.compute_stats_value(2020, 0);
+        };
+        // Neither bound of a contribution hides a league or a park.
+        ASSERT_NE(alone({1, hitters_park, 400}), alone({2, hitters_park, 400}));
+        ASSERT_NE(alone({1, hitters_park, 400}), alone({1, pitchers_park, 400}));
+        ASSERT_NE(alone({1, 0, 400}), alone({1, pitchers_park, 400}));
+        PLAYER judged;
+        for (const LINE &line : lines)
+            add(&judged, line);
+        double expected = 0;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            expected += alone(*line);
+        EXPECT_EQ(judged.compute_stats_value(2020, 0), expected);   // to the bit
     }
 }
 
