@@ -266,8 +266,9 @@ bool end_injury(PLAYER *player, int doctor)
     return notice;
 }
 
-// True when the disabled-list notice is due.
-bool advance_injury(PLAYER *player)
+// True when the disabled-list notice is due. Out of line, so that the day
+// step of the many players without an injury takes no stack frame.
+[[gnu::noinline]] bool advance_injury(PLAYER *player)
 {
     player->changed = 1;
     if (player->injury_left != DIAGNOSIS_PENDING)

@@ -99,7 +99,11 @@ void PLAYER::daily_update()
         --discovered_days;
     if (strategy_bench_days > 0)
         --strategy_bench_days;
-    decide_on_contract_offers(nullptr);
+    // Most players of a day have no offer, for which the decision returns
+    // at once: its call, which saves and restores a long one's registers,
+    // is left out for them.
+    if (!offers.empty() || best_contract_offer_id != 0)
+        decide_on_contract_offers(nullptr);
     if (team_id > 0)
         if (const WORLD *world = get_person_world()) {
             if (world->injuries_enabled)
