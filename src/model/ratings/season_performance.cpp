@@ -88,117 +88,66 @@ double season_performance_innings_of(const BASIC_PITCHING_STATS &line)
     return line.ip + 0.333 * line.ipf;
 }
 
-// Judges one player's lines at one class, each against its league at his
-// position per playing time (this runs daily for every line of the two
-// seasons that count). Finding a line's league and home park, and what
-// they give, is the dear part, and a player's lines are mostly one team's
-// in one league: the last line's are kept for the next, as nothing a
-// judgement reads changes while it runs.
-class LINE_JUDGE {
-public:
-    LINE_JUDGE(const PLAYER &judged, int judged_class) : player(judged), position_class(judged_class) {}
-
-    double batting(const BASIC_BATTING_STATS &line)
-    {
-        if (line.pa <= 0)
-            return 0;
-        if (!league_read || league_id != line.league_id) {
-            const LEAGUE *league = get_loaded_league(line.league_id);
-            league_figure = league_ops_at(league, position_class);
-            full_time = full_time_plate_appearances(league, position_class);
-            league_read = true;
-            league_id = line.league_id;
-        }
-        if (!park_read || team_id != line.team_id) {
-            const PARK *park = home_park_of(line.team_id);
-            has_park = park != nullptr;
-            if (park)
-                batting_divisors = neutral_batting_divisors(*park, player);
-            park_read = true;
-            team_id = line.team_id;
-        }
-        // His counts with the home park taken out, and the slugging and
-        // on-base rate they give.
-        double hits = line.h;
-        double home_runs = line.hr;
-        double doubles = line.d;
-        double triples = line.t;
-        if (has_park) {
-            hits /= batting_divisors.hits;
-            home_runs /= batting_divisors.home_runs;
-            doubles /= batting_divisors.doubles;
-            triples /= batting_divisors.triples;
-        }
-        const double at_bats = line.ab;
-        const double walks = line.bb;
-        const double hit_by_pitch = line.hp;
-        const double plate_appearances = line.pa;
-        const double slugging = at_bats > 0 ? (hits + doubles + 2 * triples + 3 * home_runs) / at_bats : 0;
-        const double on_base = (hits + walks + hit_by_pitch) / plate_appearances;
-        const double above = (on_base + slugging - league_figure) * 75;
-        return std::clamp(above, -CONTRIBUTION_LIMIT, CONTRIBUTION_LIMIT) * line.pa / full_time;
+double batting_contribution(const PLAYER &player, const BASIC_BATTING_STATS &line, int position_class)
+{
+    if (line.pa <= 0)
+        return 0;
+    const LEAGUE *league = get_loaded_league(line.league_id);
+    // His counts with the home park taken out, and the slugging and on-base
+    // rate they give (this runs daily for every line of the season that
+    // counts).
+    double hits = line.h;
+    double home_runs = line.hr;
+    double doubles = line.d;
+    double triples = line.t;
+    if (const PARK *park = home_park_of(line.team_id)) {
+        const NEUTRAL_BATTING_DIVISORS divisors = neutral_batting_divisors(*park, player);
+        hits /= divisors.hits;
+        home_runs /= divisors.home_runs;
+        doubles /= divisors.doubles;
+        triples /= divisors.triples;
     }
+    const double at_bats = line.ab;
+    const double walks = line.bb;
+    const double hit_by_pitch = line.hp;
+    const double plate_appearances = line.pa;
+    const double slugging = at_bats > 0 ? (hits + doubles + 2 * triples + 3 * home_runs) / at_bats : 0;
+    const double on_base = (hits + walks + hit_by_pitch) / plate_appearances;
+    const double above = (on_base + slugging - league_ops_at(league, position_class)) * 75;
+    return std::clamp(above, -CONTRIBUTION_LIMIT, CONTRIBUTION_LIMIT) * line.pa /
+           full_time_plate_appearances(league, position_class);
+}
 
-    double pitching(const BASIC_PITCHING_STATS &line)
-    {
-        const double innings = season_performance_innings_of(line);
-        if (innings <= 0)
-            return 0;
-        const bool reliever = position_class > CLASS_STARTER;
-        if (!league_read || league_id != line.league_id) {
-            const LEAGUE *league = get_loaded_league(line.league_id);
-            if (league)
-                league->settle_total_pitching_rates();   // read inside a game step too
-            league_figure = league && league->league_pitching_stats.era > 0 ? league->league_pitching_stats.era + 0.3
-                                                                            : DEFAULT_LEAGUE_PITCHING_FIGURE;
-            if (reliever)
-                league_figure -= 0.8;
-            full_time = full_time_innings(league, reliever);
-            league_read = true;
-            league_id = line.league_id;
-        }
-        // Of his rates with the home park taken out the judgement reads the
-        // home runs alone: the park moves no walk, hit batter or strikeout.
-        if (!park_read || team_id != line.team_id) {
-            const PARK *park = home_park_of(line.team_id);
-            has_park = park != nullptr;
-            if (park)
-                home_runs_divisor = neutral_home_runs_divisor(*park, player);
-            park_read = true;
-            team_id = line.team_id;
-        }
-        double home_runs = line.hra;
-        if (has_park)
-            home_runs /= home_runs_divisor;
-        const double walks = line.bb;
-        const double hit_by_pitch = line.hp;
-        const double strikeouts = line.k;
-        const double independent =
-            ((walks + hit_by_pitch - line.iw) * 3 + 13 * home_runs - 2 * strikeouts) / innings + 3.2;
+double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &line, int position_class)
+{
+    const double innings = season_performance_innings_of(line);
+    if (innings <= 0)
+        return 0;
+    const LEAGUE *league = get_loaded_league(line.league_id);
+    if (league)
+        league->settle_total_pitching_rates();   // read inside a game step too
+    const bool reliever = position_class > CLASS_STARTER;
+    double figure = league && league->league_pitching_stats.era > 0 ? league->league_pitching_stats.era + 0.3
+                                                                    : DEFAULT_LEAGUE_PITCHING_FIGURE;
+    if (reliever)
+        figure -= 0.8;
 
-        const double score = std::clamp((line.w - line.l) / 3 + (league_figure - independent) * 10,
-                                        -CONTRIBUTION_LIMIT, CONTRIBUTION_LIMIT);
-        const double share = innings / full_time;
-        return reliever && share > 1 ? score : score * share;
-    }
+    // Of his rates with the home park taken out the judgement reads the
+    // home runs alone: the park moves no walk, hit batter or strikeout.
+    double home_runs = line.hra;
+    if (const PARK *park = home_park_of(line.team_id))
+        home_runs /= neutral_home_runs_divisor(*park, player);
+    const double walks = line.bb;
+    const double hit_by_pitch = line.hp;
+    const double strikeouts = line.k;
+    const double independent =
+        ((walks + hit_by_pitch - line.iw) * 3 + 13 * home_runs - 2 * strikeouts) / innings + 3.2;
 
-private:
-    const PLAYER &player;
-    const int position_class;
-    // The last line's league: its OPS at his position (a batter) or its
-    // figure for his role (a pitcher), and his full playing time there.
-    bool league_read = false;
-    int32_t league_id = 0;
-    double league_figure = 0;
-    double full_time = 0;
-    // The last line's team: whether it has a home park, and the park's
-    // divisors of his counts.
-    bool park_read = false;
-    int32_t team_id = 0;
-    bool has_park = false;
-    NEUTRAL_BATTING_DIVISORS batting_divisors{};
-    double home_runs_divisor = 1;
-};
+    const double score = std::clamp((line.w - line.l) / 3 + (figure - independent) * 10, -CONTRIBUTION_LIMIT,
+                                    CONTRIBUTION_LIMIT);
+    const double share = innings / full_time_innings(league, reliever);
+    return reliever && share > 1 ? score : score * share;
+}
 
 bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int year, int level)
 {
@@ -330,16 +279,18 @@ double stats_value_at(PLAYER &player, int year, int level, int position_class)
 {
     double total = 0;
     if (player.position == POSITION_PITCHER) {
-        LINE_JUDGE judge(player, position_class);
-        const auto contribution = [&](const BASIC_PITCHING_STATS &line) { return judge.pitching(line); };
+        const auto contribution = [&](const BASIC_PITCHING_STATS &line) {
+            return pitching_contribution(player, line, position_class);
+        };
         if (level != 0
             || !sum_found_season(player.pitching_lines, player.season_performance_lines, year, true, contribution,
                                  &total))
             visit_season_lines(player.pitching_lines, year, level,
                                [&](const BASIC_PITCHING_STATS &line) { total += contribution(line); });
     } else {
-        LINE_JUDGE judge(player, position_class);
-        const auto contribution = [&](const BASIC_BATTING_STATS &line) { return judge.batting(line); };
+        const auto contribution = [&](const BASIC_BATTING_STATS &line) {
+            return batting_contribution(player, line, position_class);
+        };
         if (level != 0
             || !sum_found_season(player.batting_lines, player.season_performance_lines, year, false, contribution,
                                  &total))
@@ -400,16 +351,16 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
     double last_season = 0;
     if (pitching) {
         find_season_performance_lines(pitching_lines, year, true, &season_performance_lines);
-        LINE_JUDGE judge(*this, position_class);
         sum_two_seasons(
             pitching_lines, season_performance_lines, year, known,
-            [&](const BASIC_PITCHING_STATS &line) { return judge.pitching(line); }, &this_season, &last_season);
+            [&](const BASIC_PITCHING_STATS &line) { return pitching_contribution(*this, line, position_class); },
+            &this_season, &last_season);
     } else {
         find_season_performance_lines(batting_lines, year, false, &season_performance_lines);
-        LINE_JUDGE judge(*this, position_class);
         sum_two_seasons(
             batting_lines, season_performance_lines, year, known,
-            [&](const BASIC_BATTING_STATS &line) { return judge.batting(line); }, &this_season, &last_season);
+            [&](const BASIC_BATTING_STATS &line) { return batting_contribution(*this, line, position_class); },
+            &this_season, &last_season);
     }
     const double blended = (last_season + 2 * this_season) / 3;
     if (blended > PERFORMANCE_DEAD_ZONE)
