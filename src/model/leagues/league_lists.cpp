@@ -188,8 +188,10 @@ void LEAGUE::note_free_agents_unlisted() const
     // drops no league, so another player of one keeps his as well. Small
     // ids, as league ids are, by a bit each (asked of every listed free
     // agent); any other among the first few found.
-    constexpr int32_t MASKED_LEAGUE_IDS = 64;
-    uint64_t loaded_draft_mask = 0;
+    constexpr uint32_t MASKED_LEAGUE_IDS = 64;
+    // Bit 0 stands for no draft league, which has nothing to forget: the
+    // mask's one test then turns away both.
+    uint64_t loaded_draft_mask = 1;
     std::array<int32_t, 8> loaded_draft_leagues{};
     size_t loaded_count = 0;
     for (PLAYER *player : free_agents_among(database->active_players)) {
@@ -208,9 +210,7 @@ void LEAGUE::note_free_agents_unlisted() const
                 player->best_position_cache = player->get_best_position(false);
             // None (0) stays none.
             const int32_t draft_league = player->draft_league_id;
-            if (draft_league == 0)
-                continue;
-            if (draft_league > 0 && draft_league < MASKED_LEAGUE_IDS) {
+            if (static_cast<uint32_t>(draft_league) < MASKED_LEAGUE_IDS) {
                 const uint64_t bit = uint64_t{1} << draft_league;
                 if ((loaded_draft_mask & bit) == 0 && player->forget_unloaded_draft_league())
                     loaded_draft_mask |= bit;
