@@ -160,6 +160,15 @@ bool LEAGUE::free_agent_list_is_read() const
     // The offseason and minor-league signings read the own league's list
     // of a top-level team that a league's pass visits, listed in one of its
     // divisions: a side of no division (an All-Star team) is visited by none.
+    // A division lists teams by id, so none is such a team unless the table
+    // holds one of this league at the top: a farm league's teams are all
+    // affiliates, and the walk over every league's divisions is spared.
+    bool holds_top_level_team = false;
+    for (int32_t t = 0; t < database->teams.count() && !holds_top_level_team; ++t)
+        if (const TEAM *team = database->teams.get(t))
+            holds_top_level_team = team->parent_team_id == 0 && team->league_id == league_id;
+    if (!holds_top_level_team)
+        return false;
     for (int32_t l = 0; l < world.leagues.count(); ++l) {
         const LEAGUE *league = world.leagues.get(l);
         for (int32_t s = 0; league && s < league->sub_league_count(); ++s) {
