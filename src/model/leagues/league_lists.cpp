@@ -160,27 +160,39 @@ bool LEAGUE::free_agent_list_is_read() const
     // The offseason and minor-league signings read the own league's list
     // of a top-level team that a league's pass visits, listed in one of its
     // divisions: a side of no division (an All-Star team) is visited by none.
-    // A division lists teams by id, so none is such a team unless the table
-    // holds one of this league at the top: a farm league's teams are all
-    // affiliates, and the walk over every league's divisions is spared.
-    bool holds_top_level_team = false;
-    for (int32_t t = 0; t < database->teams.count() && !holds_top_level_team; ++t)
-        if (const TEAM *team = database->teams.get(t))
-            holds_top_level_team = team->parent_team_id == 0 && team->league_id == league_id;
-    if (!holds_top_level_team)
+    // A division lists a team by its id, its table slot + 1: the slots of
+    // this league's top-level teams (most leagues have only their All-Star
+    // sides) are found once, and each listed id is looked for among them
+    // rather than its team looked up.
+    constexpr size_t FEW_TOP_LEVEL_TEAMS = 8;
+    std::array<int32_t, FEW_TOP_LEVEL_TEAMS> top_level_ids{};
+    size_t top_level_count = 0;
+    bool many_top_level = false;
+    for (int32_t t = 0; t < database->teams.count(); ++t)
+        if (const TEAM *team = database->teams.get(t); team && team->parent_team_id == 0 && team->league_id == league_id) {
+            if (top_level_count < top_level_ids.size())
+                top_level_ids[top_level_count++] = t + 1;
+            else
+                many_top_level = true;
+        }
+    if (top_level_count == 0)
         return false;
+    const auto top_level_end = top_level_ids.begin() + static_cast<std::ptrdiff_t>(top_level_count);
+    const auto is_top_level_of_this = [&](int32_t id) {
+        if (!many_top_level)
+            return std::find(top_level_ids.begin(), top_level_end, id) != top_level_end;
+        const TEAM *team = id > 0 ? database->get_team(id) : nullptr;
+        return team && team->parent_team_id == 0 && team->league_id == league_id;
+    };
     for (int32_t l = 0; l < world.leagues.count(); ++l) {
         const LEAGUE *league = world.leagues.get(l);
         for (int32_t s = 0; league && s < league->sub_league_count(); ++s) {
             const SUB_LEAGUE &sub_league = *league->get_sub_league(s);
             for (int32_t d = 0; d < sub_league.division_count(); ++d) {
                 const DIVISION &division = *sub_league.get_division(d);
-                for (int32_t i = 0; i < division.team_count(); ++i) {
-                    const int32_t id = division.get_team_id(i);
-                    const TEAM *team = id > 0 ? database->get_team(id) : nullptr;
-                    if (team && team->parent_team_id == 0 && team->league_id == league_id)
+                for (int32_t i = 0; i < division.team_count(); ++i)
+                    if (is_top_level_of_this(division.get_team_id(i)))
                         return true;
-                }
             }
         }
     }
