@@ -13,7 +13,6 @@
 #include "model/teams/team.h"
 #include "platform/prefetch.h"
 #include "platform/ptr_array.h"
-#include "utilities/game_random.h"
 
 namespace {
 
@@ -190,8 +189,3 @@ void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *tea
     }
 }
 
-int16_t apply_share(int16_t value, double share)
-{
-    const double raised = value + share * value;
-    return static_cast<int16_t>(std::clamp(round_to_int(std::clamp(raised, -65536.0, 65536.0)), -32768, 32767));
-}

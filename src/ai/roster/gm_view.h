@@ -2,6 +2,8 @@
 // block (PLAYER::gm_values) the front-office routines judge by.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 class PLAYER;
@@ -23,5 +25,16 @@ void compute_player_values_seen_by(int32_t staff_id, PLAYER *player);
 void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team);
 
 // The value with a share f of itself added (f may be negative), rounded half
-// away from zero and held to the 16-bit range.
-int16_t apply_share(int16_t value, double share);
+// away from zero and held to the 16-bit range (0 for no number). In line:
+// the roster and signing walks raise three or four keys of every player
+// they value.
+inline int16_t apply_share(int16_t value, double share)
+{
+    const double raised = value + share * value;
+    if (std::isnan(raised))
+        return 0;
+    // Held first, it rounds to what the rounded value held would be: the
+    // conversion's truncation of it moved half a step away from zero.
+    const double held = std::clamp(raised, -32768.0, 32767.0);
+    return static_cast<int16_t>(held + std::copysign(0.5, held));
+}

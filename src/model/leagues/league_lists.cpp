@@ -160,18 +160,39 @@ bool LEAGUE::free_agent_list_is_read() const
     // The offseason and minor-league signings read the own league's list
     // of a top-level team that a league's pass visits, listed in one of its
     // divisions: a side of no division (an All-Star team) is visited by none.
+    // A division lists a team by its id, its table slot + 1: the slots of
+    // this league's top-level teams (most leagues have only their All-Star
+    // sides) are found once, and each listed id is looked for among them
+    // rather than its team looked up.
+    constexpr size_t FEW_TOP_LEVEL_TEAMS = 8;
+    std::array<int32_t, FEW_TOP_LEVEL_TEAMS> top_level_ids{};
+    size_t top_level_count = 0;
+    bool many_top_level = false;
+    for (int32_t t = 0; t < database->teams.count(); ++t)
+        if (const TEAM *team = database->teams.get(t); team && team->parent_team_id == 0 && team->league_id == league_id) {
+            if (top_level_count < top_level_ids.size())
+                top_level_ids[top_level_count++] = t + 1;
+            else
+                many_top_level = true;
+        }
+    if (top_level_count == 0)
+        return false;
+    const auto top_level_end = top_level_ids.begin() + static_cast<std::ptrdiff_t>(top_level_count);
+    const auto is_top_level_of_this = [&](int32_t id) {
+        if (!many_top_level)
+            return std::find(top_level_ids.begin(), top_level_end, id) != top_level_end;
+        const TEAM *team = id > 0 ? database->get_team(id) : nullptr;
+        return team && team->parent_team_id == 0 && team->league_id == league_id;
+    };
     for (int32_t l = 0; l < world.leagues.count(); ++l) {
         const LEAGUE *league = world.leagues.get(l);
         for (int32_t s = 0; league && s < league->sub_league_count(); ++s) {
             const SUB_LEAGUE &sub_league = *league->get_sub_league(s);
             for (int32_t d = 0; d < sub_league.division_count(); ++d) {
                 const DIVISION &division = *sub_league.get_division(d);
-                for (int32_t i = 0; i < division.team_count(); ++i) {
-                    const int32_t id = division.get_team_id(i);
-                    const TEAM *team = id > 0 ? database->get_team(id) : nullptr;
-                    if (team && team->parent_team_id == 0 && team->league_id == league_id)
+                for (int32_t i = 0; i < division.team_count(); ++i)
+                    if (is_top_level_of_this(division.get_team_id(i)))
                         return true;
-                }
             }
         }
     }
@@ -188,8 +209,10 @@ void LEAGUE::note_free_agents_unlisted() const
     // drops no league, so another player of one keeps his as well. Small
     // ids, as league ids are, by a bit each (asked of every listed free
     // agent); any other among the first few found.
-    constexpr int32_t MASKED_LEAGUE_IDS = 64;
-    uint64_t loaded_draft_mask = 0;
+    constexpr uint32_t MASKED_LEAGUE_IDS = 64;
+    // Bit 0 stands for no draft league, which has nothing to forget: the
+    // mask's one test then turns away both.
+    uint64_t loaded_draft_mask = 1;
     std::array<int32_t, 8> loaded_draft_leagues{};
     size_t loaded_count = 0;
     for (PLAYER *player : free_agents_among(database->active_players)) {
@@ -208,9 +231,7 @@ void LEAGUE::note_free_agents_unlisted() const
                 player->best_position_cache = player->get_best_position(false);
             // None (0) stays none.
             const int32_t draft_league = player->draft_league_id;
-            if (draft_league == 0)
-                continue;
-            if (draft_league > 0 && draft_league < MASKED_LEAGUE_IDS) {
+            if (static_cast<uint32_t>(draft_league) < MASKED_LEAGUE_IDS) {
                 const uint64_t bit = uint64_t{1} << draft_league;
                 if ((loaded_draft_mask & bit) == 0 && player->forget_unloaded_draft_league())
                     loaded_draft_mask |= bit;

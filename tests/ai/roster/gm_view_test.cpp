@@ -4,6 +4,7 @@
 // of a league's days too.
 #include "ai/roster/gm_view.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -283,7 +284,9 @@ TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
         int16_t expected;
     };
     const CASE cases[] = {{1000, 0.05, 1050}, {1000, -0.15, 850}, {15, 0.1, 17}, {-15, 0.1, -17},
-                          {25, 0.1, 28},      {30000, 0.2, 32767}, {-30000, 0.2, -32768}, {0, 3.0, 0}};
+                          {25, 0.1, 28},      {30000, 0.2, 32767}, {-30000, 0.2, -32768}, {0, 3.0, 0},
+                          {-1, 0.5, -2},      {3, -0.5, 2},        {10, -1.05, -1},       {32767, 1e-5, 32767},
+                          {-32768, 1e-5, -32768}, {30000, -2.0, -30000}, {1, std::nan(""), 0}};
     for (const CASE &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " + " << c.share);
         EXPECT_EQ(apply_share(c.value, c.share), c.expected);

@@ -175,6 +175,20 @@ TEST_F(LeagueLists, AListIsReadByTopLevelTeamsAndTheLeaguesThatSignFromIt)
          },
          true},
         {"its parent gone", [](LEAGUE *farm) { farm->parent_league_id = 99; }, true},
+        // More top-level sides than the walk keeps the ids of.
+        {"many top-level sides of it, none in a division",
+         [&](LEAGUE *farm) {
+             for (int i = 0; i < 9; ++i)
+                 add_loose_team()->league_id = farm->league_id;
+         },
+         false},
+        {"many top-level sides of it, the last in a division",
+         [&](LEAGUE *farm) {
+             for (int i = 0; i < 9; ++i)
+                 add_loose_team()->league_id = farm->league_id;
+             add_team(farm, 0, 0, "Independent");
+         },
+         true},
     };
     EXPECT_TRUE(league->free_agent_list_is_read());   // no parent
     for (const CASE &c : cases) {
