@@ -226,7 +226,7 @@ bool plan_folder(const FOLDER &source, const FOLDER &target, const std::string &
 {
     std::vector<FOLDER_ITEM> files;
     std::vector<FOLDER_ITEM> folders;
-    if (!list_folder_entries(source, &files, false) || !list_folder_entries(source, &folders, true))
+    if (!list_folder_files_and_folders(source, &files, &folders))
         return plan->fail(source.path(), "read");
     for (const FOLDER_ITEM &item : files) {
         if (termination_signal() != 0) {

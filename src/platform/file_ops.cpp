@@ -952,20 +952,19 @@ bool FOLDER::file_exists(const char *name) const
     return file_exists(name, &existing);
 }
 
-bool FOLDER::file_exists(const char *name, std::string *existing) const
+namespace {
+
+// The entry a name means in the folder, as file_exists answers it, with its
+// status followed through a link: a name there as given that is no link
+// (most asks, and every entry of a listing) takes one look, the lstat that
+// existing_name would make and a stat after it would repeat.
+bool look_up_entry(const std::string &folder_path, const char *name, struct stat *status, std::string *existing)
 {
-    existing->clear();
-    if (!name || !name[0])
-        return false;
-    // One look answers for a name there as given that is no link (most
-    // asks): existing_name's lstat, and the stat through a link after it,
-    // would say the same of it.
-    struct stat status;
-    const auto look = [&status](const char *path) { return lstat(path, &status); };
-    const auto look_through = [&status](const char *path) { return stat(path, &status); };
+    const auto look = [status](const char *path) { return lstat(path, status); };
+    const auto look_through = [status](const char *path) { return stat(path, status); };
     if (with_file_native_path(folder_path.c_str(), name, look) == 0) {
         existing->assign(name);
-        return !S_ISLNK(status.st_mode) || with_file_native_path(folder_path.c_str(), name, look_through) == 0;
+        return !S_ISLNK(status->st_mode) || with_file_native_path(folder_path.c_str(), name, look_through) == 0;
     }
     if (std::strchr(name, '/')) {
         existing->assign(name);
@@ -979,6 +978,17 @@ bool FOLDER::file_exists(const char *name, std::string *existing) const
         return false;
     }
     return with_file_native_path(folder_path.c_str(), existing->c_str(), look_through) == 0;
+}
+
+}   // namespace
+
+bool FOLDER::file_exists(const char *name, std::string *existing) const
+{
+    existing->clear();
+    if (!name || !name[0])
+        return false;
+    struct stat status;
+    return look_up_entry(folder_path, name, &status, existing);
 }
 
 bool FOLDER::delete_file(const char *name) const
@@ -1097,11 +1107,11 @@ bool FOLDER::name_unnamed_file(int descriptor, const char *name, bool *taken) co
 namespace {
 
 bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &target, const char *new_name,
-                      bool sync)
+                      bool sync, FOLDER::NAME given = FOLDER::NAME::LOOKED_UP)
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
-    const std::string source_name = folder.existing_name(name);
+    const std::string source_name = given == FOLDER::NAME::EXACT ? std::string(name) : folder.existing_name(name);
     const char *target_name = new_name ? new_name : source_name.c_str();
     const std::string target_path = target.path();
     const bool target_current = name_cache().is_current(target_path);
@@ -1118,9 +1128,9 @@ bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_n
     return copy_folder_file(*this, name, target, new_name, true);
 }
 
-bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target)
+bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target, FOLDER::NAME given)
 {
-    return copy_folder_file(folder, name, target, nullptr, false);
+    return copy_folder_file(folder, name, target, nullptr, false, given);
 }
 
 bool link_file(const FOLDER &folder, const char *name, const FOLDER &target)
@@ -1175,9 +1185,9 @@ bool FOLDER::get_file_info(const char *name, FILE_INFO *info) const
 {
     if (!name || !name[0] || !info)
         return false;
-    const std::string real_name = existing_name(name);
+    std::string real_name;
     struct stat status;
-    if (stat(native_path(real_name.c_str()).c_str(), &status) != 0)
+    if (!look_up_entry(folder_path, name, &status, &real_name))
         return false;
     fill_info(status, real_name.c_str(), info);
     return true;
@@ -1369,6 +1379,23 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, st
     return read_folder_names(folder.path(), names, NAME_ORDER::SORTED, keep);
 }
 
+namespace {
+
+FOLDER_ITEM item_of(const FOLDER &folder, const FOLDER_ENTRY &entry)
+{
+    FOLDER_ITEM item;
+    item.folder_path = folder.path();
+    item.name = entry.name;
+    item.is_folder = entry.is_folder;
+    item.hidden_or_system = entry.hidden_or_system;
+    item.read_only = !(entry.permissions & FILE_PERMISSION_WRITABLE);
+    item.size = entry.size;
+    item.time = entry.time;
+    return item;
+}
+
+}   // namespace
+
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
                          const char *pattern, int32_t match_mode, bool include_hidden, bool append)
 {
@@ -1383,18 +1410,26 @@ bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, 
         return false;
     FOLDER_ENTRY entry;
     while (next_folder_entry(listing.get(), &entry)) {
-        if (entry.is_folder != want_folders)
-            continue;
-        FOLDER_ITEM item;
-        item.folder_path = folder.path();
-        item.name = entry.name;
-        item.is_folder = entry.is_folder;
-        item.hidden_or_system = entry.hidden_or_system;
-        item.read_only = !(entry.permissions & FILE_PERMISSION_WRITABLE);
-        item.size = entry.size;
-        item.time = entry.time;
-        items->push_back(std::move(item));
+        if (entry.is_folder == want_folders)
+            items->push_back(item_of(folder, entry));
     }
+    close_folder_listing(listing);
+    return true;
+}
+
+bool list_folder_files_and_folders(const FOLDER &folder, std::vector<FOLDER_ITEM> *files,
+                                   std::vector<FOLDER_ITEM> *folders, bool include_hidden)
+{
+    if (!files || !folders)
+        return false;
+    files->clear();
+    folders->clear();
+    FOLDER_LISTING_PTR listing = open_folder_listing(folder, nullptr, include_hidden, MATCH_ENDS_WITH, false);
+    if (!listing)
+        return false;
+    FOLDER_ENTRY entry;
+    while (next_folder_entry(listing.get(), &entry))
+        (entry.is_folder ? folders : files)->push_back(item_of(folder, entry));
     close_folder_listing(listing);
     return true;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class FOLDER;
+#include "platform/folder.h"   // FOLDER::NAME
 
 // Permission bits as the listings report them.
 constexpr uint16_t FILE_PERMISSION_PRESENT = 0x100;
@@ -90,6 +90,10 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, st
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
                          const char *pattern = nullptr, int32_t match_mode = MATCH_ENDS_WITH,
                          bool include_hidden = false, bool append = false);
+// The files and the folders of a folder, as the two calls above without a
+// pattern collect them, from one listing: each entry is looked at once.
+bool list_folder_files_and_folders(const FOLDER &folder, std::vector<FOLDER_ITEM> *files,
+                                   std::vector<FOLDER_ITEM> *folders, bool include_hidden = false);
 
 // A name that no entry of the folder has, made from name (name ".part", or
 // with a number): a new copy is written under it, then renamed over name
@@ -111,8 +115,10 @@ bool sync_file_by_name(const FOLDER &folder, const char *name);
 bool sync_file_system(const FOLDER &folder);
 // FOLDER::copy_file under the same name, but done once the system holds
 // the copy, before it is on the disk: for many copies that one
-// sync_file_system makes safe together.
-bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target);
+// sync_file_system makes safe together. EXACT: the caller has just seen
+// the file under this very name (a listing's entry), so it is not looked up.
+bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target,
+                        FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
 
 // A second name in target for the folder's file, the same bytes on the disk
 // (a hard link): for a copy that is never written in place. False when the

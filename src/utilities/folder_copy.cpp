@@ -166,7 +166,8 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
                 if (in_place == ENTRY_KIND::LINK)
                     target.delete_file(entry);
             }
-            if (copy_file_unsynced(source, entry, target)) {
+            // The entry was just seen as a file under this name.
+            if (copy_file_unsynced(source, entry, target, FOLDER::NAME::EXACT)) {
                 target.clear_file_attributes(entry);   // a read-only source gives a writable copy
                 ++*copied;
                 if (report && report->files_made)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <csignal>
@@ -96,10 +97,35 @@ TEST_F(FileOps, ListingsMatchByModeAndHideDotFiles)
     ASSERT_TRUE(list_folder_entries(work, &items, true, ".txt", MATCH_ENDS_WITH));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].name, "sub");
+
+    // Files and folders from one listing are what the two listings give,
+    // links followed and a dangling one left out.
+    std::filesystem::create_symlink("sub", work.native_path("sub_link"));
+    std::filesystem::create_symlink("nowhere", work.native_path("dead_link"));
+    const auto summary = [](const std::vector<FOLDER_ITEM> &listed) {
+        std::vector<std::string> lines;
+        for (const FOLDER_ITEM &item : listed)
+            lines.push_back(item.name + (item.is_folder ? "/ " : " ") + std::to_string(item.size)
+                            + (item.hidden_or_system ? " hidden" : ""));
+        return lines;
+    };
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden included" : "hidden left out");
+        std::vector<FOLDER_ITEM> files{FOLDER_ITEM{}}, folders{FOLDER_ITEM{}}, expected;
+        ASSERT_TRUE(list_folder_files_and_folders(work, &files, &folders, hidden));
+        ASSERT_TRUE(list_folder_entries(work, &expected, false, nullptr, MATCH_ENDS_WITH, hidden));
+        EXPECT_EQ(summary(files), summary(expected));
+        ASSERT_TRUE(list_folder_entries(work, &expected, true, nullptr, MATCH_ENDS_WITH, hidden));
+        EXPECT_EQ(summary(folders), summary(expected));
+        EXPECT_EQ(folders.size(), 2u);
+    }
+
     FOLDER missing = work;
     ASSERT_TRUE(missing.enter_subfolder("gone", true));
     ASSERT_TRUE(work.remove_subfolder("gone", false));
     EXPECT_EQ(open_folder_listing(missing, nullptr, false, 0, false), nullptr);
+    std::vector<FOLDER_ITEM> files, folders;
+    EXPECT_FALSE(list_folder_files_and_folders(missing, &files, &folders));
 }
 
 // The names a caller picks from by several patterns: those matching any,
@@ -247,9 +273,9 @@ TEST_F(FileOps, CopiesAreWholeOrNone)
         std::filesystem::remove_all(other_path);
 }
 
-// A read open and an existence check look at a name only once it fails as
-// given; each must still answer as a look first would: a dangling link
-// named exactly is that name, never its twin in another case.
+// A read open, an existence check and a file's information look at a name
+// only once it fails as given; each must still answer as a look first would:
+// a dangling link named exactly is that name, never its twin in another case.
 TEST_F(FileOps, ReadsAndChecksFindTheEntryTheNameMeans)
 {
     write_file(work, "Plain.txt", "plain");
@@ -271,6 +297,12 @@ TEST_F(FileOps, ReadsAndChecksFindTheEntryTheNameMeans)
             SCOPED_TRACE(std::string(c.name) + " round " + std::to_string(round));
             std::string existing;
             EXPECT_EQ(work.file_exists(c.name, &existing), c.exists);
+            // A link's information is its file's, not the link's own.
+            FILE_INFO info;
+            EXPECT_EQ(work.get_file_info(c.name, &info), c.exists);
+            if (c.exists && c.contents) {
+                EXPECT_EQ(info.size, static_cast<int64_t>(std::strlen(c.contents)));
+            }
             errno = 0;
             FILE *file = work.open_file("rb", c.name);
             if (!c.contents) {

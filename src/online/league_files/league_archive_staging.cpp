@@ -76,8 +76,7 @@ bool drop_non_members(const FOLDER &folder, const std::string &path, std::string
 {
     std::vector<FOLDER_ITEM> files;
     std::vector<FOLDER_ITEM> folders;
-    if (!list_folder_entries(folder, &files, false, nullptr, MATCH_ENDS_WITH, true)
-        || !list_folder_entries(folder, &folders, true, nullptr, MATCH_ENDS_WITH, true)) {
+    if (!list_folder_files_and_folders(folder, &files, &folders, true)) {
         *problem = "The unpacked league archive could not be read.";
         return false;
     }
@@ -162,8 +161,7 @@ bool move_tree(const FOLDER &from, const FOLDER &to)
 {
     std::vector<FOLDER_ITEM> files;
     std::vector<FOLDER_ITEM> folders;
-    if (!list_folder_entries(from, &files, false, nullptr, MATCH_ENDS_WITH, true)
-        || !list_folder_entries(from, &folders, true, nullptr, MATCH_ENDS_WITH, true))
+    if (!list_folder_files_and_folders(from, &files, &folders, true))
         return false;
     bool moved = true;
     for (const FOLDER_ITEM &file : files) {
