@@ -53,6 +53,10 @@ struct CANDIDATE {
     size_t first = 0;
     int starts = 0;        // read on the first copy only
     uint16_t good = 0;     // bit p: rated above GOOD_RATING at fielding position p
+    // What he adds at each position of the alignment, first base onwards,
+    // before his forced position is taken into account: his rating there
+    // weighted, or ALIGNMENT_NOT_ALLOWED where he is not rated.
+    int16_t aligned[DH + 1] = {};
 };
 
 const DATABASE *depth_chart_builder_main_database() { return app_state.database; }
@@ -370,6 +374,12 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
         if (candidate.rating[position] > GOOD_RATING)
             candidate.good = static_cast<uint16_t>(candidate.good | 1u << position);
+    for (int position = DEPTH_CHART_BUILDER_FIRST_BASE; position <= DH; ++position) {
+        const int rating = candidate.rating[position];
+        candidate.aligned[position] = position == DH || rating > 0
+                                          ? static_cast<int16_t>(round_to_int(rating * DEFENSIVE_WEIGHT[position]))
+                                          : ALIGNMENT_NOT_ALLOWED;
+    }
 }
 
 // The chart is empty: every starter entry holds id 0, which names a
@@ -647,14 +657,17 @@ void DEPTH_CHART_BUILDER::align_fielders()
     ALIGNMENT_TABLE table;
     table.count = count;
     for (int i = 0; i < count; ++i) {
+        const int16_t *aligned = players[i]->aligned + DEPTH_CHART_BUILDER_FIRST_BASE;
         const int force = forced_position(*players[i]->player);
-        for (int j = 0; j < count; ++j) {
-            const int position = DEPTH_CHART_BUILDER_FIRST_BASE + j;
-            const int rating = players[i]->rating[position];
-            const bool allowed = (force == 0 || force == position) && (position == DH || rating > 0);
-            table.scores[i][j] =
-                allowed ? static_cast<int16_t>(round_to_int(rating * DEFENSIVE_WEIGHT[position])) : ALIGNMENT_NOT_ALLOWED;
+        if (force == 0) {
+            std::copy(aligned, aligned + count, table.scores[i]);
+            continue;
         }
+        // A forced player is allowed at his own position only.
+        std::fill(table.scores[i], table.scores[i] + count, ALIGNMENT_NOT_ALLOWED);
+        const int own = force - DEPTH_CHART_BUILDER_FIRST_BASE;
+        if (own >= 0 && own < count)
+            table.scores[i][own] = aligned[own];
     }
     int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
     if (kept_best_alignment(table, positions) <= 0)
