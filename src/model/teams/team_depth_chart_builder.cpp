@@ -13,6 +13,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/player_value_sort_key.h"
 #include "model/ratings/kept_defensive_ratings.h"
 #include "model/teams/alignment_search.h"
 #include "model/world/database.h"
@@ -448,9 +449,10 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
 // the place settling ties the order is strict, so the sort would not move it.
 void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
+    int16_t PLAYER_VALUES::*const member = player_value_member(field);
     bool is_in_order = true;
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i]->sort_key = player_value_sort_key(*order[i]->player, field);
+        order[i]->sort_key = player_value_sort_key(*order[i]->player, member);
         order[i]->place_before_sort = i;
         is_in_order = is_in_order && (i == 0 || order[i - 1]->sort_key <= order[i]->sort_key);
     }
