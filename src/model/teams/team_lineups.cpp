@@ -188,15 +188,15 @@ KEPT_PROJECTIONS *kept_projections = nullptr;   // set while build_lineups runs
 void project_for_lineup(PLAYER &player, bool right, bool traditional)
 {
     KEPT_PROJECTIONS::HAND *hand = kept_projections ? &kept_projections->hands[right ? 1 : 0] : nullptr;
-    if (hand)
-        for (size_t i = 0; i < hand->lines.size(); ++i)
-            if (hand->players[i] == &player) {
-                player.batting_totals = hand->lines[i];
-                return;
-            }
+    const size_t held = hand ? hand->lines.size() : 0;
+    for (size_t i = 0; i < held; ++i)
+        if (hand->players[i] == &player) {
+            player.batting_totals = hand->lines[i];
+            return;
+        }
     player.project_batting_line(right ? PITCHER_HAND_RIGHT : PITCHER_HAND_LEFT, traditional);
-    if (hand && hand->lines.size() < KEPT_PROJECTIONS::LINES_A_HAND) {
-        hand->players[hand->lines.size()] = &player;
+    if (hand && held < KEPT_PROJECTIONS::LINES_A_HAND) {
+        hand->players[held] = &player;
         hand->lines.push_back(player.batting_totals);
     }
 }
