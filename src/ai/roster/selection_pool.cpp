@@ -628,6 +628,12 @@ bool SELECTION_POOL::sort_by_id_then_keys()
             orders[kind] = orders[same];
             continue;
         }
+        // One key in every entry (a policy without this order's key reads
+        // 0): the stable order is the id order itself.
+        if (reads_spans && least[kind] == most[kind]) {
+            orders[kind].assign(sort_buffer.begin(), sort_buffer.end());
+            continue;
+        }
         const ID_ORDERED_KEYS keys{entries, sort_buffer, ORDER_KEYS[kind]};
         if (reads_spans)
             sort_stably_by_key<true>(keys, least[kind], most[kind], numbers, orders[kind]);
