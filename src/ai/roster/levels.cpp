@@ -342,30 +342,36 @@ struct LEVEL_WORK {
         }
 
         // Players on rehab here, then the injured ones once there are many
-        // or they are out long.
-        std::vector<size_t> order = candidates;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const PLAYER &x = *list[a];
-            const PLAYER &y = *list[b];
-            if (x.gm_values.overall_value != y.gm_values.overall_value)
-                return x.gm_values.overall_value > y.gm_values.overall_value;
-            return x.player_id > y.player_id;
-        });
-        for (size_t i : order) {
-            PLAYER &player = *list[i];
-            if (player.team_id != affiliate.team_id || player.rehab_days <= 0)
-                continue;
-            place_counted(i);
-            if (!has_limit)
-                ++size;
-        }
-        for (size_t i : order) {
-            PLAYER &player = *list[i];
-            if (placed[i] || player.team_id != affiliate.team_id || !player.injury_is_injured)
-                continue;
-            ++injured;
-            if (injured > MANY_INJURED || player.injury_left > LONG_INJURY_DAYS)
+        // or they are out long. Most levels have neither and are not sorted.
+        const auto on_rehab_or_injured_here = [&](size_t i) {
+            const PLAYER &player = *list[i];
+            return player.team_id == affiliate.team_id && (player.rehab_days > 0 || player.injury_is_injured);
+        };
+        if (std::any_of(candidates.begin(), candidates.end(), on_rehab_or_injured_here)) {
+            std::vector<size_t> order = candidates;
+            std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+                const PLAYER &x = *list[a];
+                const PLAYER &y = *list[b];
+                if (x.gm_values.overall_value != y.gm_values.overall_value)
+                    return x.gm_values.overall_value > y.gm_values.overall_value;
+                return x.player_id > y.player_id;
+            });
+            for (size_t i : order) {
+                PLAYER &player = *list[i];
+                if (player.team_id != affiliate.team_id || player.rehab_days <= 0)
+                    continue;
                 place_counted(i);
+                if (!has_limit)
+                    ++size;
+            }
+            for (size_t i : order) {
+                PLAYER &player = *list[i];
+                if (placed[i] || player.team_id != affiliate.team_id || !player.injury_is_injured)
+                    continue;
+                ++injured;
+                if (injured > MANY_INJURED || player.injury_left > LONG_INJURY_DAYS)
+                    place_counted(i);
+            }
         }
         placed_here += count_short_injuries(affiliate, roster_template);
 

@@ -183,16 +183,19 @@ uint64_t gatherings_made = 0;
 
 // What a pass's judgements on one gathering share, made at the first that
 // stands on it: the team's selection context and fresh roster template,
-// which read only the team and its leagues, and the pool's players sorted,
-// to tell a candidate of the organisation's own in a few steps. A standing
-// organisation means nothing but judgements came since its gathering, and
-// a judgement changes neither the team, its leagues, its roster lists nor
-// the pool's players.
+// which read only the team and its leagues, its roster lists as it keeps
+// them sorted (each ask compares a list with its kept copy), and the
+// pool's players sorted, to tell a candidate of the organisation's own in
+// a few steps. A standing organisation means nothing but judgements came
+// since its gathering, and a judgement changes neither the team, its
+// leagues, its roster lists nor the pool's players.
 struct GATHERING_SHARED {
     uint64_t gathering = 0;   // 0: none
     uint64_t first_stood_on = 0;   // a gathering one judgement stood on without them
     std::optional<SELECTION_CONTEXT> entries;
     ROSTER_TEMPLATE roster_template;
+    const SORTED_ROSTER_IDS *active = nullptr;
+    const SORTED_ROSTER_IDS *forty_man = nullptr;
     std::vector<const PLAYER *> pool_players;
 
     bool holds(const PLAYER *player) const
@@ -208,6 +211,8 @@ void share_gathering(const TEAM &team, int roster_size, uint64_t gathering)
     shared.gathering = gathering;
     shared.entries.emplace(team);
     shared.roster_template = make_roster_template(template_settings(team, roster_size));
+    shared.active = &team.sorted_active_roster();
+    shared.forty_man = &team.sorted_forty_man_roster();
     shared.pool_players.assign(projection_pool_players.begin(), projection_pool_players.end());
     std::sort(shared.pool_players.begin(), shared.pool_players.end(), std::less<>());
 }
@@ -367,9 +372,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
 
     const bool lists_stand = organization_stands && shared_stands;
     // The team's lists as it keeps them sorted: a judgement changes no
-    // roster list, so they stand through it.
-    const SORTED_ROSTER_IDS &active = team->sorted_active_roster();
-    const SORTED_ROSTER_IDS &forty_man = team->sorted_forty_man_roster();
+    // roster list, so they stand through it and through a gathering's later
+    // judgements.
+    const SORTED_ROSTER_IDS &active = lists_stand ? *gathering_shared.active : team->sorted_active_roster();
+    const SORTED_ROSTER_IDS &forty_man = lists_stand ? *gathering_shared.forty_man : team->sorted_forty_man_roster();
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;

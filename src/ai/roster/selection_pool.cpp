@@ -164,22 +164,18 @@ struct ID_ORDERED_KEYS {
     int16_t SELECTION_ENTRY::*key;
 };
 
-// The order sorted stably by its key, descending, from the id order: each
-// place becomes the key's distance below the largest over its place,
-// sorted in counting passes, two over the span's halves when it needs more
-// than a byte. A pool's keys span a thousand or so values: only the
-// buckets the span reaches are walked. Without the span (BY_SPAN false)
-// the passes are over the two bytes of the whole range, their shifts fixed.
-// numbers holds twice the entries.
-template <bool BY_SPAN>
-void sort_stably_by_key(const ID_ORDERED_KEYS &keys, int32_t least, int32_t largest, uint32_t *numbers,
-                        std::vector<uint32_t> &order)
+// The places 0..n-1 sorted stably by digit_of(place), ascending, each digit
+// below 1 << bits (16 at most), in counting passes, two over the digits'
+// halves when they need more than a byte; value_of(place) written to out in
+// that order. Only the buckets the bits reach are walked; with bits known
+// at compile time the shifts are fixed. numbers holds twice the places.
+template <typename DIGIT_OF, typename VALUE_OF>
+[[gnu::always_inline]] inline void counting_sort_places(size_t n, int bits, DIGIT_OF digit_of, VALUE_OF value_of,
+                                                        uint32_t *numbers, uint32_t *out)
 {
     constexpr int BYTE_BITS = 8;
     constexpr size_t BUCKETS = size_t{1} << BYTE_BITS;
-    const size_t n = keys.id_order.size();
     uint32_t *const between = numbers + n;
-    const int bits = BY_SPAN ? std::bit_width(static_cast<uint32_t>(largest - least)) : 2 * BYTE_BITS;
     const int low_bits = bits <= BYTE_BITS ? bits : (bits + 1) / 2;
     const int high_bits = bits - low_bits;
     const uint32_t low_mask = (uint32_t{1} << low_bits) - 1;
@@ -190,7 +186,7 @@ void sort_stably_by_key(const ID_ORDERED_KEYS &keys, int32_t least, int32_t larg
     std::fill_n(low, low_buckets, 0);
     std::fill_n(high, high_buckets, 0);
     for (size_t place = 0; place < n; ++place) {
-        const auto digit = static_cast<uint32_t>(largest - keys.entries[keys.id_order[place]].*keys.key);
+        const uint32_t digit = digit_of(place);
         numbers[place] = digit << 16 | static_cast<uint32_t>(place);
         ++low[digit & low_mask];
         ++high[digit >> low_bits];
@@ -203,15 +199,33 @@ void sort_stably_by_key(const ID_ORDERED_KEYS &keys, int32_t least, int32_t larg
         high_at += std::exchange(high[b], high_at);
     if (high_bits == 0) {
         for (size_t place = 0; place < n; ++place)
-            order[low[(numbers[place] >> 16) & low_mask]++] = keys.id_order[numbers[place] & 0xFFFF];
+            out[low[(numbers[place] >> 16) & low_mask]++] = value_of(numbers[place] & 0xFFFF);
         return;
     }
     for (size_t place = 0; place < n; ++place)
         between[low[(numbers[place] >> 16) & low_mask]++] = numbers[place];
     for (size_t place = 0; place < n; ++place) {
         const uint32_t number = between[place];
-        order[high[number >> (16 + low_bits)]++] = keys.id_order[number & 0xFFFF];
+        out[high[number >> (16 + low_bits)]++] = value_of(number & 0xFFFF);
     }
+}
+
+// The order sorted stably by its key, descending, from the id order: each
+// place becomes the key's distance below the largest over its place. A
+// pool's keys span a thousand or so values: the passes cover the span only.
+// Without the span (BY_SPAN false) they are over the two bytes of the whole
+// range. numbers holds twice the entries.
+template <bool BY_SPAN>
+void sort_stably_by_key(const ID_ORDERED_KEYS &keys, int32_t least, int32_t largest, uint32_t *numbers,
+                        std::vector<uint32_t> &order)
+{
+    constexpr int KEY_BITS = 16;
+    const int bits = BY_SPAN ? std::bit_width(static_cast<uint32_t>(largest - least)) : KEY_BITS;
+    const auto digit_of = [&](size_t place) {
+        return static_cast<uint32_t>(largest - keys.entries[keys.id_order[place]].*keys.key);
+    };
+    const auto value_of = [&](uint32_t place) { return keys.id_order[place]; };
+    counting_sort_places(keys.id_order.size(), bits, digit_of, value_of, numbers, order.data());
 }
 
 }   // namespace
@@ -598,15 +612,17 @@ bool SELECTION_POOL::sort_by_id_then_keys()
     // where the reads would cost more than the buckets they spare below.
     constexpr size_t SPANS_READ_UP_TO = 256;
     const bool reads_spans = n <= SPANS_READ_UP_TO;
-    sort_numbers.resize(n);
     int32_t least[ORDER_COUNT];
     int32_t most[ORDER_COUNT];
     std::fill_n(least, ORDER_COUNT, INT16_MAX);
     std::fill_n(most, ORDER_COUNT, INT16_MIN);
+    // Ids as numbers that order as the ids do, and their span.
+    uint32_t least_id = UINT32_MAX;
+    uint32_t most_id = 0;
     for (size_t i = 0; i < n; ++i) {
-        const SELECTION_ENTRY &entry = entries[i];
-        const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entry.player_id) ^ 0x80000000u);
-        sort_numbers[i] = id << 32 | (UINT32_MAX - i);
+        const uint32_t id = static_cast<uint32_t>(entries[i].player_id) ^ 0x80000000u;
+        least_id = std::min(least_id, id);
+        most_id = std::max(most_id, id);
     }
     for (size_t i = 0; reads_spans && i < n; ++i) {
         const SELECTION_ENTRY &entry = entries[i];
@@ -617,15 +633,37 @@ bool SELECTION_POOL::sort_by_id_then_keys()
             most[kind] = std::max(most[kind], keys[kind]);
         }
     }
-    std::sort(sort_numbers.begin(), sort_numbers.end(), std::greater<>());
     sort_buffer.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));
     radix_numbers.resize(2 * n);
     uint32_t *const numbers = radix_numbers.data();
+    // An organisation's ids lie within 16 bits of each other: counting passes
+    // over their distance below the highest, as the keys are sorted below.
+    constexpr int ID_SPAN_BITS = 16;
+    if (const int id_bits = std::bit_width(most_id - least_id); id_bits <= ID_SPAN_BITS) {
+        const auto digit_of = [&](size_t place) {
+            return most_id - (static_cast<uint32_t>(entries[place].player_id) ^ 0x80000000u);
+        };
+        const auto place_of = [](uint32_t place) { return place; };
+        counting_sort_places(n, id_bits, digit_of, place_of, numbers, sort_buffer.data());
+    } else {
+        sort_numbers.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entries[i].player_id) ^ 0x80000000u);
+            sort_numbers[i] = id << 32 | (UINT32_MAX - i);
+        }
+        std::sort(sort_numbers.begin(), sort_numbers.end(), std::greater<>());
+        for (size_t i = 0; i < n; ++i)
+            sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));
+    }
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
             orders[kind] = orders[same];
+            continue;
+        }
+        // One key in every entry (a policy without this order's key reads
+        // 0): the stable order is the id order itself.
+        if (reads_spans && least[kind] == most[kind]) {
+            orders[kind].assign(sort_buffer.begin(), sort_buffer.end());
             continue;
         }
         const ID_ORDERED_KEYS keys{entries, sort_buffer, ORDER_KEYS[kind]};

@@ -12,6 +12,7 @@
 #include "model/leagues/player_league_leader.h"
 #include "model/people/comparator_parts.h"
 #include "model/people/player.h"
+#include "model/people/player_value_sort_key.h"
 #include "model/people/statistic_code_comparators.h"
 #include "model/people/statistic_codes.h"
 #include "model/world/database.h"
@@ -42,19 +43,8 @@ int32_t further_outs(const PLAYER &player, int code)
 
 int16_t value_field(const PLAYER_VALUES &values, PLAYER_VALUE_FIELD field)
 {
-    switch (field) {
-    case PLAYER_VALUE_FIELD::OVERALL_VALUE: return values.overall_value;
-    case PLAYER_VALUE_FIELD::TALENT_VALUE: return values.talent_value;
-    case PLAYER_VALUE_FIELD::PITCHING_VALUE: return values.pitching_value;
-    case PLAYER_VALUE_FIELD::PITCHING_VALUE_TALENT: return values.pitching_value_talent;
-    case PLAYER_VALUE_FIELD::RELIEF_VALUE: return values.relief_value;
-    case PLAYER_VALUE_FIELD::RELIEF_VALUE_TALENT: return values.relief_value_talent;
-    case PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL: return values.overall_value_vsl;
-    case PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR: return values.overall_value_vsr;
-    case PLAYER_VALUE_FIELD::OFFENSIVE_VALUE_VSL: return values.offensive_value_vsl;
-    case PLAYER_VALUE_FIELD::OFFENSIVE_VALUE_VSR: return values.offensive_value_vsr;
-    }
-    return 0;
+    int16_t PLAYER_VALUES::*const member = player_value_member(field);
+    return member ? values.*member : 0;
 }
 
 template <PLAYER_VALUE_FIELD FIELD> int16_t compare_by_value_field(const void *a, const void *b, intptr_t ascending)
@@ -343,14 +333,6 @@ int compare_players_by_value(const PLAYER *a, const PLAYER *b, PLAYER_VALUE_FIEL
     const int order =
         compare_values(value_field(a->value_block_copy, field), value_field(b->value_block_copy, field), ascending);
     return order != 0 ? order : compare_values(a->organization_id, b->organization_id, false);
-}
-
-uint64_t player_value_sort_key(const PLAYER &player, PLAYER_VALUE_FIELD field)
-{
-    // Each part turned so that the larger value gives the lower number.
-    const uint64_t value = static_cast<uint64_t>(INT16_MAX - int32_t{value_field(player.value_block_copy, field)});
-    const uint64_t organization = static_cast<uint64_t>(int64_t{INT32_MAX} - player.organization_id);
-    return value << 32 | organization;
 }
 
 PTRARRAY::COMPARE get_player_value_comparator(PLAYER_VALUE_FIELD field)

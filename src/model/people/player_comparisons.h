@@ -223,8 +223,5 @@ enum class PLAYER_VALUE_FIELD {
 // One field of the work copy, larger first; equal values by organization
 // id, the larger first.
 int compare_players_by_value(const PLAYER *a, const PLAYER *b, PLAYER_VALUE_FIELD field, bool ascending);
-// The same order, larger first, as one number that sorts lower first: a
-// sort of many players reads each player's field once, not at each of its
-// comparisons. 48 bits.
-uint64_t player_value_sort_key(const PLAYER &player, PLAYER_VALUE_FIELD field);
+// The same order as one number: player_value_sort_key.h.
 PTRARRAY::COMPARE get_player_value_comparator(PLAYER_VALUE_FIELD field);

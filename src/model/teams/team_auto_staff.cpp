@@ -15,6 +15,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/player_value_sort_key.h"
 #include "model/people/stat_splits.h"
 #include "model/ratings/value_grades.h"
 #include "model/world/database.h"
@@ -451,13 +452,20 @@ void STAFF_BUILDER::fill_bullpen()
 // Ties go by the order before the sort: the stable order, without the
 // working buffer a stable sort allocates at every call. Each pitcher's
 // field is read once, not at each comparison: the key orders as
-// compare_players_by_value.
+// compare_players_by_value. A list already in order (the staff's fields
+// often rank its pitchers alike) is left as it is: with the place settling
+// ties the order is strict, so the sort would not move it.
 void STAFF_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
+    int16_t PLAYER_VALUES::*const member = player_value_member(field);
+    bool is_in_order = true;
     for (size_t i = 0; i < pitchers.size(); ++i) {
-        pitchers[i].sort_key = player_value_sort_key(*pitchers[i].player, field);
+        pitchers[i].sort_key = player_value_sort_key(*pitchers[i].player, member);
         pitchers[i].place_before_sort = i;
+        is_in_order = is_in_order && (i == 0 || pitchers[i - 1].sort_key <= pitchers[i].sort_key);
     }
+    if (is_in_order)
+        return;
     std::sort(pitchers.begin(), pitchers.end(), [](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
         return a.sort_key != b.sort_key ? a.sort_key < b.sort_key : a.place_before_sort < b.place_before_sort;
     });

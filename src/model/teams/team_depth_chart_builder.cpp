@@ -13,6 +13,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/player_value_sort_key.h"
 #include "model/ratings/kept_defensive_ratings.h"
 #include "model/teams/alignment_search.h"
 #include "model/world/database.h"
@@ -53,6 +54,10 @@ struct CANDIDATE {
     size_t first = 0;
     int starts = 0;        // read on the first copy only
     uint16_t good = 0;     // bit p: rated above GOOD_RATING at fielding position p
+    // What he adds at each position of the alignment, first base onwards,
+    // before his forced position is taken into account: his rating there
+    // weighted, or ALIGNMENT_NOT_ALLOWED where he is not rated.
+    int16_t aligned[DH + 1] = {};
 };
 
 const DATABASE *depth_chart_builder_main_database() { return app_state.database; }
@@ -103,6 +108,16 @@ struct CHART_SCRATCH {
     // gather them, before any kind's choice, with their ids' filter.
     std::vector<CANDIDATE> gathered;
     uint64_t gathered_ids[ID_FILTER_BITS / 64] = {};
+    // The first listing order of the gathered candidates by each field, as
+    // their places, kept by the first kind that sorts them by it: a later
+    // kind listing by the same field sorts the same candidates from the same
+    // order by the same keys (a build writes no value nor organization id).
+    struct LISTING {
+        PLAYER_VALUE_FIELD field{};
+        std::vector<uint32_t> places;
+    };
+    LISTING listings[2];   // the fields of a team's kinds: one or two
+    size_t listing_count = 0;
     bool lent = false;
 };
 
@@ -138,8 +153,8 @@ public:
     }
     // As run(nullptr) with the candidates it would gather: the kinds'
     // builds gather the same players (see gathered_still_holds).
-    void run_gathered(const CHART_SCRATCH &scratch);
-    void keep_gathered(CHART_SCRATCH &scratch) const;
+    void run_gathered(CHART_SCRATCH &scratch);
+    void keep_gathered(CHART_SCRATCH &scratch);
     static bool gathered_still_holds(const CHART_SCRATCH &scratch);
     void gather(PLAYER *extra_player);
     void choose();
@@ -149,7 +164,7 @@ private:
     void add_free_agents_with_offers();
     void choose_lineup_position(CANDIDATE &candidate);
     void sort_by(PLAYER_VALUE_FIELD field);
-    void sort_as_listed() { sort_by(listing_field(is_affiliate || is_feeder())); }
+    void sort_as_listed();
     PLAYER_VALUE_FIELD listing_field(bool talent) const
     {
         if (talent)
@@ -212,6 +227,9 @@ private:
     // Bit (id mod 1024) of each candidate's id: a clear bit answers a find
     // at once, and most finds (each new candidate's) find nobody.
     uint64_t ids_seen[ID_FILTER_BITS / 64] = {};
+    // The gathered candidates' kept listing orders while this build chooses
+    // from them; null in a build of its own.
+    CHART_SCRATCH *kept_listings = nullptr;
 };
 
 // What add_candidate reads and writes of a player: the first build of a
@@ -257,10 +275,12 @@ void DEPTH_CHART_BUILDER::gather(PLAYER *extra_player)
     }
 }
 
-void DEPTH_CHART_BUILDER::keep_gathered(CHART_SCRATCH &scratch) const
+void DEPTH_CHART_BUILDER::keep_gathered(CHART_SCRATCH &scratch)
 {
     scratch.gathered = candidates;
     std::copy(std::begin(ids_seen), std::end(ids_seen), std::begin(scratch.gathered_ids));
+    scratch.listing_count = 0;
+    kept_listings = &scratch;
 }
 
 // A build gathers each listed player neither deleted nor a pitcher. Of a
@@ -279,8 +299,9 @@ bool DEPTH_CHART_BUILDER::gathered_still_holds(const CHART_SCRATCH &scratch)
 
 // What add_candidate leaves of each candidate, without weighing him again;
 // his value block copy is reset as it resets it.
-void DEPTH_CHART_BUILDER::run_gathered(const CHART_SCRATCH &scratch)
+void DEPTH_CHART_BUILDER::run_gathered(CHART_SCRATCH &scratch)
 {
+    kept_listings = &scratch;
     candidates = scratch.gathered;
     std::copy(std::begin(scratch.gathered_ids), std::end(scratch.gathered_ids), std::begin(ids_seen));
     for (const CANDIDATE &candidate : candidates)
@@ -370,6 +391,12 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
         if (candidate.rating[position] > GOOD_RATING)
             candidate.good = static_cast<uint16_t>(candidate.good | 1u << position);
+    for (int position = DEPTH_CHART_BUILDER_FIRST_BASE; position <= DH; ++position) {
+        const int rating = candidate.rating[position];
+        candidate.aligned[position] = position == DH || rating > 0
+                                          ? static_cast<int16_t>(round_to_int(rating * DEFENSIVE_WEIGHT[position]))
+                                          : ALIGNMENT_NOT_ALLOWED;
+    }
 }
 
 // The chart is empty: every starter entry holds id 0, which names a
@@ -438,9 +465,10 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
 // the place settling ties the order is strict, so the sort would not move it.
 void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
+    int16_t PLAYER_VALUES::*const member = player_value_member(field);
     bool is_in_order = true;
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i]->sort_key = player_value_sort_key(*order[i]->player, field);
+        order[i]->sort_key = player_value_sort_key(*order[i]->player, member);
         order[i]->place_before_sort = i;
         is_in_order = is_in_order && (i == 0 || order[i - 1]->sort_key <= order[i]->sort_key);
     }
@@ -449,6 +477,32 @@ void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
     std::sort(order.begin(), order.end(), [](const CANDIDATE *a, const CANDIDATE *b) {
         return a->sort_key != b->sort_key ? a->sort_key < b->sort_key : a->place_before_sort < b->place_before_sort;
     });
+}
+
+void DEPTH_CHART_BUILDER::sort_as_listed()
+{
+    const PLAYER_VALUE_FIELD field = listing_field(is_affiliate || is_feeder());
+    if (!kept_listings) {
+        sort_by(field);
+        return;
+    }
+    CHART_SCRATCH &kept = *kept_listings;
+    for (size_t i = 0; i < kept.listing_count; ++i) {
+        const CHART_SCRATCH::LISTING &listing = kept.listings[i];
+        if (listing.field != field || listing.places.size() != order.size())
+            continue;
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = &candidates[listing.places[k]];
+        return;
+    }
+    sort_by(field);
+    if (kept.listing_count == std::size(kept.listings))
+        return;
+    CHART_SCRATCH::LISTING &listing = kept.listings[kept.listing_count++];
+    listing.field = field;
+    listing.places.resize(order.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        listing.places[k] = static_cast<uint32_t>(order[k] - candidates.data());
 }
 
 void DEPTH_CHART_BUILDER::rank_candidates()
@@ -647,14 +701,17 @@ void DEPTH_CHART_BUILDER::align_fielders()
     ALIGNMENT_TABLE table;
     table.count = count;
     for (int i = 0; i < count; ++i) {
+        const int16_t *aligned = players[i]->aligned + DEPTH_CHART_BUILDER_FIRST_BASE;
         const int force = forced_position(*players[i]->player);
-        for (int j = 0; j < count; ++j) {
-            const int position = DEPTH_CHART_BUILDER_FIRST_BASE + j;
-            const int rating = players[i]->rating[position];
-            const bool allowed = (force == 0 || force == position) && (position == DH || rating > 0);
-            table.scores[i][j] =
-                allowed ? static_cast<int16_t>(round_to_int(rating * DEFENSIVE_WEIGHT[position])) : ALIGNMENT_NOT_ALLOWED;
+        if (force == 0) {
+            std::copy(aligned, aligned + count, table.scores[i]);
+            continue;
         }
+        // A forced player is allowed at his own position only.
+        std::fill(table.scores[i], table.scores[i] + count, ALIGNMENT_NOT_ALLOWED);
+        const int own = force - DEPTH_CHART_BUILDER_FIRST_BASE;
+        if (own >= 0 && own < count)
+            table.scores[i][own] = aligned[own];
     }
     int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
     if (kept_best_alignment(table, positions) <= 0)

@@ -170,15 +170,16 @@ int lineups_blended(int versus_right, int versus_left, bool right)
 // block, its marks, his best position's cache and his totals), so a kept
 // line is the line projecting again would give. The list is kept between
 // builds and lent to one at a time: a fresh set of 36 lines cost more to
-// clear than most builds project.
+// clear than most builds project. A hand's players (those of its two kinds)
+// are looked for in a list of their own, apart from their lines, whose
+// totals are large.
 struct KEPT_PROJECTIONS {
-    struct LINE {
-        const PLAYER *player = nullptr;
-        bool right = false;
-        BATTING_STATS totals;
+    static constexpr size_t LINES_A_HAND = LINEUP_KINDS / 2 * LINEUP_SPOTS;
+    struct HAND {
+        const PLAYER *players[LINES_A_HAND];   // the first lines.size() are held
+        std::vector<BATTING_STATS> lines;
     };
-    static constexpr size_t MOST_LINES = LINEUP_KINDS * LINEUP_SPOTS;
-    std::vector<LINE> lines;
+    HAND hands[2];   // against a left-hander, a right-hander
     bool lent = false;
 };
 
@@ -186,16 +187,18 @@ KEPT_PROJECTIONS *kept_projections = nullptr;   // set while build_lineups runs
 
 void project_for_lineup(PLAYER &player, bool right, bool traditional)
 {
-    KEPT_PROJECTIONS *kept = kept_projections;
-    if (kept)
-        for (const KEPT_PROJECTIONS::LINE &line : kept->lines)
-            if (line.player == &player && line.right == right) {
-                player.batting_totals = line.totals;
-                return;
-            }
+    KEPT_PROJECTIONS::HAND *hand = kept_projections ? &kept_projections->hands[right ? 1 : 0] : nullptr;
+    const size_t held = hand ? hand->lines.size() : 0;
+    for (size_t i = 0; i < held; ++i)
+        if (hand->players[i] == &player) {
+            player.batting_totals = hand->lines[i];
+            return;
+        }
     player.project_batting_line(right ? PITCHER_HAND_RIGHT : PITCHER_HAND_LEFT, traditional);
-    if (kept && kept->lines.size() < KEPT_PROJECTIONS::MOST_LINES)
-        kept->lines.push_back({&player, right, player.batting_totals});
+    if (hand && held < KEPT_PROJECTIONS::LINES_A_HAND) {
+        hand->players[held] = &player;
+        hand->lines.push_back(player.batting_totals);
+    }
 }
 
 } // namespace
@@ -264,7 +267,8 @@ bool TEAM::build_lineups()
     static KEPT_PROJECTIONS kept_lines;
     SCRATCH_LOAN<KEPT_PROJECTIONS> loan(kept_lines);   // the kept lines, else this build's own
     KEPT_PROJECTIONS &kept = loan.get();
-    kept.lines.clear();
+    for (KEPT_PROJECTIONS::HAND &hand : kept.hands)
+        hand.lines.clear();
     KEPT_PROJECTIONS *const outer = std::exchange(kept_projections, &kept);
     bool all_built = true;
     for (int kind = 0; kind < LINEUP_KINDS; ++kind)

@@ -17,11 +17,13 @@ namespace {
 
 // The staff slots a coach may hold, in the order of the staff lists.
 
+// Every slot is written, the ones kept with their own id: a loop with no
+// branch, which the compiler does a few slots at a time, where a look and a
+// store a slot walked the 200 slots of each list one by one.
 template <size_t N, typename GONE> void clear_ids(int32_t (&slots)[N], GONE gone)
 {
     for (int32_t &slot : slots)
-        if (gone(slot))
-            slot = 0;
+        slot = gone(slot) ? 0 : slot;
 }
 
 template <typename GONE> void clear_lineup_ids(TEAM *team, GONE gone)

@@ -443,6 +443,45 @@ TEST(SelectionPool, KeysOfEverySpanSortAsTheComparison)
     }
 }
 
+// The id order under the keys' orders, over ids of every span: one id for
+// all, a few across zero, spans at the edge of 16 bits (counted) and just
+// past it (compared), near the top of the range; few keys, so the ids
+// decide most places, and a player listed twice keeps the order he was
+// added in.
+TEST(SelectionPool, IdsOfEverySpanSortAsTheComparison)
+{
+    int16_t SELECTION_ENTRY::*const keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+    struct IDS_SPAN {
+        int32_t base;
+        uint32_t width;   // ids taken from the base on
+    };
+    const IDS_SPAN cases[] = {{7, 1}, {-3, 7}, {1000, 65536}, {1000, 65537}, {INT32_MAX - 300, 301}};
+    std::mt19937 random(1949);
+    for (const size_t size : {97, 300}) {
+        for (const IDS_SPAN &span : cases) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", ids from " << span.base << ", " << span.width);
+            std::vector<SELECTION_ENTRY> entries;
+            SELECTION_POOL pool;
+            for (size_t i = 0; i < size; ++i) {
+                // The span's ends are taken for sure by the first two.
+                const uint32_t step = i == 0 ? 0 : i == 1 ? span.width - 1 : static_cast<uint32_t>(random() % span.width);
+                SELECTION_ENTRY entry = hitter(static_cast<int32_t>(static_cast<int64_t>(span.base) + step),
+                                               SLOT_CATCHER, static_cast<int16_t>(random() % 3));
+                entry.pitching_key = static_cast<int16_t>(random() % 2);
+                entry.vs_left_key = 0;
+                entry.hitting_key = static_cast<int16_t>(random() % 700);
+                entries.push_back(entry);
+                pool.add(entry);
+            }
+            pool.sort();
+            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
+                    << "order " << kind;
+        }
+    }
+}
+
 // A batch added at once gives the orders of its entries added one by one,
 // in a sorted pool and in one not yet sorted: ties on key and id between
 // old and new and within the batch, a player listed twice, batches placed

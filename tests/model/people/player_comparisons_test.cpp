@@ -13,6 +13,7 @@
 #include "model/leagues/player_league_leader.h"
 #include "model/people/person_name.h"
 #include "model/people/player.h"
+#include "model/people/player_value_sort_key.h"
 #include "model/people/statistic_codes.h"
 
 namespace {
@@ -230,8 +231,8 @@ TEST_F(PlayerComparisons, TheValueKeyOrdersAsTheValueComparison)
         for (const auto &a : players)
             for (const auto &b : players) {
                 const int compared = compare_players_by_value(a.get(), b.get(), field, false);
-                const uint64_t key_a = player_value_sort_key(*a, field);
-                const uint64_t key_b = player_value_sort_key(*b, field);
+                const uint64_t key_a = player_value_sort_key(*a, player_value_member(field));
+                const uint64_t key_b = player_value_sort_key(*b, player_value_member(field));
                 EXPECT_EQ(compared < 0, key_a < key_b) << a->player_id << " against " << b->player_id;
                 EXPECT_EQ(compared == 0, key_a == key_b) << a->player_id << " against " << b->player_id;
             }

@@ -305,6 +305,30 @@ TEST_F(TeamLineups, GhostAffiliatesKeepEmptyPositionsAndNoBackups)
     EXPECT_NE(club().depth_chart[0][7].backups[0].player_id, 0);
 }
 
+// A refresh's kinds list their candidates once a field, and the next
+// refresh lists them afresh: between the two the values turned. A ghost
+// affiliate keeps its charts as the listing made them (its empty positions
+// end the build before the alignment and the upgrades after it).
+TEST_F(TeamLineups, ARefreshListsItsCandidatesAfreshAfterTheValuesTurned)
+{
+    league->allow_ghost_players = 1;
+    club().parent_team_id = EAST_RIVAL;
+    PLAYER &first = fielder(7, {7}, 80, 200, true);
+    PLAYER &second = fielder(7, {7}, 70, 200, true);
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        set_values(first, turned ? 70 : 80);
+        set_values(second, turned ? 80 : 70);
+        club().compute_best_lineups();
+        const int32_t better = (turned ? second : first).player_id;
+        const int32_t other = (turned ? first : second).player_id;
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind) {
+            EXPECT_EQ(starter(kind, 7), better) << kind;
+            EXPECT_EQ(starter(kind, 8), other) << kind;
+        }
+    }
+}
+
 TEST_F(TeamLineups, DepthChartEditsKeepOneStarterPlace)
 {
     const int32_t a = fielder(6, {6}, 90).player_id;
