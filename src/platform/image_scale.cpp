@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/image.h"
@@ -176,6 +178,41 @@ struct COLUMN_SPAN {
     int begin = 0, end = 0;
 };
 
+// Pixels [first, last) of a row of width pixels paired (pixel k with k + 1,
+// as pixel_pair_lanes pairs them; the last with none) into lanes, so that
+// an output is a multiply-add of each of its tap pairs. A few past last may
+// be paired too.
+void pair_row(const uint32_t *source, int width, int first, int last, PAIR *lanes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int k = first;
+    // Four pixels and the four after the first give the pairs of four.
+    for (; k < last && k + 5 <= width; k += 4) {
+        const __m128i from_k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+        const __m128i from_next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k + 1));
+        const __m128i low = _mm_unpacklo_epi8(from_k, from_next), high = _mm_unpackhi_epi8(from_k, from_next);
+        lanes[k].weights = _mm_unpacklo_epi8(low, zero);
+        lanes[k + 1].weights = _mm_unpackhi_epi8(low, zero);
+        lanes[k + 2].weights = _mm_unpacklo_epi8(high, zero);
+        lanes[k + 3].weights = _mm_unpackhi_epi8(high, zero);
+    }
+    // Four pixels give the pairs of the first two.
+    for (; k < last && k + 4 <= width; k += 2) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+        const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
+        lanes[k].weights = _mm_unpacklo_epi8(paired, zero);
+        lanes[k + 1].weights = _mm_unpackhi_epi8(paired, zero);
+    }
+    for (; k < last; ++k)
+        lanes[k].weights = pixel_pair_lanes(source[k], k + 1 < width ? source[k + 1] : 0);
+}
+
+// A row's colours at either end and the lengths of their runs there.
+struct ROW_ENDS {
+    uint32_t left = 0, right = 0;
+    int lead = 0, trail = 0;
+};
+
 // The two passes of the filtered resize with 16-bit weights. Each output
 // sample is worked out from its own taps alone, the same integers whatever
 // else is made, so a pass may make any columns of a row and leave the rest.
@@ -221,36 +258,26 @@ public:
     {
         if (span.begin >= span.end)
             return;
-        // The row's pixels paired once for all its outputs (pixel k with
-        // k + 1, as pixel_pair_lanes pairs them; the last with none), so
-        // that an output is a multiply-add of each of its tap pairs.
-        const int first = lanes_from[static_cast<size_t>(span.begin)];
-        const int last = lanes_to[static_cast<size_t>(span.end) - 1];
-        const __m128i zero = _mm_setzero_si128();
-        int k = first;
-        // Four pixels and the four after the first give the pairs of four.
-        for (; k < last && k + 5 <= old_width; k += 4) {
-            const __m128i from_k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
-            const __m128i from_next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k + 1));
-            const __m128i low = _mm_unpacklo_epi8(from_k, from_next), high = _mm_unpackhi_epi8(from_k, from_next);
-            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(low, zero);
-            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(low, zero);
-            lanes[static_cast<size_t>(k) + 2].weights = _mm_unpacklo_epi8(high, zero);
-            lanes[static_cast<size_t>(k) + 3].weights = _mm_unpackhi_epi8(high, zero);
-        }
-        // Four pixels give the pairs of the first two.
-        for (; k < last && k + 4 <= old_width; k += 2) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
-            const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
-            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(paired, zero);
-            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(paired, zero);
-        }
-        for (; k < last; ++k)
-            lanes[static_cast<size_t>(k)].weights = pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
+        // The row's pixels paired once for all its outputs.
+        const COLUMN_SPAN taken = pixels_taken(span);
+        pair_row(source, old_width, taken.begin, taken.end, lanes.data());
+        across_paired_row(lanes.data(), span, target);
+    }
+
+    // The source pixels the outputs of span take.
+    COLUMN_SPAN pixels_taken(COLUMN_SPAN span) const
+    {
+        return {lanes_from[static_cast<size_t>(span.begin)], lanes_to[static_cast<size_t>(span.end) - 1]};
+    }
+
+    // Columns span (not empty) of a row into target from its pixel pairs,
+    // those of the pixels its outputs take.
+    void across_paired_row(const PAIR *row_lanes, COLUMN_SPAN span, uint32_t *target)
+    {
         const PAIR *pair = across_pairs.data() + pair_start[static_cast<size_t>(span.begin)];
         for (int x = span.begin; x < span.end; ++x) {
             // A tap pair's second past the row has weight 0.
-            const PAIR *lane = lanes.data() + across.first[x];
+            const PAIR *lane = row_lanes + across.first[x];
             const int count = pair_start[static_cast<size_t>(x) + 1] - pair_start[static_cast<size_t>(x)];
             __m128i sums = _mm_madd_epi16(lane[0].weights, pair[0].weights);
             // A picture's crop takes two or three pairs: those without a loop.
@@ -271,17 +298,32 @@ public:
     // Row y's runs are kept for down_whole_row.
     void across_whole_row(const uint32_t *source, int y, uint32_t *target)
     {
-        const uint32_t left = source[0], right = source[old_width - 1];
-        const int lead = same_from_start(source, old_width, left);
-        const int trail = same_from_end(source, old_width, right);
-        const int begin = run_outputs_from_start[static_cast<size_t>(lead)];
-        const int end = std::max(begin, run_outputs_from_end[static_cast<size_t>(trail)]);
-        std::fill(target, target + begin, left);
-        std::fill(target + end, target + new_width, right);
-        across_row(source, {begin, end}, target);
+        across_whole_row(row_ends(source, old_width), y, target, [&](COLUMN_SPAN taken) {
+            pair_row(source, old_width, taken.begin, taken.end, lanes.data());
+            return lanes.data();
+        });
+    }
+
+    // The same for a row whose ends are known, its pixel pairs from
+    // paired(the pixels taken): those of several resizes of one row.
+    template <typename PAIRED>
+    void across_whole_row(const ROW_ENDS &ends, int y, uint32_t *target, PAIRED paired)
+    {
+        const int begin = run_outputs_from_start[static_cast<size_t>(ends.lead)];
+        const int end = std::max(begin, run_outputs_from_end[static_cast<size_t>(ends.trail)]);
+        std::fill(target, target + begin, ends.left);
+        std::fill(target + end, target + new_width, ends.right);
+        if (begin < end)
+            across_paired_row(paired(pixels_taken({begin, end})), {begin, end}, target);
         if (runs.size() <= static_cast<size_t>(y))
             runs.resize(static_cast<size_t>(y) + 1);
-        runs[static_cast<size_t>(y)] = {left, right, begin, end};
+        runs[static_cast<size_t>(y)] = {ends.left, ends.right, begin, end};
+    }
+
+    static ROW_ENDS row_ends(const uint32_t *row, int width)
+    {
+        const uint32_t left = row[0], right = row[width - 1];
+        return {left, right, same_from_start(row, width, left), same_from_end(row, width, right)};
     }
 
     // The whole of output row y, after across_whole_row made every row: the
@@ -520,6 +562,92 @@ void IMAGE::resize(int16_t new_width, int16_t new_height, bool filter)
 void IMAGE::scale(int16_t new_width, int16_t new_height)
 {
     resize(new_width, new_height, !fast_image_scaling);
+}
+
+std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::span<const int16_t> sides)
+{
+    std::vector<std::unique_ptr<IMAGE>> copies;
+    copies.reserve(sides.size());
+#if defined(__SSE2__)
+    // A copy made on the paired path: its own tables (the kept ones may be
+    // replaced while the others are asked for) and its rows' place.
+    struct SIZED {
+        SIZED(const WEIGHT_TABLE &across_table, const WEIGHT_TABLE &down_table, int old_width, IMAGE *made,
+              size_t rows_from)
+            : across(across_table), down(down_table), resample(across, down, old_width, made->width), image(made),
+              rows_at(rows_from)
+        {
+        }
+        WEIGHT_TABLE across, down;
+        PAIRED_RESAMPLE resample;
+        IMAGE *image;
+        size_t rows_at;   // its first-pass rows' first sample in the rows
+    };
+    std::vector<std::unique_ptr<SIZED>> paired;
+    const int old_width = picture.width, old_height = picture.height;
+    const bool has_picture = picture.has_pixels() && old_width > 0 && old_height > 0;
+    size_t rows_count = 0;
+#endif
+    for (const int16_t side : sides) {
+        auto copy = std::make_unique<IMAGE>();
+#if defined(__SSE2__)
+        if (has_picture && side > 0 && (side != old_width || side != old_height)) {
+            const WEIGHT_TABLE &across = kept_filter_weights(old_width, side);
+            if (weights_fit_halves(across)) {
+                WEIGHT_TABLE across_copy = across;
+                const WEIGHT_TABLE &down = kept_filter_weights(old_height, side);
+                if (weights_fit_halves(down)) {
+                    copy->create_for_overwrite(side, side);
+                    paired.push_back(std::make_unique<SIZED>(across_copy, down, old_width, copy.get(), rows_count));
+                    rows_count += static_cast<size_t>(side) * static_cast<size_t>(old_height);
+                    copies.push_back(std::move(copy));
+                    continue;
+                }
+            }
+        }
+#endif
+        copy->copy(&picture);
+        copy->resize(side, side, true);
+        copies.push_back(std::move(copy));
+    }
+#if defined(__SSE2__)
+    if (paired.empty())
+        return copies;
+    // Each source row's ends found and its pixels paired once for every
+    // copy, the pairs grown to take what the next copy's outputs take.
+    std::vector<uint32_t> &rows = kept_rows(rows_count);
+    std::vector<PAIR> lanes(static_cast<size_t>(old_width));
+    for (int y = 0; y < old_height; ++y) {
+        const uint32_t *source = picture.pixel_address(picture.x, picture.y + y);
+        const ROW_ENDS ends = PAIRED_RESAMPLE::row_ends(source, old_width);
+        COLUMN_SPAN made;
+        const auto pairs_taking = [&](COLUMN_SPAN taken) {
+            if (made.begin >= made.end) {
+                pair_row(source, old_width, taken.begin, taken.end, lanes.data());
+                made = taken;
+            }
+            if (taken.begin < made.begin) {
+                pair_row(source, old_width, taken.begin, made.begin, lanes.data());
+                made.begin = taken.begin;
+            }
+            if (taken.end > made.end) {
+                pair_row(source, old_width, made.end, taken.end, lanes.data());
+                made.end = taken.end;
+            }
+            return static_cast<const PAIR *>(lanes.data());
+        };
+        for (const auto &sized : paired)
+            sized->resample.across_whole_row(
+                ends, y, rows.data() + sized->rows_at + static_cast<size_t>(y) * static_cast<size_t>(sized->image->width),
+                pairs_taking);
+    }
+    for (const auto &sized : paired) {
+        IMAGE &image = *sized->image;
+        for (int y = 0; y < image.height; ++y)
+            sized->resample.down_whole_row(rows.data() + sized->rows_at, y, image.pixel_address(image.x, image.y + y));
+    }
+#endif
+    return copies;
 }
 
 namespace {
