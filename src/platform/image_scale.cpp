@@ -220,8 +220,7 @@ class PAIRED_RESAMPLE {
 public:
     PAIRED_RESAMPLE(const WEIGHT_TABLE &across, const WEIGHT_TABLE &down, int old_width, int new_width)
         : across(across), down(down), old_width(old_width), new_width(new_width),
-          pair_start(static_cast<size_t>(new_width) + 1), lanes_from(static_cast<size_t>(new_width)),
-          lanes_to(static_cast<size_t>(new_width)), lanes(static_cast<size_t>(old_width))
+          lanes_from(static_cast<size_t>(new_width)), lanes_to(static_cast<size_t>(new_width))
     {
         // The pixels whose pairs columns from x on take, and those up to x.
         int first = old_width, last = 0;
@@ -229,15 +228,20 @@ public:
             lanes_from[static_cast<size_t>(x)] = first = std::min(first, across.first[x]);
         for (int x = 0; x < new_width; ++x)
             lanes_to[static_cast<size_t>(x)] = last = std::min(old_width, std::max(last, across.first[x] + across.count[x]));
-        // Each output column's weights paired once for all the rows.
+        // Each output column's weights paired once for all the rows, as
+        // many pairs for each as the most any takes: the pairs it does not
+        // take weigh 0, and its sums are the same integers.
+        for (int x = 0; x < new_width; ++x)
+            pairs_per_output = std::max(pairs_per_output, (across.count[x] + 1) / 2);
+        across_pairs.assign(static_cast<size_t>(new_width) * static_cast<size_t>(pairs_per_output), PAIR{});
         for (int x = 0; x < new_width; ++x) {
-            pair_start[static_cast<size_t>(x)] = static_cast<int>(across_pairs.size());
             const int32_t *w = across.weights.data() + across.offset[x];
             const int count = across.count[x];
+            PAIR *pair = across_pairs.data() + static_cast<size_t>(x) * static_cast<size_t>(pairs_per_output);
             for (int k = 0; k < count; k += 2)
-                across_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
+                *pair++ = {weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)};
         }
-        pair_start[static_cast<size_t>(new_width)] = static_cast<int>(across_pairs.size());
+        lanes.resize(lanes_room());
         // For a run of n pixels at the row's start (end): the outputs from
         // the first (up to the last) whose taps all lie in it.
         run_outputs_from_start.resize(static_cast<size_t>(old_width) + 1);
@@ -270,24 +274,40 @@ public:
         return {lanes_from[static_cast<size_t>(span.begin)], lanes_to[static_cast<size_t>(span.end) - 1]};
     }
 
-    // Columns span (not empty) of a row into target from its pixel pairs,
-    // those of the pixels its outputs take.
-    void across_paired_row(const PAIR *row_lanes, COLUMN_SPAN span, uint32_t *target)
+    // The pairs a row's pixels are paired into: the row's, and past it
+    // those an output's pairs of weight 0 reach, any pixels.
+    size_t lanes_room() const
     {
-        const PAIR *pair = across_pairs.data() + pair_start[static_cast<size_t>(span.begin)];
-        for (int x = span.begin; x < span.end; ++x) {
+        return static_cast<size_t>(old_width) + 2 * static_cast<size_t>(pairs_per_output);
+    }
+
+    // Columns span (not empty) of a row into target from its pixel pairs,
+    // those of the pixels its outputs take (lanes_room of them).
+    void across_paired_row(const PAIR *row_lanes, COLUMN_SPAN span, uint32_t *target) const
+    {
+        // The few pairs of the sizes pictures take, each without a loop.
+        switch (pairs_per_output) {
+        case 1: across_outputs<1>(row_lanes, span, target); break;
+        case 2: across_outputs<2>(row_lanes, span, target); break;
+        case 3: across_outputs<3>(row_lanes, span, target); break;
+        case 4: across_outputs<4>(row_lanes, span, target); break;
+        case 5: across_outputs<5>(row_lanes, span, target); break;
+        default: across_outputs<0>(row_lanes, span, target); break;
+        }
+    }
+
+    // across_paired_row with PAIRS pairs an output, or pairs_per_output
+    // when 0.
+    template <int PAIRS> void across_outputs(const PAIR *row_lanes, COLUMN_SPAN span, uint32_t *target) const
+    {
+        const size_t pairs = PAIRS ? static_cast<size_t>(PAIRS) : static_cast<size_t>(pairs_per_output);
+        const PAIR *pair = across_pairs.data() + static_cast<size_t>(span.begin) * pairs;
+        for (int x = span.begin; x < span.end; ++x, pair += pairs) {
             // A tap pair's second past the row has weight 0.
             const PAIR *lane = row_lanes + across.first[x];
-            const int count = pair_start[static_cast<size_t>(x) + 1] - pair_start[static_cast<size_t>(x)];
             __m128i sums = _mm_madd_epi16(lane[0].weights, pair[0].weights);
-            // A picture's crop takes two or three pairs: those without a loop.
-            if (count >= 2)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2].weights, pair[1].weights));
-            if (count >= 3)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[4].weights, pair[2].weights));
-            for (int n = 3; n < count; ++n)
+            for (size_t n = 1; n < pairs; ++n)
                 sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2 * n].weights, pair[n].weights));
-            pair += count;
             target[x] = fixed_pixel(sums);
         }
     }
@@ -435,8 +455,8 @@ private:
     int old_width, new_width;
     std::vector<ROW_RUNS> runs;       // each source row's, by across_whole_row
     std::vector<int> run_outputs_from_start, run_outputs_from_end;   // by a run's length
-    std::vector<PAIR> across_pairs;   // every output column's, in order
-    std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
+    int pairs_per_output = 1;
+    std::vector<PAIR> across_pairs;   // every output column's pairs_per_output, in order
     std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
     std::vector<PAIR> lanes;          // the row's pixel pairs
     std::vector<PAIR> down_pairs;     // the output row's
@@ -616,7 +636,10 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
     // Each source row's ends found and its pixels paired once for every
     // copy, the pairs grown to take what the next copy's outputs take.
     std::vector<uint32_t> &rows = kept_rows(rows_count);
-    std::vector<PAIR> lanes(static_cast<size_t>(old_width));
+    size_t lanes_room = 0;
+    for (const auto &sized : paired)
+        lanes_room = std::max(lanes_room, sized->resample.lanes_room());
+    std::vector<PAIR> lanes(lanes_room);
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = picture.pixel_address(picture.x, picture.y + y);
         const ROW_ENDS ends = PAIRED_RESAMPLE::row_ends(source, old_width);
