@@ -99,7 +99,8 @@ const WEIGHT_TABLE &kept_filter_weights(int source_size, int target_size)
 }
 
 // Room for the first pass's rows, kept between resizes: every sample is
-// written before it is read.
+// written before it is read, but those a pair of weight 0 takes, which may
+// be any.
 std::vector<uint32_t> &kept_rows(size_t count)
 {
     thread_local std::vector<uint32_t> rows;
@@ -242,6 +243,18 @@ public:
                 *pair++ = {weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)};
         }
         lanes.resize(lanes_room());
+        // Each output row's the same way, its pairs of weight 0 taking rows
+        // past its taps (rows_room has them).
+        for (int y = 0; y < static_cast<int>(down.count.size()); ++y)
+            down_pairs_per_output = std::max(down_pairs_per_output, (down.count[y] + 1) / 2);
+        down_pairs.assign(down.count.size() * static_cast<size_t>(down_pairs_per_output), PAIR{});
+        for (int y = 0; y < static_cast<int>(down.count.size()); ++y) {
+            const int32_t *w = down.weights.data() + down.offset[y];
+            const int count = down.count[y];
+            PAIR *pair = down_pairs.data() + static_cast<size_t>(y) * static_cast<size_t>(down_pairs_per_output);
+            for (int k = 0; k < count; k += 2)
+                *pair++ = {weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)};
+        }
         // For a run of n pixels at the row's start (end): the outputs from
         // the first (up to the last) whose taps all lie in it.
         run_outputs_from_start.resize(static_cast<size_t>(old_width) + 1);
@@ -365,33 +378,51 @@ public:
         down_row(rows, y, {begin, end}, target);
     }
 
-    // Columns span of output row y from the first pass's rows: four output
-    // pixels at a time, the same column of two rows interleaved for each
-    // pair of weights; the span's last few one at a time.
-    void down_row(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target)
+    // The first pass's samples for a source of old_height rows: its rows
+    // and those the second pass's pairs of weight 0 reach, any samples.
+    size_t rows_room(int old_height) const
     {
-        const int32_t *w = down.weights.data() + down.offset[y];
-        const int count = down.count[y];
-        down_pairs.clear();
-        for (int k = 0; k < count; k += 2)
-            down_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
-        const uint32_t *first_row = rows + static_cast<size_t>(down.first[y]) * static_cast<size_t>(new_width);
+        return static_cast<size_t>(new_width) * (static_cast<size_t>(old_height) + 2 * static_cast<size_t>(down_pairs_per_output));
+    }
+
+    // Columns span of output row y from the first pass's rows (rows_room
+    // of them): four output pixels at a time, the same column of two rows
+    // interleaved for each pair of weights; the span's last few one at a
+    // time.
+    void down_row(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target) const
+    {
+        // The few pairs of the sizes pictures take, each without a loop.
+        switch (down_pairs_per_output) {
+        case 1: down_outputs<1>(rows, y, span, target); break;
+        case 2: down_outputs<2>(rows, y, span, target); break;
+        case 3: down_outputs<3>(rows, y, span, target); break;
+        case 4: down_outputs<4>(rows, y, span, target); break;
+        case 5: down_outputs<5>(rows, y, span, target); break;
+        default: down_outputs<0>(rows, y, span, target); break;
+        }
+    }
+
+    // down_row with PAIRS pairs an output, or down_pairs_per_output when 0.
+    template <int PAIRS> void down_outputs(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target) const
+    {
+        const size_t pairs = PAIRS ? static_cast<size_t>(PAIRS) : static_cast<size_t>(down_pairs_per_output);
+        const PAIR *weights = down_pairs.data() + static_cast<size_t>(y) * pairs;
         const size_t stride = static_cast<size_t>(new_width);
+        const uint32_t *first_row = rows + static_cast<size_t>(down.first[y]) * stride;
         const __m128i zero = _mm_setzero_si128();
         int x = span.begin;
         for (; x + 4 <= span.end; x += 4) {
             __m128i sums[4] = {zero, zero, zero, zero};
             const uint32_t *upper = first_row + x;
-            for (int k = 0; k < count; k += 2, upper += 2 * stride) {
+            for (size_t n = 0; n < pairs; ++n, upper += 2 * stride) {
                 const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper));
-                const __m128i bottom =
-                    k + 1 < count ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride)) : zero;
-                const __m128i weights = down_pairs[static_cast<size_t>(k / 2)].weights;
+                const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride));
+                const __m128i weight = weights[n].weights;
                 const __m128i low = _mm_unpacklo_epi8(top, bottom), high = _mm_unpackhi_epi8(top, bottom);
-                sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
-                sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
-                sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
-                sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
+                sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weight));
+                sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weight));
+                sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weight));
+                sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weight));
             }
             const __m128i half = _mm_set1_epi32(WEIGHT_ONE / 2);
             __m128i values[4];
@@ -404,14 +435,9 @@ public:
         }
         for (; x < span.end; ++x) {
             const uint32_t *upper = first_row + x;
-            __m128i sums = _mm_setzero_si128();
-            int k = 0;
-            for (; k + 2 <= count; k += 2, upper += 2 * stride)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]),
-                                                          down_pairs[static_cast<size_t>(k / 2)].weights));
-            if (k < count)
-                sums = _mm_add_epi32(
-                    sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], 0), down_pairs[static_cast<size_t>(k / 2)].weights));
+            __m128i sums = zero;
+            for (size_t n = 0; n < pairs; ++n, upper += 2 * stride)
+                sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]), weights[n].weights));
             target[x] = fixed_pixel(sums);
         }
     }
@@ -459,7 +485,8 @@ private:
     std::vector<PAIR> across_pairs;   // every output column's pairs_per_output, in order
     std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
     std::vector<PAIR> lanes;          // the row's pixel pairs
-    std::vector<PAIR> down_pairs;     // the output row's
+    int down_pairs_per_output = 1;
+    std::vector<PAIR> down_pairs;     // every output row's down_pairs_per_output, in order
 };
 #endif
 
@@ -469,10 +496,10 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
     const int new_width = image->width, new_height = image->height;
     const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
     const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
-    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
 #if defined(__SSE2__)
     if (weights_fit_halves(across) && weights_fit_halves(down)) {
         PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+        std::vector<uint32_t> &rows = kept_rows(resample.rows_room(old_height));
         for (int y = 0; y < old_height; ++y)
             resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, y,
                                       rows.data() + static_cast<size_t>(y) * new_width);
@@ -481,6 +508,7 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
         return;
     }
 #endif
+    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
         uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
@@ -635,7 +663,12 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
         return copies;
     // Each source row's ends found and its pixels paired once for every
     // copy, the pairs grown to take what the next copy's outputs take.
-    std::vector<uint32_t> &rows = kept_rows(rows_count);
+    // The last copy's rows are followed by the rows its second pass's pairs
+    // of weight 0 reach; each other's by the next copy's.
+    size_t rows_past = 0;
+    for (const auto &sized : paired)
+        rows_past = std::max(rows_past, sized->resample.rows_room(old_height) - static_cast<size_t>(sized->image->width) * static_cast<size_t>(old_height));
+    std::vector<uint32_t> &rows = kept_rows(rows_count + rows_past);
     size_t lanes_room = 0;
     for (const auto &sized : paired)
         lanes_room = std::max(lanes_room, sized->resample.lanes_room());
@@ -776,8 +809,8 @@ bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE 
     resized->copy(&unchanged_resized);
     if (!resized->has_pixels())
         return true;
-    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
     PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+    std::vector<uint32_t> &rows = kept_rows(resample.rows_room(old_height));
     for (int y = 0; y < old_height; ++y)
         resample.across_row(changed.pixel_address(changed.x, changed.y + y), needed[static_cast<size_t>(y)],
                             rows.data() + static_cast<size_t>(y) * new_width);
