@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -488,17 +489,52 @@ private:
     int down_pairs_per_output = 1;
     std::vector<PAIR> down_pairs;     // every output row's down_pairs_per_output, in order
 };
+
+// A paired resize of one picture size to another: its own tables (kept
+// ones are replaced as others are asked for) and, when their weights fit
+// the pairs, the resample made from them.
+struct RESAMPLE_PLAN {
+    RESAMPLE_PLAN(int old_width, int old_height, int new_width, int new_height)
+        : old_width(old_width), old_height(old_height), new_width(new_width), new_height(new_height),
+          across(kept_filter_weights(old_width, new_width)), down(kept_filter_weights(old_height, new_height))
+    {
+        if (weights_fit_halves(across) && weights_fit_halves(down))
+            resample.emplace(across, down, old_width, new_width);
+    }
+    int old_width, old_height, new_width, new_height;
+    WEIGHT_TABLE across, down;
+    std::optional<PAIRED_RESAMPLE> resample;
+};
+
+// The plans of the last sizes asked for: a plan depends on the four sizes
+// alone, and a year's pictures come in a few (a new league's logos in
+// seven, each some two hundred times). A plan handed out stays while its
+// holder keeps it. Holders of one plan share its resample's room: what
+// it keeps of a source row is the same for each of them.
+std::shared_ptr<RESAMPLE_PLAN> kept_plan(int old_width, int old_height, int new_width, int new_height)
+{
+    constexpr size_t KEPT_COUNT = 8;
+    thread_local std::array<std::shared_ptr<RESAMPLE_PLAN>, KEPT_COUNT> kept;
+    thread_local size_t next = 0;
+    for (const std::shared_ptr<RESAMPLE_PLAN> &plan : kept)
+        if (plan && plan->old_width == old_width && plan->old_height == old_height && plan->new_width == new_width
+            && plan->new_height == new_height)
+            return plan;
+    std::shared_ptr<RESAMPLE_PLAN> &slot = kept[next];
+    next = (next + 1) % KEPT_COUNT;
+    slot = std::make_shared<RESAMPLE_PLAN>(old_width, old_height, new_width, new_height);
+    return slot;
+}
 #endif
 
 void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_width,
                        int old_height, IMAGE *image)
 {
     const int new_width = image->width, new_height = image->height;
-    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
-    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
 #if defined(__SSE2__)
-    if (weights_fit_halves(across) && weights_fit_halves(down)) {
-        PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+    const std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, new_width, new_height);
+    if (plan->resample) {
+        PAIRED_RESAMPLE &resample = *plan->resample;
         std::vector<uint32_t> &rows = kept_rows(resample.rows_room(old_height));
         for (int y = 0; y < old_height; ++y)
             resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, y,
@@ -508,6 +544,8 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
         return;
     }
 #endif
+    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
+    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
     std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
@@ -617,21 +655,14 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
     std::vector<std::unique_ptr<IMAGE>> copies;
     copies.reserve(sides.size());
 #if defined(__SSE2__)
-    // A copy made on the paired path: its own tables (the kept ones may be
-    // replaced while the others are asked for) and its rows' place.
+    // A copy made on the paired path: its plan and its rows' place.
     struct SIZED {
-        SIZED(const WEIGHT_TABLE &across_table, const WEIGHT_TABLE &down_table, int old_width, IMAGE *made,
-              size_t rows_from)
-            : across(across_table), down(down_table), resample(across, down, old_width, made->width), image(made),
-              rows_at(rows_from)
-        {
-        }
-        WEIGHT_TABLE across, down;
-        PAIRED_RESAMPLE resample;
+        std::shared_ptr<RESAMPLE_PLAN> plan;
+        PAIRED_RESAMPLE &resample;
         IMAGE *image;
         size_t rows_at;   // its first-pass rows' first sample in the rows
     };
-    std::vector<std::unique_ptr<SIZED>> paired;
+    std::vector<SIZED> paired;
     const int old_width = picture.width, old_height = picture.height;
     const bool has_picture = picture.has_pixels() && old_width > 0 && old_height > 0;
     size_t rows_count = 0;
@@ -640,17 +671,14 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
         auto copy = std::make_unique<IMAGE>();
 #if defined(__SSE2__)
         if (has_picture && side > 0 && (side != old_width || side != old_height)) {
-            const WEIGHT_TABLE &across = kept_filter_weights(old_width, side);
-            if (weights_fit_halves(across)) {
-                WEIGHT_TABLE across_copy = across;
-                const WEIGHT_TABLE &down = kept_filter_weights(old_height, side);
-                if (weights_fit_halves(down)) {
-                    copy->create_for_overwrite(side, side);
-                    paired.push_back(std::make_unique<SIZED>(across_copy, down, old_width, copy.get(), rows_count));
-                    rows_count += static_cast<size_t>(side) * static_cast<size_t>(old_height);
-                    copies.push_back(std::move(copy));
-                    continue;
-                }
+            std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, side, side);
+            if (plan->resample) {
+                copy->create_for_overwrite(side, side);
+                PAIRED_RESAMPLE &resample = *plan->resample;
+                paired.push_back({std::move(plan), resample, copy.get(), rows_count});
+                rows_count += static_cast<size_t>(side) * static_cast<size_t>(old_height);
+                copies.push_back(std::move(copy));
+                continue;
             }
         }
 #endif
@@ -666,12 +694,13 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
     // The last copy's rows are followed by the rows its second pass's pairs
     // of weight 0 reach; each other's by the next copy's.
     size_t rows_past = 0;
-    for (const auto &sized : paired)
-        rows_past = std::max(rows_past, sized->resample.rows_room(old_height) - static_cast<size_t>(sized->image->width) * static_cast<size_t>(old_height));
+    for (const SIZED &sized : paired)
+        rows_past = std::max(rows_past, sized.resample.rows_room(old_height)
+                                            - static_cast<size_t>(sized.image->width) * static_cast<size_t>(old_height));
     std::vector<uint32_t> &rows = kept_rows(rows_count + rows_past);
     size_t lanes_room = 0;
-    for (const auto &sized : paired)
-        lanes_room = std::max(lanes_room, sized->resample.lanes_room());
+    for (const SIZED &sized : paired)
+        lanes_room = std::max(lanes_room, sized.resample.lanes_room());
     std::vector<PAIR> lanes(lanes_room);
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = picture.pixel_address(picture.x, picture.y + y);
@@ -692,15 +721,15 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
             }
             return static_cast<const PAIR *>(lanes.data());
         };
-        for (const auto &sized : paired)
-            sized->resample.across_whole_row(
-                ends, y, rows.data() + sized->rows_at + static_cast<size_t>(y) * static_cast<size_t>(sized->image->width),
+        for (const SIZED &sized : paired)
+            sized.resample.across_whole_row(
+                ends, y, rows.data() + sized.rows_at + static_cast<size_t>(y) * static_cast<size_t>(sized.image->width),
                 pairs_taking);
     }
-    for (const auto &sized : paired) {
-        IMAGE &image = *sized->image;
+    for (const SIZED &sized : paired) {
+        IMAGE &image = *sized.image;
         for (int y = 0; y < image.height; ++y)
-            sized->resample.down_whole_row(rows.data() + sized->rows_at, y, image.pixel_address(image.x, image.y + y));
+            sized.resample.down_whole_row(rows.data() + sized.rows_at, y, image.pixel_address(image.x, image.y + y));
     }
 #endif
     return copies;
@@ -782,10 +811,10 @@ bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE 
 {
     const int old_width = changed.width, old_height = changed.height;
     const int new_width = unchanged_resized.width, new_height = unchanged_resized.height;
-    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
-    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
-    if (!weights_fit_halves(across) || !weights_fit_halves(down))
+    const std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, new_width, new_height);
+    if (!plan->resample)
         return false;
+    const WEIGHT_TABLE &across = plan->across, &down = plan->down;
     // Each output row's outputs to make again: those whose taps, across and
     // down, reach a source pixel that differs.
     std::vector<COLUMN_SPAN> changed_columns(static_cast<size_t>(old_height));
@@ -809,7 +838,7 @@ bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE 
     resized->copy(&unchanged_resized);
     if (!resized->has_pixels())
         return true;
-    PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+    PAIRED_RESAMPLE &resample = *plan->resample;
     std::vector<uint32_t> &rows = kept_rows(resample.rows_room(old_height));
     for (int y = 0; y < old_height; ++y)
         resample.across_row(changed.pixel_address(changed.x, changed.y + y), needed[static_cast<size_t>(y)],
