@@ -383,7 +383,8 @@ public:
     // and those the second pass's pairs of weight 0 reach, any samples.
     size_t rows_room(int old_height) const
     {
-        return static_cast<size_t>(new_width) * (static_cast<size_t>(old_height) + 2 * static_cast<size_t>(down_pairs_per_output));
+        return static_cast<size_t>(new_width)
+               * (static_cast<size_t>(old_height) + 2 * static_cast<size_t>(down_pairs_per_output));
     }
 
     // Columns span of output row y from the first pass's rows (rows_room
@@ -438,7 +439,8 @@ public:
             const uint32_t *upper = first_row + x;
             __m128i sums = zero;
             for (size_t n = 0; n < pairs; ++n, upper += 2 * stride)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]), weights[n].weights));
+                sums = _mm_add_epi32(sums,
+                                     _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]), weights[n].weights));
             target[x] = fixed_pixel(sums);
         }
     }
@@ -673,10 +675,14 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
         if (has_picture && side > 0 && (side != old_width || side != old_height)) {
             std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, side, side);
             if (plan->resample) {
+                // A block that cannot be made leaves the copy empty, as a
+                // resize that cannot make one leaves it.
                 copy->create_for_overwrite(side, side);
-                PAIRED_RESAMPLE &resample = *plan->resample;
-                paired.push_back({std::move(plan), resample, copy.get(), rows_count});
-                rows_count += static_cast<size_t>(side) * static_cast<size_t>(old_height);
+                if (copy->has_pixels()) {
+                    PAIRED_RESAMPLE &resample = *plan->resample;
+                    paired.push_back({std::move(plan), resample, copy.get(), rows_count});
+                    rows_count += static_cast<size_t>(side) * static_cast<size_t>(old_height);
+                }
                 copies.push_back(std::move(copy));
                 continue;
             }
@@ -694,9 +700,10 @@ std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::sp
     // The last copy's rows are followed by the rows its second pass's pairs
     // of weight 0 reach; each other's by the next copy's.
     size_t rows_past = 0;
-    for (const SIZED &sized : paired)
-        rows_past = std::max(rows_past, sized.resample.rows_room(old_height)
-                                            - static_cast<size_t>(sized.image->width) * static_cast<size_t>(old_height));
+    for (const SIZED &sized : paired) {
+        const size_t own = static_cast<size_t>(sized.image->width) * static_cast<size_t>(old_height);
+        rows_past = std::max(rows_past, sized.resample.rows_room(old_height) - own);
+    }
     std::vector<uint32_t> &rows = kept_rows(rows_count + rows_past);
     size_t lanes_room = 0;
     for (const SIZED &sized : paired)
