@@ -1364,10 +1364,14 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, st
         return false;
     names->clear();
     // A prefix ignoring case, the usual ask, is compared with no measuring
-    // of either text.
+    // of either text; first bytes differing in more than the case bit (the
+    // program keeps the C locale) differ ignoring case, as most names of a
+    // large folder differ from the pattern, and need no call.
     const auto matches = [match_mode](std::string_view name, const std::string &pattern) {
         if (match_mode == MATCH_BEGINS_WITH_IGNORE_CASE)
-            return name.size() >= pattern.size() && strncasecmp(name.data(), pattern.c_str(), pattern.size()) == 0;
+            return name.size() >= pattern.size()
+                   && (pattern.empty() || ((name[0] ^ pattern[0]) & ~0x20) == 0)
+                   && strncasecmp(name.data(), pattern.c_str(), pattern.size()) == 0;
         return name_matches_pattern(name.data(), pattern.c_str(), match_mode);
     };
     const auto keep = [&](std::string_view name) {

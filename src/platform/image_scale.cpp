@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/image.h"
@@ -97,7 +100,8 @@ const WEIGHT_TABLE &kept_filter_weights(int source_size, int target_size)
 }
 
 // Room for the first pass's rows, kept between resizes: every sample is
-// written before it is read.
+// written before it is read, but those a pair of weight 0 takes, which may
+// be any.
 std::vector<uint32_t> &kept_rows(size_t count)
 {
     thread_local std::vector<uint32_t> rows;
@@ -176,6 +180,41 @@ struct COLUMN_SPAN {
     int begin = 0, end = 0;
 };
 
+// Pixels [first, last) of a row of width pixels paired (pixel k with k + 1,
+// as pixel_pair_lanes pairs them; the last with none) into lanes, so that
+// an output is a multiply-add of each of its tap pairs. A few past last may
+// be paired too.
+void pair_row(const uint32_t *source, int width, int first, int last, PAIR *lanes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int k = first;
+    // Four pixels and the four after the first give the pairs of four.
+    for (; k < last && k + 5 <= width; k += 4) {
+        const __m128i from_k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+        const __m128i from_next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k + 1));
+        const __m128i low = _mm_unpacklo_epi8(from_k, from_next), high = _mm_unpackhi_epi8(from_k, from_next);
+        lanes[k].weights = _mm_unpacklo_epi8(low, zero);
+        lanes[k + 1].weights = _mm_unpackhi_epi8(low, zero);
+        lanes[k + 2].weights = _mm_unpacklo_epi8(high, zero);
+        lanes[k + 3].weights = _mm_unpackhi_epi8(high, zero);
+    }
+    // Four pixels give the pairs of the first two.
+    for (; k < last && k + 4 <= width; k += 2) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+        const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
+        lanes[k].weights = _mm_unpacklo_epi8(paired, zero);
+        lanes[k + 1].weights = _mm_unpackhi_epi8(paired, zero);
+    }
+    for (; k < last; ++k)
+        lanes[k].weights = pixel_pair_lanes(source[k], k + 1 < width ? source[k + 1] : 0);
+}
+
+// A row's colours at either end and the lengths of their runs there.
+struct ROW_ENDS {
+    uint32_t left = 0, right = 0;
+    int lead = 0, trail = 0;
+};
+
 // The two passes of the filtered resize with 16-bit weights. Each output
 // sample is worked out from its own taps alone, the same integers whatever
 // else is made, so a pass may make any columns of a row and leave the rest.
@@ -183,8 +222,7 @@ class PAIRED_RESAMPLE {
 public:
     PAIRED_RESAMPLE(const WEIGHT_TABLE &across, const WEIGHT_TABLE &down, int old_width, int new_width)
         : across(across), down(down), old_width(old_width), new_width(new_width),
-          pair_start(static_cast<size_t>(new_width) + 1), lanes_from(static_cast<size_t>(new_width)),
-          lanes_to(static_cast<size_t>(new_width)), lanes(static_cast<size_t>(old_width))
+          lanes_from(static_cast<size_t>(new_width)), lanes_to(static_cast<size_t>(new_width))
     {
         // The pixels whose pairs columns from x on take, and those up to x.
         int first = old_width, last = 0;
@@ -192,15 +230,32 @@ public:
             lanes_from[static_cast<size_t>(x)] = first = std::min(first, across.first[x]);
         for (int x = 0; x < new_width; ++x)
             lanes_to[static_cast<size_t>(x)] = last = std::min(old_width, std::max(last, across.first[x] + across.count[x]));
-        // Each output column's weights paired once for all the rows.
+        // Each output column's weights paired once for all the rows, as
+        // many pairs for each as the most any takes: the pairs it does not
+        // take weigh 0, and its sums are the same integers.
+        for (int x = 0; x < new_width; ++x)
+            pairs_per_output = std::max(pairs_per_output, (across.count[x] + 1) / 2);
+        across_pairs.assign(static_cast<size_t>(new_width) * static_cast<size_t>(pairs_per_output), PAIR{});
         for (int x = 0; x < new_width; ++x) {
-            pair_start[static_cast<size_t>(x)] = static_cast<int>(across_pairs.size());
             const int32_t *w = across.weights.data() + across.offset[x];
             const int count = across.count[x];
+            PAIR *pair = across_pairs.data() + static_cast<size_t>(x) * static_cast<size_t>(pairs_per_output);
             for (int k = 0; k < count; k += 2)
-                across_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
+                *pair++ = {weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)};
         }
-        pair_start[static_cast<size_t>(new_width)] = static_cast<int>(across_pairs.size());
+        lanes.resize(lanes_room());
+        // Each output row's the same way, its pairs of weight 0 taking rows
+        // past its taps (rows_room has them).
+        for (int y = 0; y < static_cast<int>(down.count.size()); ++y)
+            down_pairs_per_output = std::max(down_pairs_per_output, (down.count[y] + 1) / 2);
+        down_pairs.assign(down.count.size() * static_cast<size_t>(down_pairs_per_output), PAIR{});
+        for (int y = 0; y < static_cast<int>(down.count.size()); ++y) {
+            const int32_t *w = down.weights.data() + down.offset[y];
+            const int count = down.count[y];
+            PAIR *pair = down_pairs.data() + static_cast<size_t>(y) * static_cast<size_t>(down_pairs_per_output);
+            for (int k = 0; k < count; k += 2)
+                *pair++ = {weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)};
+        }
         // For a run of n pixels at the row's start (end): the outputs from
         // the first (up to the last) whose taps all lie in it.
         run_outputs_from_start.resize(static_cast<size_t>(old_width) + 1);
@@ -221,46 +276,52 @@ public:
     {
         if (span.begin >= span.end)
             return;
-        // The row's pixels paired once for all its outputs (pixel k with
-        // k + 1, as pixel_pair_lanes pairs them; the last with none), so
-        // that an output is a multiply-add of each of its tap pairs.
-        const int first = lanes_from[static_cast<size_t>(span.begin)];
-        const int last = lanes_to[static_cast<size_t>(span.end) - 1];
-        const __m128i zero = _mm_setzero_si128();
-        int k = first;
-        // Four pixels and the four after the first give the pairs of four.
-        for (; k < last && k + 5 <= old_width; k += 4) {
-            const __m128i from_k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
-            const __m128i from_next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k + 1));
-            const __m128i low = _mm_unpacklo_epi8(from_k, from_next), high = _mm_unpackhi_epi8(from_k, from_next);
-            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(low, zero);
-            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(low, zero);
-            lanes[static_cast<size_t>(k) + 2].weights = _mm_unpacklo_epi8(high, zero);
-            lanes[static_cast<size_t>(k) + 3].weights = _mm_unpackhi_epi8(high, zero);
+        // The row's pixels paired once for all its outputs.
+        const COLUMN_SPAN taken = pixels_taken(span);
+        pair_row(source, old_width, taken.begin, taken.end, lanes.data());
+        across_paired_row(lanes.data(), span, target);
+    }
+
+    // The source pixels the outputs of span take.
+    COLUMN_SPAN pixels_taken(COLUMN_SPAN span) const
+    {
+        return {lanes_from[static_cast<size_t>(span.begin)], lanes_to[static_cast<size_t>(span.end) - 1]};
+    }
+
+    // The pairs a row's pixels are paired into: the row's, and past it
+    // those an output's pairs of weight 0 reach, any pixels.
+    size_t lanes_room() const
+    {
+        return static_cast<size_t>(old_width) + 2 * static_cast<size_t>(pairs_per_output);
+    }
+
+    // Columns span (not empty) of a row into target from its pixel pairs,
+    // those of the pixels its outputs take (lanes_room of them).
+    void across_paired_row(const PAIR *row_lanes, COLUMN_SPAN span, uint32_t *target) const
+    {
+        // The few pairs of the sizes pictures take, each without a loop.
+        switch (pairs_per_output) {
+        case 1: across_outputs<1>(row_lanes, span, target); break;
+        case 2: across_outputs<2>(row_lanes, span, target); break;
+        case 3: across_outputs<3>(row_lanes, span, target); break;
+        case 4: across_outputs<4>(row_lanes, span, target); break;
+        case 5: across_outputs<5>(row_lanes, span, target); break;
+        default: across_outputs<0>(row_lanes, span, target); break;
         }
-        // Four pixels give the pairs of the first two.
-        for (; k < last && k + 4 <= old_width; k += 2) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
-            const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
-            lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(paired, zero);
-            lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(paired, zero);
-        }
-        for (; k < last; ++k)
-            lanes[static_cast<size_t>(k)].weights = pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
-        const PAIR *pair = across_pairs.data() + pair_start[static_cast<size_t>(span.begin)];
-        for (int x = span.begin; x < span.end; ++x) {
+    }
+
+    // across_paired_row with PAIRS pairs an output, or pairs_per_output
+    // when 0.
+    template <int PAIRS> void across_outputs(const PAIR *row_lanes, COLUMN_SPAN span, uint32_t *target) const
+    {
+        const size_t pairs = PAIRS ? static_cast<size_t>(PAIRS) : static_cast<size_t>(pairs_per_output);
+        const PAIR *pair = across_pairs.data() + static_cast<size_t>(span.begin) * pairs;
+        for (int x = span.begin; x < span.end; ++x, pair += pairs) {
             // A tap pair's second past the row has weight 0.
-            const PAIR *lane = lanes.data() + across.first[x];
-            const int count = pair_start[static_cast<size_t>(x) + 1] - pair_start[static_cast<size_t>(x)];
+            const PAIR *lane = row_lanes + across.first[x];
             __m128i sums = _mm_madd_epi16(lane[0].weights, pair[0].weights);
-            // A picture's crop takes two or three pairs: those without a loop.
-            if (count >= 2)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2].weights, pair[1].weights));
-            if (count >= 3)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[4].weights, pair[2].weights));
-            for (int n = 3; n < count; ++n)
+            for (size_t n = 1; n < pairs; ++n)
                 sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2 * n].weights, pair[n].weights));
-            pair += count;
             target[x] = fixed_pixel(sums);
         }
     }
@@ -271,17 +332,32 @@ public:
     // Row y's runs are kept for down_whole_row.
     void across_whole_row(const uint32_t *source, int y, uint32_t *target)
     {
-        const uint32_t left = source[0], right = source[old_width - 1];
-        const int lead = same_from_start(source, old_width, left);
-        const int trail = same_from_end(source, old_width, right);
-        const int begin = run_outputs_from_start[static_cast<size_t>(lead)];
-        const int end = std::max(begin, run_outputs_from_end[static_cast<size_t>(trail)]);
-        std::fill(target, target + begin, left);
-        std::fill(target + end, target + new_width, right);
-        across_row(source, {begin, end}, target);
+        across_whole_row(row_ends(source, old_width), y, target, [&](COLUMN_SPAN taken) {
+            pair_row(source, old_width, taken.begin, taken.end, lanes.data());
+            return lanes.data();
+        });
+    }
+
+    // The same for a row whose ends are known, its pixel pairs from
+    // paired(the pixels taken): those of several resizes of one row.
+    template <typename PAIRED>
+    void across_whole_row(const ROW_ENDS &ends, int y, uint32_t *target, PAIRED paired)
+    {
+        const int begin = run_outputs_from_start[static_cast<size_t>(ends.lead)];
+        const int end = std::max(begin, run_outputs_from_end[static_cast<size_t>(ends.trail)]);
+        std::fill(target, target + begin, ends.left);
+        std::fill(target + end, target + new_width, ends.right);
+        if (begin < end)
+            across_paired_row(paired(pixels_taken({begin, end})), {begin, end}, target);
         if (runs.size() <= static_cast<size_t>(y))
             runs.resize(static_cast<size_t>(y) + 1);
-        runs[static_cast<size_t>(y)] = {left, right, begin, end};
+        runs[static_cast<size_t>(y)] = {ends.left, ends.right, begin, end};
+    }
+
+    static ROW_ENDS row_ends(const uint32_t *row, int width)
+    {
+        const uint32_t left = row[0], right = row[width - 1];
+        return {left, right, same_from_start(row, width, left), same_from_end(row, width, right)};
     }
 
     // The whole of output row y, after across_whole_row made every row: the
@@ -303,33 +379,52 @@ public:
         down_row(rows, y, {begin, end}, target);
     }
 
-    // Columns span of output row y from the first pass's rows: four output
-    // pixels at a time, the same column of two rows interleaved for each
-    // pair of weights; the span's last few one at a time.
-    void down_row(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target)
+    // The first pass's samples for a source of old_height rows: its rows
+    // and those the second pass's pairs of weight 0 reach, any samples.
+    size_t rows_room(int old_height) const
     {
-        const int32_t *w = down.weights.data() + down.offset[y];
-        const int count = down.count[y];
-        down_pairs.clear();
-        for (int k = 0; k < count; k += 2)
-            down_pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
-        const uint32_t *first_row = rows + static_cast<size_t>(down.first[y]) * static_cast<size_t>(new_width);
+        return static_cast<size_t>(new_width)
+               * (static_cast<size_t>(old_height) + 2 * static_cast<size_t>(down_pairs_per_output));
+    }
+
+    // Columns span of output row y from the first pass's rows (rows_room
+    // of them): four output pixels at a time, the same column of two rows
+    // interleaved for each pair of weights; the span's last few one at a
+    // time.
+    void down_row(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target) const
+    {
+        // The few pairs of the sizes pictures take, each without a loop.
+        switch (down_pairs_per_output) {
+        case 1: down_outputs<1>(rows, y, span, target); break;
+        case 2: down_outputs<2>(rows, y, span, target); break;
+        case 3: down_outputs<3>(rows, y, span, target); break;
+        case 4: down_outputs<4>(rows, y, span, target); break;
+        case 5: down_outputs<5>(rows, y, span, target); break;
+        default: down_outputs<0>(rows, y, span, target); break;
+        }
+    }
+
+    // down_row with PAIRS pairs an output, or down_pairs_per_output when 0.
+    template <int PAIRS> void down_outputs(const uint32_t *rows, int y, COLUMN_SPAN span, uint32_t *target) const
+    {
+        const size_t pairs = PAIRS ? static_cast<size_t>(PAIRS) : static_cast<size_t>(down_pairs_per_output);
+        const PAIR *weights = down_pairs.data() + static_cast<size_t>(y) * pairs;
         const size_t stride = static_cast<size_t>(new_width);
+        const uint32_t *first_row = rows + static_cast<size_t>(down.first[y]) * stride;
         const __m128i zero = _mm_setzero_si128();
         int x = span.begin;
         for (; x + 4 <= span.end; x += 4) {
             __m128i sums[4] = {zero, zero, zero, zero};
             const uint32_t *upper = first_row + x;
-            for (int k = 0; k < count; k += 2, upper += 2 * stride) {
+            for (size_t n = 0; n < pairs; ++n, upper += 2 * stride) {
                 const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper));
-                const __m128i bottom =
-                    k + 1 < count ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride)) : zero;
-                const __m128i weights = down_pairs[static_cast<size_t>(k / 2)].weights;
+                const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride));
+                const __m128i weight = weights[n].weights;
                 const __m128i low = _mm_unpacklo_epi8(top, bottom), high = _mm_unpackhi_epi8(top, bottom);
-                sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
-                sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
-                sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
-                sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
+                sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weight));
+                sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weight));
+                sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weight));
+                sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weight));
             }
             const __m128i half = _mm_set1_epi32(WEIGHT_ONE / 2);
             __m128i values[4];
@@ -342,14 +437,10 @@ public:
         }
         for (; x < span.end; ++x) {
             const uint32_t *upper = first_row + x;
-            __m128i sums = _mm_setzero_si128();
-            int k = 0;
-            for (; k + 2 <= count; k += 2, upper += 2 * stride)
-                sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]),
-                                                          down_pairs[static_cast<size_t>(k / 2)].weights));
-            if (k < count)
-                sums = _mm_add_epi32(
-                    sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], 0), down_pairs[static_cast<size_t>(k / 2)].weights));
+            __m128i sums = zero;
+            for (size_t n = 0; n < pairs; ++n, upper += 2 * stride)
+                sums = _mm_add_epi32(sums,
+                                     _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]), weights[n].weights));
             target[x] = fixed_pixel(sums);
         }
     }
@@ -393,24 +484,60 @@ private:
     int old_width, new_width;
     std::vector<ROW_RUNS> runs;       // each source row's, by across_whole_row
     std::vector<int> run_outputs_from_start, run_outputs_from_end;   // by a run's length
-    std::vector<PAIR> across_pairs;   // every output column's, in order
-    std::vector<int> pair_start;      // column x's first in across_pairs; one past the last at new_width
+    int pairs_per_output = 1;
+    std::vector<PAIR> across_pairs;   // every output column's pairs_per_output, in order
     std::vector<int> lanes_from, lanes_to;   // the pixels a run of columns from (up to) x takes
     std::vector<PAIR> lanes;          // the row's pixel pairs
-    std::vector<PAIR> down_pairs;     // the output row's
+    int down_pairs_per_output = 1;
+    std::vector<PAIR> down_pairs;     // every output row's down_pairs_per_output, in order
 };
+
+// A paired resize of one picture size to another: its own tables (kept
+// ones are replaced as others are asked for) and, when their weights fit
+// the pairs, the resample made from them.
+struct RESAMPLE_PLAN {
+    RESAMPLE_PLAN(int old_width, int old_height, int new_width, int new_height)
+        : old_width(old_width), old_height(old_height), new_width(new_width), new_height(new_height),
+          across(kept_filter_weights(old_width, new_width)), down(kept_filter_weights(old_height, new_height))
+    {
+        if (weights_fit_halves(across) && weights_fit_halves(down))
+            resample.emplace(across, down, old_width, new_width);
+    }
+    int old_width, old_height, new_width, new_height;
+    WEIGHT_TABLE across, down;
+    std::optional<PAIRED_RESAMPLE> resample;
+};
+
+// The plans of the last sizes asked for: a plan depends on the four sizes
+// alone, and a year's pictures come in a few (a new league's logos in
+// seven, each some two hundred times). A plan handed out stays while its
+// holder keeps it. Holders of one plan share its resample's room: what
+// it keeps of a source row is the same for each of them.
+std::shared_ptr<RESAMPLE_PLAN> kept_plan(int old_width, int old_height, int new_width, int new_height)
+{
+    constexpr size_t KEPT_COUNT = 8;
+    thread_local std::array<std::shared_ptr<RESAMPLE_PLAN>, KEPT_COUNT> kept;
+    thread_local size_t next = 0;
+    for (const std::shared_ptr<RESAMPLE_PLAN> &plan : kept)
+        if (plan && plan->old_width == old_width && plan->old_height == old_height && plan->new_width == new_width
+            && plan->new_height == new_height)
+            return plan;
+    std::shared_ptr<RESAMPLE_PLAN> &slot = kept[next];
+    next = (next + 1) % KEPT_COUNT;
+    slot = std::make_shared<RESAMPLE_PLAN>(old_width, old_height, new_width, new_height);
+    return slot;
+}
 #endif
 
 void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_width,
                        int old_height, IMAGE *image)
 {
     const int new_width = image->width, new_height = image->height;
-    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
-    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
-    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
 #if defined(__SSE2__)
-    if (weights_fit_halves(across) && weights_fit_halves(down)) {
-        PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+    const std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, new_width, new_height);
+    if (plan->resample) {
+        PAIRED_RESAMPLE &resample = *plan->resample;
+        std::vector<uint32_t> &rows = kept_rows(resample.rows_room(old_height));
         for (int y = 0; y < old_height; ++y)
             resample.across_whole_row(old_pixels + static_cast<intptr_t>(y) * old_row_length, y,
                                       rows.data() + static_cast<size_t>(y) * new_width);
@@ -419,6 +546,9 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
         return;
     }
 #endif
+    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
+    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
+    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
         uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
@@ -522,6 +652,96 @@ void IMAGE::scale(int16_t new_width, int16_t new_height)
     resize(new_width, new_height, !fast_image_scaling);
 }
 
+std::vector<std::unique_ptr<IMAGE>> resized_copies(const IMAGE &picture, std::span<const int16_t> sides)
+{
+    std::vector<std::unique_ptr<IMAGE>> copies;
+    copies.reserve(sides.size());
+#if defined(__SSE2__)
+    // A copy made on the paired path: its plan and its rows' place.
+    struct SIZED {
+        std::shared_ptr<RESAMPLE_PLAN> plan;
+        PAIRED_RESAMPLE &resample;
+        IMAGE *image;
+        size_t rows_at;   // its first-pass rows' first sample in the rows
+    };
+    std::vector<SIZED> paired;
+    const int old_width = picture.width, old_height = picture.height;
+    const bool has_picture = picture.has_pixels() && old_width > 0 && old_height > 0;
+    size_t rows_count = 0;
+#endif
+    for (const int16_t side : sides) {
+        auto copy = std::make_unique<IMAGE>();
+#if defined(__SSE2__)
+        if (has_picture && side > 0 && (side != old_width || side != old_height)) {
+            std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, side, side);
+            if (plan->resample) {
+                // A block that cannot be made leaves the copy empty, as a
+                // resize that cannot make one leaves it.
+                copy->create_for_overwrite(side, side);
+                if (copy->has_pixels()) {
+                    PAIRED_RESAMPLE &resample = *plan->resample;
+                    paired.push_back({std::move(plan), resample, copy.get(), rows_count});
+                    rows_count += static_cast<size_t>(side) * static_cast<size_t>(old_height);
+                }
+                copies.push_back(std::move(copy));
+                continue;
+            }
+        }
+#endif
+        copy->copy(&picture);
+        copy->resize(side, side, true);
+        copies.push_back(std::move(copy));
+    }
+#if defined(__SSE2__)
+    if (paired.empty())
+        return copies;
+    // Each source row's ends found and its pixels paired once for every
+    // copy, the pairs grown to take what the next copy's outputs take.
+    // The last copy's rows are followed by the rows its second pass's pairs
+    // of weight 0 reach; each other's by the next copy's.
+    size_t rows_past = 0;
+    for (const SIZED &sized : paired) {
+        const size_t own = static_cast<size_t>(sized.image->width) * static_cast<size_t>(old_height);
+        rows_past = std::max(rows_past, sized.resample.rows_room(old_height) - own);
+    }
+    std::vector<uint32_t> &rows = kept_rows(rows_count + rows_past);
+    size_t lanes_room = 0;
+    for (const SIZED &sized : paired)
+        lanes_room = std::max(lanes_room, sized.resample.lanes_room());
+    std::vector<PAIR> lanes(lanes_room);
+    for (int y = 0; y < old_height; ++y) {
+        const uint32_t *source = picture.pixel_address(picture.x, picture.y + y);
+        const ROW_ENDS ends = PAIRED_RESAMPLE::row_ends(source, old_width);
+        COLUMN_SPAN made;
+        const auto pairs_taking = [&](COLUMN_SPAN taken) {
+            if (made.begin >= made.end) {
+                pair_row(source, old_width, taken.begin, taken.end, lanes.data());
+                made = taken;
+            }
+            if (taken.begin < made.begin) {
+                pair_row(source, old_width, taken.begin, made.begin, lanes.data());
+                made.begin = taken.begin;
+            }
+            if (taken.end > made.end) {
+                pair_row(source, old_width, made.end, taken.end, lanes.data());
+                made.end = taken.end;
+            }
+            return static_cast<const PAIR *>(lanes.data());
+        };
+        for (const SIZED &sized : paired)
+            sized.resample.across_whole_row(
+                ends, y, rows.data() + sized.rows_at + static_cast<size_t>(y) * static_cast<size_t>(sized.image->width),
+                pairs_taking);
+    }
+    for (const SIZED &sized : paired) {
+        IMAGE &image = *sized.image;
+        for (int y = 0; y < image.height; ++y)
+            sized.resample.down_whole_row(rows.data() + sized.rows_at, y, image.pixel_address(image.x, image.y + y));
+    }
+#endif
+    return copies;
+}
+
 namespace {
 
 #if defined(__SSE2__)
@@ -598,10 +818,10 @@ bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE 
 {
     const int old_width = changed.width, old_height = changed.height;
     const int new_width = unchanged_resized.width, new_height = unchanged_resized.height;
-    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
-    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
-    if (!weights_fit_halves(across) || !weights_fit_halves(down))
+    const std::shared_ptr<RESAMPLE_PLAN> plan = kept_plan(old_width, old_height, new_width, new_height);
+    if (!plan->resample)
         return false;
+    const WEIGHT_TABLE &across = plan->across, &down = plan->down;
     // Each output row's outputs to make again: those whose taps, across and
     // down, reach a source pixel that differs.
     std::vector<COLUMN_SPAN> changed_columns(static_cast<size_t>(old_height));
@@ -625,8 +845,8 @@ bool resample_changes(const IMAGE &changed, const IMAGE &unchanged, const IMAGE 
     resized->copy(&unchanged_resized);
     if (!resized->has_pixels())
         return true;
-    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
-    PAIRED_RESAMPLE resample(across, down, old_width, new_width);
+    PAIRED_RESAMPLE &resample = *plan->resample;
+    std::vector<uint32_t> &rows = kept_rows(resample.rows_room(old_height));
     for (int y = 0; y < old_height; ++y)
         resample.across_row(changed.pixel_address(changed.x, changed.y + y), needed[static_cast<size_t>(y)],
                             rows.data() + static_cast<size_t>(y) * new_width);

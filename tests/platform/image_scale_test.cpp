@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,4 +299,60 @@ TEST(ImageResize, ChangedAreasOfAPictureResizeAsACopy)
     const std::vector<uint32_t> expected = resized_copy(unchanged, 90, 135);
     ASSERT_EQ(resized.width, 90);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), resized.pixels));
+}
+
+// Copies at several sizes at once, held to copying and resizing for each:
+// a logo's picture (a disc of flat colour with rings, letters and specks
+// inside clear margins, the rows' runs differing), noise, and pictures not
+// square; sides that shrink, grow, keep the size, take no pixels or are
+// asked for twice, in any order. A picture without pixels gives what its
+// copies' resizes give.
+TEST(ImageResize, ResizedCopiesAreCopiesResized)
+{
+    IMAGE logo(150, 150);
+    logo.fill(0x00000000u, false);
+    logo.draw_circle(75, 75, 73, 0xFFC0C0C0u, 0, CIRCLE_DISC, 1, true);
+    logo.draw_circle(75, 75, 70, 0xFF1F3A93u, 0, CIRCLE_DISC, 1, true);
+    logo.draw_circle(75, 75, 64, 0xFFFFFFFFu, 0, CIRCLE_DISC, 1, true);
+    for (int y = 50; y < 100; ++y)
+        std::fill(logo.pixel_address(60 + y % 7, y), logo.pixel_address(90 - y % 5, y), 0xFF000000u);
+    uint32_t state = 2463534242u;
+    for (int speck = 0; speck < 40; ++speck) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        *logo.pixel_address(static_cast<int>(state % 150), static_cast<int>(state / 150 % 150)) = state;
+    }
+    IMAGE noise(61, 47);
+    fill_noise(&noise, 88172645u);
+    IMAGE tall(9, 40);
+    fill_positions(&tall);
+    IMAGE empty;
+    struct CASE {
+        const IMAGE *picture;
+        std::vector<int16_t> sides;
+    } const cases[] = {
+        {&logo, {110, 90, 60, 50, 40, 25, 16}},
+        {&logo, {16, 150, 0, 3, 200, 16, 75}},
+        {&noise, {30, 61, 47, 90, 1, 12}},
+        {&tall, {20, 9, 4}},
+        {&empty, {16, 50}},
+    };
+    for (const CASE &c : cases) {
+        const std::vector<std::unique_ptr<IMAGE>> copies = resized_copies(*c.picture, c.sides);
+        ASSERT_EQ(copies.size(), c.sides.size());
+        for (size_t i = 0; i < c.sides.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << c.picture->width << "x" << c.picture->height << " to " << c.sides[i]);
+            IMAGE expected;
+            expected.copy(c.picture);
+            expected.resize(c.sides[i], c.sides[i], true);
+            const IMAGE &copy = *copies[i];
+            ASSERT_EQ(copy.width, expected.width);
+            ASSERT_EQ(copy.height, expected.height);
+            ASSERT_EQ(copy.has_pixels(), expected.has_pixels());
+            for (int y = 0; y < copy.height; ++y)
+                for (int x = 0; x < copy.width; ++x)
+                    ASSERT_EQ(*copy.pixel_address(x, y), *expected.pixel_address(x, y)) << "at " << x << "," << y;
+        }
+    }
 }

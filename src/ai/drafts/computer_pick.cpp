@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ai/drafts/advance.h"
@@ -167,6 +168,10 @@ struct CHOICE_CONTEXT {
     LEAGUE *league = nullptr;
     int32_t roster_limit = DEFAULT_ROSTER_LIMIT;
     int round = 0;
+    // A first-year pick's money left for draftees (budget left and cash,
+    // less the demands of those picked): read at the first candidate that
+    // needs it and kept, as nothing is signed or paid while choosing.
+    std::optional<int64_t> draftee_money;
 
     bool first_year() const { return draft->draft_type == DRAFT_TYPE_FIRST_YEAR; }
     bool expansion() const { return draft->draft_type == DRAFT_TYPE_EXPANSION; }
@@ -359,8 +364,10 @@ bool first_year_affordable(CHOICE_CONTEXT &context, PLAYER *player, bool strict)
     const int64_t baseline = league.slot_bonus_baseline;
     if (demand <= baseline / 5)
         return true;
-    if (static_cast<int64_t>(team.get_remaining_budget()) + team.finances.cash - demand - get_draft_demands_total(&team)
-        >= 0)
+    if (!context.draftee_money)
+        context.draftee_money = static_cast<int64_t>(team.get_remaining_budget()) + team.finances.cash
+                                - get_draft_demands_total(&team);
+    if (*context.draftee_money - demand >= 0)
         return true;
     static constexpr double MARKET_LIMITS[] = {1.5, 1.5, 2.0, 2.5, 3.0, 4.0};
     const int market = team.finances.market;

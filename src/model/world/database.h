@@ -813,9 +813,18 @@ public:
 
 private:
     // The agency's first live report of each player while an
-    // AGENCY_REPORTS_INDEXED is held; empty otherwise.
-    // A null report: the player has more than one, the walk tells which.
-    mutable std::unordered_map<int32_t, SCOUTING_REPORT *> agency_report_index;
+    // AGENCY_REPORTS_INDEXED is held, by player id less one (an id is a
+    // slot of players_by_id, so the table is as long as it and the made one
+    // a walk and no hashing); empty otherwise. A listed null report: the
+    // player has more than one, the walk tells which.
+    struct AGENCY_REPORT_ENTRY {
+        SCOUTING_REPORT *report = nullptr;
+        bool listed = false;
+    };
+    mutable std::vector<AGENCY_REPORT_ENTRY> agency_report_index;
+    // The player's entry, the table grown to reach it; null for an id that
+    // is no slot of players_by_id (such a player's looks take the walk).
+    AGENCY_REPORT_ENTRY *agency_report_entry(int32_t player_id) const;
     mutable bool agency_reports_indexed = false;
     mutable bool agency_reports_complete = false;
     // While complete: the set the agency's last report went into, and the

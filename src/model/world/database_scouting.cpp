@@ -72,9 +72,10 @@ std::unique_ptr<SCOUTING_REPORT> DATABASE::add_scouting_report(std::unique_ptr<S
     }
     // The agency's report joins a complete index.
     if (scout_id == -1 && loaded->agency_reports_complete) {
-        const auto [entry, fresh] = loaded->agency_report_index.try_emplace(report->player_id, report.get());
-        if (!fresh)
-            entry->second = nullptr;
+        if (AGENCY_REPORT_ENTRY *entry = loaded->agency_report_entry(report->player_id)) {
+            entry->report = entry->listed ? nullptr : report.get();
+            entry->listed = true;
+        }
     }
     OWNED_PTRARRAY<SCOUTING_SET> &sets = loaded->scouting_sets;
     for (int32_t slot = 0; slot < sets.count(); ++slot) {
@@ -128,13 +129,14 @@ SCOUTING_REPORT *DATABASE::find_scouting_report(int32_t scout_id, int32_t player
     }
     if (scout_id != -1)
         return nullptr;
-    if (loaded->agency_reports_indexed) {
-        const auto found = loaded->agency_report_index.find(player_id);
-        if (found != loaded->agency_report_index.end()) {
-            SCOUTING_REPORT *report = found->second;
+    if (loaded->agency_reports_indexed && player_id >= 1) {
+        const auto &index = loaded->agency_report_index;
+        const auto slot = static_cast<size_t>(player_id - 1);
+        if (slot < index.size() && index[slot].listed) {
+            SCOUTING_REPORT *report = index[slot].report;
             if (report && !report->deleted && report->player_id == player_id && report->scout_id == -1)
                 return report;
-        } else if (loaded->agency_reports_complete) {
+        } else if (loaded->agency_reports_complete && player_id <= loaded->players_by_id.count()) {
             return nullptr;
         }
     }
@@ -157,19 +159,32 @@ SCOUTING_REPORT *DATABASE::find_agency_report(int32_t player_id) const
     return nullptr;
 }
 
+DATABASE::AGENCY_REPORT_ENTRY *DATABASE::agency_report_entry(int32_t player_id) const
+{
+    if (player_id < 1 || player_id > players_by_id.count())
+        return nullptr;
+    const auto slot = static_cast<size_t>(player_id - 1);
+    if (slot >= agency_report_index.size())
+        agency_report_index.resize(static_cast<size_t>(players_by_id.count()));
+    return &agency_report_index[slot];
+}
+
 DATABASE::AGENCY_REPORTS_INDEXED::AGENCY_REPORTS_INDEXED(const DATABASE &database, bool complete)
     : indexed(database)
 {
     // The walk's order, so each player keeps the first report it finds.
-    indexed.agency_report_index.clear();
+    indexed.agency_report_index.assign(static_cast<size_t>(indexed.players_by_id.count()), AGENCY_REPORT_ENTRY{});
     for (int32_t slot = 0; slot < indexed.scouting_sets.count(); ++slot) {
         const SCOUTING_SET *set = indexed.scouting_sets.get(slot);
         if (!set || set->deleted || set->coach_id != -1)
             continue;
         for (int32_t i = 0; i < set->reports.count(); ++i) {
             SCOUTING_REPORT *report = set->reports.get(i);
-            if (report && !report->deleted && report->scout_id == -1)
-                indexed.agency_report_index.try_emplace(report->player_id, report);
+            if (report && !report->deleted && report->scout_id == -1) {
+                AGENCY_REPORT_ENTRY *entry = indexed.agency_report_entry(report->player_id);
+                if (entry && !entry->listed)
+                    *entry = {report, true};
+            }
         }
     }
     indexed.agency_reports_indexed = true;
@@ -182,7 +197,8 @@ DATABASE::AGENCY_REPORTS_INDEXED::~AGENCY_REPORTS_INDEXED()
     indexed.agency_reports_indexed = false;
     indexed.agency_reports_complete = false;
     indexed.agency_filing_set = nullptr;
-    indexed.agency_report_index.clear();
+    // The table is wanted only while held: its memory is given back.
+    std::vector<AGENCY_REPORT_ENTRY>().swap(indexed.agency_report_index);
 }
 
 void DATABASE::scout_by_agency(int32_t player_id) const

@@ -159,7 +159,7 @@ bool create_random_team_logo(DATABASE *database, TEAM *team)
         return false;
     const uint32_t background = team->background_color_id;
     const uint32_t text_colour = team->text_color_id;
-    IMAGE picture(LOGO_SIZE, LOGO_SIZE);
+    IMAGE picture;   // made by the template's reading, or below
     const bool on_white = background == OPAQUE_WHITE;
     if (read_template("team_logo_", on_white ? OPAQUE_BLACK : OPAQUE_WHITE, on_white ? OPAQUE_WHITE : background,
                       on_white ? OPAQUE_WHITE : OPAQUE_BLACK, &picture)) {
@@ -207,7 +207,7 @@ bool create_random_league_logo(DATABASE *database, LEAGUE *league)
     give_league_default_colours(league);
     const uint32_t background = league->get_background_color();
     const uint32_t text_colour = league->get_text_color();
-    IMAGE picture(LOGO_SIZE, LOGO_SIZE);
+    IMAGE picture;   // made by the template's reading, or below
     if (!read_template("league_logo_", background, OPAQUE_WHITE, OPAQUE_BLACK, &picture)) {
         picture.create(LOGO_SIZE, LOGO_SIZE);
         picture.fill(0, true);

@@ -19,6 +19,7 @@
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/image_scale.h"
 #include "platform/png_packing.h"
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
@@ -198,17 +199,21 @@ bool write_logo_files(DATABASE *, const FOLDER &folder, const char *file_name, c
     const std::string extension = extension_of(file_name);
     if (delete_first)
         delete_files_in_folder(MATCH_BEGINS_WITH, folder, (base + "_").c_str());
+    std::vector<int16_t> missing;
     for (int16_t size : LOGO_SIZES) {
-        const std::string name = sized_name(base, size, extension);
-        if (folder.file_exists(name.c_str()))
+        if (folder.file_exists(sized_name(base, size, extension).c_str()))
             continue;
         if (!picture || !is_picture_extension(extension))
             return false;
-        auto sized = logos_copy_of(*picture);
-        sized->resize(size, size, true);
-        save_picture(*sized, folder, name);
+        missing.push_back(size);
+    }
+    if (missing.empty())
+        return true;
+    std::vector<std::unique_ptr<IMAGE>> sized = resized_copies(*picture, missing);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        save_picture(*sized[i], folder, sized_name(base, missing[i], extension));
         if (cache)
-            cache->add(std::move(sized));
+            cache->add(std::move(sized[i]));
     }
     return true;
 }

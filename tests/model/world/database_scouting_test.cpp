@@ -37,6 +37,10 @@ protected:
         auto orphan = std::make_unique<TEAM>();
         orphan->parent_team_id = 9;
         loaded.add_team(std::move(orphan));
+        // Players 1..20: the agency's index holds the players the
+        // database has.
+        for (int i = 0; i < 20; ++i)
+            loaded.add_player(std::make_unique<PLAYER>());
     }
     ~DatabaseScouting() override { app_state.database = nullptr; }
 
@@ -185,6 +189,18 @@ TEST_F(DatabaseScouting, ACompleteIndexFilesAndFindsAsTheWalk)
     // Another scout's report is no agency report.
     file(2, 15);
     EXPECT_EQ(loaded.find_scouting_report(-1, 15), nullptr);
+    // A report put in the set past the filing is not looked for: the index
+    // answers that the player has none. An id that is no player's is
+    // looked for by the walk.
+    auto unfiled = report(-1, 16);
+    loaded.scouting_sets.get(0)->reports.add(std::move(unfiled));
+    EXPECT_EQ(loaded.find_scouting_report(-1, 16), nullptr);
+    SCOUTING_REPORT *of_none = file(-1, 40);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 40), of_none);
+    auto unfiled_of_none = report(-1, 41);
+    SCOUTING_REPORT *of_none_unfiled = unfiled_of_none.get();
+    loaded.scouting_sets.get(0)->reports.add(std::move(unfiled_of_none));
+    EXPECT_EQ(loaded.find_scouting_report(-1, 41), of_none_unfiled);
 }
 
 }  // namespace
