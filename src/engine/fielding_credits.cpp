@@ -63,12 +63,12 @@ template <typename LINE> void add_third(LINE &line)
 // thirds thirds of an inning at once, as that many add_third make: within
 // 0..2 the further outs carry as a sum does, and from anywhere else they
 // take add_third's steps.
-void add_thirds_of(FIELDING_STATS &line, int32_t thirds)
+template <typename LINE> void add_thirds_of(LINE &line, int32_t thirds)
 {
     if (line.ipf >= 0 && line.ipf <= 2) {
         const int32_t outs = line.ipf + thirds;
-        line.ip += outs / 3;
-        line.ipf = outs % 3;
+        line.ip = static_cast<decltype(line.ip)>(line.ip + outs / 3);
+        line.ipf = static_cast<decltype(line.ipf)>(outs % 3);
         return;
     }
     for (; thirds > 0; --thirds)
@@ -118,6 +118,55 @@ template <bool SEASON> void add_thirds_owing(GAME *game, PLAYER *const *fielders
     for (int position = 1; position <= 9; ++position)
         if (fielders[position])
             add_third(league_lines[position]);
+}
+
+// A game played to its end by the computer, unseen: between its outs
+// nothing reads a fielder's innings (the results are posted after the game
+// is over, and no page or commentary follows it).
+bool fielders_may_be_owed(const GAME *game)
+{
+    return game->playing_to_the_end && game->automatic && !game->detailed && !game->commentary_dump;
+}
+
+// The owed outs into the lines of the nine they were owed to.
+void settle_fielder_lines(GAME::OWED_FIELDER_LINES &owed)
+{
+    const int32_t outs = owed.outs;
+    owed.outs = 0;
+    if (outs == 0)
+        return;
+    for (int position = 1; position <= 9; ++position) {
+        add_thirds_of(*owed.game_lines[position], outs);
+        if (BASIC_FIELDING_STATS *line = owed.season_lines[position])
+            add_thirds_of(*line, outs);
+    }
+}
+
+// Owes the out to the nine's game lines, and to their season lines in a
+// regular-season game, where the game may owe them: the same nine as the
+// side's last owed out add one to the count, and other nine first take what
+// the last were owed. False, with nothing owed, when a position is vacated
+// or a fielder has no game line: the out is then added as it is made.
+bool owe_fielder_lines(GAME *game, PLAYER *const *fielders, bool regular)
+{
+    GAME::OWED_FIELDER_LINES &owed = game->fielder_lines_owed[game->fielding_side];
+    if (owed.outs > 0 && same_fielders(fielders, owed.fielders, 1)) [[likely]] {
+        ++owed.outs;
+        return true;
+    }
+    settle_fielder_lines(owed);
+    if (!fielders_may_be_owed(game))
+        return false;
+    for (int position = 1; position <= 9; ++position) {
+        PLAYER *player = fielders[position];
+        if (!player || !player->cur_game_fielding_line)
+            return false;
+        owed.fielders[position] = player;
+        owed.game_lines[position] = player->cur_game_fielding_line.get();
+        owed.season_lines[position] = regular ? player->cur_season_fielding_line : nullptr;
+    }
+    owed.outs = 1;
+    return true;
 }
 
 void count_plays(GAME *game, bool expected, bool made)
@@ -170,6 +219,18 @@ void record_out(GAME *game)
         league_lines = regular            ? game->league->league_fielding_stats
                        : exhibition(game) ? game->league->exhibition_fielding_stats
                                           : nullptr;
+    if (owe_fielder_lines(game, fielders, regular)) [[likely]] {
+        // All nine are on: the league's lines are owed the out too, or
+        // take it now when they already owe another kind of game's.
+        if (league_lines && game->league_lines_owed && game->league_lines_owed != league_lines) {
+            for (int position = 1; position <= 9; ++position)
+                add_third(league_lines[position]);
+        } else if (league_lines) {
+            game->league_lines_owed = league_lines;
+            ++game->outs_owed_to_league_lines;
+        }
+        return;
+    }
     if (!league_lines)
         regular ? add_thirds<true, false>(fielders, nullptr) : add_thirds<false, false>(fielders, nullptr);
     else
@@ -177,8 +238,10 @@ void record_out(GAME *game)
                 : add_thirds_owing<false>(game, fielders, league_lines);
 }
 
-void settle_outs_owed_to_league_lines(GAME *game)
+void settle_owed_outs(GAME *game)
 {
+    for (GAME::OWED_FIELDER_LINES &owed : game->fielder_lines_owed)
+        settle_fielder_lines(owed);
     const int32_t outs = game->outs_owed_to_league_lines;
     FIELDING_STATS *lines = game->league_lines_owed;
     game->outs_owed_to_league_lines = 0;

@@ -24,6 +24,7 @@
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
+class BASIC_FIELDING_STATS;
 class FIELDING_STATS;
 class GAME_PBP;
 class GAME_PBP_SOUND;
@@ -483,6 +484,17 @@ public:
     // (fielding_credits.cpp): nothing between its steps reads the lines.
     int32_t outs_owed_to_league_lines = 0;
     FIELDING_STATS *league_lines_owed = nullptr;
+    // Such outs owed to the fielders' own game and season lines, one side
+    // apart from the other: the nine and their lines as they stood when the
+    // side's outs began to be owed. The lines take the thirds when one of
+    // the nine changes or the game ends; index 0 is unused.
+    struct OWED_FIELDER_LINES {
+        PLAYER *fielders[10] = {};
+        BASIC_FIELDING_STATS *game_lines[10] = {};
+        BASIC_FIELDING_STATS *season_lines[10] = {};
+        int32_t outs = 0;
+    };
+    OWED_FIELDER_LINES fielder_lines_owed[GAME_SIDES];
     // The league's real lineup of this game, searched once; null when none.
     const LEAGUE_HISTORICAL_LINEUP *historical_lineup = nullptr;
     uint8_t historical_lineup_searched = 0;
@@ -548,6 +560,16 @@ inline bool game_lead_at_least(const GAME *game, int n)
 {
     const int lead = game->scheduled_game->runs1 - game->scheduled_game->runs0;
     return (lead < 0 ? -lead : lead) >= n && lead != 0;
+}
+// Whether every fielder from position first to 9 is the one kept for it.
+// Most pitches and outs change nobody: the positions are compared without a
+// branch for each.
+inline bool same_fielders(PLAYER *const *on_field, PLAYER *const *kept, int first)
+{
+    uintptr_t differ = 0;
+    for (int position = first; position <= 9; ++position)
+        differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(kept[position]);
+    return differ == 0;
 }
 // The side trails by 1..n runs.
 // Sets up, as the game's making sets up its roster, each player of a side's

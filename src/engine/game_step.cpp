@@ -225,7 +225,7 @@ template <bool QUIET> [[gnu::always_inline]] inline void open_call(GAME *game)
 template <bool QUIET> [[gnu::always_inline]] inline bool close_call(GAME *game, bool show)
 {
     if (game->game_over) [[unlikely]]
-        settle_outs_owed_to_league_lines(game);   // before the results read anything
+        settle_owed_outs(game);   // before the results read anything
     // Between steps the league's totals read as added one by one.
     if (game->league && (game->game_over || (!QUIET && !game->playing_to_the_end)))
         game->league->settle_total_rates();
