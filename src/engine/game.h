@@ -563,10 +563,11 @@ inline bool game_lead_at_least(const GAME *game, int n)
 }
 // Whether every fielder from position first to 9 is the one kept for it.
 // Most pitches and outs change nobody: the positions are compared without a
-// branch for each.
+// branch for each, unrolled (the loop's steps were half the compare).
 inline bool same_fielders(PLAYER *const *on_field, PLAYER *const *kept, int first)
 {
     uintptr_t differ = 0;
+#pragma GCC unroll 9
     for (int position = first; position <= 9; ++position)
         differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(kept[position]);
     return differ == 0;
