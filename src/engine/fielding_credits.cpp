@@ -128,44 +128,61 @@ bool fielders_may_be_owed(const GAME *game)
     return game->playing_to_the_end && game->automatic && !game->detailed && !game->commentary_dump;
 }
 
+// The outs owed to the fielder kept at a position, into his lines.
+void settle_position(GAME::OWED_FIELDER_LINES &owed, int position)
+{
+    const int32_t thirds = owed.outs - owed.taken_at[position];
+    if (thirds == 0)
+        return;
+    add_thirds_of(*owed.game_lines[position], thirds);
+    if (BASIC_FIELDING_STATS *line = owed.season_lines[position])
+        add_thirds_of(*line, thirds);
+}
+
 // The owed outs into the lines of the nine they were owed to.
 void settle_fielder_lines(GAME::OWED_FIELDER_LINES &owed)
 {
-    const int32_t outs = owed.outs;
-    owed.outs = 0;
-    if (outs == 0)
+    if (!owed.held)
         return;
-    for (int position = 1; position <= 9; ++position) {
-        add_thirds_of(*owed.game_lines[position], outs);
-        if (BASIC_FIELDING_STATS *line = owed.season_lines[position])
-            add_thirds_of(*line, outs);
-    }
+    owed.held = 0;
+    for (int position = 1; position <= 9; ++position)
+        settle_position(owed, position);
 }
 
 // Owes the out to the nine's game lines, and to their season lines in a
 // regular-season game, where the game may owe them: the same nine as the
-// side's last owed out add one to the count, and other nine first take what
-// the last were owed. False, with nothing owed, when a position is vacated
-// or a fielder has no game line: the out is then added as it is made.
+// side's last owed out add one to the count, and a position whose fielder
+// changed first takes what its last fielder was owed. False, with nothing
+// owed, when a position is vacated or a fielder has no game line: the out
+// is then added as it is made.
 bool owe_fielder_lines(GAME *game, PLAYER *const *fielders, bool regular)
 {
     GAME::OWED_FIELDER_LINES &owed = game->fielder_lines_owed[game->fielding_side];
-    if (owed.outs > 0 && same_fielders(fielders, owed.fielders, 1)) [[likely]] {
+    if (owed.held && same_fielders(fielders, owed.fielders, 1)) [[likely]] {
         ++owed.outs;
         return true;
     }
-    settle_fielder_lines(owed);
-    if (!fielders_may_be_owed(game))
+    if (!fielders_may_be_owed(game)) {
+        settle_fielder_lines(owed);
         return false;
+    }
     for (int position = 1; position <= 9; ++position) {
         PLAYER *player = fielders[position];
-        if (!player || !player->cur_game_fielding_line)
+        if (owed.held && player == owed.fielders[position])
+            continue;
+        if (!player || !player->cur_game_fielding_line) {
+            settle_fielder_lines(owed);
             return false;
+        }
+        if (owed.held)
+            settle_position(owed, position);
         owed.fielders[position] = player;
         owed.game_lines[position] = player->cur_game_fielding_line.get();
         owed.season_lines[position] = regular ? player->cur_season_fielding_line : nullptr;
+        owed.taken_at[position] = owed.outs;
     }
-    owed.outs = 1;
+    owed.held = 1;
+    ++owed.outs;
     return true;
 }
 

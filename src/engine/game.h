@@ -485,14 +485,17 @@ public:
     int32_t outs_owed_to_league_lines = 0;
     FIELDING_STATS *league_lines_owed = nullptr;
     // Such outs owed to the fielders' own game and season lines, one side
-    // apart from the other: the nine and their lines as they stood when the
-    // side's outs began to be owed. The lines take the thirds when one of
-    // the nine changes or the game ends; index 0 is unused.
+    // apart from the other: each position's fielder and his lines as they
+    // stood when he was taken, at the side's count of owed outs then. A
+    // fielder's lines take his thirds when another takes his position or
+    // the game ends; index 0 is unused.
     struct OWED_FIELDER_LINES {
         PLAYER *fielders[10] = {};
         BASIC_FIELDING_STATS *game_lines[10] = {};
         BASIC_FIELDING_STATS *season_lines[10] = {};
+        int32_t taken_at[10] = {};
         int32_t outs = 0;
+        uint8_t held = 0;   // the nine are kept and owed
     };
     OWED_FIELDER_LINES fielder_lines_owed[GAME_SIDES];
     // The league's real lineup of this game, searched once; null when none.
