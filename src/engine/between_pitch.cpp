@@ -423,17 +423,6 @@ void steal_with_throw(GAME *game, bool strike_three)
 
 namespace {
 
-// Whether every fielder from the catcher out is the one last introduced
-// or logged there. Most pitches change nobody: the positions are compared
-// without a branch for each, and only a change sends a loop looking.
-bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
-{
-    uintptr_t differ = 0;
-    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position)
-        differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(logged[position]);
-    return differ == 0;
-}
-
 // introduce_players in a game someone follows.
 [[gnu::noinline]] void introduce_players_followed(GAME *game)
 {
@@ -448,7 +437,9 @@ bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
     // A fielding team of nobody, or of the fielders already introduced,
     // introduces nobody: one compare of the nine, not a lookup for each.
     const TEAM *team = game->teams[game->fielding_side];
-    if (team && !same_fielders(team->position_player, game->introduced_fielders[game->fielding_side])) [[unlikely]]
+    if (team
+        && !same_fielders(team->position_player, game->introduced_fielders[game->fielding_side],
+                          BETWEEN_PITCH_CATCHER)) [[unlikely]]
         for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
             PLAYER *fielder = game->get_fielder_at(position);
             PLAYER *&introduced = game->introduced_fielders[game->fielding_side][position];
@@ -501,7 +492,9 @@ namespace {
     // A stored log line moves nobody on the field: the fielding team is
     // looked up once a pitch, not once a position.
     if (const TEAM *team = game->teams[game->fielding_side];
-        team && !same_fielders(team->position_player, game->logged_fielders[game->fielding_side])) [[unlikely]] {
+        team
+        && !same_fielders(team->position_player, game->logged_fielders[game->fielding_side],
+                          BETWEEN_PITCH_CATCHER)) [[unlikely]] {
         PLAYER **logged = game->logged_fielders[game->fielding_side];
         for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
             PLAYER *fielder = team->position_player[position];

@@ -63,12 +63,12 @@ template <typename LINE> void add_third(LINE &line)
 // thirds thirds of an inning at once, as that many add_third make: within
 // 0..2 the further outs carry as a sum does, and from anywhere else they
 // take add_third's steps.
-void add_thirds_of(FIELDING_STATS &line, int32_t thirds)
+template <typename LINE> void add_thirds_of(LINE &line, int32_t thirds)
 {
     if (line.ipf >= 0 && line.ipf <= 2) {
         const int32_t outs = line.ipf + thirds;
-        line.ip += outs / 3;
-        line.ipf = outs % 3;
+        line.ip = static_cast<decltype(line.ip)>(line.ip + outs / 3);
+        line.ipf = static_cast<decltype(line.ipf)>(outs % 3);
         return;
     }
     for (; thirds > 0; --thirds)
@@ -118,6 +118,72 @@ template <bool SEASON> void add_thirds_owing(GAME *game, PLAYER *const *fielders
     for (int position = 1; position <= 9; ++position)
         if (fielders[position])
             add_third(league_lines[position]);
+}
+
+// A game played to its end by the computer, unseen: between its outs
+// nothing reads a fielder's innings (the results are posted after the game
+// is over, and no page or commentary follows it).
+bool fielders_may_be_owed(const GAME *game)
+{
+    return game->playing_to_the_end && game->automatic && !game->detailed && !game->commentary_dump;
+}
+
+// The outs owed to the fielder kept at a position, into his lines.
+void settle_position(GAME::OWED_FIELDER_LINES &owed, int position)
+{
+    const int32_t thirds = owed.outs - owed.taken_at[position];
+    if (thirds == 0)
+        return;
+    add_thirds_of(*owed.game_lines[position], thirds);
+    if (BASIC_FIELDING_STATS *line = owed.season_lines[position])
+        add_thirds_of(*line, thirds);
+}
+
+// The owed outs into the lines of the nine they were owed to.
+void settle_fielder_lines(GAME::OWED_FIELDER_LINES &owed)
+{
+    if (!owed.held)
+        return;
+    owed.held = 0;
+    for (int position = 1; position <= 9; ++position)
+        settle_position(owed, position);
+}
+
+// Owes the out to the nine's game lines, and to their season lines in a
+// regular-season game, where the game may owe them: the same nine as the
+// side's last owed out add one to the count, and a position whose fielder
+// changed first takes what its last fielder was owed. False, with nothing
+// owed, when a position is vacated or a fielder has no game line: the out
+// is then added as it is made.
+bool owe_fielder_lines(GAME *game, PLAYER *const *fielders, bool regular)
+{
+    GAME::OWED_FIELDER_LINES &owed = game->fielder_lines_owed[game->fielding_side];
+    if (owed.held && same_fielders(fielders, owed.fielders, 1)) [[likely]] {
+        ++owed.outs;
+        return true;
+    }
+    if (!fielders_may_be_owed(game)) {
+        settle_fielder_lines(owed);
+        return false;
+    }
+    for (int position = 1; position <= 9; ++position) {
+        PLAYER *player = fielders[position];
+        if (owed.held && player == owed.fielders[position])
+            continue;
+        if (!player || !player->cur_game_fielding_line) {
+            settle_fielder_lines(owed);
+            return false;
+        }
+        if (owed.held)
+            settle_position(owed, position);
+        owed.fielders[position] = player;
+        owed.game_lines[position] = player->cur_game_fielding_line.get();
+        owed.season_lines[position] = regular ? player->cur_season_fielding_line : nullptr;
+        owed.taken_at[position] = owed.outs;
+    }
+    owed.held = 1;
+    ++owed.outs;
+    return true;
 }
 
 void count_plays(GAME *game, bool expected, bool made)
@@ -170,6 +236,18 @@ void record_out(GAME *game)
         league_lines = regular            ? game->league->league_fielding_stats
                        : exhibition(game) ? game->league->exhibition_fielding_stats
                                           : nullptr;
+    if (owe_fielder_lines(game, fielders, regular)) [[likely]] {
+        // All nine are on: the league's lines are owed the out too, or
+        // take it now when they already owe another kind of game's.
+        if (league_lines && game->league_lines_owed && game->league_lines_owed != league_lines) {
+            for (int position = 1; position <= 9; ++position)
+                add_third(league_lines[position]);
+        } else if (league_lines) {
+            game->league_lines_owed = league_lines;
+            ++game->outs_owed_to_league_lines;
+        }
+        return;
+    }
     if (!league_lines)
         regular ? add_thirds<true, false>(fielders, nullptr) : add_thirds<false, false>(fielders, nullptr);
     else
@@ -177,8 +255,10 @@ void record_out(GAME *game)
                 : add_thirds_owing<false>(game, fielders, league_lines);
 }
 
-void settle_outs_owed_to_league_lines(GAME *game)
+void settle_owed_outs(GAME *game)
 {
+    for (GAME::OWED_FIELDER_LINES &owed : game->fielder_lines_owed)
+        settle_fielder_lines(owed);
     const int32_t outs = game->outs_owed_to_league_lines;
     FIELDING_STATS *lines = game->league_lines_owed;
     game->outs_owed_to_league_lines = 0;

@@ -8,9 +8,10 @@ class GAME;
 class PLAYER;
 
 void record_out(GAME *game);
-// The thirds of an inning a game played to its end owes the league's
-// fielding lines (record_out), added; the step does so once the game is over.
-void settle_outs_owed_to_league_lines(GAME *game);
+// The thirds of an inning a game played to its end owes its fielders' game
+// and season lines and the league's fielding lines (record_out), added; the
+// step does so once the game is over.
+void settle_owed_outs(GAME *game);
 void credit_assist(GAME *game, int position);
 void credit_putout(GAME *game, int position);
 void credit_error(GAME *game, int position, bool batter_reached);

@@ -24,6 +24,7 @@
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
+class BASIC_FIELDING_STATS;
 class FIELDING_STATS;
 class GAME_PBP;
 class GAME_PBP_SOUND;
@@ -122,15 +123,30 @@ struct BATTING_CALL_CHANCE_NOTES {
     int32_t chance[BATTING_CALL_CHANCES] = {};
 };
 
-// What a kept answer was worked out from that moves within a game: two
-// words (0 none), the sides and the outs, and the score, the inning and the
-// answer's own values; the runners and one player more (the batter or the
-// catcher). Everything else it reads stays through a game played to its end
+// What the kept answers' situations share, made once and numbered: the
+// sides and the outs (the balls beside them masked off), the score and the
+// inning (with a top bit, so that no word made is 0) and the runners. Its
+// number moves whenever a making finds any of them moved (0 none made). In
+// the stretch of a step where nothing moves them (hold, from the bench
+// search's call up to the step's batting call with the engine's own parts)
+// it is made once and taken as made; elsewhere it is made on every asking
+// (manager_orders.cpp).
+struct SITUATION_STAMP {
+    uint64_t words[2] = {};
+    const PLAYER *runner[GAME_BASES] = {};
+    uint32_t number = 0;
+    uint8_t hold = 0;
+    uint8_t made = 0;
+};
+
+// What a kept answer was worked out from that moves within a game: the
+// shared situation's number (low half, 0 none) with the answer's own values
+// (high half), and one player more (the batter, the catcher or the target).
+// Everything else it reads stays through a game played to its end
 // (manager_orders.cpp).
 struct KEPT_SITUATION {
-    uint64_t words[2] = {};
+    uint64_t key = 0;
     const PLAYER *player = nullptr;
-    const PLAYER *runner[GAME_BASES] = {};
 };
 
 // The fielding side's alignment with fewer than two out, kept with its
@@ -404,6 +420,8 @@ public:
     int32_t kept_batting_call = 0;
     BATTING_CALL_READING kept_call_reading;
     BATTING_CALL_CHANCE_NOTES kept_call_chances;
+    // The situation the kept answers below share; not kept in the game file.
+    SITUATION_STAMP situation_stamp;
     // The fielding side's alignment with fewer than two out, kept with the
     // situation it was worked out from while the game is played to its end
     // (manager_orders.cpp): a plate appearance's pitches mostly meet the same
@@ -483,6 +501,20 @@ public:
     // (fielding_credits.cpp): nothing between its steps reads the lines.
     int32_t outs_owed_to_league_lines = 0;
     FIELDING_STATS *league_lines_owed = nullptr;
+    // Such outs owed to the fielders' own game and season lines, one side
+    // apart from the other: each position's fielder and his lines as they
+    // stood when he was taken, at the side's count of owed outs then. A
+    // fielder's lines take his thirds when another takes his position or
+    // the game ends; index 0 is unused.
+    struct OWED_FIELDER_LINES {
+        PLAYER *fielders[10] = {};
+        BASIC_FIELDING_STATS *game_lines[10] = {};
+        BASIC_FIELDING_STATS *season_lines[10] = {};
+        int32_t taken_at[10] = {};
+        int32_t outs = 0;
+        uint8_t held = 0;   // the nine are kept and owed
+    };
+    OWED_FIELDER_LINES fielder_lines_owed[GAME_SIDES];
     // The league's real lineup of this game, searched once; null when none.
     const LEAGUE_HISTORICAL_LINEUP *historical_lineup = nullptr;
     uint8_t historical_lineup_searched = 0;
@@ -549,6 +581,32 @@ inline bool game_lead_at_least(const GAME *game, int n)
     const int lead = game->scheduled_game->runs1 - game->scheduled_game->runs0;
     return (lead < 0 ? -lead : lead) >= n && lead != 0;
 }
+// Whether every fielder from position first to 9 is the one kept for it.
+// Most pitches and outs change nobody: the positions are compared without a
+// branch for each, unrolled (the loop's steps were half the compare).
+inline bool same_fielders(PLAYER *const *on_field, PLAYER *const *kept, int first)
+{
+    uintptr_t differ = 0;
+#pragma GCC unroll 9
+    for (int position = first; position <= 9; ++position)
+        differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(kept[position]);
+    return differ == 0;
+}
+
+// The kept answers' shared situation held once made (hold) or made on every
+// asking, and any made dropped: a step holds it from its bench search's call
+// up to its batting call when those parts are the engine's own, and drops it
+// where a pinch hitter or runner comes in.
+inline void hold_situation_stamp(GAME *game, bool hold)
+{
+    game->situation_stamp.hold = hold ? 1 : 0;
+    game->situation_stamp.made = 0;
+}
+inline void drop_situation_stamp(GAME *game)
+{
+    game->situation_stamp.made = 0;
+}
+
 // The side trails by 1..n runs.
 // Sets up, as the game's making sets up its roster, each player of a side's
 // game roster who is not among made_with (the roster it was made with): the

@@ -80,14 +80,20 @@ bool computer_aligns(const GAME *game)
 template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
+    // From the bench search's batting call up to the step's (the stretch is
+    // let go in step_phases) the engine's own parts move nothing the kept
+    // answers' shared situation holds but through a pinch hitter or runner,
+    // who drops it.
     if (QUIET) {
         parts.fielding_side_substitutions(game);
+        hold_situation_stamp(game, own_parts_up_to_batting_call());
         parts.batting_side_substitutions(game);
         return;
     }
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
     if (!game->human_substitutions[game->fielding_side] || automatic_run)
         parts.fielding_side_substitutions(game);
+    hold_situation_stamp(game, own_parts_up_to_batting_call());
     if (!game->human_substitutions[game->batting_side] || automatic_run)
         parts.batting_side_substitutions(game);
 }
@@ -225,7 +231,7 @@ template <bool QUIET> [[gnu::always_inline]] inline void open_call(GAME *game)
 template <bool QUIET> [[gnu::always_inline]] inline bool close_call(GAME *game, bool show)
 {
     if (game->game_over) [[unlikely]]
-        settle_outs_owed_to_league_lines(game);   // before the results read anything
+        settle_owed_outs(game);   // before the results read anything
     // Between steps the league's totals read as added one by one.
     if (game->league && (game->game_over || (!QUIET && !game->playing_to_the_end)))
         game->league->settle_total_rates();
@@ -284,6 +290,7 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
         && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
         parts.decide_batting_order(game);
+    hold_situation_stamp(game, false);   // the pitch moves it
     if (runs_phase<ALL_PHASES>(phase, 5)) {
         show = throw_pitch<QUIET>(game);
         game->step_result = show ? 1 : 0;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/leagues/schedule/scheduled_game.h"
 #include "support/started_game.h"
 
@@ -155,8 +158,8 @@ TEST_F(FieldingCredits, OutsOwedToTheLeagueLinesEndAsAnAddAnOutMakes)
         made->teams[made->fielding_side]->position_player[VACATED] = vacated;
         if (played_to_the_end) {
             EXPECT_EQ(league->league_fielding_stats[VACATED].ipf, starting_ipf[VACATED]);   // owed, not yet in
-            settle_outs_owed_to_league_lines(made.get());
-            settle_outs_owed_to_league_lines(made.get());   // owes nothing twice
+            settle_owed_outs(made.get());
+            settle_owed_outs(made.get());   // owes nothing twice
         }
         for (int position = 1; position <= 9; ++position) {
             SCOPED_TRACE(position);
@@ -168,6 +171,74 @@ TEST_F(FieldingCredits, OutsOwedToTheLeagueLinesEndAsAnAddAnOutMakes)
             EXPECT_EQ(line.ip, expected[position].ip);
             EXPECT_EQ(line.ipf, expected[position].ipf);
         }
+        finish_game(made.get());
+    }
+}
+
+// A game played to its end unseen owes the fielders' own lines the outs
+// made with the same nine on. Two fielders who swap positions, and a
+// position left empty for an out, end with the game and season lines an add
+// an out made: the outs before the swap go to the lines of the positions
+// held before it.
+TEST_F(FieldingCredits, OutsOwedToTheFieldersGoToTheLinesTheyWereMadeIn)
+{
+    constexpr int LEFT = 5, RIGHT = 6, VACATED = 4;
+    constexpr int OUTS = 8;
+    int expected_game[10] = {};
+    int expected_season[10][2] = {};
+    for (int owed = 0; owed <= 1; ++owed) {
+        SCOPED_TRACE(owed);
+        start();
+        made->automatic = 1;
+        made->detailed = 0;
+        made->commentary_dump = 0;
+        made->playing_to_the_end = static_cast<uint8_t>(owed);
+        PLAYER *const *fielders = fielding_team().position_player;
+        PLAYER *vacated = fielder(VACATED);
+        // Each fielder's season line at his first position [0], and the
+        // swapped pair's at the other's [1].
+        BASIC_FIELDING_STATS season[10][2] = {};
+        int game_before[10] = {};
+        for (int position = 1; position <= 9; ++position) {
+            season[position][0].ipf = 1;
+            fielder(position)->cur_season_fielding_line = &season[position][0];
+            game_before[position] = thirds(*fielder(position)->cur_game_fielding_line);
+        }
+        PLAYER *left = fielder(LEFT), *right = fielder(RIGHT);
+        TEAM *team = made->teams[made->fielding_side];
+        for (int out = 0; out < OUTS; ++out) {
+            if (out == 3) {
+                team->position_player[LEFT] = right;
+                team->position_player[RIGHT] = left;
+                right->cur_season_fielding_line = &season[RIGHT][1];
+                left->cur_season_fielding_line = &season[LEFT][1];
+            }
+            team->position_player[VACATED] = out == 5 ? nullptr : vacated;
+            record_out(made.get());
+            made->outs = 0;
+        }
+        settle_owed_outs(made.get());
+        settle_owed_outs(made.get());   // owes nothing twice
+        team->position_player[LEFT] = left;
+        team->position_player[RIGHT] = right;
+        for (int position = 1; position <= 9; ++position) {
+            SCOPED_TRACE(position);
+            PLAYER *player = fielders[position];
+            const int game_thirds = thirds(*player->cur_game_fielding_line) - game_before[position];
+            const int season_thirds[2] = {thirds(season[position][0]), thirds(season[position][1])};
+            player->cur_season_fielding_line = nullptr;
+            if (!owed) {
+                expected_game[position] = game_thirds;
+                std::copy(std::begin(season_thirds), std::end(season_thirds), expected_season[position]);
+                continue;
+            }
+            EXPECT_EQ(game_thirds, expected_game[position]);
+            EXPECT_EQ(season_thirds[0], expected_season[position][0]);
+            EXPECT_EQ(season_thirds[1], expected_season[position][1]);
+        }
+        EXPECT_EQ(expected_season[LEFT][0], 1 + 3);   // before the swap
+        EXPECT_EQ(expected_season[LEFT][1], OUTS - 3);
+        EXPECT_EQ(expected_game[VACATED], OUTS - 1);
         finish_game(made.get());
     }
 }
