@@ -15,8 +15,8 @@
 
 namespace {
 
-// The largest file kept, and how many are: a card set and the uniform
-// patterns are a dozen files; past the count the kept ones are let go.
+// The largest file kept, and how many are: a card set is a dozen files;
+// past the count the kept ones are let go.
 constexpr int32_t LARGEST_KEPT_FILE = 4 << 20;
 constexpr size_t MOST_KEPT = 64;
 

@@ -168,11 +168,11 @@ void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
 }
 
 // A face picture's mask recoloured into the target: every coach's jacket
-// is painted from the one mask, so its decoding is kept.
+// is painted from the one mask, so it is held (as its runs: a few KB).
 bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first, uint32_t second, uint32_t third,
                      IMAGE *picture)
 {
-    if (!faces->folder.file_exists(name) || !read_kept_png_picture(faces->folder, name, picture))
+    if (!faces->folder.file_exists(name) || !read_png_picture_held_as_runs(faces->folder, name, picture))
         return false;
     picture->apply_colour_filter(first, second, third, false);
     return true;
@@ -690,10 +690,11 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
             return true;
         }
     }
-    // Every team's cap is painted from this one pattern.
+    // Every team's cap is painted from this one pattern, held as its runs
+    // (a few colours: a few KB where its decoding is 1 MB).
     IMAGE &picture = faces->uniform_work();
     if (!faces->folder.file_exists("baseball_cap_base.png")
-        || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
+        || !read_png_picture_held_as_runs(faces->folder, "baseball_cap_base.png", &picture))
         return false;
     // Without a kit picture only the team's kept cap is painted: the uniform
     // rebuild of every new team keeps no face texture of its own.
