@@ -137,6 +137,15 @@ public:
     // kept, the last drawn last: a team's are made when a face wears them
     // and let go once another team has been drawn since.
     std::vector<int32_t> uniform_teams;
+    // The team whose pixels the cap and jersey parts' textures were made
+    // from, or found equal to, by the last face made (null after one that
+    // failed or had no team).
+    const TEAM *uniform_parts_team = nullptr;
+    // That team handed by make_photo from the standard picture it makes
+    // first to the picture asked for, made at once after: nothing writes the
+    // team's pixels in between, so the next face takes the parts' textures
+    // as they are instead of comparing 1 MB with each. Taken by one face.
+    const TEAM *uniform_parts_trusted = nullptr;
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
     std::unique_ptr<FG_IMAGE> jacket_texture;

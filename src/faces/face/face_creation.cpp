@@ -400,6 +400,22 @@ bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_
     return argb_words_match_rgba_bytes(pixels.data(), pixels.size(), part.texture.pixels.data());
 }
 
+// team_texture_is_kept() known without the comparison: the part's texture
+// and levels were made from these pixels, or found equal to them, by the
+// face made just before, and nothing has written them since (trusted).
+bool team_texture_is_trusted(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels, bool trusted)
+{
+    return trusted && part.team_texture_current && part.team_sourced && !pixels.empty()
+        && team_texture_side(pixels) == part.texture.width && part.texture.height == part.texture.width
+        && part.texture.pixels.size() == pixels.size() * 4;
+}
+
+// Either of the two.
+bool team_texture_is_current(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels, bool trusted)
+{
+    return team_texture_is_trusted(part, pixels, trusted) || team_texture_is_kept(part, pixels);
+}
+
 // The part's texture is a copy of this default texture, and its levels
 // were built from it since: a teamless picture after another takes both.
 bool default_texture_is_kept(const FACE_MODEL_PART &part, const FG_IMAGE *texture)
@@ -433,8 +449,8 @@ bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixel
 
 // Step 7.7: the part's texture for the cap, the jersey or the jacket; false
 // for a part that keeps its own. kept: the part already holds the team's
-// texture and its levels.
-bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool *kept)
+// texture and its levels. trusted: as team_texture_is_trusted() takes it.
+bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool trusted, bool *kept)
 {
     TEAM *team = faces->team;
     // The uniform pixels the part's texture was converted from, if it was,
@@ -448,7 +464,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
     *kept = false;
     if (position == PART_CAP) {
         if (team) {
-            if (team->uniform_picture && team_texture_is_kept(*part, team->uniform_picture->mask_pixels)) {
+            if (team->uniform_picture && team_texture_is_current(*part, team->uniform_picture->mask_pixels, trusted)) {
                 *kept = true;
                 return true;
             }
@@ -481,7 +497,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         if (team) {
             // The kept jersey is converted once; only a team without one
             // loads or paints it first.
-            if (team->uniform_picture && team_texture_is_kept(*part, team->uniform_picture->pixels)) {
+            if (team->uniform_picture && team_texture_is_current(*part, team->uniform_picture->pixels, trusted)) {
                 *kept = true;
                 return true;
             }
@@ -1104,6 +1120,11 @@ const FG_IMAGE &mip_level(const FACE_MODEL_PART &part, size_t level)
 
 bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
 {
+    // Taken once, by this face alone; a face that does not reach its end
+    // leaves no team for the next.
+    const bool trusted = faces->team && faces->uniform_parts_trusted == faces->team;
+    faces->uniform_parts_trusted = nullptr;
+    faces->uniform_parts_team = nullptr;
     PERSON *person = faces->person;
     if (!person) {
         add_to_log_file(CREATE_FACE_LOG_TAG, "Error, my_person is NULL");
@@ -1164,7 +1185,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             regenerate_face_texture(part, kit_face, *detail);   // a failed face has no overlays
         }
         bool kept = false;
-        const bool retextured = retexture_part(faces, part, at, &kept);
+        const bool retextured = retexture_part(faces, part, at, trusted, &kept);
         if (success) {
             // A kept uniform texture has its levels: building them again
             // from the same texture gives the same levels. Levels current
@@ -1179,5 +1200,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             compute_vertex_normals(part);
         }
     }
+    if (success)
+        faces->uniform_parts_team = faces->team;
     return true;
 }

@@ -232,6 +232,7 @@ std::string make_photo(FACE_SYSTEM *faces, const PHOTO_REQUEST &request)
                 standard.expression = request.expression;
                 standard.colour_mode = request.colour_mode;
                 make_photo(faces, standard);
+                faces->uniform_parts_trusted = faces->uniform_parts_team;
             } else {
                 two_passes = true;
             }
