@@ -41,6 +41,11 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
 // A picture too varied is decoded each time; the held ones stay within 2 MB
 // together, the least lately used let go first (not at a day's release).
 bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture);
+// That picture, then IMAGE::apply_colour_filter(colours[0], colours[1],
+// colours[2], false): a picture held as runs has each run's colour filtered
+// instead of each pixel (a uniform pattern is a few hundred runs).
+bool read_recoloured_png_held_as_runs(const FOLDER &folder, const char *name, const uint32_t (&colours)[3],
+                                      IMAGE *picture);
 // The file just written from picture (as a PNG of all its pixels, which
 // decodes to it) held as read_png_picture_held_as_runs holds its decoding,
 // so that its first read there decodes nothing; false, nothing held, when

@@ -172,10 +172,8 @@ void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
 bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first, uint32_t second, uint32_t third,
                      IMAGE *picture)
 {
-    if (!faces->folder.file_exists(name) || !read_png_picture_held_as_runs(faces->folder, name, picture))
-        return false;
-    picture->apply_colour_filter(first, second, third, false);
-    return true;
+    const uint32_t colours[3] = {first, second, third};
+    return faces->folder.file_exists(name) && read_recoloured_png_held_as_runs(faces->folder, name, colours, picture);
 }
 
 // Four pixels of 4 bytes each, R, G, B, A in memory, blended at once in
@@ -707,15 +705,18 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
         }
     }
     // Every team's cap is painted from this one pattern, held as its runs
-    // (a few colours: a few KB where its decoding is 1 MB).
+    // (a few colours: a few KB where its decoding is 1 MB), whose colours
+    // are filtered rather than its every pixel.
     IMAGE &picture = faces->uniform_work();
-    if (!faces->folder.file_exists("baseball_cap_base.png")
-        || !read_png_picture_held_as_runs(faces->folder, "baseball_cap_base.png", &picture))
-        return false;
     // Without a kit picture only the team's kept cap is painted: the uniform
     // rebuild of every new team keeps no face texture of its own.
-    if (cap_texture || team) {
-        picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);
+    const bool painted = cap_texture || team;
+    const uint32_t colours[3] = {main, 0xFFC0C0C0u, visor};
+    if (!faces->folder.file_exists("baseball_cap_base.png")
+        || !(painted ? read_recoloured_png_held_as_runs(faces->folder, "baseball_cap_base.png", colours, &picture)
+                     : read_png_picture_held_as_runs(faces->folder, "baseball_cap_base.png", &picture)))
+        return false;
+    if (painted) {
         if (team)
             draw_cap_logo(team, &picture);
         if (cap_texture)
