@@ -231,6 +231,8 @@ std::string make_photo(FACE_SYSTEM *faces, const PHOTO_REQUEST &request)
                 standard.person = person;
                 standard.expression = request.expression;
                 standard.colour_mode = request.colour_mode;
+                // Only the team that picture's own face leaves is handed on.
+                faces->uniform_parts_team = nullptr;
                 make_photo(faces, standard);
                 faces->uniform_parts_trusted = faces->uniform_parts_team;
             } else {
