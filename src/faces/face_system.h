@@ -106,7 +106,6 @@ public:
     int16_t beard = 0;
     PERSON *person = nullptr;
     uint8_t ears_out = 0;
-    const IMAGE *team_logo = nullptr;
     int16_t model_index = 0;
     int16_t detail_band = 0;
     int16_t detail_index = 0;
