@@ -80,13 +80,15 @@ public:
     FACE_KIT_CONTROLS controls;
     FG_IMAGE photofit_texture;
     // A detail texture of band 0 ("maleyoung"), 1 or 2 by index, read from
-    // its file when asked: a face wears one of the 32, so only the
-    // DETAIL_TEXTURES_KEPT asked for last (a quarter MB each) are held
-    // decoded, a card day's faces wearing some of them again. Null for a
-    // band or index out of range, or a file that no longer reads; good
-    // until the next ask.
+    // its file when asked: a face wears one of the 32. The young band's 20
+    // (most faces wear one, a quarter MB each) stay once read, which the
+    // start-up's check does; of the other bands only the
+    // DETAIL_TEXTURES_KEPT asked for last are held decoded, a card day's
+    // faces wearing some of them again. Null for a band or index out of
+    // range, or a file that no longer reads; good until the next ask.
     const FG_IMAGE *detail_texture(int band, int index);
-    // Lets go of the held detail textures; the next ask reads one again.
+    // Lets go of the held detail textures of the middle and older bands;
+    // the next ask reads one again. The young band's stay.
     void release_detail_texture();
     // The face state, given values by each picture.
     int32_t expression = 4;
@@ -168,9 +170,11 @@ private:
         FG_IMAGE picture;
     };
     std::vector<std::unique_ptr<HELD_DETAIL>> held_details;   // asked for last at the back
+    std::vector<FG_IMAGE> young_details;                       // by index, empty until read
     bool load_backgrounds();
     // Each file of the band is read once, so that a missing or damaged one
-    // fails the start-up as before; the pictures are let go again.
+    // fails the start-up as before; the pictures of the other bands than
+    // the young one are let go again.
     bool load_detail_band(int band, const char *failure);
 };
 
