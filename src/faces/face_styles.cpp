@@ -411,11 +411,10 @@ bool load_jersey_styles()
         int id = -1, second = -1, third = -1, fourth = -1;
         parse_four_numbers(name.c_str(), &id, &second, &third, &fourth);
         // Read as apply_jersey_style reads it, so that its first painting
-        // finds the picture decoded; one that does not read is left out.
-        IMAGE large;
-        bool read_large = false;
+        // finds the picture held; one that does not read is left out.
+        IMAGE picture;
         if (id <= 0 || !folder.file_exists(name.c_str())
-            || (!lend_kept_png_picture(folder, name.c_str(), &large, &read_large) && !read_large))
+            || !read_png_picture_held_as_runs(folder, name.c_str(), &picture))
             continue;
         auto style = std::make_unique<JERSEY_STYLE>();
         style->id = id;
@@ -479,13 +478,13 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *faces, int32_t style_id)
     const uint32_t pin_stripes = team->get_jersey_pin_stripes_color();
     const uint32_t main = team->get_jersey_main_color();
     const uint32_t secondary = team->get_jersey_secondary_color();
+    const uint32_t colours[3] = {pin_stripes, main, secondary};
     IMAGE own_picture;
     IMAGE &picture = faces ? faces->uniform_work() : own_picture;
     for (const std::unique_ptr<JERSEY_STYLE> &style : jersey_styles) {
         if ((style_id != 0 && style->id != style_id) || !jerseys.file_exists(style->file_name.c_str())
-            || !read_kept_png_picture(jerseys, style->file_name.c_str(), &picture))
+            || !read_recoloured_png_held_as_runs(jerseys, style->file_name.c_str(), colours, &picture))
             continue;
-        picture.apply_colour_filter(pin_stripes, main, secondary, false);
         if (!save_png_file_packed(&picture, *database->jerseys_folder, name.c_str(), PNG_PACKING_FAST))
             return false;
         // The team's next load of its jersey takes these pixels, not a

@@ -228,6 +228,22 @@ const FG_IMAGE *FACE_SYSTEM::detail_texture(int band, int index)
 {
     if (index < 0 || index >= detail_band_size(band))
         return nullptr;
+    static constexpr const char *STEMS[] = {"maleyoung", "malemiddle", "maleolder"};
+    const std::string name = STEMS[band] + std::to_string(index) + ".jpg";
+    const auto read_detail = [&](FG_IMAGE *picture) {
+        IMAGE work;
+        return folder.file_exists(name.c_str()) && work.read_jpeg_file(folder, name.c_str())
+               && copy_image_to_fg_image(picture, work);
+    };
+    if (band == 0) {
+        young_details.resize(FACE_BAND0_TEXTURES);
+        FG_IMAGE &young = young_details[static_cast<size_t>(index)];
+        if (young.is_empty() && !read_detail(&young)) {
+            young = FG_IMAGE();
+            return nullptr;
+        }
+        return &young;
+    }
     const auto held = std::find_if(held_details.begin(), held_details.end(), [&](const auto &detail) {
         return detail->band == band && detail->index == index;
     });
@@ -239,12 +255,8 @@ const FG_IMAGE *FACE_SYSTEM::detail_texture(int band, int index)
     // Room made before the reading: never more than the kept count held.
     if (held_details.size() >= DETAIL_TEXTURES_KEPT)
         held_details.erase(held_details.begin());
-    static constexpr const char *STEMS[] = {"maleyoung", "malemiddle", "maleolder"};
-    const std::string name = STEMS[band] + std::to_string(index) + ".jpg";
-    IMAGE work;
     auto detail = std::make_unique<HELD_DETAIL>();
-    if (!folder.file_exists(name.c_str()) || !work.read_jpeg_file(folder, name.c_str())
-        || !copy_image_to_fg_image(&detail->picture, work))
+    if (!read_detail(&detail->picture))
         return nullptr;
     detail->band = band;
     detail->index = index;

@@ -80,13 +80,15 @@ public:
     FACE_KIT_CONTROLS controls;
     FG_IMAGE photofit_texture;
     // A detail texture of band 0 ("maleyoung"), 1 or 2 by index, read from
-    // its file when asked: a face wears one of the 32, so only the
-    // DETAIL_TEXTURES_KEPT asked for last (a quarter MB each) are held
-    // decoded, a card day's faces wearing some of them again. Null for a
-    // band or index out of range, or a file that no longer reads; good
-    // until the next ask.
+    // its file when asked: a face wears one of the 32. The young band's 20
+    // (most faces wear one, a quarter MB each) stay once read, which the
+    // start-up's check does; of the other bands only the
+    // DETAIL_TEXTURES_KEPT asked for last are held decoded, a card day's
+    // faces wearing some of them again. Null for a band or index out of
+    // range, or a file that no longer reads; good until the next ask.
     const FG_IMAGE *detail_texture(int band, int index);
-    // Lets go of the held detail textures; the next ask reads one again.
+    // Lets go of the held detail textures of the middle and older bands;
+    // the next ask reads one again. The young band's stay.
     void release_detail_texture();
     // The face state, given values by each picture.
     int32_t expression = 4;
@@ -106,7 +108,6 @@ public:
     int16_t beard = 0;
     PERSON *person = nullptr;
     uint8_t ears_out = 0;
-    const IMAGE *team_logo = nullptr;
     int16_t model_index = 0;
     int16_t detail_band = 0;
     int16_t detail_index = 0;
@@ -137,6 +138,15 @@ public:
     // kept, the last drawn last: a team's are made when a face wears them
     // and let go once another team has been drawn since.
     std::vector<int32_t> uniform_teams;
+    // The team whose pixels the cap and jersey parts' textures were made
+    // from, or found equal to, by the last face made (null after one that
+    // failed or had no team).
+    const TEAM *uniform_parts_team = nullptr;
+    // That team handed by make_photo from the standard picture it makes
+    // first to the picture asked for, made at once after: nothing writes the
+    // team's pixels in between, so the next face takes the parts' textures
+    // as they are instead of comparing 1 MB with each. Taken by one face.
+    const TEAM *uniform_parts_trusted = nullptr;
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;
     std::unique_ptr<FG_IMAGE> jacket_texture;
@@ -160,9 +170,11 @@ private:
         FG_IMAGE picture;
     };
     std::vector<std::unique_ptr<HELD_DETAIL>> held_details;   // asked for last at the back
+    std::vector<FG_IMAGE> young_details;                       // by index, empty until read
     bool load_backgrounds();
     // Each file of the band is read once, so that a missing or damaged one
-    // fails the start-up as before; the pictures are let go again.
+    // fails the start-up as before; the pictures of the other bands than
+    // the young one are let go again.
     bool load_detail_band(int band, const char *failure);
 };
 

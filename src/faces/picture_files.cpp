@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "faces/kit/kit_file.h"
+#include "platform/colour.h"
 #include "platform/data_file.h"
 #include "platform/image.h"
 #include "platform/message.h"
 
 namespace {
 
-// The largest file kept, and how many are: a card set and the uniform
-// patterns are a dozen files; past the count the kept ones are let go.
+// The largest file kept, and how many are: a card set is a dozen files;
+// past the count the kept ones are let go.
 constexpr int32_t LARGEST_KEPT_FILE = 4 << 20;
 constexpr size_t MOST_KEPT = 64;
 
@@ -79,8 +80,9 @@ bool make_runs(const IMAGE &picture, size_t most, std::vector<uint32_t> *runs)
 }
 
 // The picture made again from its runs, as the decoding made it: the block
-// made at the picture's size, then every pixel written.
-bool expand_runs(const HELD_RUNS &held, IMAGE *picture)
+// made at the picture's size, then every pixel written; with colours, each
+// run's colour filtered as IMAGE::apply_colour_filter filters each pixel.
+bool expand_runs(const HELD_RUNS &held, const uint32_t *colours, IMAGE *picture)
 {
     picture->create(held.width, held.height);
     if (picture->width != held.width || picture->height != held.height)
@@ -95,7 +97,7 @@ bool expand_runs(const HELD_RUNS &held, IMAGE *picture)
             continue;
         }
         for (; count > 0; --count, at += 2) {
-            std::fill_n(row, at[0], at[1]);
+            std::fill_n(row, at[0], colours ? apply_channel_colours(colours, at[1]) : at[1]);
             row += at[0];
         }
     }
@@ -225,8 +227,14 @@ const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE
     return kept;
 }
 
-bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture)
+namespace {
+
+// read_png_picture_held_as_runs(); with colours, the picture then filtered
+// by them (*recoloured: whether that was done, from the runs).
+bool read_held_as_runs(const FOLDER &folder, const char *name, const uint32_t *colours, IMAGE *picture,
+                       bool *recoloured)
 {
+    *recoloured = false;
     std::vector<uint8_t> bytes;
     bool read_large = false;
     if (!read_kept_file(folder, name, &bytes, picture, &read_large))
@@ -240,8 +248,10 @@ bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE
         held_runs.erase(entry);
         held_runs.push_back(std::move(held));
         const HELD_RUNS &used = *held_runs.back();
-        if (!used.runs.empty())
-            return expand_runs(used, picture);
+        if (!used.runs.empty()) {
+            *recoloured = colours != nullptr;
+            return expand_runs(used, colours, picture);
+        }
         ++decodings;
         return decode_png_bytes(bytes, picture);
     }
@@ -251,6 +261,25 @@ bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE
     if (!decode_png_bytes(bytes, picture))
         return false;
     hold_runs(path, std::move(bytes), *picture);
+    return true;
+}
+
+} // namespace
+
+bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture)
+{
+    bool recoloured = false;
+    return read_held_as_runs(folder, name, nullptr, picture, &recoloured);
+}
+
+bool read_recoloured_png_held_as_runs(const FOLDER &folder, const char *name, const uint32_t (&colours)[3],
+                                      IMAGE *picture)
+{
+    bool recoloured = false;
+    if (!read_held_as_runs(folder, name, colours, picture, &recoloured))
+        return false;
+    if (!recoloured)
+        picture->apply_colour_filter(colours[0], colours[1], colours[2], false);
     return true;
 }
 

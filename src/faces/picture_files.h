@@ -20,8 +20,7 @@ bool read_whole_png_file(const FOLDER &folder, const char *name, std::vector<uin
 bool decode_png_bytes(const std::vector<uint8_t> &bytes, IMAGE *picture);
 
 // The same picture as read_png_picture gives, for the files read again and
-// again (a card set's template images, the cap and jersey patterns every
-// team's uniform is painted from): the decoded picture is kept and copied
+// again (a card set's template images): the decoded picture is kept and copied
 // while the file holds the same bytes. Each read still reads the whole file
 // and compares it with the bytes the picture was decoded from, so a file
 // rewritten in any way (at once, to the same size) is decoded afresh; the
@@ -35,12 +34,18 @@ bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *pictur
 const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *large = nullptr,
                                    bool *read_large = nullptr);
 // The same picture as read_png_picture gives, for the files read again and
-// again whose pictures are mostly runs of one colour (a team's jersey): the
+// again whose pictures are mostly runs of one colour (a team's jersey, the
+// cap and jersey patterns every team's uniform is painted from): the
 // file's bytes are compared as read_kept_png_picture compares them, and the
 // picture is held as its rows' runs, a few KB where the decoding is 1 MB.
 // A picture too varied is decoded each time; the held ones stay within 2 MB
 // together, the least lately used let go first (not at a day's release).
 bool read_png_picture_held_as_runs(const FOLDER &folder, const char *name, IMAGE *picture);
+// That picture, then IMAGE::apply_colour_filter(colours[0], colours[1],
+// colours[2], false): a picture held as runs has each run's colour filtered
+// instead of each pixel (a uniform pattern is a few hundred runs).
+bool read_recoloured_png_held_as_runs(const FOLDER &folder, const char *name, const uint32_t (&colours)[3],
+                                      IMAGE *picture);
 // The file just written from picture (as a PNG of all its pixels, which
 // decodes to it) held as read_png_picture_held_as_runs holds its decoding,
 // so that its first read there decodes nothing; false, nothing held, when
@@ -49,8 +54,7 @@ bool hold_written_png_as_runs(const FOLDER &folder, const char *name, const IMAG
 // How many decodings read_kept_png_picture and read_png_picture_held_as_runs
 // have done, for the tests that a file is read again.
 size_t kept_png_decodings();
-// Lets go of the kept pictures not read since the last call (the jersey
-// patterns a new league's uniforms were painted from, a card set's
+// Lets go of the kept pictures not read since the last call (a card set's
 // templates after its cards): a picture read between two calls stays.
 // Pictures lent before are no longer valid.
 void release_unread_kept_pngs();

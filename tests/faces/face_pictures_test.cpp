@@ -791,6 +791,66 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
     }
 }
 
+// A card of a new face is drawn right after the standard picture made for
+// it, whose uniform textures it takes as they are when it is of the same
+// team: the textures are those of the card's team either way, and a team's
+// pixels rewritten after the card are followed by the next picture, as are
+// those rewritten before a card whose standard picture may not be made.
+TEST_F(FacePicturesTest, ACardsUniformTexturesFollowItsTeam)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    constexpr size_t CAP = 3, BODY = 4;   // the parts' places in the kit
+    const auto expect_textures_of = [&](int team_id) {
+        const TEAM *team = database.get_team(team_id);
+        for (const size_t at : {CAP, BODY}) {
+            SCOPED_TRACE(at == CAP ? "cap" : "jersey");
+            FACE_MODEL_PART made;
+            ASSERT_TRUE(at == CAP ? get_team_cap_texture(team, &made.texture)
+                                  : get_team_jersey_texture(team, &made.texture));
+            const FACE_MODEL_PART &part = *faces->parts[at];
+            EXPECT_TRUE(part.texture.pixels == made.texture.pixels);
+            expect_levels_of(part, made.texture);
+        }
+    };
+    const auto rewrite_in_place = [&](int team_id) {
+        TEAM_FACE_PICTURE &uniform = *database.get_team(team_id)->uniform_picture;
+        uniform.pixels[uniform.pixels.size() / 3] ^= 0x00FFFFFFu;
+        uniform.mask_pixels[uniform.mask_pixels.size() / 3] ^= 0x00FFFFFFu;
+    };
+    const struct {
+        const char *step;
+        int player_team, card_team;
+        bool rewrite_after;   // the card's team's pixels, then a plain picture of the player
+        bool rewrite_before;   // the card's team's pixels, then the card without its standard picture
+    } steps[] = {{"a card of the player's team", 1, 1, false, false},
+                 {"a card of another team", 1, 2, false, false},
+                 {"a card of the player's team, rewritten after", 2, 2, true, false},
+                 {"a card of another team, rewritten after", 2, 1, true, false},
+                 {"a card without its standard picture, rewritten before", 1, 1, false, true}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        PLAYER *player = add_player(28, 1, step.player_team, 0, "Card");
+        if (step.rewrite_before) {
+            rewrite_in_place(step.card_team);
+            database.active_human_manager = nullptr;   // no standard pictures
+        }
+        IMAGE card;
+        PHOTO_REQUEST request{.person = player, .team_id = step.card_team,
+                              .folder = database.person_pictures_folder.get(), .file_name = "temp", .width = 90,
+                              .height = 135, .temporary = true, .picture = &card};
+        ASSERT_EQ(make_photo(faces, request), "temp.png");
+        database.active_human_manager = database.get_human_manager(1);
+        expect_textures_of(step.card_team);
+        if (!step.rewrite_after)
+            continue;
+        rewrite_in_place(step.card_team);
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = player, .team_id = step.card_team}).empty());
+        expect_textures_of(step.card_team);
+    }
+}
+
 // A team's uniform pictures (about 1 MB each) stay only while its faces are
 // drawn: new colours let them go without painting, only the team drawn
 // last keeps its, and a team drawn again gets the same cap back.

@@ -135,7 +135,7 @@ TEST_F(KeptPngTest, AReleaseKeepsOnlyThePicturesReadSinceTheLast)
 // of one colour, a lone pixel and a varied picture that is not held (each
 // read decodes it); a file rewritten to other bytes of the same size is
 // decoded afresh. A picture held as it is written is read from its runs at
-// once.
+// once. Read recoloured, each is the fresh decoding filtered.
 TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
 {
     const auto write = [&](uint32_t stripe, bool varied, bool held_as_written) {
@@ -154,6 +154,20 @@ TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
         if (held_as_written) {
             ASSERT_TRUE(hold_written_png_as_runs(first, "held.png", picture));
         }
+    };
+    // A recoloured read is the fresh decoding with the colour filter over it.
+    const auto expect_recoloured_read = [&](const char *what) {
+        static constexpr uint32_t COLOURS[3] = {0xFF8040C0u, 0xFF20A060u, 0xC0C0C0C0u};
+        IMAGE recoloured, fresh;
+        recoloured.create(3, 3);
+        ASSERT_TRUE(read_recoloured_png_held_as_runs(first, "held.png", COLOURS, &recoloured)) << what;
+        ASSERT_TRUE(read_png_picture(first, "held.png", &fresh)) << what;
+        fresh.apply_colour_filter(COLOURS[0], COLOURS[1], COLOURS[2], false);
+        ASSERT_EQ(recoloured.width, fresh.width) << what;
+        ASSERT_EQ(recoloured.height, fresh.height) << what;
+        for (int16_t y = 0; y < fresh.height; ++y)
+            for (int16_t x = 0; x < fresh.width; ++x)
+                ASSERT_EQ(recoloured.get_pixel(x, y), fresh.get_pixel(x, y)) << what << " at " << x << "," << y;
     };
     const struct {
         uint32_t stripe;
@@ -184,7 +198,12 @@ TEST_F(KeptPngTest, APictureHeldAsRunsReadsAsTheFile)
         for (int16_t y = 0; y < fresh.height; ++y)
             for (int16_t x = 0; x < fresh.width; ++x)
                 ASSERT_EQ(held.get_pixel(x, y), fresh.get_pixel(x, y)) << c.what << " at " << x << "," << y;
+        expect_recoloured_read(c.what);
     }
+    // Recoloured at its first read, decoded, then from the runs it left.
+    write(0xFF40C020u, false, false);
+    expect_recoloured_read("a new file, recoloured");
+    expect_recoloured_read("that file recoloured again");
     // Held from day to day: the releases of kept decodings leave it.
     write(0xFF2020D0u, false, false);
     IMAGE read;

@@ -168,14 +168,12 @@ void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
 }
 
 // A face picture's mask recoloured into the target: every coach's jacket
-// is painted from the one mask, so its decoding is kept.
+// is painted from the one mask, so it is held (as its runs: a few KB).
 bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first, uint32_t second, uint32_t third,
                      IMAGE *picture)
 {
-    if (!faces->folder.file_exists(name) || !read_kept_png_picture(faces->folder, name, picture))
-        return false;
-    picture->apply_colour_filter(first, second, third, false);
-    return true;
+    const uint32_t colours[3] = {first, second, third};
+    return faces->folder.file_exists(name) && read_recoloured_png_held_as_runs(faces->folder, name, colours, picture);
 }
 
 // Four pixels of 4 bytes each, R, G, B, A in memory, blended at once in
@@ -400,6 +398,22 @@ bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_
     return argb_words_match_rgba_bytes(pixels.data(), pixels.size(), part.texture.pixels.data());
 }
 
+// team_texture_is_kept() known without the comparison: the part's texture
+// and levels were made from these pixels, or found equal to them, by the
+// face made just before, and nothing has written them since (trusted).
+bool team_texture_is_trusted(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels, bool trusted)
+{
+    return trusted && part.team_texture_current && part.team_sourced && !pixels.empty()
+        && team_texture_side(pixels) == part.texture.width && part.texture.height == part.texture.width
+        && part.texture.pixels.size() == pixels.size() * 4;
+}
+
+// Either of the two.
+bool team_texture_is_current(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels, bool trusted)
+{
+    return team_texture_is_trusted(part, pixels, trusted) || team_texture_is_kept(part, pixels);
+}
+
 // The part's texture is a copy of this default texture, and its levels
 // were built from it since: a teamless picture after another takes both.
 bool default_texture_is_kept(const FACE_MODEL_PART &part, const FG_IMAGE *texture)
@@ -433,8 +447,8 @@ bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixel
 
 // Step 7.7: the part's texture for the cap, the jersey or the jacket; false
 // for a part that keeps its own. kept: the part already holds the team's
-// texture and its levels.
-bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool *kept)
+// texture and its levels. trusted: as team_texture_is_trusted() takes it.
+bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool trusted, bool *kept)
 {
     TEAM *team = faces->team;
     // The uniform pixels the part's texture was converted from, if it was,
@@ -448,7 +462,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
     *kept = false;
     if (position == PART_CAP) {
         if (team) {
-            if (team->uniform_picture && team_texture_is_kept(*part, team->uniform_picture->mask_pixels)) {
+            if (team->uniform_picture && team_texture_is_current(*part, team->uniform_picture->mask_pixels, trusted)) {
                 *kept = true;
                 return true;
             }
@@ -481,7 +495,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         if (team) {
             // The kept jersey is converted once; only a team without one
             // loads or paints it first.
-            if (team->uniform_picture && team_texture_is_kept(*part, team->uniform_picture->pixels)) {
+            if (team->uniform_picture && team_texture_is_current(*part, team->uniform_picture->pixels, trusted)) {
                 *kept = true;
                 return true;
             }
@@ -690,15 +704,19 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
             return true;
         }
     }
-    // Every team's cap is painted from this one pattern.
+    // Every team's cap is painted from this one pattern, held as its runs
+    // (a few colours: a few KB where its decoding is 1 MB), whose colours
+    // are filtered rather than its every pixel.
     IMAGE &picture = faces->uniform_work();
-    if (!faces->folder.file_exists("baseball_cap_base.png")
-        || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
-        return false;
     // Without a kit picture only the team's kept cap is painted: the uniform
     // rebuild of every new team keeps no face texture of its own.
-    if (cap_texture || team) {
-        picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);
+    const bool painted = cap_texture || team;
+    const uint32_t colours[3] = {main, 0xFFC0C0C0u, visor};
+    if (!faces->folder.file_exists("baseball_cap_base.png")
+        || !(painted ? read_recoloured_png_held_as_runs(faces->folder, "baseball_cap_base.png", colours, &picture)
+                     : read_png_picture_held_as_runs(faces->folder, "baseball_cap_base.png", &picture)))
+        return false;
+    if (painted) {
         if (team)
             draw_cap_logo(team, &picture);
         if (cap_texture)
@@ -1103,6 +1121,11 @@ const FG_IMAGE &mip_level(const FACE_MODEL_PART &part, size_t level)
 
 bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
 {
+    // Taken once, by this face alone; a face that does not reach its end
+    // leaves no team for the next.
+    const bool trusted = faces->team && faces->uniform_parts_trusted == faces->team;
+    faces->uniform_parts_trusted = nullptr;
+    faces->uniform_parts_team = nullptr;
     PERSON *person = faces->person;
     if (!person) {
         add_to_log_file(CREATE_FACE_LOG_TAG, "Error, my_person is NULL");
@@ -1163,7 +1186,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             regenerate_face_texture(part, kit_face, *detail);   // a failed face has no overlays
         }
         bool kept = false;
-        const bool retextured = retexture_part(faces, part, at, &kept);
+        const bool retextured = retexture_part(faces, part, at, trusted, &kept);
         if (success) {
             // A kept uniform texture has its levels: building them again
             // from the same texture gives the same levels. Levels current
@@ -1178,5 +1201,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             compute_vertex_normals(part);
         }
     }
+    if (success)
+        faces->uniform_parts_team = faces->team;
     return true;
 }

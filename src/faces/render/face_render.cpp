@@ -499,8 +499,9 @@ void release_face_picture_memory(FACE_SYSTEM *faces)
         part->mip_levels_current = false;
         part->texture_holds_mip_levels = false;
     }
-    faces->fitted_backgrounds.clear();
-    faces->fitted_backgrounds.shrink_to_fit();
+    // The fitted backgrounds stay: the face system's few backdrops at the
+    // few sizes of the pictures (about 1.3 MB), which each day of cards
+    // made again, resizing each backdrop anew.
     faces->release_detail_texture();
     std::vector<uint32_t>().swap(export_buffers().read_back);
     release_decoded_styles();

@@ -34,10 +34,11 @@ bool draw_face_model(FACE_SYSTEM *faces, const FACE_CROP &drawn);
 void unbind_face_textures();
 void release_face_textures(FACE_SYSTEM *faces);
 // Lets go of what the pictures keep between pictures only to be quicker
-// (the parts' GL textures and mip levels past the first, the fitted
-// backgrounds, the export's read-back, the decoded hair and beard pictures):
-// the next picture makes each again, the same pixels. For a run that
-// draws its pictures in bursts (a headless year's cards), between them.
+// (the parts' GL textures and mip levels past the first, the export's
+// read-back, the decoded hair and beard pictures; not the fitted
+// backgrounds, which each burst would make again): the next picture makes
+// each again, the same pixels. For a run that draws its pictures in bursts (a
+// headless year's cards), between them.
 void release_face_picture_memory(FACE_SYSTEM *faces);
 // name has no extension; ".png" is added. False when nothing was written.
 // With picture set the finished picture is handed back there and no file is

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char *PHOTO_LOG_TAG = "Error";
 constexpr const char *TIMER = "make_photo";
-constexpr int16_t LOGO_SIDE = 150;
 // Only the team drawn last keeps its uniforms (about 2 MB a team): a burst
 // of cards comes from many teams, one after another, and a team's made
 // again costs little beside a picture.
@@ -154,7 +153,6 @@ void set_face_team(FACE_SYSTEM *faces, int32_t team_id)
 {
     faces->team_id = team_id;
     faces->team = nullptr;
-    faces->team_logo = nullptr;
     DATABASE *database = app_state.database;
     const auto team_of = [database](int32_t id) {
         return database && id >= 1 && id <= static_cast<int32_t>(database->teams.count()) ? database->get_team(id)
@@ -163,12 +161,10 @@ void set_face_team(FACE_SYSTEM *faces, int32_t team_id)
     faces->team = team_of(team_id);
     if (!faces->team)
         return;
-    faces->team_logo = faces->team->get_logo_image(LOGO_SIDE, LOGO_SIDE);
     // A batch draws a team's players one after another: the last team keeps
     // its uniforms, an older one's are let go (an id from another
-    // league's table only loses a picture that is made again). The logo
-    // pictures stay: read again for each burst, they cost more time than
-    // they save memory.
+    // league's table only loses a picture that is made again). The logo is
+    // read by what draws it (the cap, a card's logo element).
     std::vector<int32_t> &kept = faces->uniform_teams;
     std::erase(kept, team_id);
     kept.push_back(team_id);
@@ -231,7 +227,10 @@ std::string make_photo(FACE_SYSTEM *faces, const PHOTO_REQUEST &request)
                 standard.person = person;
                 standard.expression = request.expression;
                 standard.colour_mode = request.colour_mode;
+                // Only the team that picture's own face leaves is handed on.
+                faces->uniform_parts_team = nullptr;
                 make_photo(faces, standard);
+                faces->uniform_parts_trusted = faces->uniform_parts_team;
             } else {
                 two_passes = true;
             }

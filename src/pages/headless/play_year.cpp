@@ -501,6 +501,15 @@ std::set<std::string> incident_folders(const std::string &league_path)
     return names;
 }
 
+// The logos a day's pictures drew (about 100 KB a team, two dozen teams
+// by the award cards) are read from their files again when next drawn.
+void leave_drawn_logos_on_disk(DATABASE &database)
+{
+    for (int32_t i = 0; i < database.teams.count(); ++i)
+        if (TEAM *team = database.teams.get(i); team && team->logo_images.count() > 0)
+            team->leave_logo_on_disk();
+}
+
 // Database ownership of the job: never saved by its destructor. The
 // slabs its lines filled and the heap's free pages go back with it, so the
 // league made or read next does not stand on top of them.
@@ -1156,8 +1165,10 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             options.after_day();
         // The day's pictures (the All-Star and award cards come in bursts)
         // keep nothing of theirs into the rest of the year.
-        if (face_system)
+        if (face_system) {
             release_face_picture_memory(face_system.get());
+            leave_drawn_logos_on_disk(*database);
+        }
         other_seasons.look(*world, league ? league->league_id : 0);
         if (league) {
             note_events_over(*world, league->league_id, &events_passed);
