@@ -169,6 +169,10 @@ private:
         // No entry's game id is above it: a performance of a later game
         // has no entry to update, and is not looked for.
         int32_t game_id_bound = 0;
+        // Bit i: entry i is of the bound's game, so that a performance of
+        // the game being played looks only at its own entries.
+        uint32_t bound_game_entries = 0;
+        static_assert(RECORD_BOOK_LIST_LIMIT <= 32);
         // An entry's two keys side by side, so that a move shifts them in
         // one block.
         struct ENTRY_KEYS {

@@ -3,6 +3,7 @@
 #include "model/leagues/record_book.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -236,6 +237,19 @@ template <typename VALUE> [[gnu::always_inline]] inline void move_kept(VALUE *va
     values[to] = moved;
 }
 
+// The bit at from moved to to, those between shifted one place, as
+// move_kept moves the entries.
+uint32_t move_kept_bit(uint32_t bits, int32_t from, int32_t to)
+{
+    const uint32_t moved = bits >> from & 1U;
+    const int32_t low = std::min(from, to);
+    const int32_t high = std::max(from, to);
+    const uint32_t span = (2U << high) - (1U << low);   // bits low..high
+    uint32_t between = bits & span & ~(1U << from);
+    between = from < to ? between >> 1 : between << 1;
+    return (bits & ~span) | between | moved << to;
+}
+
 } // namespace
 
 // add_to_list's steps on a list no longer than the limit, its places found
@@ -248,12 +262,21 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
     const int64_t order = record_book_order(performance);
     const int64_t id = kept_id(performance.game_id, performance.player_id);
     int32_t from = -1;
-    if (performance.game_id <= kept->game_id_bound)
+    if (performance.game_id == kept->game_id_bound) {
+        for (uint32_t left = kept->bound_game_entries; left != 0; left &= left - 1) {
+            const int32_t i = std::countr_zero(left);
+            if (kept->entries[i].id == id) {
+                from = i;
+                break;
+            }
+        }
+    } else if (performance.game_id < kept->game_id_bound) {
         for (int32_t i = 0; i < count; ++i)
             if (kept->entries[i].id == id) {
                 from = i;
                 break;
             }
+    }
     int32_t to = -1;   // found below when the list's entry is yet to move
     if (from < 0 && count == RECORD_BOOK_LIST_LIMIT) {
         to = kept_place(kept->entries, count, order);
@@ -273,7 +296,14 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
         from = kept->count++;
     }
     kept->entries[from] = {order, id};
-    kept->game_id_bound = std::max(kept->game_id_bound, performance.game_id);
+    if (performance.game_id > kept->game_id_bound) {
+        kept->game_id_bound = performance.game_id;
+        kept->bound_game_entries = 1U << from;
+    } else if (performance.game_id == kept->game_id_bound) {
+        kept->bound_game_entries |= 1U << from;
+    } else {
+        kept->bound_game_entries &= ~(1U << from);
+    }
     if (to < 0) {
         to = kept_place(kept->entries, from, order);
         if (to == from)
@@ -283,6 +313,7 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             list->move(from, to);
     }
     move_kept(kept->entries, from, to);
+    kept->bound_game_entries = move_kept_bit(kept->bound_game_entries, from, to);
     *index_out = to;
     return true;
 }
@@ -302,6 +333,10 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::keep_list(int list_number)
         keys.entries[i] = {record_book_order(*entry), kept_id(entry->game_id, entry->player_id)};
         keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
+    keys.bound_game_entries = 0;
+    for (int32_t i = 0; i < list.count(); ++i)
+        if (list.get(i)->game_id == keys.game_id_bound)
+            keys.bound_game_entries |= 1U << i;
     states[list_number].kept_current = true;
     set_bar(list_number, keys);
     return &keys;
