@@ -237,17 +237,16 @@ template <typename VALUE> [[gnu::always_inline]] inline void move_kept(VALUE *va
     values[to] = moved;
 }
 
-// The bit at from moved to to, those between shifted one place, as
-// move_kept moves the entries.
-uint32_t move_kept_bit(uint32_t bits, int32_t from, int32_t to)
+// The bits as move_kept moves the entries: the bit at from taken to to,
+// those between shifted one place, the one at to then set to moved.
+uint32_t move_kept_bit(uint32_t bits, int32_t from, int32_t to, bool moved)
 {
-    const uint32_t moved = bits >> from & 1U;
-    const int32_t low = std::min(from, to);
-    const int32_t high = std::max(from, to);
-    const uint32_t span = (2U << high) - (1U << low);   // bits low..high
-    uint32_t between = bits & span & ~(1U << from);
-    between = from < to ? between >> 1 : between << 1;
-    return (bits & ~span) | between | moved << to;
+    if (from < to) {
+        const uint32_t span = (2U << to) - (1U << from);   // bits from..to
+        return (bits & ~span) | (bits >> 1 & span & ~(1U << to)) | static_cast<uint32_t>(moved) << to;
+    }
+    const uint32_t span = (2U << from) - (1U << to);   // bits to..from
+    return (bits & ~span) | (bits << 1 & span & ~(1U << to)) | static_cast<uint32_t>(moved) << to;
 }
 
 } // namespace
@@ -298,11 +297,7 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
     kept->entries[from] = {order, id};
     if (performance.game_id > kept->game_id_bound) {
         kept->game_id_bound = performance.game_id;
-        kept->bound_game_entries = 1U << from;
-    } else if (performance.game_id == kept->game_id_bound) {
-        kept->bound_game_entries |= 1U << from;
-    } else {
-        kept->bound_game_entries &= ~(1U << from);
+        kept->bound_game_entries = 0;
     }
     if (to < 0) {
         to = kept_place(kept->entries, from, order);
@@ -313,7 +308,8 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             list->move(from, to);
     }
     move_kept(kept->entries, from, to);
-    kept->bound_game_entries = move_kept_bit(kept->bound_game_entries, from, to);
+    kept->bound_game_entries = move_kept_bit(kept->bound_game_entries, from, to,
+                                             performance.game_id == kept->game_id_bound);
     *index_out = to;
     return true;
 }
@@ -326,7 +322,7 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::keep_list(int list_number)
     const RECORD_BOOK_LIST &list = lists[list_number];
     if (list.count() > RECORD_BOOK_LIST_LIMIT)
         return nullptr;
-    keys.count = static_cast<uint8_t>(list.count());
+    keys.count = static_cast<uint32_t>(list.count());
     keys.game_id_bound = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < list.count(); ++i) {
         const RECORD_BOOK_ENTRY *entry = list.get(i);
