@@ -155,32 +155,47 @@ enum BATTING_CHANCE : int {
 };
 static_assert(SACRIFICE_CHANCE + 1 == BATTING_CALL_CHANCES);
 
-// What one call of decide_batting_order reads again and again. The call
-// writes only the order and draws numbers: the inning, the score, the bases,
-// the count, the batter and the order stay as they are through it, so each
-// is read once at its start.
+// What one call of decide_batting_order reads of the game. The call writes
+// only the order and draws numbers: the inning, the score, the bases, the
+// count, the batter and the order stay as they are through it, so each is
+// read where a check first needs it: most calls end in the bases, the count
+// and the batter, before any check reads the inning, the score or the
+// league, and each is a load or two. Its helpers are made in line, so that
+// a call keeps it in registers: one out of line would take its address.
 struct BATTING_CALL {
     GAME *game;
     const PLAYER *batter;
-    const LEAGUE::STRATEGY_TENDENCIES &league;
-    const TEAM *team;   // the batting side's
-    int inning;
-    int lead;   // the batting side's
-    int slot;   // the batter's, 1..9
-    int runners;
     // The chances worked out, noted as each is; or, for a call on the
     // reading of one that noted them (take), taken from it.
     BATTING_CALL_CHANCE_NOTES *notes;
     bool take;
 
     // The batting side's sliders for this inning and score: looked up where
-    // a check first needs them, as most calls end before any does, and kept
-    // for the call's later checks (nothing in a call writes the team's
-    // strategy, the inning or the score).
+    // a check first needs them, and kept for the call's later checks
+    // (nothing in a call writes the team's strategy, the inning or the
+    // score).
     mutable const int32_t *slider_row = nullptr;
-    const int32_t *sliders() const { return slider_row ? slider_row : (slider_row = sliders_for(team, inning, lead)); }
-    bool margin_within(int n) const { return (lead < 0 ? -lead : lead) <= n; }
-    bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
+
+    const LEAGUE::STRATEGY_TENDENCIES &league() const { return tendencies(game); }
+    const TEAM *team() const { return game->teams[game->batting_side]; }
+    int inning() const { return game_inning(game); }
+    int lead() const { return side_lead(game, game->batting_side); }   // the batting side's
+    int slot() const { return batter_slot(game); }                      // the batter's, 1..9
+    int runners() const { return count_runners_on_base(game); }
+    [[gnu::always_inline]] const int32_t *sliders() const
+    {
+        return slider_row ? slider_row : (slider_row = sliders_for(team(), inning(), lead()));
+    }
+    bool margin_within(int n) const
+    {
+        const int l = lead();
+        return (l < 0 ? -l : l) <= n;
+    }
+    bool lead_at_least(int n) const
+    {
+        const int l = lead();
+        return l != 0 && (l < 0 ? -l : l) >= n;
+    }
 
     // A check's chance before its draw (0 or less draws nothing), from its
     // draw-free work: taken where it was noted, or worked out and noted (a
@@ -200,19 +215,20 @@ int BATTING_CALL::chance(BATTING_CHANCE which) const
 
 // The runner's own stealing setting with the team's slider, or alone when
 // he overrides the team.
-int32_t runner_setting(const BATTING_CALL &c, const PLAYER *runner)
+[[gnu::always_inline]] inline int32_t runner_setting(const BATTING_CALL &c, const PLAYER *runner)
 {
     const int32_t own = runner->strategy_stealing;
     return runner->strategy_override_team ? own : own + c.sliders()[SS_STEALING];
 }
 
 // Late in a close game a trailing side does not run.
-int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
+[[gnu::always_inline]] inline int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
 {
-    if (c.inning > 7) {
-        if (c.lead <= -1 && c.lead >= -3 && q < 4)
+    if (c.inning() > 7) {
+        const int lead = c.lead();
+        if (lead <= -1 && lead >= -3 && q < 4)
             return -5;
-        if (-c.lead >= c.runners + 1)
+        if (-lead >= c.runners() + 1)
             return -5;
     }
     return q;
@@ -236,14 +252,14 @@ int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
     if (!batter_beats_league_contact(game, batter) || stealing <= 50 || runner->running_ratings.speed + stealing >= 280
         || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
         return 0;
-    if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
+    if (c.slot() >= 3 && c.slot() <= 5 && batter->strategy_hit_run < 1)
         return 0;
-    const bool late_close = c.margin_within(1) && c.inning > 6;
+    const bool late_close = c.margin_within(1) && c.inning() > 6;
     const int t = late_close ? 10 : 1;
     int64_t a = late_close ? 500 : 5000;
     if (!batter->strategy_override_team)
         a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
-    const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
+    const int64_t v = a + 2500 * c.league().strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
     return round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
 }
 
@@ -293,7 +309,7 @@ KEPT_STEAL steal_second_before_count(const BATTING_CALL &c)
         return {0, 0, 0};
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
-    const int s = c.league.strategy_stealing;
+    const int s = c.league().strategy_stealing;
     int a = 2 * runner->running_ratings.stealing - arm + 150;
     if (s == 1) a += 100;
     if (s == 2) a += 200;
@@ -315,7 +331,7 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
         return {0, 0, 0};
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
-    const int s = c.league.strategy_stealing;
+    const int s = c.league().strategy_stealing;
     int a = 2 * runner->running_ratings.stealing - arm;
     if (s == 1) a += 25;
     if (s == 2) a += 50;
@@ -325,7 +341,7 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     x *= 1 + 0.3 * s;
     if (game->outs == 1) {
         x *= 2;
-    } else if ((game->outs == 2 && c.lead <= 0) || speed < 150) {
+    } else if ((game->outs == 2 && c.lead() <= 0) || speed < 150) {
         x = 0;
     }
     if (game->outs == 2)
@@ -392,21 +408,12 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     return ((kept.key ^ now.key) | players) == 0;
 }
 
-// The call's reading made afresh from the game, for the work apart: a call
-// reads the same of it from start to end, and handing the call's own over
-// would keep it in memory.
+// A call's reading of the game, made afresh for the work apart: it reads the
+// game where it needs it, so handing the call's own over would only keep it
+// in memory.
 [[gnu::always_inline]] inline BATTING_CALL call_reading(GAME *game, const PLAYER *batter, BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
-    return BATTING_CALL{game,
-                        batter,
-                        tendencies(game),
-                        game->teams[game->batting_side],
-                        game_inning(game),
-                        side_lead(game, game->batting_side),
-                        batter_slot(game),
-                        count_runners_on_base(game),
-                        notes,
-                        take};
+    return BATTING_CALL{game, batter, notes, take};
 }
 
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
@@ -545,11 +552,13 @@ bool steal_third(const BATTING_CALL &c)
 {
     GAME *game = c.game;
     const PLAYER *batter = c.batter;
-    const int b = c.league.strategy_bunting;
-    const int lead = c.lead;
-    // The bases and the outs first: they end nearly every call.
-    if (!game->runner[2] || game->runner[0] || game->runner[1] || game->outs != 1 || bunting_factor() < 2
-        || c.inning < 6 - b || batter->strategy_sac_bunt < 0 || !(lead == 0 || lead == -1))
+    // The bases and the outs first: they end nearly every call, before the
+    // league and the score are read.
+    if (!game->runner[2] || game->runner[0] || game->runner[1] || game->outs != 1 || bunting_factor() < 2)
+        return false;
+    const int b = c.league().strategy_bunting;
+    const int lead = c.lead();
+    if (c.inning() < 6 - b || batter->strategy_sac_bunt < 0 || !(lead == 0 || lead == -1))
         return false;
     const int32_t s13 = c.sliders()[SS_SQUEEZE];
     const int rating = batter->true_batting_ratings.misc.bunt;
@@ -568,8 +577,8 @@ bool steal_third(const BATTING_CALL &c)
     GAME *game = c.game;
     if (!count_is(game, 3, 2) || !game->runner[0] || game->runner[2])
         return;
-    const int inning = c.inning;
-    const bool batting_trails = c.lead < 0;
+    const int inning = c.inning();
+    const bool batting_trails = c.lead() < 0;
     if (const PLAYER *second = game->runner[1]) {
         const int stealing = second->running_ratings.stealing;
         if (second->running_ratings.speed + stealing <= 200 || get_random_number(700) >= stealing)
@@ -614,7 +623,7 @@ bool bunt_for_hit_ruled_out(const GAME *game, const PLAYER *batter, int b)
 {
     const GAME *game = c.game;
     const PLAYER *batter = c.batter;
-    const int b = c.league.strategy_bunting;
+    const int b = c.league().strategy_bunting;
     if (bunt_for_hit_ruled_out(game, batter, b))
         return 0;
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
@@ -625,12 +634,12 @@ bool bunt_for_hit_ruled_out(const GAME *game, const PLAYER *batter, int b)
     int e = round_to_int((0.2 * s + 1) * (0.2 * b + 1) * v);
     if (game->outs == 1) e = round_to_int(e * 0.5);
     if (game->outs == 2) e = round_to_int(e * 0.25);
-    const int lead = c.lead;
+    const int lead = c.lead();
     if (lead >= 3)
         e /= lead;
     if (s < -4)
         e = 0;
-    if (c.inning > 6 && rating < 150 && c.lead_at_least(2))
+    if (c.inning() > 6 && rating < 150 && c.lead_at_least(2))
         return 0;
     return e;
 }
@@ -645,23 +654,26 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c)
 {
     const GAME *game = c.game;
     const PLAYER *batter = c.batter;
-    const int b = c.league.strategy_bunting;
-    const int inning = c.inning;
-    const int runners = c.runners;
-    const int lead = c.lead;
-    const bool pitcher = manager_orders_is_pitcher(batter);
-    const bool only_first = game->runner[0] && !game->runner[1] && !game->runner[2];
     const bool only_second = !game->runner[0] && game->runner[1] && !game->runner[2];
     const bool only_third = !game->runner[0] && !game->runner[1] && game->runner[2];
-    const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
-    if (game->outs == 2 || runners == 0 || only_third)
+    if (game->outs == 2 || game->bases_empty() || only_third)
         return 0;
     // A position player's chance is zeroed at the end with a runner on
     // third, with one out early in the game or well behind, and with one out
     // and the runner on second alone: nothing is drawn then, so the call
-    // ends before the chance is worked out.
-    if (!pitcher && (game->runner[2] || (game->outs >= 1 && (-lead > 3 || inning < 7)) || (only_second && game->outs >= 1)))
+    // ends before the chance is worked out. The bases and the outs before
+    // the score: they end most such calls.
+    const bool pitcher = manager_orders_is_pitcher(batter);
+    if (!pitcher && (game->runner[2] || (only_second && game->outs >= 1)))
         return 0;
+    const int inning = c.inning();
+    const int lead = c.lead();
+    if (!pitcher && game->outs >= 1 && (-lead > 3 || inning < 7))
+        return 0;
+    const int b = c.league().strategy_bunting;
+    const int runners = c.runners();
+    const bool only_first = game->runner[0] && !game->runner[1] && !game->runner[2];
+    const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     if (inning < 7 && manager_orders_is_pitcher(following_batter(game, game->batting_side)))
         return 0;
     if (inning >= 9 && -lead > runners)
@@ -673,7 +685,7 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c)
     if (!batter->strategy_override_team)
         s += c.sliders()[SS_SACRIFICE_BUNT];
     int g = 2 * batter->true_batting_ratings.misc.bunt - (b == 2 ? 0 : 150);
-    const int slot = c.slot;
+    const int slot = c.slot();
     if (slot == 3) g /= 5;
     if (slot == 4) g /= 3;
     if (slot == 5) g /= 2;
@@ -729,10 +741,10 @@ void bunts(const BATTING_CALL &c)
 {
     GAME *game = c.game;
     const PLAYER *batter = c.batter;
-    const int b = c.league.strategy_bunting;
-    const int slot = c.slot;
     if (bunting_factor() < 2 || game->batting_order_call != BO_SWING_AWAY)
         return;
+    const int b = c.league().strategy_bunting;
+    const int slot = c.slot();
     if ((b < 1 && slot >= 3 && slot <= 5) || (game->runner[1] && game->runner[2])
         || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0))
         return;

@@ -384,29 +384,32 @@ bool change_wanted_with_bullpen_ready(GAME *game, int side, PLAYER *pitcher, con
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
     const int pitches = block.pitches_today;
     const int limit = block.pitch_limit_today;
-    const int inning = game_inning(game);
-    const int runners = count_runners_on_base(game);
-    const int lead = side_lead(game, side);
-    const int use_of_relievers = tendencies(game).strategy_relievers;
     const int16_t type = game_type(game);
+    // The inning, the score and the bases are read where a test first needs
+    // them: most asks end before some of them are.
     if (game->pitchers_used[side].count() <= 1) {
         if ((type == GT_ALLSTAR && line->ip >= 2) || (type == GT_SPRING && line->ip >= 4 && game->roster_pitchers[side] > 6))
             return true;
         if (line->ha == 0 && line->r == 0)
-            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9);
+            return pitches >= limit + 20 && !game->bases_empty() && !(side_lead(game, side) > 0 && game_inning(game) >= 9);
+        const int inning = game_inning(game);
         if (game->bases_empty() && game->inning_hits == 0 && pitches < limit + 10
-            && (inning < 8 || use_of_relievers < 1))
+            && (inning < 8 || tendencies(game).strategy_relievers < 1))
             return false;
         if (hook_due(game, side, pitcher, false))
             return true;
         if (line->r == 0 && pitches + 15 < limit)
             return false;
-        if (pitches > limit && (game->outs < 2 || runners > 0))
+        if (pitches > limit && (game->outs < 2 || !game->bases_empty()))
             return true;
         return closer_time_from_the_ninth(game, side, inning);
     }
     if ((type == GT_ALLSTAR && line->ip >= 1) || hook_due(game, side, pitcher, false))
         return true;
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, side);
+    const int use_of_relievers = tendencies(game).strategy_relievers;
     if (use_of_relievers == 2 && (inning == 7 || inning == 8) && line->ip >= 1 && game->outs < 2
         && !(pitcher->throws == 2 && game->batter_bats_left)) {
         const int batted = block.last_pa_inning;

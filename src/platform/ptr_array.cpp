@@ -97,19 +97,6 @@ bool PTRARRAY::set(int32_t index, void *element)
     return true;
 }
 
-bool PTRARRAY::move(int32_t from, int32_t to)
-{
-    if (from < 0 || from >= element_count || to < 0 || to >= element_count)
-        return false;
-    void *moved = data[from];
-    if (from < to)
-        std::memmove(data + from, data + from + 1, sizeof(void *) * static_cast<size_t>(to - from));
-    else
-        std::memmove(data + to + 1, data + to, sizeof(void *) * static_cast<size_t>(from - to));
-    data[to] = moved;
-    return true;
-}
-
 void PTRARRAY::delete_element(int32_t index)
 {
     if (delete_callback && index >= 0 && index < element_count)

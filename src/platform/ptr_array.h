@@ -2,7 +2,9 @@
 // collections of the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Limits on a first block's size. Until start-up widens them an array gets at
 // most 1024 slots first (arrays built during static initialisation keep that).
@@ -52,7 +54,19 @@ public:
     bool set(int32_t index, void *element);
     // The element at from taken to to, those between shifted one place
     // towards from; false, changing nothing, when either is out of range.
-    bool move(int32_t from, int32_t to);
+    // In line: a record book's entry moves on most performances it takes.
+    bool move(int32_t from, int32_t to)
+    {
+        if (from < 0 || from >= element_count || to < 0 || to >= element_count)
+            return false;
+        void *moved = data[from];
+        if (from < to)
+            std::memmove(data + from, data + from + 1, sizeof(void *) * static_cast<size_t>(to - from));
+        else
+            std::memmove(data + to + 1, data + to, sizeof(void *) * static_cast<size_t>(from - to));
+        data[to] = moved;
+        return true;
+    }
     template <typename T> T *get_as(int32_t index) const { return static_cast<T *>(get(index)); }
     int32_t count() const { return element_count; }
     int32_t capacity() const { return slot_count; }

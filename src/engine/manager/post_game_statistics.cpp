@@ -423,8 +423,9 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
                       {"%n", player->get_link_tag(true).c_str()},
                       {"%h", number(line.h)}};
     };
-    const int running = player->get_running_streak(league_id);
-    if (line.h == 0 && line.ab > 0 && running > LONG_STREAK) {
+    // Only a hitless game can end the streak: the walk for it is read then.
+    const int running = line.h == 0 && line.ab > 0 ? player->get_running_streak(league_id) : 0;
+    if (running > LONG_STREAK) {
         TOKENS ended = tokens();
         ended.emplace_back("%g", number(running));
         highlight(side, post_game_filled("%n: Hitting streak ends at %w games.", {{"%n", name()}, {"%w", number(running)}}));

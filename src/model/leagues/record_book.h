@@ -165,7 +165,12 @@ private:
     // list; one read or handed out is read afresh at its next performance.
     // A list longer than the limit (a stored one) is not kept.
     struct KEPT_LIST {
-        uint8_t count = 0;
+        // Bit i: entry i is of the bound's game, so that a performance of
+        // the game being played looks only at its own entries. In the
+        // count's word, so that the list keeps its size.
+        uint32_t bound_game_entries : RECORD_BOOK_LIST_LIMIT = 0;
+        uint32_t count : 32 - RECORD_BOOK_LIST_LIMIT = 0;
+        static_assert(RECORD_BOOK_LIST_LIMIT < 1 << (32 - RECORD_BOOK_LIST_LIMIT));
         // No entry's game id is above it: a performance of a later game
         // has no entry to update, and is not looked for.
         int32_t game_id_bound = 0;

@@ -3,6 +3,7 @@
 #include "model/leagues/record_book.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -236,6 +237,18 @@ template <typename VALUE> [[gnu::always_inline]] inline void move_kept(VALUE *va
     values[to] = moved;
 }
 
+// The bits as move_kept moves the entries: the bit at from taken to to,
+// those between shifted one place, the one at to then set to moved.
+uint32_t move_kept_bit(uint32_t bits, int32_t from, int32_t to, bool moved)
+{
+    if (from < to) {
+        const uint32_t span = (2U << to) - (1U << from);   // bits from..to
+        return (bits & ~span) | (bits >> 1 & span & ~(1U << to)) | static_cast<uint32_t>(moved) << to;
+    }
+    const uint32_t span = (2U << from) - (1U << to);   // bits to..from
+    return (bits & ~span) | (bits << 1 & span & ~(1U << to)) | static_cast<uint32_t>(moved) << to;
+}
+
 } // namespace
 
 // add_to_list's steps on a list no longer than the limit, its places found
@@ -248,12 +261,21 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
     const int64_t order = record_book_order(performance);
     const int64_t id = kept_id(performance.game_id, performance.player_id);
     int32_t from = -1;
-    if (performance.game_id <= kept->game_id_bound)
+    if (performance.game_id == kept->game_id_bound) {
+        for (uint32_t left = kept->bound_game_entries; left != 0; left &= left - 1) {
+            const int32_t i = std::countr_zero(left);
+            if (kept->entries[i].id == id) {
+                from = i;
+                break;
+            }
+        }
+    } else if (performance.game_id < kept->game_id_bound) {
         for (int32_t i = 0; i < count; ++i)
             if (kept->entries[i].id == id) {
                 from = i;
                 break;
             }
+    }
     int32_t to = -1;   // found below when the list's entry is yet to move
     if (from < 0 && count == RECORD_BOOK_LIST_LIMIT) {
         to = kept_place(kept->entries, count, order);
@@ -273,7 +295,10 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
         from = kept->count++;
     }
     kept->entries[from] = {order, id};
-    kept->game_id_bound = std::max(kept->game_id_bound, performance.game_id);
+    if (performance.game_id > kept->game_id_bound) {
+        kept->game_id_bound = performance.game_id;
+        kept->bound_game_entries = 0;
+    }
     if (to < 0) {
         to = kept_place(kept->entries, from, order);
         if (to == from)
@@ -283,6 +308,8 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             list->move(from, to);
     }
     move_kept(kept->entries, from, to);
+    kept->bound_game_entries = move_kept_bit(kept->bound_game_entries, from, to,
+                                             performance.game_id == kept->game_id_bound);
     *index_out = to;
     return true;
 }
@@ -295,13 +322,17 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::keep_list(int list_number)
     const RECORD_BOOK_LIST &list = lists[list_number];
     if (list.count() > RECORD_BOOK_LIST_LIMIT)
         return nullptr;
-    keys.count = static_cast<uint8_t>(list.count());
+    keys.count = static_cast<uint32_t>(list.count());
     keys.game_id_bound = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < list.count(); ++i) {
         const RECORD_BOOK_ENTRY *entry = list.get(i);
         keys.entries[i] = {record_book_order(*entry), kept_id(entry->game_id, entry->player_id)};
         keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
+    keys.bound_game_entries = 0;
+    for (int32_t i = 0; i < list.count(); ++i)
+        if (list.get(i)->game_id == keys.game_id_bound)
+            keys.bound_game_entries |= 1U << i;
     states[list_number].kept_current = true;
     set_bar(list_number, keys);
     return &keys;
