@@ -309,6 +309,16 @@ std::vector<uint32_t> stable_order(const std::vector<SELECTION_ENTRY> &entries, 
     return order;
 }
 
+// Each of the pool's orders is the stable order of its entries by its key.
+void expect_stable_orders(const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &entries)
+{
+    const int16_t SELECTION_ENTRY::*const keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                                    &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+        EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
+            << "order " << kind;
+}
+
 // Orders whose keys are another's in every entry come out as that one's,
 // and keys that differ from another's in a single entry (the first, one in
 // the middle, the last) still give their own order: a pool without a
@@ -316,8 +326,6 @@ std::vector<uint32_t> stable_order(const std::vector<SELECTION_ENTRY> &entries, 
 // sizes either side of the small pools' limit.
 TEST(SelectionPool, OrdersOfOneKeysAndOfKeysDifferingInOneEntrySortEachByItsOwn)
 {
-    const int16_t SELECTION_ENTRY::*keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
-                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
     std::mt19937 random(44);
     for (const size_t size : {2, 40, 96, 97, 300}) {
         for (const size_t differs_at : {size, size_t{0}, size / 2, size - 1}) {
@@ -335,9 +343,7 @@ TEST(SelectionPool, OrdersOfOneKeysAndOfKeysDifferingInOneEntrySortEachByItsOwn)
                 pool.add(entry);
             }
             pool.sort();
-            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
-                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
-                    << "order " << kind;
+            expect_stable_orders(pool, entries);
         }
     }
 }
@@ -436,9 +442,7 @@ TEST(SelectionPool, KeysOfEverySpanSortAsTheComparison)
                 pool.add(entry);
             }
             pool.sort();
-            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
-                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
-                    << "order " << kind;
+            expect_stable_orders(pool, entries);
         }
     }
 }
@@ -450,8 +454,6 @@ TEST(SelectionPool, KeysOfEverySpanSortAsTheComparison)
 // added in.
 TEST(SelectionPool, IdsOfEverySpanSortAsTheComparison)
 {
-    int16_t SELECTION_ENTRY::*const keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
-                                              &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
     struct IDS_SPAN {
         int32_t base;
         uint32_t width;   // ids taken from the base on
@@ -475,9 +477,7 @@ TEST(SelectionPool, IdsOfEverySpanSortAsTheComparison)
                 pool.add(entry);
             }
             pool.sort();
-            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
-                EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), stable_order(entries, keys[kind]))
-                    << "order " << kind;
+            expect_stable_orders(pool, entries);
         }
     }
 }
