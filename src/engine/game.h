@@ -123,30 +123,15 @@ struct BATTING_CALL_CHANCE_NOTES {
     int32_t chance[BATTING_CALL_CHANCES] = {};
 };
 
-// What the kept answers' situations share, made once and numbered: the
-// sides and the outs (the balls beside them masked off), the score and the
-// inning (with a top bit, so that no word made is 0) and the runners. Its
-// number moves whenever a making finds any of them moved (0 none made). In
-// the stretch of a step where nothing moves them (hold, from the bench
-// search's call up to the step's batting call with the engine's own parts)
-// it is made once and taken as made; elsewhere it is made on every asking
-// (manager_orders.cpp).
-struct SITUATION_STAMP {
-    uint64_t words[2] = {};
-    const PLAYER *runner[GAME_BASES] = {};
-    uint32_t number = 0;
-    uint8_t hold = 0;
-    uint8_t made = 0;
-};
-
-// What a kept answer was worked out from that moves within a game: the
-// shared situation's number (low half, 0 none) with the answer's own values
-// (high half), and one player more (the batter, the catcher or the target).
-// Everything else it reads stays through a game played to its end
+// What a kept answer was worked out from that moves within a game: two
+// words (0 none), the sides and the outs, and the score, the inning and the
+// answer's own values; the runners and one player more (the batter or the
+// catcher). Everything else it reads stays through a game played to its end
 // (manager_orders.cpp).
 struct KEPT_SITUATION {
-    uint64_t key = 0;
+    uint64_t words[2] = {};
     const PLAYER *player = nullptr;
+    const PLAYER *runner[GAME_BASES] = {};
 };
 
 // The fielding side's alignment with fewer than two out, kept with its
@@ -420,8 +405,6 @@ public:
     int32_t kept_batting_call = 0;
     BATTING_CALL_READING kept_call_reading;
     BATTING_CALL_CHANCE_NOTES kept_call_chances;
-    // The situation the kept answers below share; not kept in the game file.
-    SITUATION_STAMP situation_stamp;
     // The fielding side's alignment with fewer than two out, kept with the
     // situation it was worked out from while the game is played to its end
     // (manager_orders.cpp): a plate appearance's pitches mostly meet the same
@@ -592,21 +575,6 @@ inline bool same_fielders(PLAYER *const *on_field, PLAYER *const *kept, int firs
         differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(kept[position]);
     return differ == 0;
 }
-
-// The kept answers' shared situation held once made (hold) or made on every
-// asking, and any made dropped: a step holds it from its bench search's call
-// up to its batting call when those parts are the engine's own, and drops it
-// where a pinch hitter or runner comes in.
-inline void hold_situation_stamp(GAME *game, bool hold)
-{
-    game->situation_stamp.hold = hold ? 1 : 0;
-    game->situation_stamp.made = 0;
-}
-inline void drop_situation_stamp(GAME *game)
-{
-    game->situation_stamp.made = 0;
-}
-
 // The side trails by 1..n runs.
 // Sets up, as the game's making sets up its roster, each player of a side's
 // game roster who is not among made_with (the roster it was made with): the

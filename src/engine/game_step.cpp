@@ -80,20 +80,14 @@ bool computer_aligns(const GAME *game)
 template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
-    // From the bench search's batting call up to the step's (the stretch is
-    // let go in step_phases) the engine's own parts move nothing the kept
-    // answers' shared situation holds but through a pinch hitter or runner,
-    // who drops it.
     if (QUIET) {
         parts.fielding_side_substitutions(game);
-        hold_situation_stamp(game, own_parts_up_to_batting_call());
         parts.batting_side_substitutions(game);
         return;
     }
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
     if (!game->human_substitutions[game->fielding_side] || automatic_run)
         parts.fielding_side_substitutions(game);
-    hold_situation_stamp(game, own_parts_up_to_batting_call());
     if (!game->human_substitutions[game->batting_side] || automatic_run)
         parts.batting_side_substitutions(game);
 }
@@ -290,7 +284,6 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
         && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
         parts.decide_batting_order(game);
-    hold_situation_stamp(game, false);   // the pitch moves it
     if (runs_phase<ALL_PHASES>(phase, 5)) {
         show = throw_pitch<QUIET>(game);
         game->step_result = show ? 1 : 0;

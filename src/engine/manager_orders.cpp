@@ -349,13 +349,12 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     return {x, std::max(a, 20), 1};
 }
 
-// The kept answers' shared situation made afresh from the game: the sides
-// and the outs as they lie (the balls beside them masked off) in one word,
-// the score and the inning as they lie (none without a scheduled game,
-// where the inning reads 1 and the lead 0) with a top bit in the other, and
-// the runners. Its number moves when any of them moved since its last
-// making. In line: apart, the askers' calls cost more than it does.
-[[gnu::always_inline]] inline void make_situation_stamp(GAME *game)
+// A kept answer's situation now: the sides and the outs as they lie (the
+// balls beside them masked off) in one word; the score and the inning as
+// they lie (none without a scheduled game, where the inning reads 1 and
+// the lead 0), the answer's own values (in the low 24 bits of own) and a
+// top bit, so that no word made is 0, in the other.
+[[gnu::always_inline]] inline KEPT_SITUATION situation_now(const GAME *game, uint32_t own, const PLAYER *player)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -364,6 +363,7 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
                   && offsetof(GAME, balls) == offsetof(GAME, batting_side) + 6 && sizeof(GAME::balls) == 2
                   && offsetof(SCHEDULED_GAME, runs1) == offsetof(SCHEDULED_GAME, runs0) + 1);
 #pragma GCC diagnostic pop
+    assert(own <= 0x00FFFFFFu);
     uint64_t sides_and_outs = 0;
     std::memcpy(&sides_and_outs, &game->batting_side, sizeof sides_and_outs);
     uint64_t score_and_inning = 0;
@@ -372,40 +372,28 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
         std::memcpy(&runs, &scheduled->runs0, sizeof runs);
         score_and_inning = runs | uint64_t{scheduled->innings} << 16;
     }
-    const uint64_t words[2] = {sides_and_outs & 0x0000FFFFFFFFFFFFu, score_and_inning | uint64_t{1} << 63};
-    SITUATION_STAMP &stamp = game->situation_stamp;
+    KEPT_SITUATION now;
+    now.words[0] = sides_and_outs & 0x0000FFFFFFFFFFFFu;
+    now.words[1] = score_and_inning | uint64_t{own} << 32 | uint64_t{1} << 63;
+    now.player = player;
+    // A pointer at a time: a copy of the three through a vector would be
+    // read back in part, which stalls.
+    for (int base = 0; base < GAME_BASES; ++base)
+        now.runner[base] = game->runner[base];
+    return now;
+}
+
+// Compared as a whole, without a branch on each part: a part that moved is
+// hard to foresee.
+[[gnu::always_inline]] inline bool situation_unmoved(const KEPT_SITUATION &kept, const KEPT_SITUATION &now)
+{
     const auto differ = [](const PLAYER *a, const PLAYER *b) {
         return reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b);
     };
-    // Compared as a whole, without a branch on each part: a part that moved
-    // is hard to foresee.
-    const bool moved = ((stamp.words[0] ^ words[0]) | (stamp.words[1] ^ words[1])
-                        | differ(stamp.runner[0], game->runner[0]) | differ(stamp.runner[1], game->runner[1])
-                        | differ(stamp.runner[2], game->runner[2]))
-                       != 0;
-    if (moved) {
-        stamp.words[0] = words[0];
-        stamp.words[1] = words[1];
-        for (int base = 0; base < GAME_BASES; ++base)
-            stamp.runner[base] = game->runner[base];
-        ++stamp.number;
-    }
-    stamp.made = stamp.hold;
-}
-
-// A kept answer's situation now: the shared situation's number with the
-// answer's own values, and its player.
-[[gnu::always_inline]] inline KEPT_SITUATION situation_now(GAME *game, uint32_t own, const PLAYER *player)
-{
-    if (!game->situation_stamp.made)
-        make_situation_stamp(game);
-    return {game->situation_stamp.number | uint64_t{own} << 32, player};
-}
-
-[[gnu::always_inline]] inline bool situation_unmoved(const KEPT_SITUATION &kept, const KEPT_SITUATION &now)
-{
-    const uintptr_t players = reinterpret_cast<uintptr_t>(kept.player) ^ reinterpret_cast<uintptr_t>(now.player);
-    return ((kept.key ^ now.key) | players) == 0;
+    return ((kept.words[0] ^ now.words[0]) | (kept.words[1] ^ now.words[1]) | differ(kept.player, now.player)
+            | differ(kept.runner[0], now.runner[0]) | differ(kept.runner[1], now.runner[1])
+            | differ(kept.runner[2], now.runner[2]))
+           == 0;
 }
 
 // A call's reading of the game, made afresh for the work apart: it reads the
@@ -429,13 +417,14 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 }
 
 // A steal's chance before the count worked out and kept with its situation:
-// apart, so that the kept chance taken, in line, saves no registers.
+// apart, so that the kept chance taken, in line, saves no registers (and
+// keeps no situation in memory: it is made again here).
 template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
-[[gnu::noinline]] KEPT_STEAL keep_steal(GAME *game, const PLAYER *batter, KEPT_SITUATION now)
+[[gnu::noinline]] KEPT_STEAL keep_steal(GAME *game, const PLAYER *batter)
 {
     const BATTING_CALL c = call_reading(game, batter, nullptr, false);
     KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    kept.situation = now;
+    kept.situation = steal_situation(c);
     kept.steal = WORK(c);
     return kept.steal;
 }
@@ -455,9 +444,8 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     if (!game->playing_to_the_end)
         return steal_apart<WORK>(c.game, c.batter);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    const KEPT_SITUATION now = steal_situation(c);
-    if (!situation_unmoved(kept.situation, now))
-        return keep_steal<WORK>(c.game, c.batter, now);
+    if (!situation_unmoved(kept.situation, steal_situation(c)))
+        return keep_steal<WORK>(c.game, c.batter);
     return kept.steal;
 }
 
@@ -989,17 +977,17 @@ double throw_over_factor(const GAME *game, const PLAYER *target)
 
 // The throw-over's situation: its own value whether the target plays as a
 // pitcher; its player the target.
-[[gnu::always_inline]] inline KEPT_SITUATION throw_over_situation(GAME *game, const PLAYER *target)
+[[gnu::always_inline]] inline KEPT_SITUATION throw_over_situation(const GAME *game, const PLAYER *target)
 {
     return situation_now(game, manager_orders_is_pitcher(target) ? 1u : 0u, target);
 }
 
 // throw_over_factor, kept with its situation: apart, so that the kept
 // factor taken, in line, saves no registers.
-[[gnu::noinline]] double keep_throw_over_factor(GAME *game, const PLAYER *target, KEPT_SITUATION now)
+[[gnu::noinline]] double keep_throw_over_factor(GAME *game, const PLAYER *target)
 {
     KEPT_THROW_OVER &kept = game->kept_throw_over;
-    kept.situation = now;
+    kept.situation = throw_over_situation(game, target);
     kept.factor = throw_over_factor(game, target);
     return kept.factor;
 }
@@ -1014,9 +1002,8 @@ double throw_over_factor(const GAME *game, const PLAYER *target)
     if (!game->playing_to_the_end)
         return throw_over_factor(game, target);
     const KEPT_THROW_OVER &kept = game->kept_throw_over;
-    const KEPT_SITUATION now = throw_over_situation(game, target);
-    if (!situation_unmoved(kept.situation, now))
-        return keep_throw_over_factor(game, target, now);
+    if (!situation_unmoved(kept.situation, throw_over_situation(game, target)))
+        return keep_throw_over_factor(game, target);
     return kept.factor;
 }
 
@@ -1162,7 +1149,7 @@ namespace {
 // his side of the plate and his position. His ratings, the fielding side's
 // sliders and the league's average power stay through a game played to its
 // end: nothing between its steps writes them.
-[[gnu::always_inline]] inline KEPT_SITUATION alignment_situation(GAME *game, const PLAYER *batter,
+[[gnu::always_inline]] inline KEPT_SITUATION alignment_situation(const GAME *game, const PLAYER *batter,
                                                                  bool bunt_tried)
 {
     const uint32_t own = uint32_t{static_cast<uint8_t>(game->batting_order_pos[game->batting_side])}
@@ -1172,12 +1159,13 @@ namespace {
 }
 
 // align_with_outs_to_spare, its answer kept with its situation: apart, so
-// that the kept answer taken, in line, saves no registers.
-[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried, KEPT_SITUATION now)
+// that the kept answer taken, in line, saves no registers (and keeps no
+// situation in memory: it is made again here).
+[[gnu::noinline]] void align_and_keep(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
     align_with_outs_to_spare(game, batter, bunt_tried);
     KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
-    kept.situation = now;
+    kept.situation = alignment_situation(game, batter, bunt_tried);
     kept.infield = game->infield_alignment;
     kept.outfield = game->outfield_alignment;
 }
@@ -1193,9 +1181,8 @@ namespace {
         return;
     }
     const KEPT_FIELDING_ALIGNMENT &kept = game->kept_alignment;
-    const KEPT_SITUATION now = alignment_situation(game, batter, bunt_tried);
-    if (!situation_unmoved(kept.situation, now)) {
-        align_and_keep(game, batter, bunt_tried, now);
+    if (!situation_unmoved(kept.situation, alignment_situation(game, batter, bunt_tried))) {
+        align_and_keep(game, batter, bunt_tried);
         return;
     }
     game->infield_alignment = kept.infield;

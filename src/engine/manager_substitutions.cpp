@@ -373,13 +373,10 @@ namespace {
         if (hitter) {
             insert_player_lineup(hitter, game, side, game->batting_order_pos[side], GP_PINCH_HITTER);
             game->kept_batting_call = 0;   // a new batter is called for afresh
-            drop_situation_stamp(game);
         }
     }
-    if (pinch_run(game, side)) {
+    if (pinch_run(game, side))
         game->kept_batting_call = 0;
-        drop_situation_stamp(game);   // a runner changed
-    }
     if (game->balls == 0 && game->strikes == 0 && game->batter)
         game->batter->game_block.last_pa_inning = static_cast<int16_t>(game_inning(game));
 }

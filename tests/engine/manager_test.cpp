@@ -396,7 +396,7 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
         made->playing_to_the_end = 1;
         const KEPT_FIELDING_ALIGNMENT before = made->kept_alignment;
         decide_alignment(made.get());
-        kept += before.situation.key != 0 && std::memcmp(&before, &made->kept_alignment, sizeof before) == 0 ? 1 : 0;
+        kept += before.situation.words[1] != 0 && std::memcmp(&before, &made->kept_alignment, sizeof before) == 0 ? 1 : 0;
         ASSERT_EQ(made->infield_alignment, infield);
         ASSERT_EQ(made->outfield_alignment, outfield);
         infields.insert(infield);
@@ -487,7 +487,7 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
         const KEPT_RUNNER_CHANCES before = made->kept_runner_chances;
         decide_batting_order_before_changes(made.get());
         const KEPT_RUNNER_CHANCES &now = made->kept_runner_chances;
-        kept += before.situation.key != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
+        kept += before.situation.words[1] != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
         for (int steal = 0; steal < 2; ++steal) {   // the notes of the steals of second and third
             ASSERT_EQ(made->kept_call_chances.chance[1 + steal], fresh.chance[1 + steal]) << "steal " << steal;
             chances[steal].insert(fresh.chance[1 + steal]);
@@ -1461,47 +1461,6 @@ TEST_F(Manager, APinchRunnerRunsForTheManOnSecondAndOnFirstOnlyTrailingByTwo)
         if (done >= 0)
             break;   // the bench is used up by one change
     }
-}
-
-// Within a step's held stretch the kept answers share one situation, made
-// once: a pinch runner brought in by the batting side's pass moves the bases
-// under it, so the pass must drop it, and the next answer makes it afresh
-// with the new runner.
-TEST_F(Manager, APinchRunnerDropsTheKeptAnswersHeldSituation)
-{
-    set_slider(batting(), SS_USE_PINCH_RUNNERS, 5);
-    set_inning(8);
-    set_score(3, 3);
-    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot)
-        roster(batting(), slot)->values.running_value = roster(batting(), slot)->values.stealing_value = 400;
-    set_game_random_seed(17);
-    made->playing_to_the_end = 1;
-    made->outs = 0;
-    bool ran = false;
-    for (int trial = 0; trial < 200 && !ran; ++trial) {
-        up(5);
-        made->runner[0] = hitter(0);
-        made->runner[1] = hitter(1);
-        made->runner[2] = nullptr;
-        for (PLAYER *runner : {made->runner[0], made->runner[1]})
-            runner->values.running_value = runner->values.stealing_value = 10;
-        const PLAYER *before[2] = {made->runner[0], made->runner[1]};
-        hold_situation_stamp(made.get(), true);
-        decide_alignment(made.get());   // makes the shared situation
-        ASSERT_EQ(made->situation_stamp.made, 1);
-        const uint32_t number = made->situation_stamp.number;
-        batting_side_substitutions(made.get());
-        ran = made->runner[0] != before[0] || made->runner[1] != before[1];
-        if (!ran)
-            continue;
-        EXPECT_EQ(made->situation_stamp.made, 0);
-        decide_alignment(made.get());
-        EXPECT_NE(made->situation_stamp.number, number);
-        EXPECT_EQ(made->situation_stamp.runner[1], made->runner[1]);
-    }
-    hold_situation_stamp(made.get(), false);
-    made->playing_to_the_end = 0;
-    EXPECT_TRUE(ran);
 }
 
 // The bench search for a position asks two things of the bench: is anyone
