@@ -1,10 +1,10 @@
-// alignment_search.cpp - the most each set of taken positions leaves the
-// players after it to add, from the full set back (the players place in
-// order, so a set's size says whose turn it is); then from the first player
-// on, each takes the lowest free position that still reaches the best. That
-// is the first best assignment in lexicographic order, in 2^n sets of at
-// most n steps: a walk over the permutations cut by a bound took twice the
-// time on the tables the computer managers build.
+// alignment_search.cpp - the most the last players can add in each set of
+// positions, built up from the empty set by placing them from the last one
+// back (so a set's size says whose turn it is); then from the first player
+// on, each takes the lowest free position whose complement still reaches the
+// best. That is the first best assignment in lexicographic order, in 2^n
+// sets of at most n steps: a walk over the permutations cut by a bound took
+// twice the time on the tables the computer managers build.
 #include "model/teams/alignment_search.h"
 
 #include <algorithm>
@@ -16,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-// What a set of taken positions its remaining players cannot complete is
-// worth: less than eight players can ever lose (8 * 32768 < 2^23), so a sum
-// through such a set never equals the best of an assignment that is
-// allowed, and no sum of eight overflows.
-constexpr int NOT_ALLOWED_COST = -(1 << 24);
 
 // The players placed once the set's positions are filled: its bit count,
 // read from a table, as the program's processors have no bit-count
@@ -52,53 +46,52 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
             if (table.scores[row][column] != ALIGNMENT_NOT_ALLOWED)
                 allowed[row] |= 1u << column;
         }
-    // The sets the first players can fill by allowed positions, by size:
-    // only they are asked for below, about a third of all on the managers'
-    // tables. A set's successors come after it in the list.
+    // rest[used]: the most the last players, placed from the last one back,
+    // add in the positions of used, for each set they can fill by allowed
+    // positions (about a third of all on the managers' tables). Found in one
+    // walk by size: every set one smaller is done before a set is read.
+    // The search then places from the first player on, and the positions
+    // left to the players after him are the complement of those taken.
     bool reached[1u << ALIGNMENT_MAX_PLAYERS];
     std::fill(reached, reached + all + 1, false);
+    int rest[1u << ALIGNMENT_MAX_PLAYERS];
     uint8_t sets[1u << ALIGNMENT_MAX_PLAYERS];
     unsigned set_count = 0;
     reached[0] = true;
+    rest[0] = 0;
     sets[set_count++] = 0;
     for (unsigned i = 0; i < set_count; ++i) {
-        const unsigned taken = sets[i];
-        if (taken == all)
+        const unsigned used = sets[i];
+        if (used == all)
             continue;   // every player placed
-        for (unsigned free = ~taken & allowed[SET_SIZES[taken]]; free != 0; free &= free - 1) {
-            const unsigned next = taken | (free & (0u - free));
+        const int player = count - 1 - SET_SIZES[used];
+        const int *row = scores[player];
+        const int before = rest[used];
+        for (unsigned free = ~used & allowed[player]; free != 0; free &= free - 1) {
+            const int column = std::countr_zero(free);
+            const unsigned next = used | (1u << column);
+            const int sum = row[column] + before;
             if (!reached[next]) {
                 reached[next] = true;
+                rest[next] = sum;
                 sets[set_count++] = static_cast<uint8_t>(next);
+            } else {
+                rest[next] = std::max(rest[next], sum);
             }
         }
     }
-    // rest[taken]: the most the players from the set's size on can add with
-    // the positions in taken filled.
-    int rest[1u << ALIGNMENT_MAX_PLAYERS];
-    rest[all] = 0;
-    for (unsigned i = set_count; i-- > 0;) {
-        const unsigned taken = sets[i];
-        if (taken == all)
-            continue;
-        const unsigned size = SET_SIZES[taken];
-        const int *row = scores[size];
-        int best = NOT_ALLOWED_COST;
-        for (unsigned free = ~taken & allowed[size]; free != 0; free &= free - 1) {
-            const int column = std::countr_zero(free);
-            best = std::max(best, row[column] + rest[taken | (1u << column)]);
-        }
-        rest[taken] = best;
-    }
-    const int best_score = rest[0];
+    if (!reached[all])
+        return 0;   // no assignment is allowed
+    const int best_score = rest[all];
     if (best_score <= 0)
-        return 0;   // also when no assignment is allowed
+        return 0;
     unsigned taken = 0;
     int left = best_score;
     for (int row = 0; row < count; ++row)
         for (unsigned free = ~taken & allowed[row]; free != 0; free &= free - 1) {
             const int column = std::countr_zero(free);
-            if (scores[row][column] + rest[taken | (1u << column)] == left) {
+            const unsigned after = all & ~(taken | (1u << column));
+            if (reached[after] && scores[row][column] + rest[after] == left) {
                 positions[row] = static_cast<int8_t>(column);
                 taken |= 1u << column;
                 left -= scores[row][column];
