@@ -104,12 +104,19 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
 namespace {
 
 constexpr int KEPT_ALIGNMENT_SLOT_BITS = 10;   // about four tables a team of a standard world
+// The slots a table may take, as one set: with one, tables asked on the same
+// days pushed each other out for about a fifth of the searches made.
+constexpr int KEPT_ALIGNMENT_WAYS = 4;
+constexpr int KEPT_ALIGNMENT_SET_BITS = KEPT_ALIGNMENT_SLOT_BITS - 2;
+static_assert(KEPT_ALIGNMENT_WAYS == 1 << (KEPT_ALIGNMENT_SLOT_BITS - KEPT_ALIGNMENT_SET_BITS));
 
 // Compared and hashed as bytes: a table holds no padding.
 static_assert(sizeof(ALIGNMENT_TABLE) == sizeof(int) + sizeof(int16_t) * ALIGNMENT_MAX_PLAYERS * ALIGNMENT_MAX_PLAYERS);
 
 struct KEPT_ALIGNMENT {
     ALIGNMENT_TABLE table;   // count 0: an empty slot, as no search is kept for it
+    uint64_t hash = 0;       // the table's, so that most other tables differ without a compare
+    uint32_t asked = 0;      // when last asked for: the set's least lately asked gives way
     int score = 0;
     int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
 };
@@ -125,14 +132,14 @@ ALIGNMENT_TABLE searched_part(const ALIGNMENT_TABLE &table)
     return part;
 }
 
-size_t kept_alignment_slot(const ALIGNMENT_TABLE &part)
+uint64_t table_hash(const ALIGNMENT_TABLE &part)
 {
     uint64_t words[sizeof part.scores / sizeof(uint64_t)];
     std::memcpy(words, part.scores, sizeof words);
     uint64_t hash = static_cast<uint64_t>(part.count);
     for (uint64_t word : words)
         hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
-    return static_cast<size_t>(hash >> (64 - KEPT_ALIGNMENT_SLOT_BITS));
+    return hash;
 }
 
 } // namespace
@@ -142,13 +149,27 @@ int kept_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
     if (table.count <= 0 || table.count > ALIGNMENT_MAX_PLAYERS)
         return 0;
     static std::vector<KEPT_ALIGNMENT> slots(size_t{1} << KEPT_ALIGNMENT_SLOT_BITS);
+    static uint32_t asks = 0;
     const ALIGNMENT_TABLE part = searched_part(table);
-    KEPT_ALIGNMENT &slot = slots[kept_alignment_slot(part)];
-    if (std::memcmp(&slot.table, &part, sizeof part) != 0) {
-        slot.table = part;
-        slot.score = find_best_alignment(part, slot.positions);
+    const uint64_t hash = table_hash(part);
+    KEPT_ALIGNMENT *set = &slots[static_cast<size_t>(hash >> (64 - KEPT_ALIGNMENT_SET_BITS)) * KEPT_ALIGNMENT_WAYS];
+    KEPT_ALIGNMENT *slot = nullptr;
+    KEPT_ALIGNMENT *oldest = set;
+    for (int way = 0; way < KEPT_ALIGNMENT_WAYS && !slot; ++way) {
+        KEPT_ALIGNMENT &kept = set[way];
+        if (kept.hash == hash && std::memcmp(&kept.table, &part, sizeof part) == 0)
+            slot = &kept;
+        else if (kept.asked < oldest->asked)
+            oldest = &kept;
     }
-    if (slot.score > 0)
-        std::copy(slot.positions, slot.positions + part.count, positions);
-    return slot.score;
+    if (!slot) {
+        slot = oldest;
+        slot->table = part;
+        slot->hash = hash;
+        slot->score = find_best_alignment(part, slot->positions);
+    }
+    slot->asked = ++asks;
+    if (slot->score > 0)
+        std::copy(slot->positions, slot->positions + part.count, positions);
+    return slot->score;
 }
