@@ -794,10 +794,8 @@ namespace {
 [[gnu::noinline]] bool pinch_run_at_first_pitch(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
-    const int s = team_strategy(game, side)[SS_USE_PINCH_RUNNERS];
-    const int inning = game_inning(game);
-    if (s <= -5 || inning <= 6 - s / 2)
-        return false;
+    // The bases and the batter's slot before the slider's look-up: the tests
+    // are free of side effects, and a third of the calls end in them.
     const int lead = side_lead(game, side);
     int base = -1;
     if (!game->runner[1] && !game->runner[2])
@@ -808,8 +806,12 @@ namespace {
         base = 1;
     if (base < 0)
         return false;
+    const int inning = game_inning(game);
     const int slot_batting = game->batting_order_pos[side];
     if ((slot_batting == 2 || slot_batting == 3) && inning < 8)
+        return false;
+    const int s = team_strategy(game, side)[SS_USE_PINCH_RUNNERS];
+    if (s <= -5 || inning <= 6 - s / 2)
         return false;
     const int runners = count_runners_on_base(game);
     const int roll = get_random_number(25);
