@@ -592,6 +592,28 @@ PLAYER *find_substitute(GAME *game, int side, int position, bool must)
 
 namespace {
 
+// What a position player's turn can be hit for in, from the inning and the
+// side's lead: a late and close game, or a blowout late or early.
+struct TURN_STAKES {
+    bool late_and_close;
+    bool blowout_late;
+    bool blowout_early;
+
+    bool any() const { return late_and_close || blowout_late || blowout_early; }
+};
+
+[[gnu::always_inline]] inline TURN_STAKES turn_stakes(const GAME *game, int side, int inning)
+{
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, side);
+    // game_lead_at_least's test on the side's lead: either side's lead has
+    // the same size, and it is asked here up to four times.
+    const int margin = lead < 0 ? -lead : lead;
+    return TURN_STAKES{(inning >= 7 && game_margin_within(game, runners))
+                           || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1)))),
+                       margin >= 7 && inning >= 8, margin >= 10 && inning >= 6};
+}
+
 // pinch_hit_wanted for a sound batter at a fresh count, one who may be
 // hit for.
 [[gnu::noinline]] bool pinch_hit_wanted_at_first_pitch(GAME *game, int side)
@@ -602,25 +624,17 @@ namespace {
     const int inning = game_inning(game);
     const bool exhibition_rest = (all_star_game(game) || spring_training(game)) && game_pa(batter) >= 3 && inning >= 4;
     const bool position_player = game->batting_order_pos[side] != game->pitcher_batting_slot[side];
-    const int runners = count_runners_on_base(game);
-    const int lead = side_lead(game, side);
-    const bool late_and_close = (inning >= 7 && game_margin_within(game, runners))
-                                || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1))));
-    // game_lead_at_least's test on the side's lead: either side's lead has
-    // the same size, and it is asked here up to four times.
-    const int margin = lead < 0 ? -lead : lead;
-    const bool blowout_late = margin >= 7 && inning >= 8;
-    const bool blowout_early = margin >= 10 && inning >= 6;
+    const TURN_STAKES stakes = turn_stakes(game, side, inning);
     // Most position players' turns want no change whoever sits on the
     // bench, so the bench is searched only when a change could follow.
-    if (!exhibition_rest && position_player && !late_and_close && !blowout_late && !blowout_early)
+    if (!exhibition_rest && position_player && !stakes.any())
         return false;
     // A position player's late and close turn (a margin of 4 at most, so
     // never a blowout) changes only for a hitter above the mark with a bench
     // for the position. Both questions are free of side effects, and the
     // hitter, seldom found, is asked first: most such turns then end without
     // the bench's walk.
-    if (!exhibition_rest && position_player && late_and_close) {
+    if (!exhibition_rest && position_player && stakes.late_and_close) {
         PLAYER *hitter = pinch_hitter_for_position_player(game, side);
         if (!hitter || !substitute_available(game, side, position))
             return false;
@@ -632,9 +646,9 @@ namespace {
     if (exhibition_rest)
         return true;
     if (position_player) {
-        if (blowout_late)
+        if (stakes.blowout_late)
             return random_number_at_most<20, 1>();
-        if (blowout_early)
+        if (stakes.blowout_early)
             return random_number_at_most<15, 1>();
         return false;
     }
@@ -655,12 +669,15 @@ bool pinch_hit_wanted(GAME *game, int side)
     if (game->balls != 0 || game->strikes != 0 || batter->strategy_never_pinch_hit || position == GP_DESIGNATED_HITTER
         || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT))
         return false;
-    // Before the 6th inning a position player is hit for only to rest him in
-    // an All-Star or spring game: the late and close game and the blowouts
-    // come later. The tests draw nothing, and most turns end here.
+    // Outside an All-Star or spring game a position player is hit for only
+    // late and close or in a blowout, none before the 6th inning. The tests
+    // draw nothing, and most turns end here, in line.
     const bool position_player = game->batting_order_pos[side] != game->pitcher_batting_slot[side];
-    if (position_player && game_inning(game) < 6 && !all_star_game(game) && !spring_training(game))
-        return false;
+    if (position_player && !all_star_game(game) && !spring_training(game)) {
+        const int inning = game_inning(game);
+        if (inning < 6 || !turn_stakes(game, side, inning).any())
+            return false;
+    }
     return pinch_hit_wanted_at_first_pitch(game, side);
 }
 
