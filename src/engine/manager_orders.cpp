@@ -1219,28 +1219,44 @@ void decide_alignment(GAME *game)
 
 namespace {
 
-// decide_batting_order past its quick returns, noting its chances in notes,
-// or taking them: apart, so that the returns, where many calls end, save no
-// registers; one copy for both uses (not cloned for each: gcc would clone
-// it per value of take; clang has no such attribute and does not).
+// decide_batting_order past its quick returns with a runner on, noting its
+// chances in notes, or taking them: apart, so that the returns, where many
+// calls end, save no registers; one copy for both uses (not cloned for each:
+// gcc would clone it per value of take; clang has no such attribute and does
+// not).
 #if defined(__clang__)
 #define ONE_COPY_ONLY [[gnu::noinline]]
 #else
 #define ONE_COPY_ONLY [[gnu::noinline, gnu::noclone]]
 #endif
-ONE_COPY_ONLY void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
-                                            BATTING_CALL_CHANCE_NOTES *notes, bool take)
+ONE_COPY_ONLY void call_with_runners_on(GAME *game, const PLAYER *batter, BATTING_CALL_CHANCE_NOTES *notes, bool take)
 {
     const BATTING_CALL c = call_reading(game, batter, notes, take);
-    if (!empty) {
-        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
-            manager_orders_squeeze(c);
-        if (game->batting_order_call == BO_SWING_AWAY)
-            send_runners(c);
-    }
+    if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+        manager_orders_squeeze(c);
+    if (game->batting_order_call == BO_SWING_AWAY)
+        send_runners(c);
     bunts(c);
 }
+
+// The same with the bases empty: only the bunt for a hit is left, and the
+// quick returns have made every test bunts makes before it (the call still
+// swings away, and nobody is on to sacrifice for). Apart and small, so that
+// these calls save none of the registers of the call with a runner on.
+ONE_COPY_ONLY void call_bunt_for_hit(GAME *game, const PLAYER *batter, BATTING_CALL_CHANCE_NOTES *notes, bool take)
+{
+    manager_orders_bunt_for_hit(call_reading(game, batter, notes, take));
+}
 #undef ONE_COPY_ONLY
+
+[[gnu::always_inline]] inline void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
+                                                             BATTING_CALL_CHANCE_NOTES *notes, bool take)
+{
+    if (empty)
+        call_bunt_for_hit(game, batter, notes, take);
+    else
+        call_with_runners_on(game, batter, notes, take);
+}
 
 // decide_batting_order, noting its chances in notes.
 [[gnu::always_inline]] inline void call_noting_chances(GAME *game, BATTING_CALL_CHANCE_NOTES *notes)
