@@ -811,13 +811,13 @@ namespace {
 [[gnu::noinline]] bool pinch_run_at_first_pitch(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
-    // The bases and the batter's slot before the slider's look-up: the tests
-    // are free of side effects, and a third of the calls end in them.
-    const int lead = side_lead(game, side);
+    // The bases and the batter's slot before the slider's look-up, the score
+    // only where a test needs it: the tests are free of side effects, and a
+    // third of the calls end in them.
     int base = -1;
     if (!game->runner[1] && !game->runner[2])
         base = 0;
-    else if (!game->runner[1] && game->runner[2] && lead == -2)
+    else if (!game->runner[1] && game->runner[2] && side_lead(game, side) == -2)
         base = 0;
     else if (game->runner[1] && !game->runner[2])
         base = 1;
@@ -830,6 +830,7 @@ namespace {
     const int s = team_strategy(game, side)[SS_USE_PINCH_RUNNERS];
     if (s <= -5 || inning <= 6 - s / 2)
         return false;
+    const int lead = side_lead(game, side);
     const int runners = count_runners_on_base(game);
     const int roll = get_random_number(25);
     if (!(roll < s + 6 && game_margin_within(game, 2) && lead < 2)
