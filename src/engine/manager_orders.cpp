@@ -897,13 +897,18 @@ namespace {
 // test, where most pitches end, is made in line and saves no registers.
 [[gnu::noinline]] bool walk_wanted_with_first_open(const GAME *game)
 {
-    const int inning = game_inning(game);
-    const int runners = count_runners_on_base(game);
-    const bool tied = side_lead(game, 0) == 0;
-    if (game->batting_side == 1 && inning >= 9 && game->runner[2] && tied && game->outs <= 1 && !game->runner[0])
+    // The home side's winning run on third late, tied, is walked for at any
+    // count; the bases and the outs before the inning and the score, which
+    // are read only where a test needs them: every test is free of side
+    // effects.
+    if (game->batting_side == 1 && game->runner[2] && !game->runner[0] && game->outs <= 1 && game_inning(game) >= 9
+        && side_lead(game, 0) == 0)
         return true;
     if (game->balls < game->strikes || (game->strikes == 2 && game->balls < 3))
         return false;
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const bool tied = side_lead(game, 0) == 0;
     // The checks without the slider come before its look-up.
     const bool next_is_pitcher_slot = next_slot(game, game->batting_side) == game->pitcher_batting_slot[game->batting_side];
     if (game->outs <= 1 && runners == 1 && next_is_pitcher_slot)
