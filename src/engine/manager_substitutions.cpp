@@ -895,9 +895,13 @@ void defensive_replacements(GAME *game, int side)
         return;
     const int kind = depth_chart_kind(game, side);
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        // The position before the player's look-up: the pitcher and the
+        // designated hitter are not replaced on defence.
         const int position = team->batting_order[slot].position;
+        if (position < GP_CATCHER || position > GP_RIGHT_FIELD)
+            continue;
         const PLAYER *incumbent = lineup_player(game, side, slot);
-        if (position < GP_CATCHER || position > GP_RIGHT_FIELD || !incumbent || game_pa(incumbent) <= 0)
+        if (!incumbent || game_pa(incumbent) <= 0)
             continue;
         PLAYER *sub = roster_player_by_id(team, team->depth_chart[kind][position].backups[2].player_id);
         if (sub && player_fit(sub) && rating_at(sub, position) > round_to_int(1.1 * rating_at(incumbent, position)))
