@@ -342,8 +342,12 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
     if (side == game->fielding_side && empty_with_two_outs(game) && recent[GAME_RECENT_OUTCOMES - 1] != PA_HOME_RUN
         && coin_flip())
         return false;
-    if (league && league->parent_league_id > 0) {
-        int ceiling = league->league_level == 2 ? 110 : league->league_level == 3 ? 100 : league->league_level == 4 ? 95 : 90;
+    // A minor league's ceiling on pitches is at least 90 (a stamina slider
+    // only raises it): below that the league is not read.
+    constexpr int LOWEST_CEILING = 90;
+    if (block.pitches_today >= LOWEST_CEILING && league && league->parent_league_id > 0) {
+        const int level = league->league_level;
+        int ceiling = level == 2 ? 110 : level == 3 ? 100 : level == 4 ? 95 : LOWEST_CEILING;
         const int t = league->strategy.strategy_pitcher_stamina;
         if (t > -2)
             ceiling += 5 * (t + 2);
