@@ -981,10 +981,16 @@ double throw_over_factor(const GAME *game, const PLAYER *target)
 }
 
 // The throw-over's situation: its own value whether the target plays as a
-// pitcher; its player the target.
+// pitcher; its player the target. The outs are masked off its first word,
+// leaving the sides: the factor does not read them (the count's and the
+// outs' share is applied at each ask), so it stands through an out made
+// with the runners where they were.
 [[gnu::always_inline]] inline KEPT_SITUATION throw_over_situation(const GAME *game, const PLAYER *target)
 {
-    return situation_now(game, manager_orders_is_pitcher(target) ? 1u : 0u, target);
+    constexpr uint64_t SIDES_ONLY = 0x00000000FFFFFFFFu;   // the batting and the fielding side
+    KEPT_SITUATION now = situation_now(game, manager_orders_is_pitcher(target) ? 1u : 0u, target);
+    now.words[0] &= SIDES_ONLY;
+    return now;
 }
 
 // throw_over_factor, kept with its situation: apart, so that the kept

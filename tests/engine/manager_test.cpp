@@ -502,6 +502,88 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
     EXPECT_GT(chances[1].size(), 20u);
 }
 
+// A game played to its end keeps the throw-over's factor before the count
+// and the outs: it stands through an out made with the runners where they
+// were, and is worked out again when anything it reads moves (the score,
+// the inning, the sides, a base, the target's position). Each kept factor
+// must equal the one worked out afresh, with the same draws and order.
+TEST_F(Manager, AKeptThrowOverFactorIsWorkedOutAgainWhenAnythingItReadsMoves)
+{
+    constexpr int SPEEDS[GAME_LINEUP_SLOTS] = {60, 90, 130, 150, 170, 190, 205, 215, 230};
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        TEAM &team = *made->teams[side];
+        set_slider(team, SS_HOLD_RUNNERS, side == 0 ? 2 : -1);
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            PLAYER *player = database.get_player(team.batting_order[slot].player_id);
+            player->running_ratings.speed = static_cast<uint8_t>(SPEEDS[slot]);
+            player->running_ratings.stealing = static_cast<uint8_t>(80 + 15 * slot);
+        }
+    }
+    const auto sides = [&](int batting) {
+        made->batting_side = static_cast<int16_t>(batting);
+        made->fielding_side = static_cast<int16_t>(1 - batting);
+        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
+    };
+    std::mt19937 walk(37);
+    const auto pick = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
+    set_inning(6);
+    set_score(3, 3);
+    up(2);
+    put_on(0, 1);
+    made->outs = 0;
+    std::set<double> factors;
+    int kept = 0;
+    int kept_through_an_out = 0;
+    for (int step = 0; step < 12000; ++step) {
+        const int16_t outs = made->outs;
+        switch (pick(9)) {
+        case 0: set_score(pick(5), made->scheduled_game->runs1); break;
+        case 1: set_score(made->scheduled_game->runs0, pick(5)); break;
+        case 2: set_inning(6 + pick(5)); break;
+        case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
+        case 4: made->outs = static_cast<int16_t>(pick(3)); break;
+        case 5: {
+            const int base = pick(GAME_BASES);
+            made->runner[base] = made->runner[base] ? nullptr : hitter(pick(GAME_LINEUP_SLOTS));
+            break;
+        }
+        case 6: {   // a runner slow afoot counted a pitcher, or back
+            PLAYER *slow = hitter(0);
+            slow->game_position = slow->game_position == GP_PITCHER ? GP_LEFT_FIELD : GP_PITCHER;
+            break;
+        }
+        case 7: made->strikes = static_cast<int16_t>(pick(3)); break;
+        default: made->balls = static_cast<int16_t>(pick(4)); break;
+        }
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        made->playing_to_the_end = 1;
+        const uint32_t state = get_game_random_state();
+        const KEPT_THROW_OVER before = made->kept_throw_over;
+        decide_pitching_order(made.get());
+        const KEPT_THROW_OVER now = made->kept_throw_over;
+        const int32_t order = made->pitching_order;
+        const uint32_t after = get_game_random_state();
+        // The same call with nothing kept works the factor out afresh.
+        set_game_random_seed(state);
+        made->kept_throw_over = {};
+        decide_pitching_order(made.get());
+        ASSERT_EQ(made->pitching_order, order);
+        ASSERT_EQ(get_game_random_state(), after);
+        if (made->kept_throw_over.situation.words[1] != 0) {   // a runner was held: the factor was asked
+            ASSERT_EQ(made->kept_throw_over.factor, now.factor);
+            factors.insert(now.factor);
+            const bool unmoved = before.situation.words[1] != 0 && std::memcmp(&before, &now, sizeof before) == 0;
+            kept += unmoved ? 1 : 0;
+            kept_through_an_out += unmoved && made->outs != outs ? 1 : 0;
+        }
+        made->kept_throw_over = now;
+    }
+    made->playing_to_the_end = 0;
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(kept_through_an_out, 50);
+    EXPECT_GT(factors.size(), 12u);
+}
+
 TEST_F(Manager, NoBuntsAtAllWhenBuntingSuccessIsBelowTwo)
 {
     // A weak-hitting pitcher up with a runner on first and nobody out.
