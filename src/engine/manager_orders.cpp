@@ -383,6 +383,11 @@ KEPT_STEAL steal_third_before_count(const BATTING_CALL &c)
     return now;
 }
 
+// A situation's first word with the outs masked off, leaving the sides: for
+// a kept answer that does not read the outs, so that it stands through an
+// out made with the runners where they were.
+constexpr uint64_t SITUATION_SIDES_ONLY = 0x00000000FFFFFFFFu;
+
 // Compared as a whole, without a branch on each part: a part that moved is
 // hard to foresee.
 [[gnu::always_inline]] inline bool situation_unmoved(const KEPT_SITUATION &kept, const KEPT_SITUATION &now)
@@ -411,9 +416,16 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 }
 
 // The steals' situation: no values of their own; their player the catcher.
+// The steal of second's without the outs: its chance before the count does
+// not read them (the outs' share is applied at each ask); the steal of
+// third's reads them.
+template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 [[gnu::always_inline]] inline KEPT_SITUATION steal_situation(const BATTING_CALL &c)
 {
-    return situation_now(c.game, 0, fielding_catcher(c.game));
+    KEPT_SITUATION now = situation_now(c.game, 0, fielding_catcher(c.game));
+    if constexpr (WORK == steal_second_before_count)
+        now.words[0] &= SITUATION_SIDES_ONLY;
+    return now;
 }
 
 // A steal's chance before the count worked out and kept with its situation:
@@ -424,7 +436,7 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
 {
     const BATTING_CALL c = call_reading(game, batter, nullptr, false);
     KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    kept.situation = steal_situation(c);
+    kept.situation = steal_situation<WORK>(c);
     kept.steal = WORK(c);
     return kept.steal;
 }
@@ -444,7 +456,7 @@ template <KEPT_STEAL (*WORK)(const BATTING_CALL &)>
     if (!game->playing_to_the_end)
         return steal_apart<WORK>(c.game, c.batter);
     const KEPT_RUNNER_CHANCES &kept = game->kept_runner_chances;
-    if (!situation_unmoved(kept.situation, steal_situation(c)))
+    if (!situation_unmoved(kept.situation, steal_situation<WORK>(c)))
         return keep_steal<WORK>(c.game, c.batter);
     return kept.steal;
 }
@@ -981,15 +993,12 @@ double throw_over_factor(const GAME *game, const PLAYER *target)
 }
 
 // The throw-over's situation: its own value whether the target plays as a
-// pitcher; its player the target. The outs are masked off its first word,
-// leaving the sides: the factor does not read them (the count's and the
-// outs' share is applied at each ask), so it stands through an out made
-// with the runners where they were.
+// pitcher; its player the target. Without the outs: the factor does not
+// read them (the count's and the outs' share is applied at each ask).
 [[gnu::always_inline]] inline KEPT_SITUATION throw_over_situation(const GAME *game, const PLAYER *target)
 {
-    constexpr uint64_t SIDES_ONLY = 0x00000000FFFFFFFFu;   // the batting and the fielding side
     KEPT_SITUATION now = situation_now(game, manager_orders_is_pitcher(target) ? 1u : 0u, target);
-    now.words[0] &= SIDES_ONLY;
+    now.words[0] &= SITUATION_SIDES_ONLY;
     return now;
 }
 

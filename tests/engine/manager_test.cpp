@@ -408,9 +408,10 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
     EXPECT_EQ(outfields.size(), 3u);
 }
 
-// A game played to its end keeps the steals' chances before the count; each
-// noted chance must equal the one a live game works out afresh, from the
-// same generator state, whatever moved between the calls.
+// A game played to its end keeps the steals' chances before the count (the
+// steal of second's through an out too); each noted chance must equal the
+// one a live game works out afresh, from the same generator state, whatever
+// moved between the calls.
 TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
 {
     constexpr int SPEEDS[GAME_LINEUP_SLOTS] = {60, 90, 130, 150, 170, 190, 205, 215, 230};
@@ -447,7 +448,9 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
     made->outs = 0;
     std::set<int32_t> chances[2];
     int kept = 0;
+    int kept_through_an_out = 0;   // the steal of second's, which reads no outs
     for (int step = 0; step < 12000; ++step) {
+        const int16_t outs = made->outs;
         switch (pick(11)) {
         case 0: set_score(pick(4), made->scheduled_game->runs1); break;
         case 1: set_score(made->scheduled_game->runs0, pick(4)); break;
@@ -487,7 +490,9 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
         const KEPT_RUNNER_CHANCES before = made->kept_runner_chances;
         decide_batting_order_before_changes(made.get());
         const KEPT_RUNNER_CHANCES &now = made->kept_runner_chances;
-        kept += before.situation.words[1] != 0 && std::memcmp(&before, &now, sizeof before) == 0 ? 1 : 0;
+        const bool unmoved = before.situation.words[1] != 0 && std::memcmp(&before, &now, sizeof before) == 0;
+        kept += unmoved ? 1 : 0;
+        kept_through_an_out += unmoved && made->outs != outs ? 1 : 0;
         for (int steal = 0; steal < 2; ++steal) {   // the notes of the steals of second and third
             ASSERT_EQ(made->kept_call_chances.chance[1 + steal], fresh.chance[1 + steal]) << "steal " << steal;
             chances[steal].insert(fresh.chance[1 + steal]);
@@ -498,6 +503,7 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
     }
     made->playing_to_the_end = 0;
     EXPECT_GT(kept, 1000);
+    EXPECT_GT(kept_through_an_out, 50);
     EXPECT_GT(chances[0].size(), 50u);
     EXPECT_GT(chances[1].size(), 20u);
 }
