@@ -35,17 +35,20 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
     if (count <= 0 || count > ALIGNMENT_MAX_PLAYERS)
         return 0;
     const unsigned all = (1u << count) - 1;
-    int scores[ALIGNMENT_MAX_PLAYERS][ALIGNMENT_MAX_PLAYERS];
+    const auto &scores = table.scores;
     // Each player's allowed positions: a position not allowed can never be
     // part of a best that is allowed, so the walks pass over it, and a set
-    // its players cannot complete keeps a value no allowed sum reaches.
+    // its players cannot fill is never reached. A whole row is tested, a
+    // fixed count of cells without a branch, and the columns past the
+    // count masked off.
     unsigned allowed[ALIGNMENT_MAX_PLAYERS] = {};
-    for (int row = 0; row < count; ++row)
-        for (int column = 0; column < count; ++column) {
-            scores[row][column] = table.scores[row][column];
-            if (table.scores[row][column] != ALIGNMENT_NOT_ALLOWED)
-                allowed[row] |= 1u << column;
-        }
+    for (int row = 0; row < count; ++row) {
+        unsigned bits = 0;
+#pragma GCC unroll 8
+        for (int column = 0; column < ALIGNMENT_MAX_PLAYERS; ++column)
+            bits |= static_cast<unsigned>(scores[row][column] != ALIGNMENT_NOT_ALLOWED) << column;
+        allowed[row] = bits & all;
+    }
     // rest[used]: the most the last players, placed from the last one back,
     // add in the positions of used, for each set they can fill by allowed
     // positions (about a third of all on the managers' tables). Found in one
@@ -65,7 +68,7 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
         if (used == all)
             continue;   // every player placed
         const int player = count - 1 - SET_SIZES[used];
-        const int *row = scores[player];
+        const int16_t *row = scores[player];
         const int before = rest[used];
         for (unsigned free = ~used & allowed[player]; free != 0; free &= free - 1) {
             const int column = std::countr_zero(free);
