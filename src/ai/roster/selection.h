@@ -222,6 +222,8 @@ public:
     const std::vector<uint32_t> &order(ORDER kind) const
     {
         write_add_orders();
+        if (owed_id_orders & (1u << kind))
+            write_owed_id_orders();
         return orders[kind];
     }
 
@@ -239,6 +241,19 @@ private:
             write_add_orders_out();
     }
     void write_add_orders_out() const;
+    // Bit k set: order k of a small sorted pool is owed, its key one value
+    // in every entry, so that it is the id order. Most policies have no
+    // vs-left key and their passes never read that order: it is sorted at
+    // its first read. Every owed order is the same.
+    mutable uint8_t owed_id_orders = 0;
+    void write_owed_id_orders() const;
+    // What changes or reads the orders whole writes them all out first.
+    void write_orders() const
+    {
+        write_add_orders();
+        if (owed_id_orders)
+            write_owed_id_orders();
+    }
     bool is_sorted = false;
     // The entries before this are placed in the orders; those after it
     // wait for place_appended().
@@ -251,7 +266,7 @@ private:
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;
-    std::vector<uint64_t> sort_numbers;
+    mutable std::vector<uint64_t> sort_numbers;   // also an owed order's, written at a read
     std::vector<uint32_t> radix_numbers;
     // place_appended's batch in one order and where each goes, kept.
     std::vector<uint64_t> batch_numbers;
