@@ -21,6 +21,7 @@
 #include "ai/roster/template.h"
 #include "model/leagues/signing_eligibility.h"
 #include "model/people/player_ratings.h"
+#include "model/ratings/fatigue.h"
 
 class PLAYER;
 class TEAM;
@@ -152,12 +153,32 @@ public:
     bool has_domestic_rule() const { return domestic_rule.has_value(); }
 
 private:
+    // The pitcher's starter grade in the team's league, as
+    // get_starting_pitcher_grade gives it, through the grading kept below.
+    int starter_grade(const PLAYER &pitcher) const;
+
     int32_t team_id = 0;
     int32_t league_id = 0;
+    // The team's league, held while the context lives as the team is.
+    const LEAGUE *own_league = nullptr;
     bool has_roster_limit = false;
     bool scales_defense = true;
     FOREIGNER_LIMITS foreigner_limits;
     std::optional<DOMESTIC_RULE> domestic_rule;
+    // The last grading taken in the team's league, with the main league and
+    // the figures starter_grading_in reads: taken again when any of them
+    // moved. A pool grades hundreds of pitchers in one league, and a
+    // context may outlive a day's new league averages.
+    struct KEPT_GRADING {
+        const LEAGUE *main_league = nullptr;
+        int32_t average_stuff = 0;
+        double stuff_modifier = 0;
+        double equivalency = 0;
+        uint8_t level = 0;
+        STARTER_GRADING grading;
+        bool is_known = false;
+    };
+    mutable KEPT_GRADING kept_grading;
 };
 
 // Asks memory for what make_entry reads of a player: his keys, value blocks and working

@@ -11,6 +11,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "model/ratings/kept_defensive_ratings.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
@@ -339,8 +340,9 @@ int16_t VALUE_KEY::of(const PLAYER &player) const
 SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience)
     : team_id(team.team_id), league_id(team.league_id), scales_defense(scale_defense_by_experience)
 {
-    if (const LEAGUE *own = get_loaded_league(team.league_id))
-        has_roster_limit = own->rules_active_roster_limit != 0;
+    own_league = get_loaded_league(team.league_id);
+    if (own_league)
+        has_roster_limit = own_league->rules_active_roster_limit != 0;
     if (const LEAGUE *top = get_loaded_parent_league(team.league_id)) {
         foreigner_limits = FOREIGNER_LIMITS::of_league(*top);
         // Without a limit nobody's nation matters, and the region walk is spared.
@@ -380,7 +382,7 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
 {
     SELECTION_ENTRY entry = make_key_entry(player, policy);
     if (entry.is_pitcher) {
-        entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
+        entry.starter_grade = static_cast<int8_t>(starter_grade(player));
     } else {
         // Kept while his fielding ratings and experience stand: the day's
         // pools and lineups weigh the same players again and again.
@@ -393,6 +395,36 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.is_foreign = is_foreign(player);
     return entry;
+}
+
+int SELECTION_CONTEXT::starter_grade(const PLAYER &pitcher) const
+{
+    // Without a league each pitcher is graded in his own.
+    if (league_id == 0)
+        return pitcher.get_starting_pitcher_grade(0, false);
+    // As starter_grading_in: an unknown league grades as the main one.
+    const LEAGUE *main_league = get_loaded_main_league();
+    const LEAGUE *grading_league = own_league ? own_league : main_league;
+    KEPT_GRADING &kept = kept_grading;
+    // What the grading reads: the main league's average stuff and stuff
+    // modifier, the grading league's equivalency and level.
+    if (!kept.is_known || kept.main_league != main_league
+        || (main_league
+            && (kept.average_stuff != main_league->avg_rating_stuff
+                || kept.stuff_modifier != main_league->player_creation_modifier_stuff
+                || kept.equivalency != grading_league->ml_equivalencies_k
+                || kept.level != grading_league->league_level))) {
+        kept.grading = starter_grading_in(league_id, false);
+        kept.main_league = main_league;
+        if (main_league) {
+            kept.average_stuff = main_league->avg_rating_stuff;
+            kept.stuff_modifier = main_league->player_creation_modifier_stuff;
+            kept.equivalency = grading_league->ml_equivalencies_k;
+            kept.level = grading_league->league_level;
+        }
+        kept.is_known = true;
+    }
+    return starting_pitcher_grade(pitcher, kept.grading, false);
 }
 
 // At fixed offsets, one instruction a line: asked of every entry of every

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "support/organization_league.h"
@@ -640,6 +642,51 @@ TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)
     EXPECT_FALSE(context.make_entry(*player, OFFSEASON_SELECTION).is_keeper);
     player->free_agent = 1;
     EXPECT_FALSE(context.make_entry(*player, FREE_AGENT_SELECTION).is_keeper);
+}
+
+// A context grades its pitchers through the grading it took last, taken
+// again whenever a figure of the leagues it reads moved: after each change
+// an entry made through the same context has the grade the direct ask
+// gives, and the changes move that grade.
+TEST_F(SelectionEntries, AStarterGradeFollowsTheLeaguesFiguresThroughOneContext)
+{
+    major->league_level = LEAGUE_LEVEL_MAJOR;
+    major->avg_rating_overall = 100;
+    major->avg_rating_stuff = 100;
+    minor->league_level = LEAGUE_LEVEL_MAJOR + 1;
+    PLAYER *pitcher = player_on(farm, "Lefko", POSITION_PITCHER);
+    pitcher->true_pitching_ratings.misc.velocity = 10;
+    pitcher->true_pitching_ratings.misc.stamina = 80;
+    pitcher->true_pitching_ratings.pitches = PITCH_SET();
+    pitcher->true_pitching_ratings.pitches[PITCH::FASTBALL] = 50;
+    pitcher->true_pitching_ratings.pitches[PITCH::SLIDER] = 50;
+    pitcher->true_pitching_ratings.pitches[PITCH::CURVEBALL] = 20;
+    const SELECTION_CONTEXT context(*farm);
+    struct STEP {
+        const char *name;
+        std::function<void()> change;
+    };
+    const STEP steps[] = {
+        {"as made", [] {}},
+        {"the main league's average stuff", [&] { major->avg_rating_stuff = 160; }},
+        {"its stuff modifier, without average stuff",
+         [&] {
+             major->avg_rating_stuff = 0;
+             major->player_creation_modifier_stuff = 0.2;
+         }},
+        {"the team's league's equivalency", [&] { minor->ml_equivalencies_k = 4.0; }},
+        {"its level", [&] { minor->league_level = LEAGUE_LEVEL_ROOKIE; }},
+        {"unfit to start", [&] { pitcher->true_pitching_ratings.misc.stamina = 30; }},
+    };
+    std::set<int> grades;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const int asked = pitcher->get_starting_pitcher_grade(farm->league_id, false);
+        EXPECT_EQ(context.make_entry(*pitcher, AFFILIATE_SELECTION).starter_grade, asked);
+        grades.insert(asked);
+    }
+    EXPECT_GE(grades.size(), 3u);
 }
 
 TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
