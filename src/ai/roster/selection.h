@@ -263,9 +263,10 @@ private:
     }
     void write_add_orders_out() const;
     // Bit k set: order k of a small sorted pool is owed, its key one value
-    // in every entry, so that it is the id order. Most policies have no
-    // vs-left key and their passes never read that order: it is sorted at
-    // its first read. Every owed order is the same.
+    // in every entry, so that it is the id order. The pools of a policy
+    // without a vs-left key (the affiliates', the counts', the trim's) are
+    // mostly small, and their passes never read that order: it is sorted
+    // at its first read. Every owed order is the same.
     mutable uint8_t owed_id_orders = 0;
     void write_owed_id_orders() const;
     // What changes or reads the orders whole writes them all out first.
