@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ai/organization/affiliates.h"
@@ -71,7 +72,8 @@ class KEPT_ORGANIZATION_DISABLED {
 public:
     const SORTED_ROSTER_IDS &of(const TEAM &top)
     {
-        const ORGANIZATION_WALK teams = walk_organization(top);
+        walked = walk_organization(top);
+        const ORGANIZATION_WALK &teams = walked;
         if (!stands(teams)) {
             lists.resize(teams.size());
             ids.clear();
@@ -83,6 +85,13 @@ public:
             is_valid = true;
         }
         return ids;
+    }
+
+    // Whether the last ask's walk reached the team: then the ids of his own
+    // disabled list are among those it gave.
+    bool walked_over(const TEAM &team) const
+    {
+        return std::find(walked.begin(), walked.end(), &team) != walked.end();
     }
 
 private:
@@ -98,6 +107,7 @@ private:
 
     std::vector<std::array<int32_t, TEAM_ROSTER_SLOTS>> lists;
     SORTED_ROSTER_IDS ids;
+    ORGANIZATION_WALK walked;
     bool is_valid = false;
 };
 
@@ -115,7 +125,11 @@ void fill_affiliate(TEAM &team)
     }
     const TEAM *top = get_loaded_team(team.parent_team_id);
     const SORTED_ROSTER_IDS &organization_disabled = kept_organization_disabled.of(top ? *top : team);
-    const SORTED_ROSTER_IDS own_disabled(team.disabled_list);   // also when the parent does not list the team
+    // The team's own list counts also when the parent does not list the
+    // team; when it does, its ids are among the organisation's.
+    std::optional<SORTED_ROSTER_IDS> own_disabled;
+    if (!kept_organization_disabled.walked_over(team))
+        own_disabled.emplace(team.disabled_list);
     const LEAGUE *league = get_loaded_league(team.league_id);
     const int limit = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
                           ? league->rules_active_roster_limit
@@ -125,7 +139,8 @@ void fill_affiliate(TEAM &team)
     // Past the limit the walk takes nobody more; it passes the free blocks
     // of the list as the other walks do.
     for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
-        if ((limit != 0 && filled >= limit) || id < 0 || organization_disabled.holds(id) || own_disabled.holds(id))
+        if ((limit != 0 && filled >= limit) || id < 0 || organization_disabled.holds(id)
+            || (own_disabled && own_disabled->holds(id)))
             return;
         team.active_roster[slot] = id;
         ++filled;

@@ -227,7 +227,8 @@ struct LEVEL_WORK {
     }
 
     // The disabled list's short injuries hold a place in the rotation, the
-    // bullpen and one infield and one outfield position.
+    // bullpen and one infield and one outfield position. Only the filled
+    // slots are read: most of a disabled list is free.
     int count_short_injuries(const TEAM &affiliate, ROSTER_TEMPLATE &roster_template)
     {
         bool starter = false;
@@ -235,10 +236,10 @@ struct LEVEL_WORK {
         bool infielder = false;
         bool outfielder = false;
         int counted = 0;
-        for (int32_t id : affiliate.disabled_list) {
+        for_each_listed_id(affiliate.disabled_list, TEAM_ROSTER_SLOTS, [&](int32_t id) {
             const PLAYER *player = player_of(id);
             if (!player || player->injury_left >= SHORT_DISABLED_DAYS)
-                continue;
+                return;
             int16_t *filled = roster_template.filled;
             if (player->position == POSITION_PITCHER) {
                 const bool starts = is_starter(*player, affiliate.league_id);
@@ -249,18 +250,18 @@ struct LEVEL_WORK {
                     ++counted;
                 }
                 seen = true;
-                continue;
+                return;
             }
             const int position = player->position;
             const bool infield = position >= SLOT_FIRST_BASE && position <= SLOT_SHORTSTOP;
             const bool outfield = position >= SLOT_LEFT_FIELD && position <= SLOT_RIGHT_FIELD;
             bool *seen = infield ? &infielder : outfield ? &outfielder : nullptr;
             if (!seen || *seen)
-                continue;
+                return;
             *seen = true;
             ++filled[position];
             ++counted;
-        }
+        });
         return counted;
     }
 

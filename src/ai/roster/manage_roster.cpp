@@ -230,13 +230,14 @@ bool is_monday()
 }
 
 // The lineups stand as build_lineups leaves them: checking them here
-// would only read them.
+// would only read them. The depth charts and lineups only read the
+// working list and change no roster list, so the staff is set from the
+// same active roster.
 void refresh_lineups(TEAM &team)
 {
     team.get_active_roster(false);
     team.compute_best_lineups();
     team.build_lineups();
-    team.get_active_roster(false);
     team.set_auto_pitching_staff();
 }
 

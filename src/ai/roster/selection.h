@@ -21,6 +21,7 @@
 #include "ai/roster/template.h"
 #include "model/leagues/signing_eligibility.h"
 #include "model/people/player_ratings.h"
+#include "model/ratings/fatigue.h"
 
 class PLAYER;
 class TEAM;
@@ -152,12 +153,32 @@ public:
     bool has_domestic_rule() const { return domestic_rule.has_value(); }
 
 private:
+    // The pitcher's starter grade in the team's league, as
+    // get_starting_pitcher_grade gives it, through the grading kept below.
+    int starter_grade(const PLAYER &pitcher) const;
+
     int32_t team_id = 0;
     int32_t league_id = 0;
+    // The team's league, held while the context lives as the team is.
+    const LEAGUE *own_league = nullptr;
     bool has_roster_limit = false;
     bool scales_defense = true;
     FOREIGNER_LIMITS foreigner_limits;
     std::optional<DOMESTIC_RULE> domestic_rule;
+    // The last grading taken in the team's league, with the main league and
+    // the figures starter_grading_in reads: taken again when any of them
+    // moved. A pool grades hundreds of pitchers in one league, and a
+    // context may outlive a day's new league averages.
+    struct KEPT_GRADING {
+        const LEAGUE *main_league = nullptr;
+        int32_t average_stuff = 0;
+        double stuff_modifier = 0;
+        double equivalency = 0;
+        uint8_t level = 0;
+        STARTER_GRADING grading;
+        bool is_known = false;
+    };
+    mutable KEPT_GRADING kept_grading;
 };
 
 // Asks memory for what make_entry reads of a player: his keys, value blocks and working
@@ -222,6 +243,8 @@ public:
     const std::vector<uint32_t> &order(ORDER kind) const
     {
         write_add_orders();
+        if (owed_id_orders & (1u << kind))
+            write_owed_id_orders();
         return orders[kind];
     }
 
@@ -239,6 +262,20 @@ private:
             write_add_orders_out();
     }
     void write_add_orders_out() const;
+    // Bit k set: order k of a small sorted pool is owed, its key one value
+    // in every entry, so that it is the id order. The pools of a policy
+    // without a vs-left key (the affiliates', the counts', the trim's) are
+    // mostly small, and their passes never read that order: it is sorted
+    // at its first read. Every owed order is the same.
+    mutable uint8_t owed_id_orders = 0;
+    void write_owed_id_orders() const;
+    // What changes or reads the orders whole writes them all out first.
+    void write_orders() const
+    {
+        write_add_orders();
+        if (owed_id_orders)
+            write_owed_id_orders();
+    }
     bool is_sorted = false;
     // The entries before this are placed in the orders; those after it
     // wait for place_appended().
@@ -251,7 +288,7 @@ private:
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;
-    std::vector<uint64_t> sort_numbers;
+    mutable std::vector<uint64_t> sort_numbers;   // also an owed order's, written at a read
     std::vector<uint32_t> radix_numbers;
     // place_appended's batch in one order and where each goes, kept.
     std::vector<uint64_t> batch_numbers;

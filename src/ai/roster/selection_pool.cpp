@@ -11,6 +11,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "model/ratings/kept_defensive_ratings.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
@@ -339,8 +340,9 @@ int16_t VALUE_KEY::of(const PLAYER &player) const
 SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience)
     : team_id(team.team_id), league_id(team.league_id), scales_defense(scale_defense_by_experience)
 {
-    if (const LEAGUE *own = get_loaded_league(team.league_id))
-        has_roster_limit = own->rules_active_roster_limit != 0;
+    own_league = get_loaded_league(team.league_id);
+    if (own_league)
+        has_roster_limit = own_league->rules_active_roster_limit != 0;
     if (const LEAGUE *top = get_loaded_parent_league(team.league_id)) {
         foreigner_limits = FOREIGNER_LIMITS::of_league(*top);
         // Without a limit nobody's nation matters, and the region walk is spared.
@@ -380,7 +382,7 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
 {
     SELECTION_ENTRY entry = make_key_entry(player, policy);
     if (entry.is_pitcher) {
-        entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
+        entry.starter_grade = static_cast<int8_t>(starter_grade(player));
     } else {
         // Kept while his fielding ratings and experience stand: the day's
         // pools and lineups weigh the same players again and again.
@@ -393,6 +395,36 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.is_foreign = is_foreign(player);
     return entry;
+}
+
+int SELECTION_CONTEXT::starter_grade(const PLAYER &pitcher) const
+{
+    // Without a league each pitcher is graded in his own.
+    if (league_id == 0)
+        return pitcher.get_starting_pitcher_grade(0, false);
+    // As starter_grading_in: an unknown league grades as the main one.
+    const LEAGUE *main_league = get_loaded_main_league();
+    const LEAGUE *grading_league = own_league ? own_league : main_league;
+    KEPT_GRADING &kept = kept_grading;
+    // What the grading reads: the main league's average stuff and stuff
+    // modifier, the grading league's equivalency and level.
+    if (!kept.is_known || kept.main_league != main_league
+        || (main_league
+            && (kept.average_stuff != main_league->avg_rating_stuff
+                || kept.stuff_modifier != main_league->player_creation_modifier_stuff
+                || kept.equivalency != grading_league->ml_equivalencies_k
+                || kept.level != grading_league->league_level))) {
+        kept.grading = starter_grading_in(league_id, false);
+        kept.main_league = main_league;
+        if (main_league) {
+            kept.average_stuff = main_league->avg_rating_stuff;
+            kept.stuff_modifier = main_league->player_creation_modifier_stuff;
+            kept.equivalency = grading_league->ml_equivalencies_k;
+            kept.level = grading_league->league_level;
+        }
+        kept.is_known = true;
+    }
+    return starting_pitcher_grade(pitcher, kept.grading, false);
 }
 
 // At fixed offsets, one instruction a line: asked of every entry of every
@@ -436,6 +468,7 @@ void SELECTION_POOL::clear()
     for (std::vector<uint32_t> &order : orders)
         order.clear();
     orders_are_adds = true;
+    owed_id_orders = 0;
     is_sorted = false;
     placed_entries = 0;
     is_last_added_known = false;
@@ -452,6 +485,35 @@ void SELECTION_POOL::write_add_orders_out() const
     }
 }
 
+void SELECTION_POOL::write_owed_id_orders() const
+{
+    // The placed entries by id, the higher first, a player added twice in
+    // the order of his adds: the small sort's order for a key of one value.
+    const size_t n = placed_entries;
+    sort_numbers.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto id_digit =
+            static_cast<uint64_t>(UINT32_MAX - (static_cast<uint32_t>(entries[i].player_id) ^ 0x80000000u));
+        sort_numbers[i] = id_digit << 16 | i;
+    }
+    std::sort(sort_numbers.begin(), sort_numbers.end());
+    const std::vector<uint32_t> *written = nullptr;
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (!(owed_id_orders & (1u << kind)))
+            continue;
+        std::vector<uint32_t> &order = orders[kind];
+        if (written) {
+            order = *written;
+            continue;
+        }
+        order.resize(n);
+        for (size_t place = 0; place < n; ++place)
+            order[place] = static_cast<uint32_t>(sort_numbers[place] & 0xFFFF);
+        written = &order;
+    }
+    owed_id_orders = 0;
+}
+
 void SELECTION_POOL::reserve(size_t players)
 {
     entries.reserve(players);
@@ -461,7 +523,7 @@ void SELECTION_POOL::reserve(size_t players)
 
 void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
 {
-    write_add_orders();
+    write_orders();
     std::vector<uint32_t> &order = orders[kind];
     if (!is_sorted) {
         last_added_at[kind] = order.size();
@@ -500,7 +562,7 @@ void SELECTION_POOL::place_appended()
     const size_t n = entries.size() - first;
     if (n == 0)
         return;
-    write_add_orders();
+    write_orders();
     constexpr size_t MOST_PLACES = size_t{1} << 16;
     if (!is_sorted || n > MOST_PLACES) {
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
@@ -570,7 +632,7 @@ void SELECTION_POOL::sort()
     // A pool not sorted before holds each order in the order of its adds:
     // one sort by id, then each order by its key alone.
     if (is_sorted || !sort_by_id_then_keys()) {
-        write_add_orders();
+        write_orders();
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     }
@@ -591,7 +653,7 @@ bool SELECTION_POOL::sort_by_id_then_keys()
         for (std::vector<uint32_t> &order : orders)
             order.resize(n);
     } else {
-        write_add_orders();
+        write_orders();
         for (const std::vector<uint32_t> &order : orders) {
             if (order.size() != n)
                 return false;
@@ -686,10 +748,21 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
     uint64_t *const numbers = sort_numbers.data();
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
-            orders[kind] = orders[same];
+            if (owed_id_orders & (1u << same))
+                owed_id_orders |= static_cast<uint8_t>(1u << kind);
+            else
+                orders[kind] = orders[same];
             continue;
         }
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+        // One key in every entry (a policy without this order's key reads
+        // 0): the id order, owed until it is read.
+        const int16_t first_key = entries[0].*key;
+        if (std::all_of(entries.begin(), entries.end(),
+                        [&](const SELECTION_ENTRY &entry) { return entry.*key == first_key; })) {
+            owed_id_orders |= static_cast<uint8_t>(1u << kind);
+            continue;
+        }
         for (size_t i = 0; i < n; ++i) {
             const SELECTION_ENTRY &entry = entries[i];
             const auto key_digit = static_cast<uint64_t>(UINT16_MAX - (entry.*key + 32768));
@@ -708,7 +781,7 @@ void SELECTION_POOL::remove(uint32_t index)
 {
     if (index >= entries.size())
         return;
-    write_add_orders();
+    write_orders();
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     for (std::vector<uint32_t> &order : orders) {
         size_t kept = 0;
@@ -726,7 +799,7 @@ void SELECTION_POOL::remove_last()
 {
     if (entries.empty())
         return;
-    write_add_orders();
+    write_orders();
     const auto index = static_cast<uint32_t>(entries.size() - 1);
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];

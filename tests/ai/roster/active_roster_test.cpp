@@ -79,8 +79,8 @@ TEST_F(ActiveRoster, AnAffiliateTakesItsHealthyPlayersInSlotOrderUpToTheLimitInS
     }
 }
 
-// Each fill asks afresh whether any disabled list of the organisation names
-// the player, whatever changed since the fill before.
+// Each fill asks afresh whether any disabled list of the organisation, or
+// the team's own, names the player, whatever changed since the fill before.
 TEST_F(ActiveRoster, AnAffiliatesFillFollowsEachDisabledListOfItsOrganizationFromOneFillToTheNext)
 {
     TEAM *second = add_team(minor, 0, 0, "Second");
@@ -106,6 +106,10 @@ TEST_F(ActiveRoster, AnAffiliatesFillFollowsEachDisabledListOfItsOrganizationFro
         {"that affiliate no longer listed by the top team", [&] { top->affiliate_team_ids[1] = 0; }, true},
         {"listed again", [&] { top->affiliate_team_ids[1] = second->team_id; }, false},
         {"off every list", [&] { remove_id(second->disabled_list, watched); }, true},
+        // The team's own list counts also for a team its parent does not list.
+        {"on the team's own list", [&] { put(farm->disabled_list, watched); }, false},
+        {"that team no longer listed by the top team", [&] { top->affiliate_team_ids[0] = 0; }, false},
+        {"off its own list too", [&] { remove_id(farm->disabled_list, watched); }, true},
     };
     for (const STEP &step : steps) {
         SCOPED_TRACE(step.name);

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "support/organization_league.h"
@@ -348,6 +350,62 @@ TEST(SelectionPool, OrdersOfOneKeysAndOfKeysDifferingInOneEntrySortEachByItsOwn)
     }
 }
 
+// A small pool's orders of one key (here the vs-left and the hitting key,
+// 0 in every entry, as in a policy without them) are written only when
+// read: whatever comes first after the sort, a read of another order, an
+// add, a removal, a batch or a sort again, they come out as the stable
+// orders of the entries then in the pool.
+TEST(SelectionPool, OrdersOfOneKeyStandThroughWhateverFollowsTheSort)
+{
+    enum class NEXT { READ_ANOTHER, ADD, REMOVE, ADD_AND_REMOVE_LAST, BATCH, ADD_AND_SORT };
+    for (const NEXT next : {NEXT::READ_ANOTHER, NEXT::ADD, NEXT::REMOVE, NEXT::ADD_AND_REMOVE_LAST, NEXT::BATCH,
+                            NEXT::ADD_AND_SORT}) {
+        SCOPED_TRACE(testing::Message() << "next " << static_cast<int>(next));
+        std::mt19937 random(1208);
+        std::vector<SELECTION_ENTRY> entries;
+        SELECTION_POOL pool;
+        for (int i = 0; i < 30; ++i) {
+            // Few ids, so that a player listed twice keeps the order of his adds.
+            SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 20), SLOT_CATCHER,
+                                           static_cast<int16_t>(random() % 9));
+            entry.pitching_key = static_cast<int16_t>(random() % 9);
+            entry.hitting_key = 0;
+            entries.push_back(entry);
+            pool.add(entry);
+        }
+        pool.sort();
+        SELECTION_ENTRY late = hitter(7, SLOT_CATCHER, 4);
+        late.vs_left_key = 3;   // the keys of one value no longer
+        late.hitting_key = -2;
+        switch (next) {
+        case NEXT::READ_ANOTHER: pool.order(SELECTION_POOL::BY_GENERAL); break;
+        case NEXT::ADD:
+        case NEXT::ADD_AND_SORT:
+            pool.add(late);
+            entries.push_back(late);
+            if (next == NEXT::ADD_AND_SORT)
+                pool.sort();
+            break;
+        case NEXT::REMOVE:
+            pool.remove(11);
+            entries.erase(entries.begin() + 11);
+            break;
+        case NEXT::ADD_AND_REMOVE_LAST:
+            pool.add(late);
+            pool.remove_last();
+            break;
+        case NEXT::BATCH:
+            pool.append(late);
+            pool.append(hitter(40, SLOT_CATCHER, 0));
+            pool.place_appended();
+            entries.push_back(late);
+            entries.push_back(hitter(40, SLOT_CATCHER, 0));
+            break;
+        }
+        expect_stable_orders(pool, entries);
+    }
+}
+
 // The whole range of keys and ids: the ends of both, either side of zero and
 // of a byte's edge, players listed twice; a fresh pool and one sorted again
 // after a merge give the orders of the comparison, for a small pool and a
@@ -584,6 +642,51 @@ TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)
     EXPECT_FALSE(context.make_entry(*player, OFFSEASON_SELECTION).is_keeper);
     player->free_agent = 1;
     EXPECT_FALSE(context.make_entry(*player, FREE_AGENT_SELECTION).is_keeper);
+}
+
+// A context grades its pitchers through the grading it took last, taken
+// again whenever a figure of the leagues it reads moved: after each change
+// an entry made through the same context has the grade the direct ask
+// gives, and the changes move that grade.
+TEST_F(SelectionEntries, AStarterGradeFollowsTheLeaguesFiguresThroughOneContext)
+{
+    major->league_level = LEAGUE_LEVEL_MAJOR;
+    major->avg_rating_overall = 100;
+    major->avg_rating_stuff = 100;
+    minor->league_level = LEAGUE_LEVEL_MAJOR + 1;
+    PLAYER *pitcher = player_on(farm, "Lefko", POSITION_PITCHER);
+    pitcher->true_pitching_ratings.misc.velocity = 10;
+    pitcher->true_pitching_ratings.misc.stamina = 80;
+    pitcher->true_pitching_ratings.pitches = PITCH_SET();
+    pitcher->true_pitching_ratings.pitches[PITCH::FASTBALL] = 50;
+    pitcher->true_pitching_ratings.pitches[PITCH::SLIDER] = 50;
+    pitcher->true_pitching_ratings.pitches[PITCH::CURVEBALL] = 20;
+    const SELECTION_CONTEXT context(*farm);
+    struct STEP {
+        const char *name;
+        std::function<void()> change;
+    };
+    const STEP steps[] = {
+        {"as made", [] {}},
+        {"the main league's average stuff", [&] { major->avg_rating_stuff = 160; }},
+        {"its stuff modifier, without average stuff",
+         [&] {
+             major->avg_rating_stuff = 0;
+             major->player_creation_modifier_stuff = 0.2;
+         }},
+        {"the team's league's equivalency", [&] { minor->ml_equivalencies_k = 4.0; }},
+        {"its level", [&] { minor->league_level = LEAGUE_LEVEL_ROOKIE; }},
+        {"unfit to start", [&] { pitcher->true_pitching_ratings.misc.stamina = 30; }},
+    };
+    std::set<int> grades;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const int asked = pitcher->get_starting_pitcher_grade(farm->league_id, false);
+        EXPECT_EQ(context.make_entry(*pitcher, AFFILIATE_SELECTION).starter_grade, asked);
+        grades.insert(asked);
+    }
+    EXPECT_GE(grades.size(), 3u);
 }
 
 TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
