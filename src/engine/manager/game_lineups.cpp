@@ -86,9 +86,11 @@ bool available(const PLAYER *player)
     return player->is_available_to_play(false);
 }
 
+// Walked from its end: the roster lists its pitchers first, and the
+// players asked about are nearly always the lineup's position players.
 bool on_game_roster(const TEAM *team, const PLAYER *player)
 {
-    for (int32_t i = 0; i < team->game_players.count(); ++i)
+    for (int32_t i = team->game_players.count() - 1; i >= 0; --i)
         if (team->game_players.get_as<PLAYER>(i) == player)
             return true;
     return false;

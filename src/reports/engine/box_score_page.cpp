@@ -89,12 +89,13 @@ struct NUMBER_ROOM {
     }
 };
 
-std::string name_with_nickname(const TEAM &team)
+void make_name_with_nickname(const TEAM &team, std::string *name)
 {
-    std::string name = team.name.c_str();
-    if (!team.nickname.is_empty())
-        name += std::string(" ") + team.nickname.c_str();
-    return name;
+    name->assign(team.name.c_str());
+    if (!team.nickname.is_empty()) {
+        *name += ' ';
+        *name += team.nickname.c_str();
+    }
 }
 
 bool same_moment(const CALENDAR_DATE &a, const CALENDAR_DATE &b)
@@ -132,6 +133,9 @@ struct PAGE_TEXTS {
     std::string batting_summary[GAME_SIDES];
     std::string pitching_summary[GAME_SIDES];
     std::string notes;
+    // Each team's name with its nickname, made once a page for the
+    // headings, the title and the scoreboard that show it.
+    std::string team_names[GAME_SIDES];
     BOX_SCORE_NAMES names;   // emptied before each page
     DAY_TEXTS day;
     // A side's batters in their order, each with whether he came in for
@@ -194,7 +198,7 @@ private:
     {
         TEMPLATES_ENGINE *header = basic(number);
         if (header)
-            header->set_text_token("TEAM_NAME", name_with_nickname(team(side)).c_str());
+            header->set_text_token("TEAM_NAME"_token, texts.team_names[side]);
         return header;
     }
     int runs(int side) const { return side == SIDE_VISITOR ? scheduled.runs0 : scheduled.runs1; }
@@ -218,6 +222,7 @@ private:
     const LEAGUE &league;
     TEMPLATES_ENGINE &page;
     CALENDAR_DATE today;
+    std::string game_id;
     std::string subtitle;
     std::string header_title;
     static PAGE_TEXTS texts;
@@ -228,6 +233,8 @@ PAGE_TEXTS BOX_SCORE_WRITER::texts;
 void BOX_SCORE_WRITER::fill_page()
 {
     texts.names.clear();
+    for (int side : {SIDE_VISITOR, SIDE_HOME})
+        make_name_with_nickname(team(side), &texts.team_names[side]);
     set_header_tokens();
     set_scoreboard();
     set_recap();
@@ -258,10 +265,10 @@ void BOX_SCORE_WRITER::fill_page()
 
 void BOX_SCORE_WRITER::set_header_tokens()
 {
-    const std::string game_id = number(scheduled.game_id);
+    game_id = number(scheduled.game_id);
     texts.day.take(today);
     subtitle = "Game ID: " + game_id + " - " + texts.day.weekday_date;
-    header_title = name_with_nickname(team(SIDE_VISITOR)) + " at " + name_with_nickname(team(SIDE_HOME));
+    header_title = texts.team_names[SIDE_VISITOR] + " at " + texts.team_names[SIDE_HOME];
     const std::string &date = texts.day.date;
     const std::string title = std::string(league.abbr.c_str()) + " Box Scores, " + header_title + ", " + date;
     const auto put_with_upper = [&](const TEMPLATE_TOKEN_NAME &token, const TEMPLATE_TOKEN_NAME &upper_token,
@@ -286,7 +293,7 @@ void BOX_SCORE_WRITER::set_scoreboard()
     if (!board)
         return;
     board->set_text_token("Subtitle"_token, subtitle);
-    board->set_token("GAME_ID"_token, number(scheduled.game_id));
+    board->set_token("GAME_ID"_token, game_id);
     board->set_text_token("LEAGUE_NAME"_token, league.name.c_str());
     board->set_text_token("LEAGUE_NAME_UPPER"_token, report_upper_case(league.name.c_str()));
     board->set_text_token("HEADERTITLE"_token, header_title);
@@ -320,7 +327,7 @@ void BOX_SCORE_WRITER::set_scoreboard()
         text.clear();
         TEMPLATES_ENGINE *name = basic(name_pieces[side][leading ? 1 : 0]);
         if (name)
-            name->set_text_token("TEAM_NAME"_token, name_with_nickname(team(side)));
+            name->set_text_token("TEAM_NAME"_token, texts.team_names[side]);
         append_filled_piece(name, &text);
         board->set_token(tokens.name, text);
         text.clear();
