@@ -264,6 +264,9 @@ void LEAGUE::run_signing_pass()
     list_for_signings(*this, list_is_read);
     PTRARRAY teams;
     get_teams(&teams, true);
+    bool visits_top_level = false;
+    for (int32_t i = 0; i < teams.count() && !visits_top_level; ++i)
+        visits_top_level = teams.get_as<TEAM>(i)->parent_team_id == 0;
     const bool outside_season = league_state == LEAGUE_STATE_PRESEASON || league_state == LEAGUE_STATE_SPRING_TRAINING
                                 || league_state == LEAGUE_STATE_OFFSEASON;
     visit_in_random_order(teams, [outside_season](TEAM *team) {
@@ -284,7 +287,13 @@ void LEAGUE::run_signing_pass()
         if (get_random_in_range(1, 5) == 1)
             ai_passes_link.offer_contracts_to_own_players(team, 0, 0);
     });
-    list_for_signings(*this, list_is_read);
+    // The pass signs and makes offers for top-level teams only (an
+    // affiliate signs through its organisation's top team): one that visits
+    // none moves nothing the listing reads, and listing again would leave
+    // the list and the free agents as the first listing left them. Most
+    // minor leagues' passes are such.
+    if (visits_top_level)
+        list_for_signings(*this, list_is_read);
 }
 
 void LEAGUE::run_staff_pass()

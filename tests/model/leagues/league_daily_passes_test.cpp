@@ -535,6 +535,39 @@ TEST_F(LeagueDailyPasses, SigningPassSortsOutTheRosterOfATeamThatSigned)
     install_ai_roster_moves_link(nullptr);
 }
 
+// A pass of affiliates only keeps its first listing; one that visits a
+// top-level team lists again, so a free agent signed in it leaves the list.
+TEST_F(LeagueDailyPasses, SigningPassListsAgainAfterItsSignings)
+{
+    static PLAYER *signed_in_pass = nullptr;
+    PLAYER *free = add_player("Free", 4);
+    free->free_agent = 1;
+    free->age = 30;
+    signed_in_pass = free;
+    AI_PASSES_LINK link{};
+    link.sign_free_agents = [](TEAM *signing, int) {
+        signed_in_pass->free_agent = 0;
+        signed_in_pass->set_team(signing->team_id, signing->team_id, signing->league_id);
+        return true;
+    };
+    install_ai_passes_link(&link);
+    AI_ROSTER_MOVES_LINK roster{};
+    roster.manage_roster = [](TEAM *, bool, int, int) {};
+    install_ai_roster_moves_link(&roster);
+
+    team->parent_team_id = farm->team_id;   // both teams of the league affiliates
+    other_team->parent_team_id = farm->team_id;
+    league->run_signing_pass();
+    ASSERT_EQ(league->free_agent_pool.count(), 1);
+    EXPECT_EQ(league->free_agent_pool.get(0), free);
+
+    team->parent_team_id = 0;
+    league->run_signing_pass();
+    EXPECT_EQ(free->free_agent, 0);
+    EXPECT_EQ(league->free_agent_pool.count(), 0);
+    install_ai_roster_moves_link(nullptr);
+}
+
 TEST_F(LeagueDailyPasses, ScoutingPassReportsOnEveryVisiblePlayerForHumanTeams)
 {
     COACH *director = add_coach();
