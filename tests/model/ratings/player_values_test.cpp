@@ -280,6 +280,45 @@ TEST_F(ValueBlend, WorldWeightsAreNormalised)
     EXPECT_EQ(world().eval_ratings_weight, 40);
 }
 
+// The day step's blend of both kinds gives a hitter's two statistics parts
+// as two blends of their own do: with weights that stand, and with weights
+// whose normalised form normalises again (5 and 3 for the oldest season and
+// the ratings read as 63, 38, then 62, 38), where the second kind reads
+// other weights than the first.
+TEST_F(ValueBlend, BothKindsOfTheDayStepAreTheirOwnBlends)
+{
+    struct WEIGHTS {
+        uint8_t current, previous, two_ago, ratings;
+    };
+    for (const WEIGHTS weights : {WEIGHTS{40, 15, 5, 40}, WEIGHTS{0, 0, 5, 3}}) {
+        SCOPED_TRACE(weights.two_ago);
+        const auto set_weights = [&] {
+            world().eval_current_year_weight = weights.current;
+            world().eval_previous_year_weight = weights.previous;
+            world().eval_two_years_ago_weight = weights.two_ago;
+            world().eval_ratings_weight = weights.ratings;
+        };
+        PLAYER upkept;
+        PLAYER alone;
+        for (PLAYER *player : {&upkept, &alone}) {
+            make_hitter(player, 100);
+            add_batting_line(player, 2018, 1, 600, 30);
+            add_batting_line(player, 2020, 1, 600, 20);
+        }
+        set_weights();
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        upkept.update_values();
+        set_weights();
+        alone.blend_value_with_stats(0, true, true);
+        alone.blend_value_with_stats(0, true, false);
+        EXPECT_EQ(upkept.values.stats_value, alone.values.stats_value);
+        EXPECT_EQ(upkept.values.pitching_stats_value, alone.values.pitching_stats_value);
+        EXPECT_EQ(upkept.values.stats_mod, alone.values.stats_mod);
+        EXPECT_EQ(upkept.pitching_stats_value_valid, 1);
+    }
+    EXPECT_EQ(world().eval_two_years_ago_weight, 62);
+}
+
 TEST_F(ValueBlend, PitcherSeasonsUseInningsAndTheStarterThreshold)
 {
     PLAYER pitcher;
