@@ -927,32 +927,51 @@ TEST_F(Values, InputsReadInPlaceAgreeWithTheGatheredOnes)
     }
 }
 
-// Every byte of every rating group, moved on its own, moves the inputs
-// read in place, and put back leaves them standing: the groups are read as
-// runs of bytes, in pieces that overlap at their ends.
-TEST_F(Values, EveryRatingByteMovesTheInputsReadInPlace)
+// Every byte of every rating group his blocks read, moved on its own, moves
+// the inputs read in place, and put back leaves them standing: the groups
+// are read as runs of bytes, in pieces that overlap at their ends. A byte of
+// a group no block of his position reads (a hitter's pitching ratings, a
+// pitcher's batting and running ratings) leaves them standing, and his own
+// block and an evaluator's view, computed afresh, are as they were.
+TEST_F(Values, EveryRatingByteHisBlocksReadMovesTheInputs)
 {
+    COACH coach;
+    coach.favor_speed_to_power = 3;
+    coach.favor_avg_to_obp = -2;
+    coach.favor_veterans_to_prospects = 4;
     for (const bool pitcher : {false, true}) {
         PLAYER player;
         if (pitcher)
             player_values_make_pitcher(&player, 100);
         else
             make_hitter(&player, 100);
+        player.stats_value_valid = player.pitching_stats_value_valid = 1;
         const VALUE_INPUTS kept = value_inputs_of(player);
-        const auto each_byte = [&](auto *group, const char *name) {
+        player.compute_own_values();
+        const PLAYER_VALUES own_before = player.values;
+        PLAYER_VALUES view_before;
+        player.compute_values(&coach, &view_before);
+        const auto each_byte = [&](auto *group, const char *name, bool read) {
             auto *bytes = reinterpret_cast<unsigned char *>(group);
             for (size_t i = 0; i < sizeof *group; ++i) {
                 SCOPED_TRACE(testing::Message() << name << " byte " << i << (pitcher ? ", a pitcher" : ""));
                 bytes[i] ^= 0x40;
-                EXPECT_FALSE(value_inputs_stand(player, kept));
+                EXPECT_EQ(value_inputs_stand(player, kept), !read);
+                if (!read) {
+                    player.compute_own_values();
+                    EXPECT_EQ(player.values, own_before);
+                    PLAYER_VALUES view;
+                    player.compute_values(&coach, &view);
+                    EXPECT_EQ(view, view_before);
+                }
                 bytes[i] ^= 0x40;
                 EXPECT_TRUE(value_inputs_stand(player, kept));
             }
         };
-        each_byte(&player.true_batting_ratings, "batting");
-        each_byte(&player.true_pitching_ratings, "pitching");
-        each_byte(&player.true_fielding_ratings, "fielding");
-        each_byte(&player.running_ratings, "running");
+        each_byte(&player.true_batting_ratings, "batting", !pitcher);
+        each_byte(&player.true_pitching_ratings, "pitching", pitcher);
+        each_byte(&player.true_fielding_ratings, "fielding", true);
+        each_byte(&player.running_ratings, "running", !pitcher);
     }
 }
 
