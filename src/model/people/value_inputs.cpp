@@ -73,6 +73,14 @@ static_assert(offsetof(PLAYER, running_ratings)
 #pragma GCC diagnostic pop
 static_assert(offsetof(VALUE_INPUTS, running) == offsetof(VALUE_INPUTS, fielding) + sizeof(FIELDING_RATING_SET));
 constexpr size_t FIELD_RUN = sizeof(FIELDING_RATING_SET) + sizeof(RUNNING_RATING_SET);
+// So do batting then pitching: a hitter who has pitched has both read as one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, true_pitching_ratings)
+              == offsetof(PLAYER, true_batting_ratings) + sizeof(BATTING_RATINGS));
+#pragma GCC diagnostic pop
+static_assert(offsetof(VALUE_INPUTS, pitching) == offsetof(VALUE_INPUTS, batting) + sizeof(BATTING_RATINGS));
+constexpr size_t SKILL_RUN = sizeof(BATTING_RATINGS) + sizeof(PITCHING_RATINGS);
 
 #if defined(__SSE2__)
 inline __m128i load_16(const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); }
@@ -119,17 +127,22 @@ template <typename GROUP> const char *bytes_of(const GROUP &group)
     return reinterpret_cast<const char *>(&group);
 }
 
-// The rating groups his blocks read moved: a hitter's batting, fielding and
+// The rating groups read of him moved: a hitter's batting, fielding and
 // running, a pitcher's pitching, with his fielding. A pitcher's passes read
 // no batting or running rating and a hitter's no pitching one, so a week's
 // development of those alone leaves his values, and every copy of them,
-// standing; the inputs keep those groups as they were gathered.
+// standing; the inputs keep those groups as they were gathered. A hitter
+// who has pitched keeps his pitching ratings read: his role, which a salary
+// grade kept by his revision reads, may count his pitches.
 bool read_ratings_differ(const PLAYER &player, const VALUE_INPUTS &inputs)
 {
     if (player.position == POSITION_PITCHER)
         return runs_differ<sizeof(PITCHING_RATINGS), sizeof(FIELDING_RATING_SET)>(
             bytes_of(player.true_pitching_ratings), bytes_of(inputs.pitching), bytes_of(player.true_fielding_ratings),
             bytes_of(inputs.fielding));
+    if (player.fielding_experience[POSITION_PITCHER] > 0)
+        return runs_differ<SKILL_RUN, FIELD_RUN>(bytes_of(player.true_batting_ratings), bytes_of(inputs.batting),
+                                                 bytes_of(player.true_fielding_ratings), bytes_of(inputs.fielding));
     return runs_differ<sizeof(BATTING_RATINGS), FIELD_RUN>(bytes_of(player.true_batting_ratings),
                                                          bytes_of(inputs.batting),
                                                          bytes_of(player.true_fielding_ratings),

@@ -930,21 +930,27 @@ TEST_F(Values, InputsReadInPlaceAgreeWithTheGatheredOnes)
 // Every byte of every rating group his blocks read, moved on its own, moves
 // the inputs read in place, and put back leaves them standing: the groups
 // are read as runs of bytes, in pieces that overlap at their ends. A byte of
-// a group no block of his position reads (a hitter's pitching ratings, a
-// pitcher's batting and running ratings) leaves them standing, and his own
-// block and an evaluator's view, computed afresh, are as they were.
+// a group nothing kept by his revision reads (the pitching ratings of a
+// hitter who never pitched, a pitcher's batting and running ratings) leaves
+// them standing, and his own block and an evaluator's view, computed
+// afresh, are as they were. A hitter who has pitched keeps his pitching
+// ratings read: his role may count his pitches.
 TEST_F(Values, EveryRatingByteHisBlocksReadMovesTheInputs)
 {
     COACH coach;
     coach.favor_speed_to_power = 3;
     coach.favor_avg_to_obp = -2;
     coach.favor_veterans_to_prospects = 4;
-    for (const bool pitcher : {false, true}) {
+    enum KIND { HITTER, HITTER_WHO_PITCHED, PITCHER };
+    for (const KIND kind : {HITTER, HITTER_WHO_PITCHED, PITCHER}) {
+        const bool pitcher = kind == PITCHER;
         PLAYER player;
         if (pitcher)
             player_values_make_pitcher(&player, 100);
         else
             make_hitter(&player, 100);
+        if (kind == HITTER_WHO_PITCHED)
+            player.fielding_experience[POSITION_PITCHER] = 1;
         player.stats_value_valid = player.pitching_stats_value_valid = 1;
         const VALUE_INPUTS kept = value_inputs_of(player);
         player.compute_own_values();
@@ -954,7 +960,7 @@ TEST_F(Values, EveryRatingByteHisBlocksReadMovesTheInputs)
         const auto each_byte = [&](auto *group, const char *name, bool read) {
             auto *bytes = reinterpret_cast<unsigned char *>(group);
             for (size_t i = 0; i < sizeof *group; ++i) {
-                SCOPED_TRACE(testing::Message() << name << " byte " << i << (pitcher ? ", a pitcher" : ""));
+                SCOPED_TRACE(testing::Message() << name << " byte " << i << ", kind " << kind);
                 bytes[i] ^= 0x40;
                 EXPECT_EQ(value_inputs_stand(player, kept), !read);
                 if (!read) {
@@ -969,7 +975,7 @@ TEST_F(Values, EveryRatingByteHisBlocksReadMovesTheInputs)
             }
         };
         each_byte(&player.true_batting_ratings, "batting", !pitcher);
-        each_byte(&player.true_pitching_ratings, "pitching", pitcher);
+        each_byte(&player.true_pitching_ratings, "pitching", kind != HITTER);
         each_byte(&player.true_fielding_ratings, "fielding", true);
         each_byte(&player.running_ratings, "running", !pitcher);
     }
