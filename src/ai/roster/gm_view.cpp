@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 #include "model/people/coach.h"
@@ -52,7 +53,9 @@ void note_seen(PLAYER::SEEN_VALUES &seen, const PLAYER &player, int32_t evaluato
     seen.league_id = player.league_id;
     seen.age = player.age;
     seen.position = player.position;
-    std::copy(std::begin(favors), std::end(favors), std::begin(seen.favors));
+    // Fixed-size: std::copy of the array was a call to memmove.
+    static_assert(sizeof seen.favors == sizeof favors);
+    std::memcpy(seen.favors, favors, sizeof seen.favors);
 }
 
 // The statistics parts a computation's blends read: with them unchanged

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "model/people/coach.h"
@@ -423,7 +424,9 @@ double get_hitting_value(double weighted_on_base)
 void copy_computed_values(const PLAYER_VALUES &computed, bool pitcher, PLAYER_VALUES *into)
 {
     PLAYER_VALUES copy = computed;
-    std::copy(std::begin(into->value_list), std::end(into->value_list), std::begin(copy.value_list));
+    // A fixed-size copy, done in place: as std::copy the compiler called
+    // memmove for it, on every kept view taken.
+    std::memcpy(copy.value_list, into->value_list, sizeof copy.value_list);
     copy.stats_value = into->stats_value;
     copy.pitching_stats_value = into->pitching_stats_value;
     copy.stats_mod = into->stats_mod;

@@ -59,72 +59,105 @@ VALUE_INPUTS value_inputs_of(const PLAYER &player)
 
 namespace {
 
-// The rating groups lie in two runs of bytes, in the player as in the
-// inputs: batting then pitching, and fielding then running. Each run is
-// read as a whole, without a branch per group.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(PLAYER, true_pitching_ratings)
-              == offsetof(PLAYER, true_batting_ratings) + sizeof(BATTING_RATINGS));
-static_assert(offsetof(PLAYER, running_ratings)
-              == offsetof(PLAYER, true_fielding_ratings) + sizeof(FIELDING_RATING_SET));
-#pragma GCC diagnostic pop
-static_assert(offsetof(VALUE_INPUTS, pitching) == offsetof(VALUE_INPUTS, batting) + sizeof(BATTING_RATINGS));
-static_assert(offsetof(VALUE_INPUTS, running) == offsetof(VALUE_INPUTS, fielding) + sizeof(FIELDING_RATING_SET));
 // Bytes alone, no padding: equal bytes are equal ratings.
 static_assert(std::has_unique_object_representations_v<BATTING_RATINGS>
               && std::has_unique_object_representations_v<PITCHING_RATINGS>
               && std::has_unique_object_representations_v<FIELDING_RATING_SET>
               && std::has_unique_object_representations_v<RUNNING_RATING_SET>);
-constexpr size_t SKILL_RUN = sizeof(BATTING_RATINGS) + sizeof(PITCHING_RATINGS);
+// Fielding then running lie in one run of bytes, in the player as in the
+// inputs: a hitter's pair is read as one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, running_ratings)
+              == offsetof(PLAYER, true_fielding_ratings) + sizeof(FIELDING_RATING_SET));
+#pragma GCC diagnostic pop
+static_assert(offsetof(VALUE_INPUTS, running) == offsetof(VALUE_INPUTS, fielding) + sizeof(FIELDING_RATING_SET));
 constexpr size_t FIELD_RUN = sizeof(FIELDING_RATING_SET) + sizeof(RUNNING_RATING_SET);
+// So do batting then pitching: a hitter who has pitched has both read as one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, true_pitching_ratings)
+              == offsetof(PLAYER, true_batting_ratings) + sizeof(BATTING_RATINGS));
+#pragma GCC diagnostic pop
+static_assert(offsetof(VALUE_INPUTS, pitching) == offsetof(VALUE_INPUTS, batting) + sizeof(BATTING_RATINGS));
+constexpr size_t SKILL_RUN = sizeof(BATTING_RATINGS) + sizeof(PITCHING_RATINGS);
 
 #if defined(__SSE2__)
 inline __m128i load_16(const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); }
 
 inline __m128i load_8(const char *at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(at)); }
 
-// The bytes of a run of SIZE (16 or more) in which a and b differ, 16 at a
-// time, the last 16 overlapping the ones before.
+// The bytes of a run of SIZE (8 or more) in which a and b differ: 16 at a
+// time, the last 16 overlapping the ones before, or a short run as two
+// 8-byte reads, the second overlapping the first.
 template <size_t SIZE, size_t... INDEX>
 inline __m128i run_difference(const char *a, const char *b, std::index_sequence<INDEX...>)
 {
-    static_assert(SIZE >= 16);
-    __m128i difference = _mm_xor_si128(load_16(a + SIZE - 16), load_16(b + SIZE - 16));
-    ((difference = _mm_or_si128(difference, _mm_xor_si128(load_16(a + 16 * INDEX), load_16(b + 16 * INDEX)))),
-     ...);
-    return difference;
+    static_assert(SIZE >= 8);
+    if constexpr (SIZE < 16) {
+        return _mm_or_si128(_mm_xor_si128(load_8(a), load_8(b)), _mm_xor_si128(load_8(a + SIZE - 8), load_8(b + SIZE - 8)));
+    } else {
+        __m128i difference = _mm_xor_si128(load_16(a + SIZE - 16), load_16(b + SIZE - 16));
+        ((difference = _mm_or_si128(difference, _mm_xor_si128(load_16(a + 16 * INDEX), load_16(b + 16 * INDEX)))),
+         ...);
+        return difference;
+    }
 }
 
-bool ratings_differ(const char *skills, const char *skills_as_were, const char *fields, const char *fields_as_were)
+// Whether two runs differ: one of SKILL_BYTES at skills, one of FIELD_BYTES
+// at fields, each read as a whole, without a branch per group.
+template <size_t SKILL_BYTES, size_t FIELD_BYTES>
+bool runs_differ(const char *skills, const char *skills_as_were, const char *fields, const char *fields_as_were)
 {
-    static_assert(FIELD_RUN >= 8 && FIELD_RUN <= 16);
-    __m128i difference = run_difference<SKILL_RUN>(skills, skills_as_were, std::make_index_sequence<SKILL_RUN / 16>());
-    // The short run as two 8-byte reads, the second overlapping the first.
-    difference = _mm_or_si128(difference, _mm_xor_si128(load_8(fields), load_8(fields_as_were)));
-    difference = _mm_or_si128(difference, _mm_xor_si128(load_8(fields + FIELD_RUN - 8),
-                                                        load_8(fields_as_were + FIELD_RUN - 8)));
+    const __m128i difference =
+        _mm_or_si128(run_difference<SKILL_BYTES>(skills, skills_as_were, std::make_index_sequence<SKILL_BYTES / 16>()),
+                     run_difference<FIELD_BYTES>(fields, fields_as_were, std::index_sequence<>()));
     return _mm_movemask_epi8(_mm_cmpeq_epi8(difference, _mm_setzero_si128())) != 0xFFFF;
 }
 #else
-bool ratings_differ(const char *skills, const char *skills_as_were, const char *fields, const char *fields_as_were)
+template <size_t SKILL_BYTES, size_t FIELD_BYTES>
+bool runs_differ(const char *skills, const char *skills_as_were, const char *fields, const char *fields_as_were)
 {
-    return std::memcmp(skills, skills_as_were, SKILL_RUN) != 0 || std::memcmp(fields, fields_as_were, FIELD_RUN) != 0;
+    return std::memcmp(skills, skills_as_were, SKILL_BYTES) != 0 || std::memcmp(fields, fields_as_were, FIELD_BYTES) != 0;
 }
 #endif
+
+template <typename GROUP> const char *bytes_of(const GROUP &group)
+{
+    return reinterpret_cast<const char *>(&group);
+}
+
+// The rating groups read of him moved: a hitter's batting, fielding and
+// running, a pitcher's pitching, with his fielding. A pitcher's passes read
+// no batting or running rating and a hitter's no pitching one, so a week's
+// development of those alone leaves his values, and every copy of them,
+// standing; the inputs keep those groups as they were gathered. A hitter
+// who has pitched keeps his pitching ratings read: his role, which a salary
+// grade kept by his revision reads, may count his pitches.
+bool read_ratings_differ(const PLAYER &player, const VALUE_INPUTS &inputs)
+{
+    if (player.position == POSITION_PITCHER)
+        return runs_differ<sizeof(PITCHING_RATINGS), sizeof(FIELDING_RATING_SET)>(
+            bytes_of(player.true_pitching_ratings), bytes_of(inputs.pitching), bytes_of(player.true_fielding_ratings),
+            bytes_of(inputs.fielding));
+    if (player.fielding_experience[POSITION_PITCHER] > 0)
+        return runs_differ<SKILL_RUN, FIELD_RUN>(bytes_of(player.true_batting_ratings), bytes_of(inputs.batting),
+                                                 bytes_of(player.true_fielding_ratings), bytes_of(inputs.fielding));
+    return runs_differ<sizeof(BATTING_RATINGS), FIELD_RUN>(bytes_of(player.true_batting_ratings),
+                                                         bytes_of(inputs.batting),
+                                                         bytes_of(player.true_fielding_ratings),
+                                                         bytes_of(inputs.fielding));
+}
 
 } // namespace
 
 bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs)
 {
-    if (ratings_differ(reinterpret_cast<const char *>(&player.true_batting_ratings),
-                       reinterpret_cast<const char *>(&inputs.batting),
-                       reinterpret_cast<const char *>(&player.true_fielding_ratings),
-                       reinterpret_cast<const char *>(&inputs.fielding)))
+    // The position first: it says which rating groups are read.
+    if (player.position != inputs.position || read_ratings_differ(player, inputs))
         return false;
     if (player.rating_factors[TRIPLES_RATIO] != inputs.triples_ratio || player.league_id != inputs.league_id
-        || player.age != inputs.age || player.height != inputs.height || player.position != inputs.position
-        || player.role != inputs.role || player.throws != inputs.throws
+        || player.age != inputs.age || player.height != inputs.height || player.role != inputs.role || player.throws != inputs.throws
         || player.values.stats_value != inputs.stats_value
         || player.values.pitching_stats_value != inputs.pitching_stats_value
         || player.values.stats_mod != inputs.stats_mod || player.stats_value_valid != inputs.stats_value_valid

@@ -46,8 +46,10 @@ struct VALUE_INPUTS {
 
 VALUE_INPUTS value_inputs_of(const PLAYER &player);
 
-// value_inputs_of(player) == inputs, read in place: the day step asks it of
-// every player every day, and most stand.
+// value_inputs_of(player) == inputs, read in place, but for the rating
+// groups nothing kept by his value revision reads (the pitching ratings of
+// a hitter who has never pitched, a pitcher's batting and running ratings):
+// the day step asks it of every player every day, and most stand.
 bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs);
 
 // The main league's starter-grade figures moved from `was`. When every

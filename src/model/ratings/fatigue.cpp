@@ -585,8 +585,11 @@ void PLAYER::shift_fatigue_window()
     std::memcpy(&last_days, reinterpret_cast<const char *>(fatigue_pitches) + sizeof first_days, sizeof last_days);
     bool moved = (first_days | last_days) != 0;
     if (moved) {
-        std::copy(std::begin(fatigue_pitches) + 1, std::end(fatigue_pitches), std::begin(fatigue_pitches));
-        fatigue_pitches[TODAY] = 0;
+        // One day on, through a copy: the overlapping std::copy was a call
+        // to memmove for every pitcher of the day.
+        decltype(fatigue_pitches) shifted = {};
+        std::memcpy(shifted, fatigue_pitches + 1, sizeof fatigue_pitches - sizeof fatigue_pitches[0]);
+        std::memcpy(fatigue_pitches, shifted, sizeof fatigue_pitches);
     }
     if (!fatigue_played_today && fatigue_points > 0) {
         fatigue_points = static_cast<uint16_t>(std::max(0, fatigue_points - FATIGUE_POINTS_RECOVERED_DAILY));

@@ -35,6 +35,7 @@ int16_t value_blend_to_value(double value)
 struct VALUE_WEIGHTS {
     int season[SEASONS] = {40, 15, 5};
     int ratings = 40;
+    bool rewritten = false;   // the world's were normalised by this reading
 };
 
 // The world's weights, normalised to 100 (and written back) when they sum
@@ -55,6 +56,7 @@ VALUE_WEIGHTS read_value_weights()
     if (sum != 100) {
         for (uint8_t *weight : stored)
             *weight = static_cast<uint8_t>(round_to_int(100.0 * *weight / sum));
+        weights.rewritten = true;
     }
     for (int h = 0; h < SEASONS; ++h)
         weights.season[h] = *stored[h];
@@ -266,12 +268,21 @@ struct BLEND_WALK {
     }
 };
 
-// The blend of blend_value_with_stats, recomputed, with the sums of walk
-// (walked here when they are not yet).
-int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind, BLEND_WALK *walk)
+// What a blend works out from his lines: the statistics part and its
+// percent of the value, and the ratings' percent.
+struct BLEND_PARTS {
+    double stats_part = 0;
+    int16_t stats_mod = 0;
+    int ratings_weight = 0;
+    bool weights_rewritten = false;   // a second blend may read other weights
+};
+
+// The parts of blend_value_with_stats's blend, recomputed, with the sums of
+// walk (walked here when they are not yet). A hitter's parts read nothing
+// of the kind asked: both kinds of his blend are the same parts while the
+// world's weights stand.
+BLEND_PARTS blend_parts(PLAYER &player, bool overall_kind, BLEND_WALK *walk)
 {
-    uint8_t &valid = overall_kind ? player.stats_value_valid : player.pitching_stats_value_valid;
-    int16_t &cached = overall_kind ? player.values.stats_value : player.values.pitching_stats_value;
     VALUE_WEIGHTS weights = read_value_weights();
     const SEASON_CONTEXT context = season_context(player);
     const bool pitcher = player.position == POSITION_PITCHER;
@@ -342,16 +353,27 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
             player.batting_totals = batting_walk->at(last_season_summed, LEVELS);
     }
 
+    BLEND_PARTS parts;
+    parts.stats_part = stats_part;
+    parts.stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
+    parts.ratings_weight = weights.ratings;
+    parts.weights_rewritten = weights.rewritten;
+    return parts;
+}
+
+// The parts kept as the kind's cached statistics part.
+void keep_blend_parts(PLAYER &player, bool overall_kind, const BLEND_PARTS &parts)
+{
+    uint8_t &valid = overall_kind ? player.stats_value_valid : player.pitching_stats_value_valid;
+    int16_t &cached = overall_kind ? player.values.stats_value : player.values.pitching_stats_value;
     // A blend that finds the parts as they were changes nothing: the
     // twice-monthly refresh of an idle player keeps his revision.
-    const int16_t stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
-    const int16_t part = value_blend_to_value(1.1 * stats_part);
-    if (!valid || player.values.stats_mod != stats_mod || cached != part)
+    const int16_t part = value_blend_to_value(1.1 * parts.stats_part);
+    if (!valid || player.values.stats_mod != parts.stats_mod || cached != part)
         player.mark_values_changed();
-    player.values.stats_mod = stats_mod;
+    player.values.stats_mod = parts.stats_mod;
     cached = part;
     valid = 1;
-    return value_blend_to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
 }
 
 }   // namespace
@@ -364,7 +386,9 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
         return value_blend_to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
     }
     BLEND_WALK walk;
-    return blend_with_walk(*this, ratings_value, overall_kind, &walk);
+    const BLEND_PARTS parts = blend_parts(*this, overall_kind, &walk);
+    keep_blend_parts(*this, overall_kind, parts);
+    return value_blend_to_value(round_to_int(ratings_value * parts.ratings_weight / 100) + parts.stats_part);
 }
 
 void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
@@ -376,8 +400,10 @@ void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
     const int day = world ? world->current_date.day : 0;
     if (blends_values_on(day)) {
         BLEND_WALK walk;
-        blend_with_walk(*this, 0, true, &walk);
-        blend_with_walk(*this, 0, false, &walk);
+        const BLEND_PARTS overall = blend_parts(*this, true, &walk);
+        keep_blend_parts(*this, true, overall);
+        const bool same_parts = position != POSITION_PITCHER && !overall.weights_rewritten;
+        keep_blend_parts(*this, false, same_parts ? overall : blend_parts(*this, false, &walk));
     }
     // The day step's valuation of an unchanged player keeps his block and
     // its revision, and so every evaluator's copy keyed by it.

@@ -280,6 +280,45 @@ TEST_F(ValueBlend, WorldWeightsAreNormalised)
     EXPECT_EQ(world().eval_ratings_weight, 40);
 }
 
+// The day step's blend of both kinds gives a hitter's two statistics parts
+// as two blends of their own do: with weights that stand, and with weights
+// whose normalised form normalises again (5 and 3 for the oldest season and
+// the ratings read as 63, 38, then 62, 38), where the second kind reads
+// other weights than the first.
+TEST_F(ValueBlend, BothKindsOfTheDayStepAreTheirOwnBlends)
+{
+    struct WEIGHTS {
+        uint8_t current, previous, two_ago, ratings;
+    };
+    for (const WEIGHTS weights : {WEIGHTS{40, 15, 5, 40}, WEIGHTS{0, 0, 5, 3}}) {
+        SCOPED_TRACE(weights.two_ago);
+        const auto set_weights = [&] {
+            world().eval_current_year_weight = weights.current;
+            world().eval_previous_year_weight = weights.previous;
+            world().eval_two_years_ago_weight = weights.two_ago;
+            world().eval_ratings_weight = weights.ratings;
+        };
+        PLAYER upkept;
+        PLAYER alone;
+        for (PLAYER *player : {&upkept, &alone}) {
+            make_hitter(player, 100);
+            add_batting_line(player, 2018, 1, 600, 30);
+            add_batting_line(player, 2020, 1, 600, 20);
+        }
+        set_weights();
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        upkept.update_values();
+        set_weights();
+        alone.blend_value_with_stats(0, true, true);
+        alone.blend_value_with_stats(0, true, false);
+        EXPECT_EQ(upkept.values.stats_value, alone.values.stats_value);
+        EXPECT_EQ(upkept.values.pitching_stats_value, alone.values.pitching_stats_value);
+        EXPECT_EQ(upkept.values.stats_mod, alone.values.stats_mod);
+        EXPECT_EQ(upkept.pitching_stats_value_valid, 1);
+    }
+    EXPECT_EQ(world().eval_two_years_ago_weight, 62);
+}
+
 TEST_F(ValueBlend, PitcherSeasonsUseInningsAndTheStarterThreshold)
 {
     PLAYER pitcher;
@@ -888,32 +927,57 @@ TEST_F(Values, InputsReadInPlaceAgreeWithTheGatheredOnes)
     }
 }
 
-// Every byte of every rating group, moved on its own, moves the inputs
-// read in place, and put back leaves them standing: the groups are read as
-// runs of bytes, in pieces that overlap at their ends.
-TEST_F(Values, EveryRatingByteMovesTheInputsReadInPlace)
+// Every byte of every rating group his blocks read, moved on its own, moves
+// the inputs read in place, and put back leaves them standing: the groups
+// are read as runs of bytes, in pieces that overlap at their ends. A byte of
+// a group nothing kept by his revision reads (the pitching ratings of a
+// hitter who never pitched, a pitcher's batting and running ratings) leaves
+// them standing, and his own block and an evaluator's view, computed
+// afresh, are as they were. A hitter who has pitched keeps his pitching
+// ratings read: his role may count his pitches.
+TEST_F(Values, EveryRatingByteHisBlocksReadMovesTheInputs)
 {
-    for (const bool pitcher : {false, true}) {
+    COACH coach;
+    coach.favor_speed_to_power = 3;
+    coach.favor_avg_to_obp = -2;
+    coach.favor_veterans_to_prospects = 4;
+    enum KIND { HITTER, HITTER_WHO_PITCHED, PITCHER };
+    for (const KIND kind : {HITTER, HITTER_WHO_PITCHED, PITCHER}) {
+        const bool pitcher = kind == PITCHER;
         PLAYER player;
         if (pitcher)
             player_values_make_pitcher(&player, 100);
         else
             make_hitter(&player, 100);
+        if (kind == HITTER_WHO_PITCHED)
+            player.fielding_experience[POSITION_PITCHER] = 1;
+        player.stats_value_valid = player.pitching_stats_value_valid = 1;
         const VALUE_INPUTS kept = value_inputs_of(player);
-        const auto each_byte = [&](auto *group, const char *name) {
+        player.compute_own_values();
+        const PLAYER_VALUES own_before = player.values;
+        PLAYER_VALUES view_before;
+        player.compute_values(&coach, &view_before);
+        const auto each_byte = [&](auto *group, const char *name, bool read) {
             auto *bytes = reinterpret_cast<unsigned char *>(group);
             for (size_t i = 0; i < sizeof *group; ++i) {
-                SCOPED_TRACE(testing::Message() << name << " byte " << i << (pitcher ? ", a pitcher" : ""));
+                SCOPED_TRACE(testing::Message() << name << " byte " << i << ", kind " << kind);
                 bytes[i] ^= 0x40;
-                EXPECT_FALSE(value_inputs_stand(player, kept));
+                EXPECT_EQ(value_inputs_stand(player, kept), !read);
+                if (!read) {
+                    player.compute_own_values();
+                    EXPECT_EQ(player.values, own_before);
+                    PLAYER_VALUES view;
+                    player.compute_values(&coach, &view);
+                    EXPECT_EQ(view, view_before);
+                }
                 bytes[i] ^= 0x40;
                 EXPECT_TRUE(value_inputs_stand(player, kept));
             }
         };
-        each_byte(&player.true_batting_ratings, "batting");
-        each_byte(&player.true_pitching_ratings, "pitching");
-        each_byte(&player.true_fielding_ratings, "fielding");
-        each_byte(&player.running_ratings, "running");
+        each_byte(&player.true_batting_ratings, "batting", !pitcher);
+        each_byte(&player.true_pitching_ratings, "pitching", kind != HITTER);
+        each_byte(&player.true_fielding_ratings, "fielding", true);
+        each_byte(&player.running_ratings, "running", !pitcher);
     }
 }
 
