@@ -92,12 +92,18 @@ template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME 
         parts.batting_side_substitutions(game);
 }
 
-void take_snapshot(GAME *game)
+// The outs and runners before the pitch are read by the plate appearance's
+// record and the game log; the count, hits and errors before it only by the
+// replay's frame and a game saved in progress. Quiet steps record no frame
+// and run in a loop that ends with the game, so they leave those.
+template <bool QUIET> [[gnu::always_inline]] inline void take_snapshot(GAME *game)
 {
-    const SCHEDULED_GAME *scheduled = game->scheduled_game;
     game->outs_before = game->outs;
     for (int base = 0; base < GAME_BASES; ++base)
         game->runner_before[base] = game->runner[base];
+    if (QUIET)
+        return;
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
     game->balls_before = game->balls;
     game->strikes_before = game->strikes;
     game->hits_before[0] = scheduled->hits0;
@@ -270,7 +276,7 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     if (runs_phase<ALL_PHASES>(phase, 1))
         run_substitutions<QUIET>(game);
     if (runs_phase<ALL_PHASES>(phase, 2)) {
-        take_snapshot(game);
+        take_snapshot<QUIET>(game);
         if (!ALL_PHASES && phase == 2 && !game->automatic && computer_aligns(game))
             parts.decide_alignment(game);
     }
