@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/between_pitch.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/links/commentary.h"
 #include "engine/manager.h"
+#include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
+#include "engine/play_processing.h"
+#include "engine/weather.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 
@@ -45,7 +49,9 @@ template <bool ALL_PHASES> bool runs_phase(int phase, int which)
 // person's is under way or held, nothing is recorded or dumped, and the
 // computer decides, aligns and substitutes for both sides whatever their
 // switches say. Nothing in a step writes these flags, so a step asks once
-// and its pass is made apart with them known (QUIET below). The five flags
+// and its pass is made apart with them known (QUIET below). The general
+// pass gives the same under these flags: the quiet one is only quicker, and
+// is taken with the engine's own parts alone (part below). The five flags
 // from automatic to detailed lie side by side and are read as one word.
 bool quiet_to_the_end(const GAME *game)
 {
@@ -61,7 +67,17 @@ bool quiet_to_the_end(const GAME *game)
     uint64_t flags = 0;
     std::memcpy(&flags, &game->automatic, sizeof flags);
     return (flags & 0xFF'FFFF'FFFFu) == 1
-           && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0;
+           && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0
+           && own_parts_throughout();
+}
+
+// The part a pass calls: a quiet pass, whose parts are all the engine's own,
+// calls the engine's operation by name, so that the compiler sees what it
+// calls; the others call the table's entry.
+template <bool QUIET, typename OPERATION>
+[[gnu::always_inline]] inline OPERATION *part(OPERATION *installed, OPERATION *own)
+{
+    return QUIET ? own : installed;
 }
 
 // The computer acts for a side when its human switch is off, or when the
@@ -81,8 +97,8 @@ template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME 
 {
     const GAME_PARTS &parts = game_parts();
     if (QUIET) {
-        parts.fielding_side_substitutions(game);
-        parts.batting_side_substitutions(game);
+        part<QUIET>(parts.fielding_side_substitutions, fielding_side_substitutions)(game);
+        part<QUIET>(parts.batting_side_substitutions, batting_side_substitutions)(game);
         return;
     }
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
@@ -146,24 +162,25 @@ bool order_changes_odds(int32_t order)
 template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
-    if (QUIET || (!game->order_in_progress && !(game->detailed && game->automatic)))
+    // The engine's own introductions introduce nobody in a quiet game.
+    if (!QUIET && !game->order_in_progress && !(game->detailed && game->automatic))
         parts.introduce_players(game);
-    parts.introduce_players_in_log(game);
-    if (parts.check_balk_and_pickoff(game)) [[unlikely]] {
+    part<QUIET>(parts.introduce_players_in_log, introduce_players_in_log)(game);
+    if (part<QUIET>(parts.check_balk_and_pickoff, check_balk_and_pickoff)(game)) [[unlikely]] {
         if (game->outs == 3)
             write_commentary_event(game, CC_HALF_INNING_OVER);   // a pick-off made the third out
         game->no_rbi_first_run = 1;
         return true;
     }
-    parts.build_next_pitch(game);
-    bool show = parts.process_play(game);
-    if (!game->game_over && parts.check_weather(game))
+    part<QUIET>(parts.build_next_pitch, build_next_pitch)(game);
+    bool show = part<QUIET>(parts.process_play, process_play)(game);
+    if (!game->game_over && part<QUIET>(parts.check_weather, check_weather_delay)(game))
         show = true;
     if (game->injury_occurred) [[unlikely]] {
         game->injury_occurred = 0;
         show = true;
     }
-    parts.count_pitch(game);
+    part<QUIET>(parts.count_pitch, count_pitch)(game);
     return show;
 }
 
@@ -180,7 +197,7 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
     const bool delayed_first = game->step_result && game->error_on_play;
     if (delayed_first)
         parts.credit_delayed_earned_runs(game);
-    parts.score_runners(game);
+    part<QUIET>(parts.score_runners, score_runners)(game);
     if (game->step_result && !game->error_on_play)
         parts.credit_delayed_earned_runs(game);
     end_game_if_decided(game);
@@ -191,9 +208,9 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
             parts.record_replay_frame(game);
     } else {
         if (game->pa_over)
-            parts.next_batter(game);
+            part<QUIET>(parts.next_batter, next_batter)(game);
         if (game->outs >= 3)
-            parts.change_sides(game);
+            part<QUIET>(parts.change_sides, change_sides)(game);
     }
     end_game_if_decided(game);
     game->sync_real_time_clock();
@@ -209,7 +226,10 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
         commentary_link().update_crowd_excitement(game);
     if (game->ball_position_pending) {
         game->ball_position_pending = 0;
-        parts.compute_ball_coordinates(game);
+        // A quiet game keeps no landing point: the engine's own placing of the
+        // ball does nothing in it.
+        if (!QUIET)
+            parts.compute_ball_coordinates(game);
     }
     game->foul_ball_shown = 0;
     game->step_result = 0;
@@ -264,7 +284,8 @@ void resolve_batted_ball(GAME *game)
 namespace {
 
 // The phases' parts are made in line in every pass, as in one step before.
-// QUIET (all phases only): quiet_to_the_end holds.
+// QUIET (all phases only): quiet_to_the_end holds, the engine's own parts
+// with it.
 template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
 {
     static_assert(ALL_PHASES || !QUIET);
@@ -282,9 +303,9 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     }
     if (runs_phase<ALL_PHASES>(phase, 3)) {
         if (QUIET || computer_decides(game, game->human_pitching[game->fielding_side]))
-            parts.decide_pitching_order(game);
+            part<QUIET>(parts.decide_pitching_order, decide_pitching_order)(game);
         if (QUIET || computer_aligns(game))
-            parts.decide_alignment(game);
+            part<QUIET>(parts.decide_alignment, decide_alignment)(game);
     }
     begin_plate_appearance(game);
     if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
