@@ -474,10 +474,7 @@ void introduce_players(GAME *game)
     introduce_players_followed(game);
 }
 
-namespace {
-
-// introduce_players_in_log in a game with a log or someone following it.
-[[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)
+void introduce_players_in_log_kept(GAME *game)
 {
     // The link is asked only for a line: most pitches have none.
     const auto log = [game](int code, const PLAY_EVENT &event) {
@@ -515,17 +512,6 @@ namespace {
     }
 }
 
-}   // namespace
-
-void introduce_players_in_log(GAME *game)
-{
-    // In line, as introduce_players: a background game without a log ends
-    // here.
-    if (game->automatic && !game->keep_game_log)
-        return;
-    introduce_players_in_log_kept(game);
-}
-
 void mark_players_introduced(GAME *game)
 {
     game->welcomed = 1;
@@ -548,23 +534,12 @@ void mark_players_introduced(GAME *game)
             player->game_block.introduced = player->game_block.logged = 1;
 }
 
-namespace {
-
-[[gnu::noinline]] bool balk_or_pickoff(GAME *game)
+bool balk_or_pickoff(GAME *game)
 {
     // The balk's draws first, then the throw over when there was none.
     if (balk_drawn(game))
         return make_balk(game);
     return pickoff_throw(game);
-}
-
-}   // namespace
-
-bool check_balk_and_pickoff(GAME *game)
-{
-    // With the bases empty neither can happen, and neither draws or counts
-    // anything before it finds so: most pitches end here, in line.
-    return !game->bases_empty() && balk_or_pickoff(game);
 }
 
 namespace {
