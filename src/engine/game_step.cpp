@@ -252,10 +252,13 @@ template <bool QUIET> [[gnu::always_inline]] inline bool close_call(GAME *game, 
 {
     if (game->game_over) [[unlikely]]
         settle_owed_outs(game);   // before the results read anything
-    // Between steps the league's totals read as added one by one.
-    if (game->league && (game->game_over || (!QUIET && !game->playing_to_the_end)))
+    // Between steps the league's totals read as added one by one; a quiet
+    // game's are settled at its end.
+    if (QUIET ? game->game_over && game->league : game->league && (game->game_over || !game->playing_to_the_end))
         game->league->settle_total_rates();
-    if (!show && game->held_batting_call == BO_BUNT && game->strikes == 2)
+    // What a step shows is read by nobody in a quiet game: play_to_the_end,
+    // the only caller of its steps, plays on to the game's end.
+    if (!QUIET && !show && game->held_batting_call == BO_BUNT && game->strikes == 2)
         show = true;
     if (game->game_over && !game->results_posted) [[unlikely]] {
         game->results_posted = 1;
@@ -309,8 +312,8 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     }
     begin_plate_appearance(game);
     if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
-        && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
-        parts.decide_batting_order(game);
+        && !((QUIET || parts.decide_batting_order == decide_batting_order) && take_kept_batting_call(game)))
+        part<QUIET>(parts.decide_batting_order, decide_batting_order)(game);
     if (runs_phase<ALL_PHASES>(phase, 5)) {
         show = throw_pitch<QUIET>(game);
         game->step_result = show ? 1 : 0;
