@@ -96,3 +96,12 @@ inline bool own_parts_throughout()
 {
     return game_parts_detail::own_game_parts && game_parts_detail::own_play_parts;
 }
+
+// The operation a caller calls: with OWN, known where own_parts_throughout
+// holds, the engine's own by name, so that the compiler sees what it calls;
+// otherwise the table's entry.
+template <bool OWN, typename OPERATION>
+[[gnu::always_inline]] inline OPERATION *part_to_call(OPERATION *installed, OPERATION *own)
+{
+    return OWN ? own : installed;
+}

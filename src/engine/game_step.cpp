@@ -51,8 +51,9 @@ template <bool ALL_PHASES> bool runs_phase(int phase, int which)
 // switches say. Nothing in a step writes these flags, so a step asks once
 // and its pass is made apart with them known (QUIET below). The general
 // pass gives the same under these flags: the quiet one is only quicker, and
-// is taken with the engine's own parts alone (part below). The five flags
-// from automatic to detailed lie side by side and are read as one word.
+// is taken with the engine's own parts alone, which it calls by name. The
+// five flags from automatic to detailed lie side by side and are read as
+// one word.
 bool quiet_to_the_end(const GAME *game)
 {
 #pragma GCC diagnostic push
@@ -69,15 +70,6 @@ bool quiet_to_the_end(const GAME *game)
     return (flags & 0xFF'FFFF'FFFFu) == 1
            && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0
            && own_parts_throughout();
-}
-
-// The part a pass calls: a quiet pass, whose parts are all the engine's own,
-// calls the engine's operation by name, so that the compiler sees what it
-// calls; the others call the table's entry.
-template <bool QUIET, typename OPERATION>
-[[gnu::always_inline]] inline OPERATION *part(OPERATION *installed, OPERATION *own)
-{
-    return QUIET ? own : installed;
 }
 
 // The computer acts for a side when its human switch is off, or when the
@@ -97,8 +89,8 @@ template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME 
 {
     const GAME_PARTS &parts = game_parts();
     if (QUIET) {
-        part<QUIET>(parts.fielding_side_substitutions, fielding_side_substitutions)(game);
-        part<QUIET>(parts.batting_side_substitutions, batting_side_substitutions)(game);
+        part_to_call<QUIET>(parts.fielding_side_substitutions, fielding_side_substitutions)(game);
+        part_to_call<QUIET>(parts.batting_side_substitutions, batting_side_substitutions)(game);
         return;
     }
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
@@ -165,22 +157,22 @@ template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
     // The engine's own introductions introduce nobody in a quiet game.
     if (!QUIET && !game->order_in_progress && !(game->detailed && game->automatic))
         parts.introduce_players(game);
-    part<QUIET>(parts.introduce_players_in_log, introduce_players_in_log)(game);
-    if (part<QUIET>(parts.check_balk_and_pickoff, check_balk_and_pickoff)(game)) [[unlikely]] {
+    part_to_call<QUIET>(parts.introduce_players_in_log, introduce_players_in_log)(game);
+    if (part_to_call<QUIET>(parts.check_balk_and_pickoff, check_balk_and_pickoff)(game)) [[unlikely]] {
         if (game->outs == 3)
             write_commentary_event(game, CC_HALF_INNING_OVER);   // a pick-off made the third out
         game->no_rbi_first_run = 1;
         return true;
     }
-    part<QUIET>(parts.build_next_pitch, build_next_pitch)(game);
-    bool show = part<QUIET>(parts.process_play, process_play)(game);
-    if (!game->game_over && part<QUIET>(parts.check_weather, check_weather_delay)(game))
+    part_to_call<QUIET>(parts.build_next_pitch, build_next_pitch)(game);
+    bool show = QUIET ? process_quiet_play(game) : parts.process_play(game);
+    if (!game->game_over && part_to_call<QUIET>(parts.check_weather, check_weather_delay)(game))
         show = true;
     if (game->injury_occurred) [[unlikely]] {
         game->injury_occurred = 0;
         show = true;
     }
-    part<QUIET>(parts.count_pitch, count_pitch)(game);
+    part_to_call<QUIET>(parts.count_pitch, count_pitch)(game);
     return show;
 }
 
@@ -197,7 +189,7 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
     const bool delayed_first = game->step_result && game->error_on_play;
     if (delayed_first)
         parts.credit_delayed_earned_runs(game);
-    part<QUIET>(parts.score_runners, score_runners)(game);
+    part_to_call<QUIET>(parts.score_runners, score_runners)(game);
     if (game->step_result && !game->error_on_play)
         parts.credit_delayed_earned_runs(game);
     end_game_if_decided(game);
@@ -208,9 +200,9 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
             parts.record_replay_frame(game);
     } else {
         if (game->pa_over)
-            part<QUIET>(parts.next_batter, next_batter)(game);
+            part_to_call<QUIET>(parts.next_batter, next_batter)(game);
         if (game->outs >= 3)
-            part<QUIET>(parts.change_sides, change_sides)(game);
+            part_to_call<QUIET>(parts.change_sides, change_sides)(game);
     }
     end_game_if_decided(game);
     game->sync_real_time_clock();
@@ -306,14 +298,14 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     }
     if (runs_phase<ALL_PHASES>(phase, 3)) {
         if (QUIET || computer_decides(game, game->human_pitching[game->fielding_side]))
-            part<QUIET>(parts.decide_pitching_order, decide_pitching_order)(game);
+            part_to_call<QUIET>(parts.decide_pitching_order, decide_pitching_order)(game);
         if (QUIET || computer_aligns(game))
-            part<QUIET>(parts.decide_alignment, decide_alignment)(game);
+            part_to_call<QUIET>(parts.decide_alignment, decide_alignment)(game);
     }
     begin_plate_appearance(game);
     if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
         && !((QUIET || parts.decide_batting_order == decide_batting_order) && take_kept_batting_call(game)))
-        part<QUIET>(parts.decide_batting_order, decide_batting_order)(game);
+        part_to_call<QUIET>(parts.decide_batting_order, decide_batting_order)(game);
     if (runs_phase<ALL_PHASES>(phase, 5)) {
         show = throw_pitch<QUIET>(game);
         game->step_result = show ? 1 : 0;
