@@ -164,7 +164,10 @@ template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
         game->no_rbi_first_run = 1;
         return true;
     }
-    part_to_call<QUIET>(parts.build_next_pitch, build_next_pitch)(game);
+    if (QUIET)
+        build_quiet_pitch(game);
+    else
+        parts.build_next_pitch(game);
     bool show = QUIET ? process_quiet_play(game) : parts.process_play(game);
     if (!game->game_over && part_to_call<QUIET>(parts.check_weather, check_weather_delay)(game))
         show = true;

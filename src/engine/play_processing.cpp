@@ -143,9 +143,9 @@ template <bool QUIET> bool play_count_pitch(GAME *game, int32_t result)
 {
     const PLAY_PARTS &parts = play_parts();
     switch (result) {
-    case PR_SWINGING_STRIKE: write_commentary_event(game, CC_SWINGING_STRIKE); break;
-    case PR_CALLED_STRIKE: write_commentary_event(game, CC_CALLED_STRIKE); break;
-    case PR_BALL: write_commentary_event(game, CC_BALL); break;
+    case PR_SWINGING_STRIKE: write_commentary_event<QUIET>(game, CC_SWINGING_STRIKE); break;
+    case PR_CALLED_STRIKE: write_commentary_event<QUIET>(game, CC_CALLED_STRIKE); break;
+    case PR_BALL: write_commentary_event<QUIET>(game, CC_BALL); break;
     case PR_FOUL:
         if (!parts.try_foul_pop_error(game))
             parts.play_foul_ball(game);

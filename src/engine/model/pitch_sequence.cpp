@@ -697,7 +697,10 @@ int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw)
     return result_of_draw(result_sums(pitch_class, balls, strikes), draw);
 }
 
-void build_next_pitch(GAME *game)
+namespace {
+
+// QUIET: the pitch of a quiet step (build_quiet_pitch), which nobody sees.
+template <bool QUIET> void build_pitch(GAME *game)
 {
     game->borderline_pitch = 0;
     const int pitch_class = pitch_class_of(game->pa_outcome);
@@ -711,11 +714,23 @@ void build_next_pitch(GAME *game)
     pitch->result = result;
     game->pitch = pitch;
     game->pitch_result = result;
-    if (pitch_is_seen(game))
+    if (!QUIET && pitch_is_seen(game))
         locate_pitch(game, result);
     pitch->pitch_type = choose_pitch_type(game);
     pitch->speed = static_cast<uint8_t>(std::clamp(pitch_speed(game, pitch->pitch_type), 0, 255));
     pitch->is_strike = result == PR_SWINGING_STRIKE || result == PR_CALLED_STRIKE || result == PR_FOUL;
+}
+
+}   // namespace
+
+void build_next_pitch(GAME *game)
+{
+    build_pitch<false>(game);
+}
+
+void build_quiet_pitch(GAME *game)
+{
+    build_pitch<true>(game);
 }
 
 void place_pitch(GAME *game, int location_class)
