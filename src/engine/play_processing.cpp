@@ -85,8 +85,9 @@ void send_forced_runners(GAME *game)
         go(game, 2, false);
 }
 
-// Called with every flag cleared.
-void set_runners_going(GAME *game)
+// Called with every flag cleared. In line in each play of a pitch, which
+// asks on every pitch.
+[[gnu::always_inline]] inline void set_runners_going(GAME *game)
 {
     switch (game->batting_order_call) {
     case PLAY_PROCESSING_BO_STEAL_SECOND: go(game, 0, true); break;
@@ -224,8 +225,8 @@ PLAYER *lineup_player(const GAME *game, int side)
     return team ? play_processing_player_by_id(team->batting_order[game->batting_order_pos[side]].player_id) : nullptr;
 }
 
-// The meaning of the pitch in hand.
-template <bool QUIET> bool play_pitch(GAME *game)
+// The meaning of the pitch in hand, in line in each of its two forms below.
+template <bool QUIET> [[gnu::always_inline]] inline bool play_pitch(GAME *game)
 {
     if (!game->pitch) {
         error_msgbox("NO CURRENT PITCH IN PROCESS PLAY!");
