@@ -474,10 +474,7 @@ void introduce_players(GAME *game)
     introduce_players_followed(game);
 }
 
-namespace {
-
-// introduce_players_in_log in a game with a log or someone following it.
-[[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)
+void introduce_players_in_log_kept(GAME *game)
 {
     // The link is asked only for a line: most pitches have none.
     const auto log = [game](int code, const PLAY_EVENT &event) {
@@ -515,17 +512,6 @@ namespace {
     }
 }
 
-}   // namespace
-
-void introduce_players_in_log(GAME *game)
-{
-    // In line, as introduce_players: a background game without a log ends
-    // here.
-    if (game->automatic && !game->keep_game_log)
-        return;
-    introduce_players_in_log_kept(game);
-}
-
 void mark_players_introduced(GAME *game)
 {
     game->welcomed = 1;
@@ -548,9 +534,7 @@ void mark_players_introduced(GAME *game)
             player->game_block.introduced = player->game_block.logged = 1;
 }
 
-namespace {
-
-[[gnu::noinline]] bool balk_or_pickoff(GAME *game)
+bool balk_or_pickoff(GAME *game)
 {
     // The balk's draws first, then the throw over when there was none.
     if (balk_drawn(game))
@@ -558,18 +542,7 @@ namespace {
     return pickoff_throw(game);
 }
 
-}   // namespace
-
-bool check_balk_and_pickoff(GAME *game)
-{
-    // With the bases empty neither can happen, and neither draws or counts
-    // anything before it finds so: most pitches end here, in line.
-    return !game->bases_empty() && balk_or_pickoff(game);
-}
-
-namespace {
-
-// attempt_steals once a runner is going.
+// Out of line: most pitches have nobody going.
 [[gnu::noinline]] bool attempt_steals_of_runners_going(GAME *game, bool strike_three)
 {
     const int32_t call = game->batting_order_call;
@@ -586,48 +559,7 @@ namespace {
     return true;
 }
 
-// Whether any base's going or stealing mark is set: the two lists of marks
-// lie side by side and are read as a word and a half-word.
-bool any_runner_mark(const GAME *game)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(GAME_BASES == 3 && sizeof(GAME::runner_going) == 3 && sizeof(GAME::runner_stealing) == 3
-                  && offsetof(GAME, runner_stealing) == offsetof(GAME, runner_going) + 3);
-#pragma GCC diagnostic pop
-    uint32_t first = 0;
-    uint16_t rest = 0;
-    std::memcpy(&first, game->runner_going, sizeof first);
-    std::memcpy(&rest, game->runner_stealing + 1, sizeof rest);
-    return (first | rest) != 0;
-}
-
-}   // namespace
-
-bool attempt_steals(GAME *game, bool strike_three)
-{
-    // Most pitches have no runner going: they end here, in line, on the
-    // marks alone, before the bases are read.
-    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL) || !any_runner_mark(game))
-        return false;
-    // Branch-free over the bases: a base counts with its runner on and
-    // going or stealing.
-    uint8_t any = 0;
-#pragma GCC unroll 3
-    for (int base = 0; base < GAME_BASES; ++base)
-        any |= static_cast<uint8_t>((game->runner[base] ? 0xFF : 0) & (game->runner_going[base] | game->runner_stealing[base]));
-    return any != 0 && attempt_steals_of_runners_going(game, strike_three);
-}
-
-bool play_steal(GAME *game)
-{
-    return attempt_steals(game, false);
-}
-
-namespace {
-
-// check_wild_pitch for a pitch not fouled off, with a runner on and fewer
-// than three out.
+// Out of line: most pitches have the bases empty or are fouled off.
 [[gnu::noinline]] bool check_wild_pitch_with_runners(GAME *game)
 {
     const int32_t result = game->pitch->result;
@@ -705,14 +637,4 @@ namespace {
         add_seconds(game, 30);
     }
     return true;
-}
-
-}   // namespace
-
-bool check_wild_pitch(GAME *game)
-{
-    // In line, as attempt_steals: most pitches end here.
-    if (game->outs >= 3 || !game->pitch || game->pitch->result == PR_FOUL || game->bases_empty())
-        return false;
-    return check_wild_pitch_with_runners(game);
 }

@@ -87,7 +87,6 @@ GAME_PARTS make_default_parts()
 }
 
 const GAME_PARTS engine_parts = make_default_parts();
-GAME_PARTS installed_parts = engine_parts;
 
 bool up_to_batting_call_own(const GAME_PARTS &parts)
 {
@@ -102,14 +101,10 @@ bool up_to_batting_call_own(const GAME_PARTS &parts)
 
 }   // namespace
 
+GAME_PARTS game_parts_detail::installed_parts = engine_parts;
 bool game_parts_detail::own_parts_up_to_batting_call = true;
 bool game_parts_detail::own_game_parts = true;
 bool game_parts_detail::own_play_parts = true;
-
-const GAME_PARTS &game_parts()
-{
-    return installed_parts;
-}
 
 const GAME_PARTS &default_game_parts()
 {
@@ -118,7 +113,7 @@ const GAME_PARTS &default_game_parts()
 
 void set_game_parts(const GAME_PARTS &parts)
 {
-    installed_parts = parts;
+    game_parts_detail::installed_parts = parts;
     game_parts_detail::own_parts_up_to_batting_call = up_to_batting_call_own(parts);
     // A table holds only pointers: equal bytes are equal entries.
     game_parts_detail::own_game_parts = std::memcmp(&parts, &engine_parts, sizeof parts) == 0;

@@ -59,9 +59,16 @@ struct GAME_PARTS {
     bool (*wind_blows_in)(GAME *game);
 };
 
+namespace game_parts_detail {
+extern GAME_PARTS installed_parts;
+}
+
 // The table in use, and the engine's own operations. The table in use is always the same one, filled anew by
-// set_game_parts: a step asks for it once however often its parts do.
-[[gnu::const]] const GAME_PARTS &game_parts();
+// set_game_parts: a step asks for it once however often its parts do, in line.
+inline const GAME_PARTS &game_parts()
+{
+    return game_parts_detail::installed_parts;
+}
 const GAME_PARTS &default_game_parts();
 void set_game_parts(const GAME_PARTS &parts);
 
@@ -88,4 +95,13 @@ inline bool own_parts_up_to_batting_call()
 inline bool own_parts_throughout()
 {
     return game_parts_detail::own_game_parts && game_parts_detail::own_play_parts;
+}
+
+// The operation a caller calls: with OWN, known where own_parts_throughout
+// holds, the engine's own by name, so that the compiler sees what it calls;
+// otherwise the table's entry.
+template <bool OWN, typename OPERATION>
+[[gnu::always_inline]] inline OPERATION *part_to_call(OPERATION *installed, OPERATION *own)
+{
+    return OWN ? own : installed;
 }

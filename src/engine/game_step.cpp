@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/between_pitch.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/links/commentary.h"
 #include "engine/manager.h"
+#include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
+#include "engine/play_processing.h"
+#include "engine/weather.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 
@@ -45,8 +49,11 @@ template <bool ALL_PHASES> bool runs_phase(int phase, int which)
 // person's is under way or held, nothing is recorded or dumped, and the
 // computer decides, aligns and substitutes for both sides whatever their
 // switches say. Nothing in a step writes these flags, so a step asks once
-// and its pass is made apart with them known (QUIET below). The five flags
-// from automatic to detailed lie side by side and are read as one word.
+// and its pass is made apart with them known (QUIET below). The general
+// pass gives the same under these flags: the quiet one is only quicker, and
+// is taken with the engine's own parts alone, which it calls by name. The
+// five flags from automatic to detailed lie side by side and are read as
+// one word.
 bool quiet_to_the_end(const GAME *game)
 {
 #pragma GCC diagnostic push
@@ -61,7 +68,8 @@ bool quiet_to_the_end(const GAME *game)
     uint64_t flags = 0;
     std::memcpy(&flags, &game->automatic, sizeof flags);
     return (flags & 0xFF'FFFF'FFFFu) == 1
-           && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0;
+           && ((game->playing_to_the_end ^ 1) | game->commentary_dump | game->hold_orders) == 0
+           && own_parts_throughout();
 }
 
 // The computer acts for a side when its human switch is off, or when the
@@ -81,8 +89,8 @@ template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME 
 {
     const GAME_PARTS &parts = game_parts();
     if (QUIET) {
-        parts.fielding_side_substitutions(game);
-        parts.batting_side_substitutions(game);
+        part_to_call<QUIET>(parts.fielding_side_substitutions, fielding_side_substitutions)(game);
+        part_to_call<QUIET>(parts.batting_side_substitutions, batting_side_substitutions)(game);
         return;
     }
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
@@ -92,12 +100,18 @@ template <bool QUIET> [[gnu::always_inline]] inline void run_substitutions(GAME 
         parts.batting_side_substitutions(game);
 }
 
-void take_snapshot(GAME *game)
+// The outs and runners before the pitch are read by the plate appearance's
+// record and the game log; the count, hits and errors before it only by the
+// replay's frame and a game saved in progress. Quiet steps record no frame
+// and run in a loop that ends with the game, so they leave those.
+template <bool QUIET> [[gnu::always_inline]] inline void take_snapshot(GAME *game)
 {
-    const SCHEDULED_GAME *scheduled = game->scheduled_game;
     game->outs_before = game->outs;
     for (int base = 0; base < GAME_BASES; ++base)
         game->runner_before[base] = game->runner[base];
+    if (QUIET)
+        return;
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
     game->balls_before = game->balls;
     game->strikes_before = game->strikes;
     game->hits_before[0] = scheduled->hits0;
@@ -140,24 +154,28 @@ bool order_changes_odds(int32_t order)
 template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
-    if (QUIET || (!game->order_in_progress && !(game->detailed && game->automatic)))
+    // The engine's own introductions introduce nobody in a quiet game.
+    if (!QUIET && !game->order_in_progress && !(game->detailed && game->automatic))
         parts.introduce_players(game);
-    parts.introduce_players_in_log(game);
-    if (parts.check_balk_and_pickoff(game)) [[unlikely]] {
+    part_to_call<QUIET>(parts.introduce_players_in_log, introduce_players_in_log)(game);
+    if (part_to_call<QUIET>(parts.check_balk_and_pickoff, check_balk_and_pickoff)(game)) [[unlikely]] {
         if (game->outs == 3)
             write_commentary_event(game, CC_HALF_INNING_OVER);   // a pick-off made the third out
         game->no_rbi_first_run = 1;
         return true;
     }
-    parts.build_next_pitch(game);
-    bool show = parts.process_play(game);
-    if (!game->game_over && parts.check_weather(game))
+    if (QUIET)
+        build_quiet_pitch(game);
+    else
+        parts.build_next_pitch(game);
+    bool show = QUIET ? process_quiet_play(game) : parts.process_play(game);
+    if (!game->game_over && part_to_call<QUIET>(parts.check_weather, check_weather_delay)(game))
         show = true;
     if (game->injury_occurred) [[unlikely]] {
         game->injury_occurred = 0;
         show = true;
     }
-    parts.count_pitch(game);
+    part_to_call<QUIET>(parts.count_pitch, count_pitch)(game);
     return show;
 }
 
@@ -174,7 +192,7 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
     const bool delayed_first = game->step_result && game->error_on_play;
     if (delayed_first)
         parts.credit_delayed_earned_runs(game);
-    parts.score_runners(game);
+    part_to_call<QUIET>(parts.score_runners, score_runners)(game);
     if (game->step_result && !game->error_on_play)
         parts.credit_delayed_earned_runs(game);
     end_game_if_decided(game);
@@ -185,9 +203,9 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
             parts.record_replay_frame(game);
     } else {
         if (game->pa_over)
-            parts.next_batter(game);
+            part_to_call<QUIET>(parts.next_batter, next_batter)(game);
         if (game->outs >= 3)
-            parts.change_sides(game);
+            part_to_call<QUIET>(parts.change_sides, change_sides)(game);
     }
     end_game_if_decided(game);
     game->sync_real_time_clock();
@@ -203,7 +221,10 @@ template <bool QUIET> [[gnu::always_inline]] inline void after_pitch(GAME *game)
         commentary_link().update_crowd_excitement(game);
     if (game->ball_position_pending) {
         game->ball_position_pending = 0;
-        parts.compute_ball_coordinates(game);
+        // A quiet game keeps no landing point: the engine's own placing of the
+        // ball does nothing in it.
+        if (!QUIET)
+            parts.compute_ball_coordinates(game);
     }
     game->foul_ball_shown = 0;
     game->step_result = 0;
@@ -226,10 +247,13 @@ template <bool QUIET> [[gnu::always_inline]] inline bool close_call(GAME *game, 
 {
     if (game->game_over) [[unlikely]]
         settle_owed_outs(game);   // before the results read anything
-    // Between steps the league's totals read as added one by one.
-    if (game->league && (game->game_over || (!QUIET && !game->playing_to_the_end)))
+    // Between steps the league's totals read as added one by one; a quiet
+    // game's are settled at its end.
+    if (QUIET ? game->game_over && game->league : game->league && (game->game_over || !game->playing_to_the_end))
         game->league->settle_total_rates();
-    if (!show && game->held_batting_call == BO_BUNT && game->strikes == 2)
+    // What a step shows is read by nobody in a quiet game: play_to_the_end,
+    // the only caller of its steps, plays on to the game's end.
+    if (!QUIET && !show && game->held_batting_call == BO_BUNT && game->strikes == 2)
         show = true;
     if (game->game_over && !game->results_posted) [[unlikely]] {
         game->results_posted = 1;
@@ -258,7 +282,8 @@ void resolve_batted_ball(GAME *game)
 namespace {
 
 // The phases' parts are made in line in every pass, as in one step before.
-// QUIET (all phases only): quiet_to_the_end holds.
+// QUIET (all phases only): quiet_to_the_end holds, the engine's own parts
+// with it.
 template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
 {
     static_assert(ALL_PHASES || !QUIET);
@@ -270,20 +295,20 @@ template <bool ALL_PHASES, bool QUIET> bool step_phases(GAME *game, int phase)
     if (runs_phase<ALL_PHASES>(phase, 1))
         run_substitutions<QUIET>(game);
     if (runs_phase<ALL_PHASES>(phase, 2)) {
-        take_snapshot(game);
+        take_snapshot<QUIET>(game);
         if (!ALL_PHASES && phase == 2 && !game->automatic && computer_aligns(game))
             parts.decide_alignment(game);
     }
     if (runs_phase<ALL_PHASES>(phase, 3)) {
         if (QUIET || computer_decides(game, game->human_pitching[game->fielding_side]))
-            parts.decide_pitching_order(game);
+            part_to_call<QUIET>(parts.decide_pitching_order, decide_pitching_order)(game);
         if (QUIET || computer_aligns(game))
-            parts.decide_alignment(game);
+            part_to_call<QUIET>(parts.decide_alignment, decide_alignment)(game);
     }
     begin_plate_appearance(game);
     if (runs_phase<ALL_PHASES>(phase, 4) && (QUIET || computer_decides(game, game->human_offense[game->batting_side]))
-        && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
-        parts.decide_batting_order(game);
+        && !((QUIET || parts.decide_batting_order == decide_batting_order) && take_kept_batting_call(game)))
+        part_to_call<QUIET>(parts.decide_batting_order, decide_batting_order)(game);
     if (runs_phase<ALL_PHASES>(phase, 5)) {
         show = throw_pitch<QUIET>(game);
         game->step_result = show ? 1 : 0;

@@ -31,12 +31,14 @@ void end_announcement(GAME *game);
 // nothing. 1033 first adds the play's runs to the half inning's.
 // A background game that keeps no log hears none of it, and most events of
 // the year come to such a game: that is found in line, before the event is
-// made, and the rest is apart (write_heard_or_logged_event).
+// made, and the rest is apart (write_heard_or_logged_event). QUIET: the
+// event of a quiet step (game_step.cpp), in which nothing is announced.
 void write_heard_or_logged_event(GAME *game, int commentary_code, const PLAY_EVENT &event);
+template <bool QUIET = false>
 [[gnu::always_inline]] inline void write_commentary_event(GAME *game, int commentary_code,
                                                           const PLAY_EVENT &event = PLAY_EVENT())
 {
-    if (announcement_runs(game) || game->keep_game_log || commentary_code == CC_HALF_INNING_OVER)
+    if ((!QUIET && announcement_runs(game)) || game->keep_game_log || commentary_code == CC_HALF_INNING_OVER)
         write_heard_or_logged_event(game, commentary_code, event);
 }
 // The same for the event of GAME_LOG_CODE 0..36.

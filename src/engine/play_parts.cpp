@@ -96,14 +96,10 @@ PLAY_PARTS make_engine_play_parts()
 }
 
 const PLAY_PARTS engine_play_parts = make_engine_play_parts();
-PLAY_PARTS installed_play_parts = engine_play_parts;
 
 }   // namespace
 
-const PLAY_PARTS &play_parts()
-{
-    return installed_play_parts;
-}
+PLAY_PARTS play_parts_detail::installed_play_parts = engine_play_parts;
 
 const PLAY_PARTS &default_play_parts()
 {
@@ -112,7 +108,7 @@ const PLAY_PARTS &default_play_parts()
 
 void set_play_parts(const PLAY_PARTS &parts)
 {
-    installed_play_parts = parts;
+    play_parts_detail::installed_play_parts = parts;
     // A table holds only pointers: equal bytes are equal entries.
     game_parts_detail::own_play_parts = std::memcmp(&parts, &engine_play_parts, sizeof parts) == 0;
 }

@@ -48,7 +48,16 @@ struct PLAY_PARTS {
     void (*player_must_leave)(GAME *game, int side, PLAYER *player);
 };
 
-const PLAY_PARTS &play_parts();
+namespace play_parts_detail {
+extern PLAY_PARTS installed_play_parts;
+}
+
+// The table in use (always the same one, filled anew by set_play_parts), in
+// line: the plays ask for it on every pitch.
+inline const PLAY_PARTS &play_parts()
+{
+    return play_parts_detail::installed_play_parts;
+}
 const PLAY_PARTS &default_play_parts();
 void set_play_parts(const PLAY_PARTS &parts);
 

@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "engine/between_pitch.h"
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
+#include "engine/game_parts.h"
 #include "engine/game_records.h"
 #include "engine/game_replay.h"
 #include "engine/fielding_credits.h"
@@ -58,9 +60,11 @@ int32_t play_seconds(int32_t outcome)
     }
 }
 
-void introduce_if_shown(GAME *game)
+// QUIET below: the play of a quiet step (process_quiet_play), which shows
+// nothing and whose parts are all the engine's own.
+template <bool QUIET> void introduce_if_shown(GAME *game)
 {
-    if (game->order_in_progress || (game->detailed && game->automatic))
+    if (!QUIET && (game->order_in_progress || (game->detailed && game->automatic)))
         play_parts().introduce_players(game);
 }
 
@@ -81,8 +85,9 @@ void send_forced_runners(GAME *game)
         go(game, 2, false);
 }
 
-// Called with every flag cleared.
-void set_runners_going(GAME *game)
+// Called with every flag cleared. In line in each play of a pitch, which
+// asks on every pitch.
+[[gnu::always_inline]] inline void set_runners_going(GAME *game)
 {
     switch (game->batting_order_call) {
     case PLAY_PROCESSING_BO_STEAL_SECOND: go(game, 0, true); break;
@@ -135,25 +140,25 @@ bool ends_plate_appearance(const GAME *game, int32_t result)
 
 // A pitch that leaves the plate appearance going: its call, then a steal or
 // a wild pitch. True when either happened.
-bool play_count_pitch(GAME *game, int32_t result)
+template <bool QUIET> bool play_count_pitch(GAME *game, int32_t result)
 {
     const PLAY_PARTS &parts = play_parts();
     switch (result) {
-    case PR_SWINGING_STRIKE: write_commentary_event(game, CC_SWINGING_STRIKE); break;
-    case PR_CALLED_STRIKE: write_commentary_event(game, CC_CALLED_STRIKE); break;
-    case PR_BALL: write_commentary_event(game, CC_BALL); break;
+    case PR_SWINGING_STRIKE: write_commentary_event<QUIET>(game, CC_SWINGING_STRIKE); break;
+    case PR_CALLED_STRIKE: write_commentary_event<QUIET>(game, CC_CALLED_STRIKE); break;
+    case PR_BALL: write_commentary_event<QUIET>(game, CC_BALL); break;
     case PR_FOUL:
         if (!parts.try_foul_pop_error(game))
             parts.play_foul_ball(game);
         break;
     default: break;
     }
-    if (parts.play_steal(game)) [[unlikely]] {
+    if (part_to_call<QUIET>(parts.play_steal, play_steal)(game)) [[unlikely]] {
         play_processing_add_seconds(game, 25 + get_random_number(10));
         game->no_rbi_first_run = 1;
         return true;
     }
-    if (parts.play_wild_pitch_or_passed_ball(game)) [[unlikely]] {
+    if (part_to_call<QUIET>(parts.play_wild_pitch_or_passed_ball, check_wild_pitch)(game)) [[unlikely]] {
         game->no_rbi_first_run = 1;
         return true;
     }
@@ -182,17 +187,17 @@ void convert_ball_in_play(GAME *game)
         assign_outfield_backup(game);
 }
 
-void play_final_pitch(GAME *game)
+template <bool QUIET> void play_final_pitch(GAME *game)
 {
     const PLAY_PARTS &parts = play_parts();
-    introduce_if_shown(game);
+    introduce_if_shown<QUIET>(game);
     const int32_t outcome = game->pa_outcome;
     if (outcome >= PA_OUT_IN_PLAY && outcome <= PA_HOME_RUN)
         convert_ball_in_play(game);
     if (game->batter)
         game->batter->game_block.runners_left_on_base = static_cast<int8_t>(count_runners_on_base(game));
     if (game->pa_outcome != PA_OUT_IN_PLAY)
-        parts.play_outcome(game, game->pa_outcome);
+        part_to_call<QUIET>(parts.play_outcome, play_of_outcome)(game, game->pa_outcome);
     play_processing_add_seconds(game, play_seconds(game->pa_outcome));
     if (parts.check_play_injury(game, 0, nullptr)) [[unlikely]]
         parts.replace_injured_player(game, game->fielding_side);
@@ -220,9 +225,8 @@ PLAYER *lineup_player(const GAME *game, int side)
     return team ? play_processing_player_by_id(team->batting_order[game->batting_order_pos[side]].player_id) : nullptr;
 }
 
-}   // namespace
-
-bool process_play(GAME *game)
+// The meaning of the pitch in hand, in line in each of its two forms below.
+template <bool QUIET> [[gnu::always_inline]] inline bool play_pitch(GAME *game)
 {
     if (!game->pitch) {
         error_msgbox("NO CURRENT PITCH IN PROCESS PLAY!");
@@ -240,7 +244,7 @@ bool process_play(GAME *game)
         game->strike_kind = result == PR_SWINGING_STRIKE ? 1 : 0;
 
     if (game->pitching_order == PO_INTENTIONAL_WALK) [[unlikely]] {
-        introduce_if_shown(game);
+        introduce_if_shown<QUIET>(game);
         play_processing_add_seconds(game, 45);
         parts.play_intentional_walk(game);
         return book_plate_appearance(game);
@@ -257,21 +261,33 @@ bool process_play(GAME *game)
     }
     const int32_t outcome = game->pa_outcome;
     if ((outcome == PA_HIT_BY_PITCH || outcome == PA_CATCHER_INTERFERENCE) && result == PR_IN_PLAY) [[unlikely]] {
-        introduce_if_shown(game);
+        introduce_if_shown<QUIET>(game);
         play_processing_add_seconds(game, 45);
         parts.play_outcome(game, outcome);
         return book_plate_appearance(game);
     }
     set_runners_going(game);
     if (!ends_plate_appearance(game, result)) {
-        if (!play_count_pitch(game, result))
+        if (!play_count_pitch<QUIET>(game, result))
             return false;
         if (game->outs >= 3)
             write_commentary_event(game, CC_HALF_INNING_OVER);
         return true;
     }
-    play_final_pitch(game);
+    play_final_pitch<QUIET>(game);
     return book_plate_appearance(game);
+}
+
+}   // namespace
+
+bool process_play(GAME *game)
+{
+    return play_pitch<false>(game);
+}
+
+bool process_quiet_play(GAME *game)
+{
+    return play_pitch<true>(game);
 }
 
 namespace {

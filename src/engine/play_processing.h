@@ -8,6 +8,9 @@ class GAME;
 // True when the pitch ended something worth showing; false without a
 // current pitch or when it only changed the count.
 bool process_play(GAME *game);
+// process_play for a quiet step (game_step.cpp): a game played to its end
+// unseen, with the engine's own parts in both tables, which it calls by name.
+bool process_quiet_play(GAME *game);
 void score_runners(GAME *game);
 // Every runner on base must gain n more bases before his run is earned.
 void add_bases_to_earn(GAME *game, int bases);

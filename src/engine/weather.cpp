@@ -173,12 +173,8 @@ void settle_retractable_roof(GAME *game)
     game->weather = WEATHER_INDOOR;
 }
 
-bool check_weather_delay(GAME *game)
+bool check_clouded_weather_delay(GAME *game)
 {
-    // Most games have neither rain nor heavy cloud all game: they end here
-    // on the game's own field, before the park and the schedule are read.
-    if (game->weather != WEATHER_VERY_CLOUDY && game->weather != WEATHER_RAIN)
-        return false;
     const bool retractable = game->park && game->park->type == PARK_TYPE_RETRACTABLE;
     if (game->weather == WEATHER_VERY_CLOUDY && !retractable && one_in(500))
         game->weather = WEATHER_RAIN;

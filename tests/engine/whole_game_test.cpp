@@ -1,7 +1,8 @@
 // whole_game_test.cpp - complete automatic games of the fixture league: the
 // line score, the outs of each half inning, the sides' hits, errors and
-// runs against their players' lines, the same game from the same seed, and
-// the step's kept batting call against the call decided afresh.
+// runs against their players' lines, the same game from the same seed, the
+// same game through either pass of the step, and the step's kept batting
+// call against the call decided afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/game_parts.h"
 #include "engine/game_step.h"
 #include "engine/manager.h"
+#include "engine/model/pitch_sequence.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
@@ -34,6 +36,20 @@ public:
         start();
         for (int steps = 0; steps < 200000 && !made->game_over; ++steps)
             step_game(made.get(), 0);
+        return line_score();
+    }
+
+    // The same, played as a background game is: to its end in one call.
+    std::string play_to_its_end(uint32_t seed)
+    {
+        set_game_random_seed(seed);
+        start();
+        ::play_to_the_end(made.get());
+        return line_score();
+    }
+
+    std::string line_score()
+    {
         EXPECT_TRUE(made->game_over);
         std::string line;
         for (int side = 0; side < GAME_SIDES; ++side) {
@@ -152,6 +168,42 @@ void decide_afresh_beside_kept(GAME *game)
         ++kept_calls_checked;
         EXPECT_EQ(game->batting_order_call, kept_call);
         EXPECT_EQ(get_game_random_state(), kept_state);
+    }
+}
+
+// Any entry of the table that is not the engine's own sends a game played
+// to its end through the step's general pass; with the engine's own parts
+// it takes the quiet pass, which calls them by name.
+void count_pitch_through_the_table(GAME *game)
+{
+    count_pitch(game);
+}
+
+TEST(WholeGames, AGamePlayedToItsEndIsTheSameGameThroughEitherPass)
+{
+    for (uint32_t seed : {41u, 42u, 43u}) {
+        SCOPED_TRACE(seed);
+        std::string quiet, general;
+        uint32_t quiet_state = 0, general_state = 0;
+        {
+            WholeGame fixture;
+            quiet = fixture.play_to_its_end(seed);
+            quiet_state = get_game_random_state();
+            // The fixture game is one the quiet pass takes.
+            const GAME &game = fixture.played();
+            EXPECT_TRUE(game.automatic && !game.auto_decide && !game.detailed && !game.commentary_dump);
+        }
+        GAME_PARTS parts = default_game_parts();
+        parts.count_pitch = count_pitch_through_the_table;
+        set_game_parts(parts);
+        {
+            WholeGame fixture;
+            general = fixture.play_to_its_end(seed);
+            general_state = get_game_random_state();
+        }
+        set_game_parts(default_game_parts());
+        EXPECT_EQ(quiet, general);
+        EXPECT_EQ(quiet_state, general_state);
     }
 }
 

@@ -234,7 +234,7 @@ int apply_take(GAME *game, int result)
     return result;
 }
 
-int apply_orders(GAME *game, int result)
+[[gnu::always_inline]] inline int apply_orders(GAME *game, int result)
 {
     if (game->batting_order_call == BATTING_HIT_AND_RUN)
         return apply_hit_and_run(game, result);
@@ -328,7 +328,7 @@ void locate_pitch(GAME *game, int result)
     place_pitch(game, location_class(game, result));
 }
 
-int choose_pitch_type(const GAME *game)
+[[gnu::always_inline]] inline int choose_pitch_type(const GAME *game)
 {
     const PLAYER *pitcher = game->pitcher;
     const std::vector<PITCH_MIX_ENTRY> &mix = pitcher->pitch_mix;
@@ -480,9 +480,10 @@ int slider_spread(int speed)
     return coin_flip() ? speed + d(4) - 2 : speed + d(2) - 1;
 }
 
-// Flattened: the base speed and the off-speed scaling, public for their
-// tests, are asked every pitch and are worth no call.
-[[gnu::flatten]] int pitch_speed(const GAME *game, int pitch_type)
+// Flattened, and in line in each form of the pitch's building: the base
+// speed and the off-speed scaling, public for their tests, are asked every
+// pitch and are worth no call.
+[[gnu::flatten, gnu::always_inline]] inline int pitch_speed(const GAME *game, int pitch_type)
 {
     const PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
@@ -697,7 +698,11 @@ int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw)
     return result_of_draw(result_sums(pitch_class, balls, strikes), draw);
 }
 
-void build_next_pitch(GAME *game)
+namespace {
+
+// QUIET: the pitch of a quiet step (build_quiet_pitch), which nobody sees.
+// Its steps are in line in each form, as in one pitch's building before.
+template <bool QUIET> [[gnu::always_inline]] inline void build_pitch(GAME *game)
 {
     game->borderline_pitch = 0;
     const int pitch_class = pitch_class_of(game->pa_outcome);
@@ -711,11 +716,23 @@ void build_next_pitch(GAME *game)
     pitch->result = result;
     game->pitch = pitch;
     game->pitch_result = result;
-    if (pitch_is_seen(game))
+    if (!QUIET && pitch_is_seen(game))
         locate_pitch(game, result);
     pitch->pitch_type = choose_pitch_type(game);
     pitch->speed = static_cast<uint8_t>(std::clamp(pitch_speed(game, pitch->pitch_type), 0, 255));
     pitch->is_strike = result == PR_SWINGING_STRIKE || result == PR_CALLED_STRIKE || result == PR_FOUL;
+}
+
+}   // namespace
+
+void build_next_pitch(GAME *game)
+{
+    build_pitch<false>(game);
+}
+
+void build_quiet_pitch(GAME *game)
+{
+    build_pitch<true>(game);
 }
 
 void place_pitch(GAME *game, int location_class)

@@ -41,6 +41,9 @@ bool draw_of_100_at_most(int chance);
 // The next pitch of the plate appearance into the game's pitch; its result
 // into pitch_result. The manager's orders may change the outcome.
 void build_next_pitch(GAME *game);
+// build_next_pitch for a quiet step (game_step.cpp): a game played to its end
+// unseen, whose pitches are put nowhere.
+void build_quiet_pitch(GAME *game);
 void place_pitch(GAME *game, int location_class);
 // True when the pitch was put on a cell's border.
 bool pitch_coordinates_from_cells(GAME_PITCH *pitch);
