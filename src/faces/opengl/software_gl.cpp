@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -766,14 +767,14 @@ struct FRAME_PLANE {
 #if !defined(__SSE2__)
 // The plane through the three corners' values; inverse_area is 1 over the
 // corners' cross product.
-inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
+inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *const *p, double inverse_area, const double *values)
 {
-    const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
+    const double x1 = p[1]->x - p[0]->x, y1 = p[1]->y - p[0]->y, x2 = p[2]->x - p[0]->x, y2 = p[2]->y - p[0]->y;
     const double v1 = values[1] - values[0], v2 = values[2] - values[0];
     FRAME_PLANE plane;
     plane.a = (v1 * y2 - v2 * y1) * inverse_area;
     plane.b = (x1 * v2 - x2 * v1) * inverse_area;
-    plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
+    plane.c = values[0] - plane.a * p[0]->x - plane.b * p[0]->y;
     return plane;
 }
 #endif
@@ -825,6 +826,25 @@ inline void row_span(const FRAME_EDGE (&edges)[3], double py, int *first, int *l
 struct FRAME_TRIANGLE_PLANES {
     FRAME_PLANE depth, q, colour[4], s, t;
 };
+
+#if defined(__SSE2__)
+// Two planes in lanes, the first one's a, b and c in the low lane of each.
+struct FRAME_PLANE_LANES {
+    __m128d a, b, c;
+    FRAME_PLANE low() const { return {_mm_cvtsd_f64(a), _mm_cvtsd_f64(b), _mm_cvtsd_f64(c)}; }
+    FRAME_PLANE high() const
+    {
+        return {_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), _mm_cvtsd_f64(_mm_unpackhi_pd(b, b)),
+                _mm_cvtsd_f64(_mm_unpackhi_pd(c, c))};
+    }
+};
+
+// A triangle's planes as they are made, in pairs: (depth, q), (s, t),
+// (red, green), (blue, alpha).
+struct FRAME_TRIANGLE_LANES {
+    FRAME_PLANE_LANES zq, st, rg, ba;
+};
+#endif
 
 #if defined(__SSE2__)
 // The state nearly every fragment of a face is drawn in: a repeating
@@ -1015,20 +1035,20 @@ public:
     {
     }
 
-    // The triangle's planes, once they are made, as lane pairs.
-    void set_planes(const FRAME_TRIANGLE_PLANES &planes)
+    // The triangle's planes, once they are made.
+    void set_planes(const FRAME_TRIANGLE_LANES &planes)
     {
-        auto lanes = [](const FRAME_PLANE &low, const FRAME_PLANE &high, __m128d *lane) {
-            lane[0] = _mm_set_pd(high.a, low.a);
-            lane[1] = _mm_set_pd(high.b, low.b);
-            lane[2] = _mm_set_pd(high.c, low.c);
+        auto lanes = [](const FRAME_PLANE_LANES &pair, __m128d *lane) {
+            lane[0] = pair.a;
+            lane[1] = pair.b;
+            lane[2] = pair.c;
         };
-        lanes(planes.depth, planes.q, zq_plane);
-        lanes(planes.s, planes.t, st_plane);
-        lanes(planes.colour[0], planes.colour[1], rg_plane);
-        lanes(planes.colour[2], planes.colour[3], ba_plane);
-        q_dx = _mm_set1_pd(planes.q.a);
-        q_dy = _mm_set1_pd(planes.q.b);
+        lanes(planes.zq, zq_plane);
+        lanes(planes.st, st_plane);
+        lanes(planes.rg, rg_plane);
+        lanes(planes.ba, ba_plane);
+        q_dx = _mm_unpackhi_pd(planes.zq.a, planes.zq.a);
+        q_dy = _mm_unpackhi_pd(planes.zq.b, planes.zq.b);
     }
     void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
     void finish()
@@ -1244,36 +1264,84 @@ inline bool is_left_out(const FRAME_STATE &s, double area)
 
 class FRAME_LANE_SHADER;
 
-// batch: where the caller gathers the fragments of a mesh drawn in the
-// laned state, shaded when it says; null to shade the triangle's own before
-// returning.
+// What every triangle of one drawing is drawn with, read from the state
+// once: a mesh's thousands of small triangles would read it each.
+struct FRAME_TRIANGLE_DRAW {
+    FRAGMENT_TARGET target;
+    FRAME_BOX frame;   // scissored_frame()'s
+    bool modulated_trilinear = false;   // is_modulated_trilinear()'s
+    // Where the caller gathers the fragments of a mesh drawn in the laned
+    // state, shaded when it says; null to shade the triangle's own before
+    // returning.
+    FRAME_LANE_SHADER *batch = nullptr;
+};
+
+FRAME_TRIANGLE_DRAW triangle_draw(FRAME_STATE &s, FRAME_LANE_SHADER *batch)
+{
+    FRAME_TRIANGLE_DRAW draw{fragment_target(s), scissored_frame(s)};
+#if defined(__SSE2__)
+    draw.modulated_trilinear = is_modulated_trilinear(s, draw.target);
+#endif
+    draw.batch = batch;
+    return draw;
+}
+
+// box narrowed to the pixels of the corners' bounding box: from the floor
+// of their least x and y to the ceiling of their greatest, and one more.
+inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX box)
+{
+#if defined(__SSE2__)
+    // Corners well inside an int's range, as a picture's all are: (x, y)
+    // in a lane pair, floors and ceilings from the truncations, as the
+    // library's give them there.
+    static_assert(offsetof(FRAME_SCREEN_VERTEX, y) == offsetof(FRAME_SCREEN_VERTEX, x) + sizeof(double));
+    const __m128d p0 = _mm_loadu_pd(&p[0]->x), p1 = _mm_loadu_pd(&p[1]->x), p2 = _mm_loadu_pd(&p[2]->x);
+    const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(1073741824.0);
+    const __m128d held = _mm_and_pd(_mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, p0), limit),
+                                               _mm_cmplt_pd(_mm_andnot_pd(sign, p1), limit)),
+                                    _mm_cmplt_pd(_mm_andnot_pd(sign, p2), limit));
+    if (_mm_movemask_pd(held) == 3) {
+        const __m128d low = _mm_min_pd(_mm_min_pd(p0, p1), p2), high = _mm_max_pd(_mm_max_pd(p0, p1), p2);
+        const __m128i low_truncated = _mm_cvttpd_epi32(low), high_truncated = _mm_cvttpd_epi32(high);
+        const __m128i above = _mm_castpd_si128(_mm_cmplt_pd(low, _mm_cvtepi32_pd(low_truncated)));
+        const __m128i below = _mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(high_truncated), high));
+        const __m128i floors = _mm_add_epi32(low_truncated, _mm_shuffle_epi32(above, _MM_SHUFFLE(2, 2, 2, 0)));
+        const __m128i ceilings = _mm_sub_epi32(high_truncated, _mm_shuffle_epi32(below, _MM_SHUFFLE(2, 2, 2, 0)));
+        box.left = std::max(box.left, _mm_cvtsi128_si32(floors));
+        box.bottom = std::max(box.bottom, _mm_cvtsi128_si32(_mm_shuffle_epi32(floors, _MM_SHUFFLE(1, 1, 1, 1))));
+        box.right = std::min(box.right, _mm_cvtsi128_si32(ceilings) + 1);
+        box.top = std::min(box.top, _mm_cvtsi128_si32(_mm_shuffle_epi32(ceilings, _MM_SHUFFLE(1, 1, 1, 1))) + 1);
+        return box;
+    }
+#endif
+    box.left = std::max(box.left, static_cast<int>(std::floor(std::min({p[0]->x, p[1]->x, p[2]->x}))));
+    box.right = std::min(box.right, static_cast<int>(std::ceil(std::max({p[0]->x, p[1]->x, p[2]->x}))) + 1);
+    box.bottom = std::max(box.bottom, static_cast<int>(std::floor(std::min({p[0]->y, p[1]->y, p[2]->y}))));
+    box.top = std::min(box.top, static_cast<int>(std::ceil(std::max({p[0]->y, p[1]->y, p[2]->y}))) + 1);
+    return box;
+}
+
 void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c,
-                          FRAME_LANE_SHADER *batch)
+                          const FRAME_TRIANGLE_DRAW &draw)
 {
     FRAME_STATE &s = *state;
-    const FRAME_SCREEN_VERTEX p[3] = {a, b, c};
-    const double area = screen_area(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+    const FRAME_SCREEN_VERTEX *const p[3] = {&a, &b, &c};
+    const double area = screen_area(p[0]->x, p[0]->y, p[1]->x, p[1]->y, p[2]->x, p[2]->y);
     if (is_left_out(s, area))
         return;
-    auto [left, bottom, right, top] = scissored_frame(s);
-    left = std::max(left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
-    right = std::min(right, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) + 1);
-    bottom = std::max(bottom, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
-    top = std::min(top, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
+    const FRAME_BOX box = corner_box(p, draw.frame);
+    const auto [left, bottom, right, top] = box;
     if (left >= right || bottom >= top)
         return;
     // Every fragment lies in the box: the clears know where they fill.
-    const FRAME_BOX box = {left, bottom, right, top};
     s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
     s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
     const FRAME_TEXTURE *texture = s.primitive_texture;
-    const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
-    const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
     // The edge of each corner's opposite side.
     const double sign = area > 0 ? 1 : -1;
     FRAME_EDGE edges[3];
     for (int i = 0; i < 3; ++i) {
-        const FRAME_SCREEN_VERTEX &from = p[(i + 1) % 3], &to = p[(i + 2) % 3];
+        const FRAME_SCREEN_VERTEX &from = *p[(i + 1) % 3], &to = *p[(i + 2) % 3];
         FRAME_EDGE &e = edges[i];
         e.a = -(to.y - from.y) * sign;
         e.b = (to.x - from.x) * sign;
@@ -1292,52 +1360,62 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     // Made at the first span: most of a face's triangles are small, and
     // many cover no pixel's centre.
     bool planes_made = false;
-    const bool repeating_trilinear = s.primitive_texture_repeats;
-    const FRAGMENT_TARGET target = fragment_target(s);
-    const GLint texture_env_mode = s.texture_env_mode;
+    const FRAGMENT_TARGET &target = draw.target;
 #if defined(__SSE2__)
-    const bool modulated_trilinear = is_modulated_trilinear(s, target);
+    const bool modulated_trilinear = draw.modulated_trilinear;
     FRAME_LANE_SHADER own_lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
                                 s.primitive_levels.data());
-    FRAME_LANE_SHADER *const lanes = batch ? batch : &own_lanes;
+    FRAME_LANE_SHADER *const lanes = draw.batch ? draw.batch : &own_lanes;
     bool planes_set = false;
 #endif
     FRAME_TRIANGLE_PLANES planes;
+#if defined(__SSE2__)
+    FRAME_TRIANGLE_LANES plane_lanes;
+#endif
     FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
     FRAME_PLANE *colour_planes = planes.colour;
     auto make_planes = [&] {
-        const std::array<float, 4> *colours[3] = {&vertex_colour(*p[0].vertex), &vertex_colour(*p[1].vertex),
-                                                   &vertex_colour(*p[2].vertex)};
+        const std::array<float, 4> *colours[3] = {&vertex_colour(*p[0]->vertex), &vertex_colour(*p[1]->vertex),
+                                                   &vertex_colour(*p[2]->vertex)};
 #if defined(__SSE2__)
         // Two planes to a pair of lanes, each as plane_through() makes it.
-        const __m128d x1 = _mm_set1_pd(p[1].x - p[0].x), y1 = _mm_set1_pd(p[1].y - p[0].y);
-        const __m128d x2 = _mm_set1_pd(p[2].x - p[0].x), y2 = _mm_set1_pd(p[2].y - p[0].y);
-        const __m128d by_area = _mm_set1_pd(inverse_area), x0 = _mm_set1_pd(p[0].x), y0 = _mm_set1_pd(p[0].y);
-        auto plane_pair = [&](auto low, auto high, FRAME_PLANE &low_plane, FRAME_PLANE &high_plane) {
+        const __m128d x1 = _mm_set1_pd(p[1]->x - p[0]->x), y1 = _mm_set1_pd(p[1]->y - p[0]->y);
+        const __m128d x2 = _mm_set1_pd(p[2]->x - p[0]->x), y2 = _mm_set1_pd(p[2]->y - p[0]->y);
+        const __m128d by_area = _mm_set1_pd(inverse_area), x0 = _mm_set1_pd(p[0]->x), y0 = _mm_set1_pd(p[0]->y);
+        auto plane_pair = [&](auto low, auto high) {
             const __m128d v0 = _mm_set_pd(high(0), low(0));
             const __m128d v1 = _mm_sub_pd(_mm_set_pd(high(1), low(1)), v0);
             const __m128d v2 = _mm_sub_pd(_mm_set_pd(high(2), low(2)), v0);
             const __m128d a = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(v1, y2), _mm_mul_pd(v2, y1)), by_area);
             const __m128d b = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(x1, v2), _mm_mul_pd(x2, v1)), by_area);
             const __m128d c = _mm_sub_pd(_mm_sub_pd(v0, _mm_mul_pd(a, x0)), _mm_mul_pd(b, y0));
-            low_plane = {_mm_cvtsd_f64(a), _mm_cvtsd_f64(b), _mm_cvtsd_f64(c)};
-            high_plane = {_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), _mm_cvtsd_f64(_mm_unpackhi_pd(b, b)),
-                          _mm_cvtsd_f64(_mm_unpackhi_pd(c, c))};
+            return FRAME_PLANE_LANES{a, b, c};
         };
-        plane_pair([&](int i) { return p[i].z; }, [&](int i) { return p[i].inverse_w; }, depth, q);
-        for (size_t k = 0; k < 4; k += 2)
-            plane_pair([&](int i) { return (*colours[i])[k] * p[i].inverse_w; },
-                       [&](int i) { return (*colours[i])[k + 1] * p[i].inverse_w; }, colour_planes[k],
-                       colour_planes[k + 1]);
-        plane_pair([&](int i) { return p[i].vertex->s * p[i].inverse_w; },
-                   [&](int i) { return p[i].vertex->t * p[i].inverse_w; }, s_plane, t_plane);
+        const FRAME_TRIANGLE_LANES &pairs = plane_lanes = {
+            plane_pair([&](int i) { return p[i]->z; }, [&](int i) { return p[i]->inverse_w; }),
+            plane_pair([&](int i) { return p[i]->vertex->s * p[i]->inverse_w; },
+                       [&](int i) { return p[i]->vertex->t * p[i]->inverse_w; }),
+            plane_pair([&](int i) { return (*colours[i])[0] * p[i]->inverse_w; },
+                       [&](int i) { return (*colours[i])[1] * p[i]->inverse_w; }),
+            plane_pair([&](int i) { return (*colours[i])[2] * p[i]->inverse_w; },
+                       [&](int i) { return (*colours[i])[3] * p[i]->inverse_w; })};
+        if (!modulated_trilinear) {
+            depth = pairs.zq.low();
+            q = pairs.zq.high();
+            s_plane = pairs.st.low();
+            t_plane = pairs.st.high();
+            colour_planes[0] = pairs.rg.low();
+            colour_planes[1] = pairs.rg.high();
+            colour_planes[2] = pairs.ba.low();
+            colour_planes[3] = pairs.ba.high();
+        }
 #else
-        depth = plane_of([&](int i) { return p[i].z; });
-        q = plane_of([&](int i) { return p[i].inverse_w; });
+        depth = plane_of([&](int i) { return p[i]->z; });
+        q = plane_of([&](int i) { return p[i]->inverse_w; });
         for (size_t k = 0; k < 4; ++k)
-            colour_planes[k] = plane_of([&](int i) { return (*colours[i])[k] * p[i].inverse_w; });
-        s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
-        t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
+            colour_planes[k] = plane_of([&](int i) { return (*colours[i])[k] * p[i]->inverse_w; });
+        s_plane = plane_of([&](int i) { return p[i]->vertex->s * p[i]->inverse_w; });
+        t_plane = plane_of([&](int i) { return p[i]->vertex->t * p[i]->inverse_w; });
 #endif
         planes_made = true;
     };
@@ -1345,6 +1423,9 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     int32_t firsts[FACE_FRAME_HEIGHT + 1], lasts[FACE_FRAME_HEIGHT + 1];
     const bool rows_in_lanes = row_spans(edges, left, right, bottom, top, firsts, lasts);
 #endif
+    const bool repeating_trilinear = s.primitive_texture_repeats;
+    const GLint texture_env_mode = s.texture_env_mode;
+    float texture_width = 0, texture_height = 0;
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
@@ -1358,12 +1439,17 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
             row_span(edges, py, &first, &last);
         if (first >= last)
             continue;
-        if (!planes_made)
+        if (!planes_made) {
             make_planes();
+            if (texture) {
+                texture_width = static_cast<float>(texture->levels[0].width);
+                texture_height = static_cast<float>(texture->levels[0].height);
+            }
+        }
 #if defined(__SSE2__)
         if (modulated_trilinear) {
             if (!planes_set) {
-                lanes->set_planes(planes);
+                lanes->set_planes(plane_lanes);
                 planes_set = true;
             }
             lanes->add_span(edges, y, first, last);
@@ -1433,7 +1519,7 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
         }
     }
 #if defined(__SSE2__)
-    if (modulated_trilinear && !batch)
+    if (modulated_trilinear && !draw.batch)
         own_lanes.finish();
 #endif
 }
@@ -1443,7 +1529,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const FRAME_STATE &s = *state;
     FRAME_SCREEN_VERTEX p[3];
     if (to_screen(s, a, &p[0]) && to_screen(s, b, &p[1]) && to_screen(s, c, &p[2]))
-        draw_screen_triangle(p[0], p[1], p[2], nullptr);
+        draw_screen_triangle(p[0], p[1], p[2], triangle_draw(*state, nullptr));
 }
 
 // The corners of one polygon, pointing into the primitive's vertices.
@@ -1460,9 +1546,10 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
         bool placed[4];
         for (size_t i = 0; i < count; ++i)
             placed[i] = to_screen(s, *polygon[i], &p[i]);
+        const FRAME_TRIANGLE_DRAW draw = triangle_draw(s, nullptr);
         for (size_t i = 1; i + 1 < count; ++i)
             if (placed[0] && placed[i] && placed[i + 1])
-                draw_screen_triangle(p[0], p[i], p[i + 1], nullptr);
+                draw_screen_triangle(p[0], p[i], p[i + 1], draw);
         return;
     }
     if (in_front) {
@@ -1883,6 +1970,9 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
     FRAME_LANE_SHADER *const batch = nullptr;
     const auto shade_batch = [] {};
 #endif
+    // No call comes between the polygons: the state they are drawn in is
+    // read once.
+    const FRAME_TRIANGLE_DRAW draw = triangle_draw(s, batch);
     if (shared && s.mesh_vertices.size() < mesh.vertex_count)
         s.mesh_vertices.resize(mesh.vertex_count);
     const uint64_t drawing = ++s.mesh_drawings;
@@ -1986,7 +2076,7 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
         }
         for (size_t c = 1; c + 1 < corners; ++c)
             if (on_screen[0] && on_screen[c] && on_screen[c + 1])
-                draw_screen_triangle(p[0], p[c], p[c + 1], batch);
+                draw_screen_triangle(p[0], p[c], p[c + 1], draw);
     }
     shade_batch();
     end();
