@@ -1337,17 +1337,18 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
     s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
     const FRAME_TEXTURE *texture = s.primitive_texture;
-    // The edge of each corner's opposite side.
+    // The edge of each corner's opposite side, from the next corner to the
+    // one after it.
     const double sign = area > 0 ? 1 : -1;
-    FRAME_EDGE edges[3];
-    for (int i = 0; i < 3; ++i) {
-        const FRAME_SCREEN_VERTEX &from = *p[(i + 1) % 3], &to = *p[(i + 2) % 3];
-        FRAME_EDGE &e = edges[i];
+    const auto edge = [sign](const FRAME_SCREEN_VERTEX &from, const FRAME_SCREEN_VERTEX &to) {
+        FRAME_EDGE e;
         e.a = -(to.y - from.y) * sign;
         e.b = (to.x - from.x) * sign;
         e.c = -(e.a * from.x + e.b * from.y);
         e.inclusive = e.a > 0 || (e.a == 0 && e.b < 0);
-    }
+        return e;
+    };
+    const FRAME_EDGE edges[3] = {edge(*p[1], *p[2]), edge(*p[2], *p[0]), edge(*p[0], *p[1])};
     // Depth is linear over the screen; the attributes are, once divided by
     // w: each is its plane over the plane of 1 / w (perspective-correct).
     const double inverse_area = 1 / area;
