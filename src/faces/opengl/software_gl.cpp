@@ -1274,6 +1274,9 @@ struct FRAME_TRIANGLE_DRAW {
     // state, shaded when it says; null to shade the triangle's own before
     // returning.
     FRAME_LANE_SHADER *batch = nullptr;
+    // Where the caller gathers the boxes drawn into, to add to the clears'
+    // before any clear; null to add each to theirs at once.
+    FRAME_BOX *drawn = nullptr;
 };
 
 FRAME_TRIANGLE_DRAW triangle_draw(FRAME_STATE &s, FRAME_LANE_SHADER *batch)
@@ -1334,8 +1337,12 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     if (left >= right || bottom >= top)
         return;
     // Every fragment lies in the box: the clears know where they fill.
-    s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
-    s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
+    if (draw.drawn) {
+        *draw.drawn = box_union(*draw.drawn, box);
+    } else {
+        s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
+        s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
+    }
     const FRAME_TEXTURE *texture = s.primitive_texture;
     // The edge of each corner's opposite side, from the next corner to the
     // one after it.
@@ -1972,8 +1979,10 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
     const auto shade_batch = [] {};
 #endif
     // No call comes between the polygons: the state they are drawn in is
-    // read once.
-    const FRAME_TRIANGLE_DRAW draw = triangle_draw(s, batch);
+    // read once, and the box they draw into is the clears' at the end.
+    FRAME_TRIANGLE_DRAW draw = triangle_draw(s, batch);
+    FRAME_BOX drawn{};
+    draw.drawn = &drawn;
     if (shared && s.mesh_vertices.size() < mesh.vertex_count)
         s.mesh_vertices.resize(mesh.vertex_count);
     const uint64_t drawing = ++s.mesh_drawings;
@@ -2080,6 +2089,8 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
                 draw_screen_triangle(p[0], p[c], p[c + 1], draw);
     }
     shade_batch();
+    s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, drawn);
+    s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, drawn);
     end();
 }
 
