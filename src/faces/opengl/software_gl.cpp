@@ -25,10 +25,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KVRN_FRAME_WIDE_LANES 1
+#endif
 
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/frame_levels.h"
 #include "faces/opengl/offscreen_gl.h"
+#include "platform/processor_features.h"
 
 namespace software_frame {
 namespace {
@@ -977,6 +982,57 @@ alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = 
     return _mm_mul_ps(mixed, unit);
 }
 
+#if defined(KVRN_FRAME_WIDE_LANES)
+// Where AVX2 is, the laned fragments are shaded by the wide loop: the
+// same operations on the same values, the two levels of a trilinear
+// sample side by side in one register.
+bool wide_lanes = processor_has_avx2();
+
+#define KVRN_FRAME_WIDE_STEP __attribute__((target("avx2"), always_inline)) inline
+
+// Two texels' bytes at low in the low half and two at high in the high.
+KVRN_FRAME_WIDE_STEP __m256i wide_texel_pairs(const uint8_t *low, const uint8_t *high)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(low))),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i *>(high)), 1);
+}
+
+KVRN_FRAME_WIDE_STEP __m256 wide_halves(__m128 low, __m128 high)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+}
+
+// Each half's pair of texels weighed along its line, as
+// bilinear_inside_lanes() weighs one.
+KVRN_FRAME_WIDE_STEP __m256 wide_along(__m256i texels, __m256i across)
+{
+    const __m256i pairs = _mm256_unpacklo_epi8(_mm256_unpacklo_epi8(texels, _mm256_srli_si256(texels, 4)),
+                                               _mm256_setzero_si256());
+    return _mm256_cvtepi32_ps(_mm256_madd_epi16(pairs, across));
+}
+
+// sample_repeating_trilinear_lanes() between two levels whose x + 1 and
+// y + 1 lie inside: both bilinear_inside_lanes() at once, the upper
+// level's in the low half, and their mix.
+KVRN_FRAME_WIDE_STEP __m128 sample_inside_levels_wide(const FRAME_LANE_LEVEL &upper, const FRAME_LANE_LEVEL &lower,
+                                                     const FRAME_LANE_CORNERS &c, int32_t code)
+{
+    const uint8_t *upper0 = upper.texels + static_cast<size_t>(c.at[1]) * upper.line + static_cast<size_t>(c.at[0]) * 4;
+    const uint8_t *lower0 = lower.texels + static_cast<size_t>(c.at[3]) * lower.line + static_cast<size_t>(c.at[2]) * 4;
+    const __m256i across = _mm256_inserti128_si256(_mm256_castsi128_si256(c.across[0]), c.across[1], 1);
+    const __m256 sums = _mm256_add_ps(
+        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0, lower0), across), wide_halves(c.up[0], c.up[1])),
+        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0 + upper.line, lower0 + lower.line), across),
+                      wide_halves(c.down[0], c.down[1])));
+    const int32_t f = code & 255;
+    const __m256 eights = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(sums), 8));
+    const __m256 weighed = _mm256_mul_ps(eights, wide_halves(_mm_load_ps(FOUR_WHOLE_FLOATS[256 - f].data()),
+                                                             _mm_load_ps(FOUR_WHOLE_FLOATS[f].data())));
+    return _mm_mul_ps(_mm_add_ps(_mm256_castps256_ps128(weighed), _mm256_extractf128_ps(weighed, 1)),
+                      _mm_set1_ps(BILINEAR_UNIT));
+}
+#endif
+
 // pack() of R, G, B, A lanes.
 inline uint32_t pack_lanes(__m128 c)
 {
@@ -1060,13 +1116,28 @@ public:
 private:
     void shade()
     {
+#if defined(KVRN_FRAME_WIDE_LANES)
+        if (wide_lanes) {
+            if (target.blend)
+                shade_waiting_wide<true>();
+            else
+                shade_waiting_wide<false>();
+            count = 0;
+            return;
+        }
+#endif
         if (target.blend)
             shade_waiting<true>();
         else
             shade_waiting<false>();
         count = 0;
     }
+    // The waiting fragments' level codes, four at a time.
+    void level_codes(int32_t *codes, int last);
     template <bool BLEND> void shade_waiting();
+#if defined(KVRN_FRAME_WIDE_LANES)
+    template <bool BLEND> __attribute__((target("avx2"))) void shade_waiting_wide();
+#endif
 
     const FRAGMENT_TARGET target;
     const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
@@ -1205,11 +1276,9 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
     }
 }
 
-template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
+void FRAME_LANE_SHADER::level_codes(int32_t *codes, int last)
 {
-    const int last = static_cast<int>(texture->levels.size()) - 1;
     // Four at a time; the last four filled out, their codes unused.
-    alignas(16) int32_t codes[FRAME_LANE_BATCH];
     for (size_t i = count; i % 4 != 0; ++i)
         footprints[i] = 0;
     for (size_t i = 0; i < count; i += 4)
@@ -1218,6 +1287,46 @@ template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
             if (k < count)
                 codes[k] = frame_level_code(footprints[k], last);
         }
+}
+
+#if defined(KVRN_FRAME_WIDE_LANES)
+// shade_waiting() with the two levels of a sample inside both taken at once.
+template <bool BLEND> __attribute__((target("avx2"))) void FRAME_LANE_SHADER::shade_waiting_wide()
+{
+    const int last = static_cast<int>(texture->levels.size()) - 1;
+    alignas(16) int32_t codes[FRAME_LANE_BATCH];
+    level_codes(codes, last);
+    for (size_t i = 0; i < count; ++i) {
+        const FRAME_LANE_FRAGMENT &fragment = waiting[i];
+        const int32_t code = codes[i];
+        const int low = code >> 8;
+        // Between two levels, each sample's square inside both (nearly
+        // every one): the wide way; else sample_repeating_trilinear_lanes().
+        bool wide = false;
+        __m128 sampled;
+        if (code >= 0 && low < last) {
+            const FRAME_LANE_CORNERS corners =
+                lane_corners(sides + 2 * low, last_texels + 2 * low, fragment.s, fragment.t);
+            wide = corners.inside;
+            if (wide)
+                sampled = sample_inside_levels_wide(lane_levels[low], lane_levels[low + 1], corners, code);
+        }
+        if (!wide)
+            sampled = sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last, fragment.s,
+                                                       fragment.t, code);
+        __m128 c = _mm_mul_ps(fragment.colour, sampled);
+        if constexpr (BLEND)
+            c = blend_over_lanes(c, target.colour[fragment.at]);
+        target.colour[fragment.at] = pack_lanes(c);
+    }
+}
+#endif
+
+template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
+{
+    const int last = static_cast<int>(texture->levels.size()) - 1;
+    alignas(16) int32_t codes[FRAME_LANE_BATCH];
+    level_codes(codes, last);
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         __m128 c = _mm_mul_ps(fragment.colour,
@@ -2322,6 +2431,17 @@ void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const 
 {
     if (software_frame::state)
         software_frame::lend_texture(level, width, height, rgba);
+}
+
+bool software_gl_shade_wide(bool wide)
+{
+#if defined(KVRN_FRAME_WIDE_LANES)
+    software_frame::wide_lanes = wide && processor_has_avx2();
+    return software_frame::wide_lanes;
+#else
+    (void)wide;
+    return false;
+#endif
 }
 
 void software_gl_mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &polygons)
