@@ -983,9 +983,10 @@ alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = 
 }
 
 #if defined(KVRN_FRAME_WIDE_LANES)
-// Where AVX2 is, the laned fragments are shaded by the wide loop: the
-// same operations on the same values, the two levels of a trilinear
-// sample side by side in one register.
+// Where AVX2 is, triangles are drawn by code built for it and the laned
+// fragments shaded by the wide loop: the same operations on the same
+// values, the two levels of a trilinear sample side by side in one
+// register.
 bool wide_lanes = processor_has_avx2();
 
 #define KVRN_FRAME_WIDE_STEP __attribute__((target("avx2"), always_inline)) inline
@@ -1106,7 +1107,8 @@ public:
         q_dx = _mm_unpackhi_pd(planes.zq.a, planes.zq.a);
         q_dy = _mm_unpackhi_pd(planes.zq.b, planes.zq.b);
     }
-    void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    // Inlined into both builds of draw_screen_triangle().
+    [[gnu::always_inline]] inline void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
     void finish()
     {
         if (count > 0)
@@ -1162,8 +1164,8 @@ private:
 // False, and nothing found, where an edge lies along a row or an edge is
 // not finite (a crossing could then be NaN); firsts and lasts hold a row
 // past top.
-bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top, int32_t *firsts,
-               int32_t *lasts)
+[[gnu::always_inline]] inline bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top,
+                                             int32_t *firsts, int32_t *lasts)
 {
     const FRAME_EDGE &e0 = edges[0], &e1 = edges[1], &e2 = edges[2];
     // x * 0 is 0 only for a finite x: a sum that overflows is refused too.
@@ -1211,7 +1213,7 @@ bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, in
     return true;
 }
 
-void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
+inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
 {
     const double py = y + 0.5;
     // The span's ends by the edges themselves, where rounding put a centre
@@ -1433,8 +1435,10 @@ inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX 
     return box;
 }
 
-void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c,
-                          const FRAME_TRIANGLE_DRAW &draw)
+// draw_screen_triangle(), in both of its builds.
+[[gnu::always_inline]] inline void draw_screen_triangle_body(const FRAME_SCREEN_VERTEX &a,
+                                                             const FRAME_SCREEN_VERTEX &b,
+                                                             const FRAME_SCREEN_VERTEX &c, const FRAME_TRIANGLE_DRAW &draw)
 {
     FRAME_STATE &s = *state;
     const FRAME_SCREEN_VERTEX *const p[3] = {&a, &b, &c};
@@ -1639,6 +1643,36 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     if (modulated_trilinear && !draw.batch)
         own_lanes.finish();
 #endif
+}
+
+void draw_screen_triangle_narrow(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b,
+                                 const FRAME_SCREEN_VERTEX &c, const FRAME_TRIANGLE_DRAW &draw)
+{
+    draw_screen_triangle_body(a, b, c, draw);
+}
+
+#if defined(KVRN_FRAME_WIDE_LANES)
+// The same operations built for AVX2, whose three-operand forms need no
+// copies of the lanes they keep.
+__attribute__((target("avx2"))) void draw_screen_triangle_wide(const FRAME_SCREEN_VERTEX &a,
+                                                               const FRAME_SCREEN_VERTEX &b,
+                                                               const FRAME_SCREEN_VERTEX &c,
+                                                               const FRAME_TRIANGLE_DRAW &draw)
+{
+    draw_screen_triangle_body(a, b, c, draw);
+}
+#endif
+
+void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c,
+                          const FRAME_TRIANGLE_DRAW &draw)
+{
+#if defined(KVRN_FRAME_WIDE_LANES)
+    if (wide_lanes) {
+        draw_screen_triangle_wide(a, b, c, draw);
+        return;
+    }
+#endif
+    draw_screen_triangle_narrow(a, b, c, draw);
 }
 
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
@@ -2433,7 +2467,7 @@ void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const 
         software_frame::lend_texture(level, width, height, rgba);
 }
 
-bool software_gl_shade_wide(bool wide)
+bool software_gl_draw_wide(bool wide)
 {
 #if defined(KVRN_FRAME_WIDE_LANES)
     software_frame::wide_lanes = wide && processor_has_avx2();
