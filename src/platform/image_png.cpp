@@ -4,6 +4,7 @@
 #include "platform/crc32.h"
 #include "platform/message.h"
 #include "platform/png_packing.h"
+#include "platform/processor_features.h"
 #include "platform/pixel_bytes.h"
 #include "platform/quick_deflate.h"
 
@@ -182,12 +183,6 @@ constexpr uint32_t ADLER_MODULUS = 65521;
 constexpr size_t ADLER_BLOCK = 5552;
 
 #if defined(KVRN_PNG_WIDE_FILTERS)
-bool processor_has_avx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 const bool wide_filters = processor_has_avx2();
 
 // The sum's two halves carried over groups of thirty-two bytes, as the

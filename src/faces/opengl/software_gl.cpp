@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -24,10 +25,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KVRN_FRAME_WIDE_LANES 1
+#endif
 
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/frame_levels.h"
 #include "faces/opengl/offscreen_gl.h"
+#include "platform/processor_features.h"
 
 namespace software_frame {
 namespace {
@@ -766,14 +772,14 @@ struct FRAME_PLANE {
 #if !defined(__SSE2__)
 // The plane through the three corners' values; inverse_area is 1 over the
 // corners' cross product.
-inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *p, double inverse_area, const double *values)
+inline FRAME_PLANE plane_through(const FRAME_SCREEN_VERTEX *const *p, double inverse_area, const double *values)
 {
-    const double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
+    const double x1 = p[1]->x - p[0]->x, y1 = p[1]->y - p[0]->y, x2 = p[2]->x - p[0]->x, y2 = p[2]->y - p[0]->y;
     const double v1 = values[1] - values[0], v2 = values[2] - values[0];
     FRAME_PLANE plane;
     plane.a = (v1 * y2 - v2 * y1) * inverse_area;
     plane.b = (x1 * v2 - x2 * v1) * inverse_area;
-    plane.c = values[0] - plane.a * p[0].x - plane.b * p[0].y;
+    plane.c = values[0] - plane.a * p[0]->x - plane.b * p[0]->y;
     return plane;
 }
 #endif
@@ -825,6 +831,25 @@ inline void row_span(const FRAME_EDGE (&edges)[3], double py, int *first, int *l
 struct FRAME_TRIANGLE_PLANES {
     FRAME_PLANE depth, q, colour[4], s, t;
 };
+
+#if defined(__SSE2__)
+// Two planes in lanes, the first one's a, b and c in the low lane of each.
+struct FRAME_PLANE_LANES {
+    __m128d a, b, c;
+    FRAME_PLANE low() const { return {_mm_cvtsd_f64(a), _mm_cvtsd_f64(b), _mm_cvtsd_f64(c)}; }
+    FRAME_PLANE high() const
+    {
+        return {_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), _mm_cvtsd_f64(_mm_unpackhi_pd(b, b)),
+                _mm_cvtsd_f64(_mm_unpackhi_pd(c, c))};
+    }
+};
+
+// A triangle's planes as they are made, in pairs: (depth, q), (s, t),
+// (red, green), (blue, alpha).
+struct FRAME_TRIANGLE_LANES {
+    FRAME_PLANE_LANES zq, st, rg, ba;
+};
+#endif
 
 #if defined(__SSE2__)
 // The state nearly every fragment of a face is drawn in: a repeating
@@ -957,6 +982,58 @@ alignas(16) constexpr std::array<std::array<float, 4>, 257> FOUR_WHOLE_FLOATS = 
     return _mm_mul_ps(mixed, unit);
 }
 
+#if defined(KVRN_FRAME_WIDE_LANES)
+// Where AVX2 is, triangles are drawn by code built for it and the laned
+// fragments shaded by the wide loop: the same operations on the same
+// values, the two levels of a trilinear sample side by side in one
+// register.
+bool wide_lanes = processor_has_avx2();
+
+#define KVRN_FRAME_WIDE_STEP __attribute__((target("avx2"), always_inline)) inline
+
+// Two texels' bytes at low in the low half and two at high in the high.
+KVRN_FRAME_WIDE_STEP __m256i wide_texel_pairs(const uint8_t *low, const uint8_t *high)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(low))),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i *>(high)), 1);
+}
+
+KVRN_FRAME_WIDE_STEP __m256 wide_halves(__m128 low, __m128 high)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+}
+
+// Each half's pair of texels weighed along its line, as
+// bilinear_inside_lanes() weighs one.
+KVRN_FRAME_WIDE_STEP __m256 wide_along(__m256i texels, __m256i across)
+{
+    const __m256i pairs = _mm256_unpacklo_epi8(_mm256_unpacklo_epi8(texels, _mm256_srli_si256(texels, 4)),
+                                               _mm256_setzero_si256());
+    return _mm256_cvtepi32_ps(_mm256_madd_epi16(pairs, across));
+}
+
+// sample_repeating_trilinear_lanes() between two levels whose x + 1 and
+// y + 1 lie inside: both bilinear_inside_lanes() at once, the upper
+// level's in the low half, and their mix.
+KVRN_FRAME_WIDE_STEP __m128 sample_inside_levels_wide(const FRAME_LANE_LEVEL &upper, const FRAME_LANE_LEVEL &lower,
+                                                     const FRAME_LANE_CORNERS &c, int32_t code)
+{
+    const uint8_t *upper0 = upper.texels + static_cast<size_t>(c.at[1]) * upper.line + static_cast<size_t>(c.at[0]) * 4;
+    const uint8_t *lower0 = lower.texels + static_cast<size_t>(c.at[3]) * lower.line + static_cast<size_t>(c.at[2]) * 4;
+    const __m256i across = _mm256_inserti128_si256(_mm256_castsi128_si256(c.across[0]), c.across[1], 1);
+    const __m256 sums = _mm256_add_ps(
+        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0, lower0), across), wide_halves(c.up[0], c.up[1])),
+        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0 + upper.line, lower0 + lower.line), across),
+                      wide_halves(c.down[0], c.down[1])));
+    const int32_t f = code & 255;
+    const __m256 eights = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(sums), 8));
+    const __m256 weighed = _mm256_mul_ps(eights, wide_halves(_mm_load_ps(FOUR_WHOLE_FLOATS[256 - f].data()),
+                                                             _mm_load_ps(FOUR_WHOLE_FLOATS[f].data())));
+    return _mm_mul_ps(_mm_add_ps(_mm256_castps256_ps128(weighed), _mm256_extractf128_ps(weighed, 1)),
+                      _mm_set1_ps(BILINEAR_UNIT));
+}
+#endif
+
 // pack() of R, G, B, A lanes.
 inline uint32_t pack_lanes(__m128 c)
 {
@@ -1015,22 +1092,23 @@ public:
     {
     }
 
-    // The triangle's planes, once they are made, as lane pairs.
-    void set_planes(const FRAME_TRIANGLE_PLANES &planes)
+    // The triangle's planes, once they are made.
+    void set_planes(const FRAME_TRIANGLE_LANES &planes)
     {
-        auto lanes = [](const FRAME_PLANE &low, const FRAME_PLANE &high, __m128d *lane) {
-            lane[0] = _mm_set_pd(high.a, low.a);
-            lane[1] = _mm_set_pd(high.b, low.b);
-            lane[2] = _mm_set_pd(high.c, low.c);
+        auto lanes = [](const FRAME_PLANE_LANES &pair, __m128d *lane) {
+            lane[0] = pair.a;
+            lane[1] = pair.b;
+            lane[2] = pair.c;
         };
-        lanes(planes.depth, planes.q, zq_plane);
-        lanes(planes.s, planes.t, st_plane);
-        lanes(planes.colour[0], planes.colour[1], rg_plane);
-        lanes(planes.colour[2], planes.colour[3], ba_plane);
-        q_dx = _mm_set1_pd(planes.q.a);
-        q_dy = _mm_set1_pd(planes.q.b);
+        lanes(planes.zq, zq_plane);
+        lanes(planes.st, st_plane);
+        lanes(planes.rg, rg_plane);
+        lanes(planes.ba, ba_plane);
+        q_dx = _mm_unpackhi_pd(planes.zq.a, planes.zq.a);
+        q_dy = _mm_unpackhi_pd(planes.zq.b, planes.zq.b);
     }
-    void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    // Inlined into both builds of draw_screen_triangle().
+    [[gnu::always_inline]] inline void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
     void finish()
     {
         if (count > 0)
@@ -1040,13 +1118,28 @@ public:
 private:
     void shade()
     {
+#if defined(KVRN_FRAME_WIDE_LANES)
+        if (wide_lanes) {
+            if (target.blend)
+                shade_waiting_wide<true>();
+            else
+                shade_waiting_wide<false>();
+            count = 0;
+            return;
+        }
+#endif
         if (target.blend)
             shade_waiting<true>();
         else
             shade_waiting<false>();
         count = 0;
     }
+    // The waiting fragments' level codes, four at a time.
+    void level_codes(int32_t *codes, int last);
     template <bool BLEND> void shade_waiting();
+#if defined(KVRN_FRAME_WIDE_LANES)
+    template <bool BLEND> __attribute__((target("avx2"))) void shade_waiting_wide();
+#endif
 
     const FRAGMENT_TARGET target;
     const FRAME_TEXTURE *texture;   // is_modulated_trilinear()'s
@@ -1071,8 +1164,8 @@ private:
 // False, and nothing found, where an edge lies along a row or an edge is
 // not finite (a crossing could then be NaN); firsts and lasts hold a row
 // past top.
-bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top, int32_t *firsts,
-               int32_t *lasts)
+[[gnu::always_inline]] inline bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top,
+                                             int32_t *firsts, int32_t *lasts)
 {
     const FRAME_EDGE &e0 = edges[0], &e1 = edges[1], &e2 = edges[2];
     // x * 0 is 0 only for a finite x: a sum that overflows is refused too.
@@ -1120,7 +1213,7 @@ bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, in
     return true;
 }
 
-void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
+inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
 {
     const double py = y + 0.5;
     // The span's ends by the edges themselves, where rounding put a centre
@@ -1185,11 +1278,9 @@ void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first,
     }
 }
 
-template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
+void FRAME_LANE_SHADER::level_codes(int32_t *codes, int last)
 {
-    const int last = static_cast<int>(texture->levels.size()) - 1;
     // Four at a time; the last four filled out, their codes unused.
-    alignas(16) int32_t codes[FRAME_LANE_BATCH];
     for (size_t i = count; i % 4 != 0; ++i)
         footprints[i] = 0;
     for (size_t i = 0; i < count; i += 4)
@@ -1198,6 +1289,46 @@ template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
             if (k < count)
                 codes[k] = frame_level_code(footprints[k], last);
         }
+}
+
+#if defined(KVRN_FRAME_WIDE_LANES)
+// shade_waiting() with the two levels of a sample inside both taken at once.
+template <bool BLEND> __attribute__((target("avx2"))) void FRAME_LANE_SHADER::shade_waiting_wide()
+{
+    const int last = static_cast<int>(texture->levels.size()) - 1;
+    alignas(16) int32_t codes[FRAME_LANE_BATCH];
+    level_codes(codes, last);
+    for (size_t i = 0; i < count; ++i) {
+        const FRAME_LANE_FRAGMENT &fragment = waiting[i];
+        const int32_t code = codes[i];
+        const int low = code >> 8;
+        // Between two levels, each sample's square inside both (nearly
+        // every one): the wide way; else sample_repeating_trilinear_lanes().
+        bool wide = false;
+        __m128 sampled;
+        if (code >= 0 && low < last) {
+            const FRAME_LANE_CORNERS corners =
+                lane_corners(sides + 2 * low, last_texels + 2 * low, fragment.s, fragment.t);
+            wide = corners.inside;
+            if (wide)
+                sampled = sample_inside_levels_wide(lane_levels[low], lane_levels[low + 1], corners, code);
+        }
+        if (!wide)
+            sampled = sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last, fragment.s,
+                                                       fragment.t, code);
+        __m128 c = _mm_mul_ps(fragment.colour, sampled);
+        if constexpr (BLEND)
+            c = blend_over_lanes(c, target.colour[fragment.at]);
+        target.colour[fragment.at] = pack_lanes(c);
+    }
+}
+#endif
+
+template <bool BLEND> void FRAME_LANE_SHADER::shade_waiting()
+{
+    const int last = static_cast<int>(texture->levels.size()) - 1;
+    alignas(16) int32_t codes[FRAME_LANE_BATCH];
+    level_codes(codes, last);
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         __m128 c = _mm_mul_ps(fragment.colour,
@@ -1244,42 +1375,100 @@ inline bool is_left_out(const FRAME_STATE &s, double area)
 
 class FRAME_LANE_SHADER;
 
-// batch: where the caller gathers the fragments of a mesh drawn in the
-// laned state, shaded when it says; null to shade the triangle's own before
-// returning.
-void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c,
-                          FRAME_LANE_SHADER *batch)
+// What every triangle of one drawing is drawn with, read from the state
+// once: a mesh's thousands of small triangles would read it each.
+struct FRAME_TRIANGLE_DRAW {
+    FRAGMENT_TARGET target;
+    FRAME_BOX frame;   // scissored_frame()'s
+    bool modulated_trilinear = false;   // is_modulated_trilinear()'s
+    // Where the caller gathers the fragments of a mesh drawn in the laned
+    // state, shaded when it says; null to shade the triangle's own before
+    // returning.
+    FRAME_LANE_SHADER *batch = nullptr;
+    // Where the caller gathers the boxes drawn into, to add to the clears'
+    // before any clear; null to add each to theirs at once.
+    FRAME_BOX *drawn = nullptr;
+};
+
+FRAME_TRIANGLE_DRAW triangle_draw(FRAME_STATE &s, FRAME_LANE_SHADER *batch)
+{
+    FRAME_TRIANGLE_DRAW draw{fragment_target(s), scissored_frame(s)};
+#if defined(__SSE2__)
+    draw.modulated_trilinear = is_modulated_trilinear(s, draw.target);
+#endif
+    draw.batch = batch;
+    return draw;
+}
+
+// box narrowed to the pixels of the corners' bounding box: from the floor
+// of their least x and y to the ceiling of their greatest, and one more.
+inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX box)
+{
+#if defined(__SSE2__)
+    // Corners well inside an int's range, as a picture's all are: (x, y)
+    // in a lane pair, floors and ceilings from the truncations, as the
+    // library's give them there.
+    static_assert(offsetof(FRAME_SCREEN_VERTEX, y) == offsetof(FRAME_SCREEN_VERTEX, x) + sizeof(double));
+    const __m128d p0 = _mm_loadu_pd(&p[0]->x), p1 = _mm_loadu_pd(&p[1]->x), p2 = _mm_loadu_pd(&p[2]->x);
+    const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(1073741824.0);
+    const __m128d held = _mm_and_pd(_mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, p0), limit),
+                                               _mm_cmplt_pd(_mm_andnot_pd(sign, p1), limit)),
+                                    _mm_cmplt_pd(_mm_andnot_pd(sign, p2), limit));
+    if (_mm_movemask_pd(held) == 3) {
+        const __m128d low = _mm_min_pd(_mm_min_pd(p0, p1), p2), high = _mm_max_pd(_mm_max_pd(p0, p1), p2);
+        const __m128i low_truncated = _mm_cvttpd_epi32(low), high_truncated = _mm_cvttpd_epi32(high);
+        const __m128i above = _mm_castpd_si128(_mm_cmplt_pd(low, _mm_cvtepi32_pd(low_truncated)));
+        const __m128i below = _mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(high_truncated), high));
+        const __m128i floors = _mm_add_epi32(low_truncated, _mm_shuffle_epi32(above, _MM_SHUFFLE(2, 2, 2, 0)));
+        const __m128i ceilings = _mm_sub_epi32(high_truncated, _mm_shuffle_epi32(below, _MM_SHUFFLE(2, 2, 2, 0)));
+        box.left = std::max(box.left, _mm_cvtsi128_si32(floors));
+        box.bottom = std::max(box.bottom, _mm_cvtsi128_si32(_mm_shuffle_epi32(floors, _MM_SHUFFLE(1, 1, 1, 1))));
+        box.right = std::min(box.right, _mm_cvtsi128_si32(ceilings) + 1);
+        box.top = std::min(box.top, _mm_cvtsi128_si32(_mm_shuffle_epi32(ceilings, _MM_SHUFFLE(1, 1, 1, 1))) + 1);
+        return box;
+    }
+#endif
+    box.left = std::max(box.left, static_cast<int>(std::floor(std::min({p[0]->x, p[1]->x, p[2]->x}))));
+    box.right = std::min(box.right, static_cast<int>(std::ceil(std::max({p[0]->x, p[1]->x, p[2]->x}))) + 1);
+    box.bottom = std::max(box.bottom, static_cast<int>(std::floor(std::min({p[0]->y, p[1]->y, p[2]->y}))));
+    box.top = std::min(box.top, static_cast<int>(std::ceil(std::max({p[0]->y, p[1]->y, p[2]->y}))) + 1);
+    return box;
+}
+
+// draw_screen_triangle(), in both of its builds.
+[[gnu::always_inline]] inline void draw_screen_triangle_body(const FRAME_SCREEN_VERTEX &a,
+                                                             const FRAME_SCREEN_VERTEX &b,
+                                                             const FRAME_SCREEN_VERTEX &c, const FRAME_TRIANGLE_DRAW &draw)
 {
     FRAME_STATE &s = *state;
-    const FRAME_SCREEN_VERTEX p[3] = {a, b, c};
-    const double area = screen_area(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+    const FRAME_SCREEN_VERTEX *const p[3] = {&a, &b, &c};
+    const double area = screen_area(p[0]->x, p[0]->y, p[1]->x, p[1]->y, p[2]->x, p[2]->y);
     if (is_left_out(s, area))
         return;
-    auto [left, bottom, right, top] = scissored_frame(s);
-    left = std::max(left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
-    right = std::min(right, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) + 1);
-    bottom = std::max(bottom, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
-    top = std::min(top, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
+    const FRAME_BOX box = corner_box(p, draw.frame);
+    const auto [left, bottom, right, top] = box;
     if (left >= right || bottom >= top)
         return;
     // Every fragment lies in the box: the clears know where they fill.
-    const FRAME_BOX box = {left, bottom, right, top};
-    s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
-    s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
+    if (draw.drawn) {
+        *draw.drawn = box_union(*draw.drawn, box);
+    } else {
+        s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, box);
+        s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, box);
+    }
     const FRAME_TEXTURE *texture = s.primitive_texture;
-    const float texture_width = texture ? static_cast<float>(texture->levels[0].width) : 0;
-    const float texture_height = texture ? static_cast<float>(texture->levels[0].height) : 0;
-    // The edge of each corner's opposite side.
+    // The edge of each corner's opposite side, from the next corner to the
+    // one after it.
     const double sign = area > 0 ? 1 : -1;
-    FRAME_EDGE edges[3];
-    for (int i = 0; i < 3; ++i) {
-        const FRAME_SCREEN_VERTEX &from = p[(i + 1) % 3], &to = p[(i + 2) % 3];
-        FRAME_EDGE &e = edges[i];
+    const auto edge = [sign](const FRAME_SCREEN_VERTEX &from, const FRAME_SCREEN_VERTEX &to) {
+        FRAME_EDGE e;
         e.a = -(to.y - from.y) * sign;
         e.b = (to.x - from.x) * sign;
         e.c = -(e.a * from.x + e.b * from.y);
         e.inclusive = e.a > 0 || (e.a == 0 && e.b < 0);
-    }
+        return e;
+    };
+    const FRAME_EDGE edges[3] = {edge(*p[1], *p[2]), edge(*p[2], *p[0]), edge(*p[0], *p[1])};
     // Depth is linear over the screen; the attributes are, once divided by
     // w: each is its plane over the plane of 1 / w (perspective-correct).
     const double inverse_area = 1 / area;
@@ -1292,52 +1481,62 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     // Made at the first span: most of a face's triangles are small, and
     // many cover no pixel's centre.
     bool planes_made = false;
-    const bool repeating_trilinear = s.primitive_texture_repeats;
-    const FRAGMENT_TARGET target = fragment_target(s);
-    const GLint texture_env_mode = s.texture_env_mode;
+    const FRAGMENT_TARGET &target = draw.target;
 #if defined(__SSE2__)
-    const bool modulated_trilinear = is_modulated_trilinear(s, target);
+    const bool modulated_trilinear = draw.modulated_trilinear;
     FRAME_LANE_SHADER own_lanes(target, texture, s.primitive_sides.data(), s.primitive_last_texels.data(),
                                 s.primitive_levels.data());
-    FRAME_LANE_SHADER *const lanes = batch ? batch : &own_lanes;
+    FRAME_LANE_SHADER *const lanes = draw.batch ? draw.batch : &own_lanes;
     bool planes_set = false;
 #endif
     FRAME_TRIANGLE_PLANES planes;
+#if defined(__SSE2__)
+    FRAME_TRIANGLE_LANES plane_lanes;
+#endif
     FRAME_PLANE &depth = planes.depth, &q = planes.q, &s_plane = planes.s, &t_plane = planes.t;
     FRAME_PLANE *colour_planes = planes.colour;
     auto make_planes = [&] {
-        const std::array<float, 4> *colours[3] = {&vertex_colour(*p[0].vertex), &vertex_colour(*p[1].vertex),
-                                                   &vertex_colour(*p[2].vertex)};
+        const std::array<float, 4> *colours[3] = {&vertex_colour(*p[0]->vertex), &vertex_colour(*p[1]->vertex),
+                                                   &vertex_colour(*p[2]->vertex)};
 #if defined(__SSE2__)
         // Two planes to a pair of lanes, each as plane_through() makes it.
-        const __m128d x1 = _mm_set1_pd(p[1].x - p[0].x), y1 = _mm_set1_pd(p[1].y - p[0].y);
-        const __m128d x2 = _mm_set1_pd(p[2].x - p[0].x), y2 = _mm_set1_pd(p[2].y - p[0].y);
-        const __m128d by_area = _mm_set1_pd(inverse_area), x0 = _mm_set1_pd(p[0].x), y0 = _mm_set1_pd(p[0].y);
-        auto plane_pair = [&](auto low, auto high, FRAME_PLANE &low_plane, FRAME_PLANE &high_plane) {
+        const __m128d x1 = _mm_set1_pd(p[1]->x - p[0]->x), y1 = _mm_set1_pd(p[1]->y - p[0]->y);
+        const __m128d x2 = _mm_set1_pd(p[2]->x - p[0]->x), y2 = _mm_set1_pd(p[2]->y - p[0]->y);
+        const __m128d by_area = _mm_set1_pd(inverse_area), x0 = _mm_set1_pd(p[0]->x), y0 = _mm_set1_pd(p[0]->y);
+        auto plane_pair = [&](auto low, auto high) {
             const __m128d v0 = _mm_set_pd(high(0), low(0));
             const __m128d v1 = _mm_sub_pd(_mm_set_pd(high(1), low(1)), v0);
             const __m128d v2 = _mm_sub_pd(_mm_set_pd(high(2), low(2)), v0);
             const __m128d a = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(v1, y2), _mm_mul_pd(v2, y1)), by_area);
             const __m128d b = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(x1, v2), _mm_mul_pd(x2, v1)), by_area);
             const __m128d c = _mm_sub_pd(_mm_sub_pd(v0, _mm_mul_pd(a, x0)), _mm_mul_pd(b, y0));
-            low_plane = {_mm_cvtsd_f64(a), _mm_cvtsd_f64(b), _mm_cvtsd_f64(c)};
-            high_plane = {_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), _mm_cvtsd_f64(_mm_unpackhi_pd(b, b)),
-                          _mm_cvtsd_f64(_mm_unpackhi_pd(c, c))};
+            return FRAME_PLANE_LANES{a, b, c};
         };
-        plane_pair([&](int i) { return p[i].z; }, [&](int i) { return p[i].inverse_w; }, depth, q);
-        for (size_t k = 0; k < 4; k += 2)
-            plane_pair([&](int i) { return (*colours[i])[k] * p[i].inverse_w; },
-                       [&](int i) { return (*colours[i])[k + 1] * p[i].inverse_w; }, colour_planes[k],
-                       colour_planes[k + 1]);
-        plane_pair([&](int i) { return p[i].vertex->s * p[i].inverse_w; },
-                   [&](int i) { return p[i].vertex->t * p[i].inverse_w; }, s_plane, t_plane);
+        const FRAME_TRIANGLE_LANES &pairs = plane_lanes = {
+            plane_pair([&](int i) { return p[i]->z; }, [&](int i) { return p[i]->inverse_w; }),
+            plane_pair([&](int i) { return p[i]->vertex->s * p[i]->inverse_w; },
+                       [&](int i) { return p[i]->vertex->t * p[i]->inverse_w; }),
+            plane_pair([&](int i) { return (*colours[i])[0] * p[i]->inverse_w; },
+                       [&](int i) { return (*colours[i])[1] * p[i]->inverse_w; }),
+            plane_pair([&](int i) { return (*colours[i])[2] * p[i]->inverse_w; },
+                       [&](int i) { return (*colours[i])[3] * p[i]->inverse_w; })};
+        if (!modulated_trilinear) {
+            depth = pairs.zq.low();
+            q = pairs.zq.high();
+            s_plane = pairs.st.low();
+            t_plane = pairs.st.high();
+            colour_planes[0] = pairs.rg.low();
+            colour_planes[1] = pairs.rg.high();
+            colour_planes[2] = pairs.ba.low();
+            colour_planes[3] = pairs.ba.high();
+        }
 #else
-        depth = plane_of([&](int i) { return p[i].z; });
-        q = plane_of([&](int i) { return p[i].inverse_w; });
+        depth = plane_of([&](int i) { return p[i]->z; });
+        q = plane_of([&](int i) { return p[i]->inverse_w; });
         for (size_t k = 0; k < 4; ++k)
-            colour_planes[k] = plane_of([&](int i) { return (*colours[i])[k] * p[i].inverse_w; });
-        s_plane = plane_of([&](int i) { return p[i].vertex->s * p[i].inverse_w; });
-        t_plane = plane_of([&](int i) { return p[i].vertex->t * p[i].inverse_w; });
+            colour_planes[k] = plane_of([&](int i) { return (*colours[i])[k] * p[i]->inverse_w; });
+        s_plane = plane_of([&](int i) { return p[i]->vertex->s * p[i]->inverse_w; });
+        t_plane = plane_of([&](int i) { return p[i]->vertex->t * p[i]->inverse_w; });
 #endif
         planes_made = true;
     };
@@ -1345,6 +1544,9 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
     int32_t firsts[FACE_FRAME_HEIGHT + 1], lasts[FACE_FRAME_HEIGHT + 1];
     const bool rows_in_lanes = row_spans(edges, left, right, bottom, top, firsts, lasts);
 #endif
+    const bool repeating_trilinear = s.primitive_texture_repeats;
+    const GLint texture_env_mode = s.texture_env_mode;
+    float texture_width = 0, texture_height = 0;
     for (int y = bottom; y < top; ++y) {
         const double py = y + 0.5;
         // The row's span: the pixels whose centres every edge holds inside.
@@ -1358,12 +1560,17 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
             row_span(edges, py, &first, &last);
         if (first >= last)
             continue;
-        if (!planes_made)
+        if (!planes_made) {
             make_planes();
+            if (texture) {
+                texture_width = static_cast<float>(texture->levels[0].width);
+                texture_height = static_cast<float>(texture->levels[0].height);
+            }
+        }
 #if defined(__SSE2__)
         if (modulated_trilinear) {
             if (!planes_set) {
-                lanes->set_planes(planes);
+                lanes->set_planes(plane_lanes);
                 planes_set = true;
             }
             lanes->add_span(edges, y, first, last);
@@ -1433,9 +1640,39 @@ void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTE
         }
     }
 #if defined(__SSE2__)
-    if (modulated_trilinear && !batch)
+    if (modulated_trilinear && !draw.batch)
         own_lanes.finish();
 #endif
+}
+
+void draw_screen_triangle_narrow(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b,
+                                 const FRAME_SCREEN_VERTEX &c, const FRAME_TRIANGLE_DRAW &draw)
+{
+    draw_screen_triangle_body(a, b, c, draw);
+}
+
+#if defined(KVRN_FRAME_WIDE_LANES)
+// The same operations built for AVX2, whose three-operand forms need no
+// copies of the lanes they keep.
+__attribute__((target("avx2"))) void draw_screen_triangle_wide(const FRAME_SCREEN_VERTEX &a,
+                                                               const FRAME_SCREEN_VERTEX &b,
+                                                               const FRAME_SCREEN_VERTEX &c,
+                                                               const FRAME_TRIANGLE_DRAW &draw)
+{
+    draw_screen_triangle_body(a, b, c, draw);
+}
+#endif
+
+void draw_screen_triangle(const FRAME_SCREEN_VERTEX &a, const FRAME_SCREEN_VERTEX &b, const FRAME_SCREEN_VERTEX &c,
+                          const FRAME_TRIANGLE_DRAW &draw)
+{
+#if defined(KVRN_FRAME_WIDE_LANES)
+    if (wide_lanes) {
+        draw_screen_triangle_wide(a, b, c, draw);
+        return;
+    }
+#endif
+    draw_screen_triangle_narrow(a, b, c, draw);
 }
 
 void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VERTEX &c)
@@ -1443,7 +1680,7 @@ void draw_triangle(const FRAME_VERTEX &a, const FRAME_VERTEX &b, const FRAME_VER
     const FRAME_STATE &s = *state;
     FRAME_SCREEN_VERTEX p[3];
     if (to_screen(s, a, &p[0]) && to_screen(s, b, &p[1]) && to_screen(s, c, &p[2]))
-        draw_screen_triangle(p[0], p[1], p[2], nullptr);
+        draw_screen_triangle(p[0], p[1], p[2], triangle_draw(*state, nullptr));
 }
 
 // The corners of one polygon, pointing into the primitive's vertices.
@@ -1460,9 +1697,10 @@ void draw_polygon(const FRAME_VERTEX *const *polygon, size_t count)
         bool placed[4];
         for (size_t i = 0; i < count; ++i)
             placed[i] = to_screen(s, *polygon[i], &p[i]);
+        const FRAME_TRIANGLE_DRAW draw = triangle_draw(s, nullptr);
         for (size_t i = 1; i + 1 < count; ++i)
             if (placed[0] && placed[i] && placed[i + 1])
-                draw_screen_triangle(p[0], p[i], p[i + 1], nullptr);
+                draw_screen_triangle(p[0], p[i], p[i + 1], draw);
         return;
     }
     if (in_front) {
@@ -1883,6 +2121,11 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
     FRAME_LANE_SHADER *const batch = nullptr;
     const auto shade_batch = [] {};
 #endif
+    // No call comes between the polygons: the state they are drawn in is
+    // read once, and the box they draw into is the clears' at the end.
+    FRAME_TRIANGLE_DRAW draw = triangle_draw(s, batch);
+    FRAME_BOX drawn{};
+    draw.drawn = &drawn;
     if (shared && s.mesh_vertices.size() < mesh.vertex_count)
         s.mesh_vertices.resize(mesh.vertex_count);
     const uint64_t drawing = ++s.mesh_drawings;
@@ -1986,9 +2229,11 @@ void mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &mesh)
         }
         for (size_t c = 1; c + 1 < corners; ++c)
             if (on_screen[0] && on_screen[c] && on_screen[c + 1])
-                draw_screen_triangle(p[0], p[c], p[c + 1], batch);
+                draw_screen_triangle(p[0], p[c], p[c + 1], draw);
     }
     shade_batch();
+    s.colour_cleared.drawn = box_union(s.colour_cleared.drawn, drawn);
+    s.depth_cleared.drawn = box_union(s.depth_cleared.drawn, drawn);
     end();
 }
 
@@ -2220,6 +2465,17 @@ void software_gl_lend_texture(GLint level, GLsizei width, GLsizei height, const 
 {
     if (software_frame::state)
         software_frame::lend_texture(level, width, height, rgba);
+}
+
+bool software_gl_draw_wide(bool wide)
+{
+#if defined(KVRN_FRAME_WIDE_LANES)
+    software_frame::wide_lanes = wide && processor_has_avx2();
+    return software_frame::wide_lanes;
+#else
+    (void)wide;
+    return false;
+#endif
 }
 
 void software_gl_mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &polygons)

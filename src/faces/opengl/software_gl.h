@@ -10,6 +10,10 @@
 bool software_gl_open(FACE_GL_LOOKUP *lookup);
 // Lets go of the frame and the textures; safe with none made.
 void software_gl_close();
+// Whether triangles are drawn the wide way (built for AVX2), where the
+// processor has it, as they are from the start; both ways draw the same
+// bytes. Returns whether they now are.
+bool software_gl_draw_wide(bool wide);
 // face_gl.MeshPolygons of the frame.
 void software_gl_mesh_polygons(GLenum mode, const FACE_GL_POLYGONS &polygons);
 bool software_gl_is_open();

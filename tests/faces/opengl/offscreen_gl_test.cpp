@@ -18,6 +18,7 @@
 #include "faces/fg_image_copy.h"
 #include "faces/kit/kit_part.h"
 #include "faces/opengl/face_gl.h"
+#include "faces/opengl/software_gl.h"
 #include "faces/picture_files.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -514,14 +515,20 @@ TEST(OffscreenGl, TheSoftwareFramesUsualStateDrawsAsTheGeneralOne)
 {
     install_headless_platform();
     ASSERT_TRUE(fg_opengl_init_software());
-    for (const bool writes_depth : {true, false}) {
-        const std::vector<uint8_t> usual = draw_mipmapped_quads(GL_LEQUAL, writes_depth);
-        const std::vector<uint8_t> general = draw_mipmapped_quads(GL_LESS, writes_depth);
-        EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
-        const auto [drawn, differing] = drawn_and_differing(usual, general);
-        EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
-        EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn, writes_depth " << writes_depth;
+    // Drawn the wide way, where the processor has it, and the narrow way.
+    for (const bool wide : {true, false}) {
+        const bool drawn_wide = software_gl_draw_wide(wide);
+        for (const bool writes_depth : {true, false}) {
+            const std::vector<uint8_t> usual = draw_mipmapped_quads(GL_LEQUAL, writes_depth);
+            const std::vector<uint8_t> general = draw_mipmapped_quads(GL_LESS, writes_depth);
+            EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+            const auto [drawn, differing] = drawn_and_differing(usual, general);
+            EXPECT_GT(drawn, static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT / 4);
+            EXPECT_EQ(differing, 0u) << "of " << drawn << " pixels drawn, writes_depth " << writes_depth
+                                     << ", wide " << drawn_wide;
+        }
     }
+    software_gl_draw_wide(true);
     // A primitive keeps its texture's levels as they were at Begin: a
     // level given between Begin and End is refused, as GL refuses it.
     const uint8_t texel[4] = {1, 2, 3, 4};
