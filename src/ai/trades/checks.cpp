@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "ai/money/budget.h"
 #include "ai/money/payroll.h"
@@ -246,13 +247,56 @@ int32_t find_recent_draftee(const TRADE &trade)
     return 0;
 }
 
+namespace {
+
+// The side's tests before its money test; they only read.
+bool side_passes_first_tests(const TRADE &trade, int side, bool full)
+{
+    return trade_side_team(trade, side) && side_players_may_go(trade, side, full)
+           && side_offers_something(trade, side) && side_can_pay_cash(trade, side);
+}
+
+// What side_can_afford leaves besides its answer: the team's working list
+// holding its organisation, once the league judges money.
+void leave_list_as_money_test_does(const TRADE &trade, int side)
+{
+    TEAM *team = trade_side_team(trade, side);
+    if (team && judges_money(get_loaded_league(team->league_id)))
+        team->get_organization_roster();
+}
+
+} // namespace
+
 bool check_players(const TRADE &trade, bool full)
 {
-    for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
-        if (!trade_side_team(trade, side) || !side_players_may_go(trade, side, full))
-            return false;
-        if (!side_offers_something(trade, side) || !side_can_pay_cash(trade, side) || !side_can_afford(trade, side))
-            return false;
+    // The second side's money (the asked team's in a computer search) fails
+    // far more often than the first's, so it is tested first. Each money
+    // test refills its team's working list: the lists are left as testing
+    // the first side first leaves them (its list refilled whenever its test
+    // would have run, the second team's as it was when the first side's
+    // test would have ended the check).
+    if (!side_passes_first_tests(trade, 0, full))
+        return false;
+    if (!side_passes_first_tests(trade, 1, full)) {
+        leave_list_as_money_test_does(trade, 0);
+        return false;
+    }
+    PTRARRAY &second_list = trade_side_team(trade, 1)->players;
+    std::vector<void *> held;
+    held.reserve(static_cast<size_t>(second_list.count()));
+    for (int32_t i = 0; i < second_list.count(); ++i)
+        held.push_back(second_list.get(i));
+    if (!side_can_afford(trade, 1)) {
+        leave_list_as_money_test_does(trade, 0);
+        return false;
+    }
+    if (!side_can_afford(trade, 0)) {
+        const auto count = static_cast<int32_t>(held.size());
+        if (&second_list != &trade_side_team(trade, 0)->players && !second_list.holds_exactly(held.data(), count)) {
+            second_list.clear_elements();
+            second_list.add_all(held.data(), count);
+        }
+        return false;
     }
     return find_vetoing_player(trade) == 0 && find_recent_draftee(trade) == 0;
 }

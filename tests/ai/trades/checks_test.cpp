@@ -115,6 +115,49 @@ TEST_F(TradeChecks, MoneyReceivedNeedsNoBudgetAndSalaryTakenOnMust)
     EXPECT_EQ(after, 7);
 }
 
+// The second side's money is tested first; whichever side's money fails,
+// each team's working list is left as testing the first side first leaves
+// it: the first team's refilled with its organisation, the second team's
+// untouched when the first side fails.
+TEST_F(TradeChecks, EitherSidesMoneyFailsTheCheckAndTheWorkingListsStayInStep)
+{
+    PLAYER *cheap = signed_player(top, 2000000);
+    PLAYER *costly = signed_player(rival, 4000000);
+    struct CASE {
+        const char *name;
+        TEAM *taker;   // takes on the costlier player, without the budget for him
+        bool first_list_filled;
+        bool second_list_filled;
+    };
+    const CASE cases[] = {
+        {"the first side fails", top, true, false},
+        {"the second side fails", rival, true, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        top->finances.budget = c.taker == top ? 0 : 200000000;
+        rival->finances.budget = c.taker == rival ? 0 : 200000000;
+        if (c.taker == top) {
+            cheap->contract.salary[0] = 2000000;
+            costly->contract.salary[0] = 4000000;
+        } else {
+            cheap->contract.salary[0] = 4000000;
+            costly->contract.salary[0] = 2000000;
+        }
+        TRADE offer = trade;
+        offer.players[0][0] = cheap->player_id;
+        offer.players[1][0] = costly->player_id;
+        top->players.clear_elements();
+        rival->players.clear_elements();
+        EXPECT_FALSE(check_players(offer, false));
+        EXPECT_EQ(top->players.count() > 0, c.first_list_filled);
+        EXPECT_EQ(rival->players.count() > 0, c.second_list_filled);
+        // With the budget back, both pass.
+        c.taker->finances.budget = 200000000;
+        EXPECT_TRUE(check_players(offer, false));
+    }
+}
+
 TEST_F(TradeChecks, InjuriesBlockByLengthOnlyInTheFullCheck)
 {
     major->rules_financials = 0;
