@@ -167,6 +167,14 @@ struct KEPT_THROW_OVER {
     double factor = 0;
 };
 
+// The intentional walk's answer at a fresh count, kept with its situation
+// (no values of its own; its player the batter) and the pitcher.
+struct KEPT_WALK {
+    KEPT_SITUATION situation;
+    const PLAYER *pitcher = nullptr;
+    uint8_t wanted = 0;
+};
+
 // The best bat against one hand on a side's bench (no pitcher, not yet in
 // the game, not tired at its start) and its player, kept with the count of
 // the game roster it was found on; INT32_MIN and null where there is none.
@@ -416,6 +424,10 @@ public:
     // The throw-over's factors before the count, kept the same way: a plate
     // appearance's pitches mostly throw at the same runner.
     KEPT_THROW_OVER kept_throw_over;
+    // The intentional walk's answer at a fresh count, kept the same way: the
+    // pitching change's test asks it first, the pitching order again in the
+    // same step. A new game starts with none (the game is made afresh).
+    KEPT_WALK kept_walk;
     // The bench's best bat against each hand, per side, kept the same way:
     // an upper bound, as players only join a game played to its end
     // (manager_substitutions.cpp). Indexed [side][left-handed pitcher].

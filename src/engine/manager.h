@@ -73,6 +73,9 @@ const int32_t *team_strategy(const GAME *game, int side);
 PLAYER *following_batter(const GAME *game, int side);
 bool walk_test(const GAME *game, int slider);
 bool intentional_walk_wanted(const GAME *game);
+// intentional_walk_wanted at a fresh count, kept while the game is played to
+// its end for the pitching order's ask in the same situation.
+bool intentional_walk_wanted_keeping(GAME *game);
 bool pitch_around_wanted(const GAME *game);
 void decide_pitching_order(GAME *game);
 void decide_alignment(GAME *game);

@@ -951,6 +951,53 @@ bool intentional_walk_wanted(const GAME *game)
     return !game->runner[0] && (game->runner[1] || game->runner[2]) && walk_wanted_with_first_open(game);
 }
 
+namespace {
+
+// The walk's situation: no values of its own; its player the batter. The
+// count is not in it: the answer is kept and taken only at a fresh count.
+// The rest the walk reads (the next batter, the batting side's pitcher's
+// slot and pitchers used, the sides' sliders) moves within a half-inning of
+// a game played to its end only with the batter, a runner or the pitcher.
+[[gnu::always_inline]] inline KEPT_SITUATION walk_situation(const GAME *game)
+{
+    return situation_now(game, 0, game->batter);
+}
+
+// walk_wanted_with_first_open, kept: apart, as the ask it serves is.
+[[gnu::noinline]] bool keep_walk_wanted(GAME *game)
+{
+    KEPT_WALK &kept = game->kept_walk;
+    kept.situation = walk_situation(game);
+    kept.pitcher = game->pitcher;
+    kept.wanted = walk_wanted_with_first_open(game) ? 1 : 0;
+    return kept.wanted != 0;
+}
+
+// The pitching order's walk with first base open: at a fresh count the
+// answer the pitching change's test kept, where nothing it reads moved (a
+// pinch hitter or runner or a new pitcher in between moves it).
+[[gnu::always_inline]] inline bool walk_wanted_taking_kept(const GAME *game)
+{
+    if (!game->runner[1] && !game->runner[2])
+        return false;
+    if (game->balls == 0 && game->strikes == 0 && game->playing_to_the_end) {
+        const KEPT_WALK &kept = game->kept_walk;
+        if (kept.pitcher == game->pitcher && situation_unmoved(kept.situation, walk_situation(game)))
+            return kept.wanted != 0;
+    }
+    return walk_wanted_with_first_open(game);
+}
+
+}   // namespace
+
+bool intentional_walk_wanted_keeping(GAME *game)
+{
+    assert(game->balls == 0 && game->strikes == 0);
+    if (game->runner[0] || (!game->runner[1] && !game->runner[2]))
+        return false;
+    return game->playing_to_the_end ? keep_walk_wanted(game) : walk_wanted_with_first_open(game);
+}
+
 bool pitch_around_wanted(const GAME *game)
 {
     if (game->runner[0])
@@ -1063,7 +1110,7 @@ void throw_over(GAME *game)
     // Both the walk and the pitch around want first base open: with a
     // runner there, as on most of these pitches, neither is asked.
     if (!game->runner[0]) {
-        if (intentional_walk_wanted(game))
+        if (walk_wanted_taking_kept(game))
             game->pitching_order = PO_WALK_BATTER;
         else if (pitch_around_wanted(game))
             game->pitching_order = PO_PITCH_AROUND;

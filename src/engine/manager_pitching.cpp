@@ -485,7 +485,7 @@ bool pitching_change_wanted(GAME *game, int side)
     if (pitcher->injury_is_injured && !pitcher->injury_dtd_injury)
         return true;
     // Most pitches end here, in line; the rest is apart.
-    if (game->balls != 0 || game->strikes != 0 || intentional_walk_wanted(game))
+    if (game->balls != 0 || game->strikes != 0 || intentional_walk_wanted_keeping(game))
         return false;
     return pitching_change_wanted_at_first_pitch(game, side, pitcher);
 }

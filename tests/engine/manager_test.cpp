@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -194,6 +195,66 @@ TEST_F(Manager, TheWalkOffRuleWalksWhateverTheSliderAndMinusFiveLeavesOnlyIt)
     EXPECT_FALSE(intentional_walk_wanted(made.get()));
     decide_pitching_order(made.get());
     EXPECT_NE(made->pitching_order, PO_WALK_BATTER);
+}
+
+// The walk's answer kept at a fresh count by the pitching change's test is
+// taken by the pitching order only where nothing it reads moved in between.
+// The kept answer is turned over here, so that taking it shows, and every
+// move leaves the walk wanted afresh.
+TEST_F(Manager, AKeptWalkAnswerIsTakenOnlyWhileNothingItReadsMoves)
+{
+    const auto set_up = [&] {
+        set_inning(8);
+        set_score(2, 2);
+        PLAYER *batter = up(3);
+        batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 150;
+        PLAYER *next = hitter(4);
+        next->game_position = GP_FIRST_BASE;
+        next->values.offensive_value_vsl = next->values.offensive_value_vsr = 50;
+        made->runner[0] = made->runner[1] = nullptr;
+        put_on(2, 1);
+        made->runner[2]->running_ratings.speed = 100;   // too slow to throw to
+        made->outs = 1;
+        made->pitcher = fielding().position_player[GP_PITCHER];
+        set_slider(fielding(), SS_INTENTIONAL_WALK, 0);
+        set_slider(fielding(), SS_PITCH_AROUND, -5);
+        made->playing_to_the_end = 1;
+    };
+    struct CASE {
+        const char *what;
+        std::function<void()> move;
+        bool kept_taken;
+    };
+    const CASE cases[] = {
+        {"nothing", [] {}, true},
+        {"a pinch hitter",
+         [&] {
+             made->batter = roster(batting(), FIRST_RESERVE);
+             made->batter->values.offensive_value_vsl = made->batter->values.offensive_value_vsr = 150;
+         },
+         false},
+        {"a new pitcher", [&] { made->pitcher = roster(fielding(), FIRST_RESERVE + 1); }, false},
+        {"a pinch runner", [&] { made->runner[2] = roster(batting(), FIRST_RESERVE + 2); }, false},
+        {"a run", [&] { set_score(3, 2); }, false},
+        {"an inning", [&] { set_inning(9); }, false},
+        {"an out fewer", [&] { made->outs = 0; }, false},
+        {"a ball", [&] { made->balls = 1; }, false},
+        {"the end of playing on", [&] { made->playing_to_the_end = 0; }, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        set_up();
+        ASSERT_TRUE(intentional_walk_wanted(made.get()));
+        EXPECT_TRUE(intentional_walk_wanted_keeping(made.get()));
+        made->kept_walk.wanted ^= 1;
+        c.move();
+        ASSERT_TRUE(intentional_walk_wanted(made.get()));
+        const uint32_t state = get_game_random_state();
+        decide_pitching_order(made.get());
+        EXPECT_EQ(get_game_random_state(), state);
+        EXPECT_EQ(made->pitching_order == PO_WALK_BATTER, !c.kept_taken);
+    }
+    made->playing_to_the_end = 0;
 }
 
 // With first base taken the fielding side neither walks the batter nor
