@@ -33,7 +33,10 @@ struct KEPT_TEAM_LINKS {
     VOND_STRING level_and_link;        // "Triple A <a href=...>Name</a>"
     VOND_STRING level_and_news_link;   // "Triple A <Name:team#id>"
 };
-constexpr size_t KEPT_TEAM_LINK_ROOMS = 64;   // by team id: an organisation's teams and the rest
+// By team id, a room for each team of a world of every minor league (some
+// 250): with fewer, the teams of one organisation took each other's rooms
+// and most move lines made their links again.
+constexpr size_t KEPT_TEAM_LINK_ROOMS = 256;
 
 const KEPT_TEAM_LINKS &team_links(const TEAM &team)
 {
