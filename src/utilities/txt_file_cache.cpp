@@ -225,7 +225,7 @@ bool get_txt_file_name(int32_t file_type, int32_t owner_id, int32_t number,
     return true;
 }
 
-void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, const CALENDAR_DATE *date,
+void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, std::string_view date_text,
                                const char *text)
 {
     if (!text || !text[0]) {
@@ -234,10 +234,9 @@ void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, const CALENDAR_DATE 
         reset();
         return;
     }
-    // The date is built first: a year of more than four digits (or a
-    // negative one) must not write past a buffer sized for eight.
-    char date_text[24] = "";
-    const int date_length = date ? date_digits(*date, date_text, sizeof date_text) : 0;
+    // A date of more than eight digits (a year of five, or a negative one)
+    // takes its room in the line.
+    const auto date_length = static_cast<int32_t>(date_text.size());
     const size_t text_length = std::strlen(text);
     const size_t wider_date = static_cast<size_t>(std::max(0, date_length - DATE_DIGITS));
     if (text_length > static_cast<size_t>(std::numeric_limits<int32_t>::max()) - LINE_OVERHEAD
@@ -265,7 +264,7 @@ void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, const CALENDAR_DATE 
     written = false;
     empty = false;
     char *end = line_buffer.get();
-    std::memcpy(end, date_text, static_cast<size_t>(date_length));
+    std::memcpy(end, date_text.data(), date_text.size());
     end += date_length;
     *end++ = '\t';
     std::memcpy(end, text, text_length);
@@ -340,8 +339,21 @@ void TXT_FILE_CACHE::add_line_to_txt_file(const char *text, int32_t file_type, i
         return;
     }
     next_free = std::max(next_free, 0);
-    items[next_free].init(file_type, owner_id, date, text);
+    items[next_free].init(file_type, owner_id, date ? date_digits_of(*date) : std::string_view(), text);
     ++next_free;
+}
+
+std::string_view TXT_FILE_CACHE::date_digits_of(const CALENDAR_DATE &date)
+{
+    KEPT_DATE_DIGITS &kept = kept_date;
+    if (!kept.is_made || kept.year != date.year || kept.month != date.month || kept.day != date.day) {
+        kept.length = date_digits(date, kept.digits, sizeof kept.digits);
+        kept.year = date.year;
+        kept.month = date.month;
+        kept.day = date.day;
+        kept.is_made = true;
+    }
+    return {kept.digits, static_cast<size_t>(kept.length)};
 }
 
 bool TXT_FILE_CACHE::has_unknown_type() const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CALENDAR_DATE;
 class FOLDER;
@@ -53,10 +54,10 @@ bool get_txt_file_name(int32_t file_type, int32_t owner_id, int32_t number,
 
 // One buffered line.
 struct TXT_FILE_CACHE_ITEM {
-    // Builds the line: the date ("%hd" year, two-digit month and day) or
-    // nothing, a TAB, the text and "\n". The buffer only grows. An empty or
-    // null text marks the item type 15, empty.
-    void init(int32_t type, int32_t owner, const CALENDAR_DATE *date, const char *text);
+    // Builds the line: the date's digits (as the cache writes them, empty
+    // without a date), a TAB, the text and "\n". The buffer only grows. An
+    // empty or null text marks the item type 15, empty.
+    void init(int32_t type, int32_t owner, std::string_view date_text, const char *text);
     // Forgets the line, keeping the buffer.
     void reset();
 
@@ -103,8 +104,21 @@ private:
     void write_group(const int32_t *lines, const int32_t *lines_end, FLUSH_FOLDERS &folders);
     void reset_items();
 
+    // The digits of the last line's date ("%hd" year, two-digit month and
+    // day), with the date they were made of: a day's lines all carry one.
+    struct KEPT_DATE_DIGITS {
+        bool is_made = false;
+        int32_t year = 0;
+        int32_t month = 0;
+        int32_t day = 0;
+        int32_t length = 0;
+        char digits[24] = "";
+    };
+    std::string_view date_digits_of(const CALENDAR_DATE &date);
+
     int32_t item_capacity = 0;
     int32_t next_free = -1;
+    KEPT_DATE_DIGITS kept_date;
     std::unique_ptr<TXT_FILE_CACHE_ITEM[]> items;
     std::string group_text;   // one file's lines of a flush, its room kept
 };

@@ -294,6 +294,9 @@ TEST_F(TxtFileCacheTest, EachDateLeadsItsLineAsYearMonthAndDayDigits)
         {9999, 10, 9, "99991009\tx\n"},   {999, 1, 1, "9990101\tx\n"},     {10000, 7, 4, "100000704\tx\n"},
         {1901, 0, 0, "19010000\tx\n"},    {0, 0, 0, "00000\tx\n"},         {-5, 3, 2, "-50302\tx\n"},
         {1901, 100, 5, "190110005\tx\n"}, {1901, 4, -1, "190104-1\tx\n"},  {32767, 127, 127, "32767127127\tx\n"},
+        // The digits are kept from one line to the next: each field moves alone.
+        {1901, 4, 5, "19010405\tx\n"},    {1901, 4, 5, "19010405\tx\n"},  {1901, 4, 6, "19010406\tx\n"},
+        {1901, 5, 6, "19010506\tx\n"},    {1902, 5, 6, "19020506\tx\n"},
     };
     TXT_FILE_CACHE cache(static_cast<int32_t>(std::size(cases)));
     std::string expected;

@@ -33,7 +33,10 @@ struct KEPT_TEAM_LINKS {
     VOND_STRING level_and_link;        // "Triple A <a href=...>Name</a>"
     VOND_STRING level_and_news_link;   // "Triple A <Name:team#id>"
 };
-constexpr size_t KEPT_TEAM_LINK_ROOMS = 64;   // by team id: an organisation's teams and the rest
+// By team id, a room for each team of a world of every minor league (some
+// 250): with 64, the teams of one organisation took each other's rooms and
+// about a quarter of the move lines made their links again.
+constexpr size_t KEPT_TEAM_LINK_ROOMS = 256;
 
 const KEPT_TEAM_LINKS &team_links(const TEAM &team)
 {
@@ -88,14 +91,18 @@ VOND_STRING mail_label(const PLAYER &player)
     return label;
 }
 
-VOND_STRING mail_line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
+// The mail line put together in a room kept per thread and appended to the
+// day's text at once: no heap block of its own for each line of every move.
+void append_mail_line(VOND_STRING *day_text, const char *word, const VOND_STRING &label, const char *link_word,
+                      const TEAM &team)
 {
-    VOND_STRING text(word, MOVE_LINE_ROOM);
-    text.append(label);
-    text.append(link_word);
-    text.append(team_links(team).level_and_news_link);
-    text.append(".\n");
-    return text;
+    thread_local std::string line;
+    line.assign(word);
+    line.append(label.c_str());
+    line.append(link_word);
+    line.append(team_links(team).level_and_news_link.c_str());
+    line.append(".\n");
+    day_text->append(line.c_str());
 }
 
 // Back to his own team when the target has no room for him.
@@ -134,12 +141,12 @@ void TEAM::transfer_within_organization(PLAYER *player, int32_t from_team_id, in
         to->add_transaction_line(received.c_str(), true, true);
     }
     const VOND_STRING mail = mail_label(*player);
-    to->players_received_text.append(mail_line("Received ", mail, " from ", *from));
-    from->players_lost_text.append(mail_line("Lost ", mail, " to ", *to));
+    append_mail_line(&to->players_received_text, "Received ", mail, " from ", *from);
+    append_mail_line(&from->players_lost_text, "Lost ", mail, " to ", *to);
     if (from->parent_team_id != 0 && from->parent_team_id == to->parent_team_id)
         if (TEAM *parent = find_roster_team(from->parent_team_id)) {
             const char *word = from->level < to->level ? "Demoted " : from->level > to->level ? "Promoted " : "Sent ";
-            VOND_STRING text(word);
+            VOND_STRING text(word, MOVE_LINE_ROOM);
             text.append(label);
             text.append(" from ");
             text.append(team_links(*from).level_and_link);

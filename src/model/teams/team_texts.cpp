@@ -56,7 +56,10 @@ struct KEPT_ANCHOR {
     std::string nickname;
     std::string anchor;
 };
-constexpr size_t KEPT_ANCHORS = 64;   // by team id: a day's moves come from many teams
+// By team id, a room for each team of a world of every minor league (some
+// 250): a day's moves come from teams all over it, and with fewer rooms a
+// fifth of the lines made their anchor again.
+constexpr size_t KEPT_ANCHORS = 256;
 
 const std::string &nicknamed_anchor(const TEAM &team)
 {
