@@ -20,5 +20,5 @@ bool PLAYER_LEAGUE_LEADER::get_from_data_device(DATA_DEVICE *device)
 
 bool PLAYER_LEAGUE_LEADER::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }

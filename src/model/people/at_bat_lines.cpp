@@ -35,7 +35,7 @@ bool SHORT_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 
 bool SHORT_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
@@ -50,7 +50,7 @@ bool INDIVIDUAL_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 
 bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 void *SHORT_BATTING_STATS::operator new(std::size_t size)

@@ -89,7 +89,7 @@ bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::BASIC_BATTING_LINE);
-    return put_stored_fields(device, [&](auto &write) { return move_counters(write, version) && write(vorp); });
+    return put_plain_stored_fields(device, [&](auto &write) { return move_counters(write, version) && write(vorp); });
 }
 
 template <typename MOVE> bool BATTING_STATS::move_fields(MOVE &move)

@@ -78,7 +78,7 @@ bool BASIC_PITCHING_STATS::get_from_data_device(DATA_DEVICE *device)
 bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::BASIC_PITCHING_LINE);
-    return put_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
+    return put_plain_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
 }
 
 template <typename MOVE> bool PITCHING_STATS::move_fields(MOVE &move)

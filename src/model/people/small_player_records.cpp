@@ -19,7 +19,7 @@ bool PLAYER_AWARD::get_from_data_device(DATA_DEVICE *device)
 
 bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool PLAYER_STREAK::move_fields(MOVE &move)
@@ -69,7 +69,7 @@ bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE *device)
 
 bool REAL_FIELDING_RATINGS::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool DRAFT_SIGNING_OFFER::move_fields(MOVE &move)

@@ -95,6 +95,26 @@ struct FIXED_RECORD {
 };
 constexpr int32_t FIXED_RECORD_BYTES = 43;
 
+// Plain values only, for put_plain_stored_fields: every width, reserved
+// bytes and a block, 37 bytes.
+struct PLAIN_RECORD {
+    int8_t a = -3;
+    uint8_t b = 0xB1;
+    int16_t c = -0x1234;
+    uint16_t d = 0xC2D3;
+    int32_t e = -0x12345678;
+    uint32_t f = 0xE4F5A6B7u;
+    double g = -1234.5625;
+    int32_t block[3] = {0x01020304, -5, 0x7F6E5D4C};
+
+    template <typename MOVE> bool move_fields(MOVE &move)
+    {
+        return move(a) && move(b) && move.reserved(2) && move(c) && move(d) && move(e) && move.reserved(1)
+            && move(f) && move.int32_block(block, 3) && move(g);
+    }
+};
+constexpr int32_t PLAIN_RECORD_BYTES = 37;
+
 // Lends the first room bytes of its source as its read window; its own read
 // takes the position back, gives what was asked and lends the next room
 // bytes.
@@ -179,6 +199,36 @@ TEST(StoredFields, ASpanOfLentBytesWritesWhatTheFieldWriterWrites)
                         EXPECT_EQ(got.bytes.size(), static_cast<size_t>(record.stored_bytes()));
                     }
                 }
+}
+
+// A plain list counted and written without a test of the room each when
+// the lent bytes hold it, or through the span writer when they do not: at
+// every room from none to more than the record, in both byte orders, with
+// the device refusing or not, the field writer's bytes, result and failed
+// flag; and a put after it goes on where the record ended.
+TEST(StoredFields, APlainListWritesWhatTheFieldWriterWrites)
+{
+    for (bool swapped : {false, true})
+        for (bool refuse : {false, true})
+            for (int32_t room = 0; room <= PLAIN_RECORD_BYTES + 5; ++room) {
+                SCOPED_TRACE(testing::Message() << "room " << room << (swapped ? " swapped" : "")
+                                                << (refuse ? " refused" : ""));
+                PLAIN_RECORD record;
+                const SPAN_CASE_RESULT expected = write_with(room, swapped, refuse, [&](DATA_DEVICE &device) {
+                    STORED_FIELD_WRITER write(&device);
+                    return record.move_fields(write) && device.put_int32(0x04030201);
+                });
+                const SPAN_CASE_RESULT got = write_with(room, swapped, refuse, [&](DATA_DEVICE &device) {
+                    return put_plain_stored_fields(&device, [&](auto &move) { return record.move_fields(move); })
+                        && device.put_int32(0x04030201);
+                });
+                EXPECT_EQ(got.ok, expected.ok);
+                EXPECT_EQ(got.failed, expected.failed);
+                EXPECT_EQ(got.bytes, expected.bytes);
+                if (!refuse) {
+                    EXPECT_EQ(got.bytes.size(), static_cast<size_t>(PLAIN_RECORD_BYTES + 4));
+                }
+            }
 }
 
 // A span handed back leaves the device where the last value ended: the next
