@@ -30,7 +30,7 @@ template <typename MOVE> bool SHORT_BATTING_STATS::move_fields(MOVE &move)
 
 bool SHORT_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool SHORT_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
@@ -45,7 +45,7 @@ template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
 
 bool INDIVIDUAL_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)

@@ -72,7 +72,7 @@ bool BASIC_PITCHING_STATS::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::BASIC_PITCHING_LINE, device, &version))
         return false;
-    return get_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
+    return get_plain_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
 }
 
 bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE *device)

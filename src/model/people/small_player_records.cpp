@@ -14,7 +14,7 @@ template <typename MOVE> bool PLAYER_AWARD::move_fields(MOVE &move)
 
 bool PLAYER_AWARD::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE *device)
@@ -64,7 +64,7 @@ template <typename MOVE> bool REAL_FIELDING_RATINGS::move_fields(MOVE &move)
 
 bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool REAL_FIELDING_RATINGS::put_to_data_device(DATA_DEVICE *device)

@@ -309,3 +309,61 @@ TEST(StoredFields, ASpanOfLentBytesReadsWhatTheFieldReaderReads)
         }
     }
 }
+
+// Every length of a plain record's bytes from none to all, each with the
+// room lent from none to all of it, in both byte orders: read counted and
+// taken without a test each when the lent bytes hold it, or through the span
+// reader when not, it gives each field, the result and the failed flag the
+// field reader gives.
+TEST(StoredFields, APlainListReadsWhatTheFieldReaderReads)
+{
+    const auto bytes_of = [](PLAIN_RECORD &record, bool swapped) {
+        LENDING_DEVICE out(0, false);
+        out.swap_bytes = swapped;
+        STORED_FIELD_WRITER write(&out);
+        EXPECT_TRUE(record.move_fields(write));
+        return out.contents();
+    };
+    const auto blank = [] {
+        PLAIN_RECORD record;
+        record.a = 0;
+        record.b = 0;
+        record.c = 0;
+        record.d = 0;
+        record.e = 0;
+        record.f = 0;
+        record.g = 0;
+        std::fill(std::begin(record.block), std::end(record.block), 0);
+        return record;
+    };
+    for (bool swapped : {false, true}) {
+        PLAIN_RECORD written;
+        const SPAN_BYTES stored = bytes_of(written, swapped);
+        ASSERT_EQ(stored.size(), static_cast<size_t>(PLAIN_RECORD_BYTES));
+        for (int32_t length = 0; length <= PLAIN_RECORD_BYTES; ++length) {
+            for (int32_t room = 0; room <= length; ++room) {
+                SCOPED_TRACE(testing::Message() << "length " << length << " room " << room
+                                                << (swapped ? " swapped" : ""));
+                const SPAN_BYTES source(stored.begin(), stored.begin() + length);
+                LENDING_SOURCE field_source(source, room);
+                field_source.swap_bytes = swapped;
+                field_source.failed = true;   // a get that lands clears it
+                PLAIN_RECORD by_field = blank();
+                STORED_FIELD_READER read(&field_source);
+                const bool field_ok = by_field.move_fields(read);
+
+                LENDING_SOURCE plain_source(source, room);
+                plain_source.swap_bytes = swapped;
+                plain_source.failed = true;
+                PLAIN_RECORD by_plain = blank();
+                const bool plain_ok =
+                    get_plain_stored_fields(&plain_source, [&](auto &move) { return by_plain.move_fields(move); });
+
+                EXPECT_EQ(plain_ok, field_ok);
+                EXPECT_EQ(plain_ok, length == PLAIN_RECORD_BYTES);
+                EXPECT_EQ(plain_source.failed, field_source.failed);
+                EXPECT_EQ(bytes_of(by_plain, false), bytes_of(by_field, false));
+            }
+        }
+    }
+}
