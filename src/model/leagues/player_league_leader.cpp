@@ -15,10 +15,10 @@ template <typename MOVE> bool PLAYER_LEAGUE_LEADER::move_fields(MOVE &move)
 
 bool PLAYER_LEAGUE_LEADER::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool PLAYER_LEAGUE_LEADER::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }

@@ -30,12 +30,12 @@ template <typename MOVE> bool SHORT_BATTING_STATS::move_fields(MOVE &move)
 
 bool SHORT_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool SHORT_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
@@ -45,12 +45,12 @@ template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
 
 bool INDIVIDUAL_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 void *SHORT_BATTING_STATS::operator new(std::size_t size)

@@ -77,19 +77,17 @@ bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::BASIC_BATTING_LINE, device, &version))
         return false;
-    return get_stored_fields(device, [&](auto &read) {
-        if (!move_counters(read, version))
-            return false;
-        if (pa == 0)
-            pa = static_cast<int16_t>(ab + bb + hp + sh + sf + ci);
-        return read(vorp);
-    });
+    if (!get_plain_stored_fields(device, [&](auto &read) { return move_counters(read, version) && read(vorp); }))
+        return false;
+    if (pa == 0)
+        pa = static_cast<int16_t>(ab + bb + hp + sh + sf + ci);
+    return true;
 }
 
 bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::BASIC_BATTING_LINE);
-    return put_stored_fields(device, [&](auto &write) { return move_counters(write, version) && write(vorp); });
+    return put_plain_stored_fields(device, [&](auto &write) { return move_counters(write, version) && write(vorp); });
 }
 
 template <typename MOVE> bool BATTING_STATS::move_fields(MOVE &move)

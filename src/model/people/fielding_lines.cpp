@@ -49,13 +49,13 @@ bool BASIC_FIELDING_STATS::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::FIELDING_LINE, device, &version))
         return false;
-    return get_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
+    return get_plain_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
 }
 
 bool BASIC_FIELDING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::FIELDING_LINE);
-    return put_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
+    return put_plain_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
 }
 
 template <typename MOVE> bool FIELDING_STATS::move_fields(MOVE &move, int version)

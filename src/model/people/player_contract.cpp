@@ -67,7 +67,7 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE *device)
     if (!get_readable_record_version(RECORD_KIND::CONTRACT, device, &version))
         return false;
     drop_unstored_terms();
-    const bool ok = get_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
+    const bool ok = get_plain_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
     repair_years();
     return ok;
 }
@@ -75,7 +75,7 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE *device)
 bool PLAYER_CONTRACT::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::CONTRACT);
-    return put_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
+    return put_plain_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
 }
 
 // More than ten years cannot be: the contract runs as long as its salaries.

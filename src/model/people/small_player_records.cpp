@@ -14,12 +14,12 @@ template <typename MOVE> bool PLAYER_AWARD::move_fields(MOVE &move)
 
 bool PLAYER_AWARD::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool PLAYER_STREAK::move_fields(MOVE &move)
@@ -64,12 +64,12 @@ template <typename MOVE> bool REAL_FIELDING_RATINGS::move_fields(MOVE &move)
 
 bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE *device)
 {
-    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
+    return get_plain_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool REAL_FIELDING_RATINGS::put_to_data_device(DATA_DEVICE *device)
 {
-    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
+    return put_plain_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool DRAFT_SIGNING_OFFER::move_fields(MOVE &move)

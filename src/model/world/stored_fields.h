@@ -171,6 +171,10 @@ public:
         taken_at = at;
     }
 
+    // write_fields(room) with a STORED_ROOM_WRITER from the cursor on, when
+    // the lent bytes hold byte_count more; false (nothing written) when not.
+    template <typename WRITE_FIELDS> bool put_in_room(int64_t byte_count, WRITE_FIELDS &write_fields, bool *written);
+
 private:
     void take()
     {
@@ -254,6 +258,10 @@ public:
         taken_at = at;
     }
 
+    // read_fields(room) with a STORED_ROOM_READER from the cursor on, when
+    // the lent bytes hold byte_count more; false (nothing read) when not.
+    template <typename READ_FIELDS> bool get_in_room(int64_t byte_count, READ_FIELDS &read_fields, bool *got);
+
 private:
     void take()
     {
@@ -298,6 +306,172 @@ template <typename WRITE_FIELDS> [[gnu::flatten]] bool put_stored_fields(DATA_DE
 {
     STORED_SPAN_WRITER span(device);
     const bool written = write_fields(span);
+    span.give_back();
+    return written;
+}
+
+// The bytes a list of plain values (no nested record, no write of the
+// device's own) takes in the stored form: its moves only count. Inlined, a
+// list's count folds to a constant, or to one per version.
+class STORED_SIZE_COUNTER {
+public:
+    int64_t bytes = 0;
+
+    [[gnu::always_inline]] bool operator()(int8_t &) { return count(1); }
+    [[gnu::always_inline]] bool operator()(uint8_t &) { return count(1); }
+    [[gnu::always_inline]] bool operator()(int16_t &) { return count(2); }
+    [[gnu::always_inline]] bool operator()(uint16_t &) { return count(2); }
+    [[gnu::always_inline]] bool operator()(int32_t &) { return count(4); }
+    [[gnu::always_inline]] bool operator()(uint32_t &) { return count(4); }
+    [[gnu::always_inline]] bool operator()(double &) { return count(8); }
+    bool int32_block(int32_t *, int32_t count_of_values) { return count(int64_t{count_of_values} * 4); }
+    bool reserved(int32_t byte_count) { return count(byte_count); }
+
+private:
+    [[gnu::always_inline]] bool count(int64_t width)
+    {
+        bytes += width;
+        return true;
+    }
+};
+
+// The span writer's values copied with no test of the room left, for a
+// list of plain values whose counted bytes the lent bytes were found to
+// hold (STORED_SPAN_WRITER::put_in_room): the same bytes. Lent bytes mean
+// no swap, so a block is its bytes as they are.
+class STORED_ROOM_WRITER {
+public:
+    explicit STORED_ROOM_WRITER(uint8_t *at) : at(at) {}
+    STORED_ROOM_WRITER(const STORED_ROOM_WRITER &) = delete;
+    STORED_ROOM_WRITER &operator=(const STORED_ROOM_WRITER &) = delete;
+
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return put(value); }
+
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        std::memcpy(at, values, static_cast<size_t>(count) * 4);
+        at += static_cast<size_t>(count) * 4;
+        return true;
+    }
+
+    bool reserved(int32_t byte_count)
+    {
+        std::memset(at, 0, static_cast<size_t>(byte_count));
+        at += byte_count;
+        return true;
+    }
+
+    uint8_t *at;
+
+private:
+    template <typename VALUE> [[gnu::always_inline]] bool put(const VALUE &value)
+    {
+        std::memcpy(at, &value, sizeof(VALUE));
+        at += sizeof(VALUE);
+        return true;
+    }
+};
+
+template <typename WRITE_FIELDS>
+bool STORED_SPAN_WRITER::put_in_room(int64_t byte_count, WRITE_FIELDS &write_fields, bool *written)
+{
+    if (end - at < byte_count)
+        return false;
+    STORED_ROOM_WRITER room(at);
+    *written = write_fields(room);
+    at = room.at;
+    return true;
+}
+
+// The span reader's values taken with no test of the bytes left, for a
+// list of plain values whose counted bytes the lent bytes were found to
+// hold (STORED_SPAN_READER::get_in_room): the same values. Lent bytes mean
+// no swap, so a block is its bytes as they are.
+class STORED_ROOM_READER {
+public:
+    explicit STORED_ROOM_READER(const uint8_t *at) : at(at) {}
+    STORED_ROOM_READER(const STORED_ROOM_READER &) = delete;
+    STORED_ROOM_READER &operator=(const STORED_ROOM_READER &) = delete;
+
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return get(value); }
+
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        std::memcpy(values, at, static_cast<size_t>(count) * 4);
+        at += static_cast<size_t>(count) * 4;
+        return true;
+    }
+
+    bool reserved(int32_t byte_count)
+    {
+        at += byte_count;
+        return true;
+    }
+
+    const uint8_t *at;
+
+private:
+    template <typename VALUE> [[gnu::always_inline]] bool get(VALUE &value)
+    {
+        std::memcpy(&value, at, sizeof(VALUE));
+        at += sizeof(VALUE);
+        return true;
+    }
+};
+
+template <typename READ_FIELDS>
+bool STORED_SPAN_READER::get_in_room(int64_t byte_count, READ_FIELDS &read_fields, bool *got)
+{
+    if (end - at < byte_count)
+        return false;
+    STORED_ROOM_READER room(at);
+    *got = read_fields(room);
+    at = room.at;
+    return true;
+}
+
+// get_stored_fields for a record whose list holds plain values only and
+// whose reading does nothing but read them (the list is walked once more,
+// to count its bytes): when the lent bytes hold it whole its values are
+// taken without a test of the bytes left each. The values, results and
+// failed flag are get_stored_fields's.
+template <typename READ_FIELDS> [[gnu::flatten]] bool get_plain_stored_fields(DATA_DEVICE *device, READ_FIELDS read_fields)
+{
+    STORED_SIZE_COUNTER size;
+    read_fields(size);
+    STORED_SPAN_READER span(device);
+    bool got = false;
+    if (!span.get_in_room(size.bytes, read_fields, &got))
+        got = read_fields(span);
+    span.give_back();
+    return got;
+}
+
+// put_stored_fields for a record whose list holds plain values only (a
+// nested record or a write of the device's own does not compile here): the
+// list is counted first, and when the lent bytes hold it whole its values
+// are copied without a test of the room each. The bytes, results and
+// failed flag are put_stored_fields's.
+template <typename WRITE_FIELDS> [[gnu::flatten]] bool put_plain_stored_fields(DATA_DEVICE *device, WRITE_FIELDS write_fields)
+{
+    STORED_SIZE_COUNTER size;
+    write_fields(size);
+    STORED_SPAN_WRITER span(device);
+    bool written = false;
+    if (!span.put_in_room(size.bytes, write_fields, &written))
+        written = write_fields(span);
     span.give_back();
     return written;
 }

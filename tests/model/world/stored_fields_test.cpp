@@ -95,6 +95,26 @@ struct FIXED_RECORD {
 };
 constexpr int32_t FIXED_RECORD_BYTES = 43;
 
+// Plain values only, for put_plain_stored_fields: every width, reserved
+// bytes and a block, 37 bytes.
+struct PLAIN_RECORD {
+    int8_t a = -3;
+    uint8_t b = 0xB1;
+    int16_t c = -0x1234;
+    uint16_t d = 0xC2D3;
+    int32_t e = -0x12345678;
+    uint32_t f = 0xE4F5A6B7u;
+    double g = -1234.5625;
+    int32_t block[3] = {0x01020304, -5, 0x7F6E5D4C};
+
+    template <typename MOVE> bool move_fields(MOVE &move)
+    {
+        return move(a) && move(b) && move.reserved(2) && move(c) && move(d) && move(e) && move.reserved(1)
+            && move(f) && move.int32_block(block, 3) && move(g);
+    }
+};
+constexpr int32_t PLAIN_RECORD_BYTES = 37;
+
 // Lends the first room bytes of its source as its read window; its own read
 // takes the position back, gives what was asked and lends the next room
 // bytes.
@@ -181,6 +201,36 @@ TEST(StoredFields, ASpanOfLentBytesWritesWhatTheFieldWriterWrites)
                 }
 }
 
+// A plain list counted and written without a test of the room each when
+// the lent bytes hold it, or through the span writer when they do not: at
+// every room from none to more than the record, in both byte orders, with
+// the device refusing or not, the field writer's bytes, result and failed
+// flag; and a put after it goes on where the record ended.
+TEST(StoredFields, APlainListWritesWhatTheFieldWriterWrites)
+{
+    for (bool swapped : {false, true})
+        for (bool refuse : {false, true})
+            for (int32_t room = 0; room <= PLAIN_RECORD_BYTES + 5; ++room) {
+                SCOPED_TRACE(testing::Message() << "room " << room << (swapped ? " swapped" : "")
+                                                << (refuse ? " refused" : ""));
+                PLAIN_RECORD record;
+                const SPAN_CASE_RESULT expected = write_with(room, swapped, refuse, [&](DATA_DEVICE &device) {
+                    STORED_FIELD_WRITER write(&device);
+                    return record.move_fields(write) && device.put_int32(0x04030201);
+                });
+                const SPAN_CASE_RESULT got = write_with(room, swapped, refuse, [&](DATA_DEVICE &device) {
+                    return put_plain_stored_fields(&device, [&](auto &move) { return record.move_fields(move); })
+                        && device.put_int32(0x04030201);
+                });
+                EXPECT_EQ(got.ok, expected.ok);
+                EXPECT_EQ(got.failed, expected.failed);
+                EXPECT_EQ(got.bytes, expected.bytes);
+                if (!refuse) {
+                    EXPECT_EQ(got.bytes.size(), static_cast<size_t>(PLAIN_RECORD_BYTES + 4));
+                }
+            }
+}
+
 // A span handed back leaves the device where the last value ended: the next
 // put goes on from there, through the lent bytes still left.
 TEST(StoredFields, APutAfterASpanFollowsIt)
@@ -255,6 +305,64 @@ TEST(StoredFields, ASpanOfLentBytesReadsWhatTheFieldReaderReads)
                     by_span.plain = by_field.plain = false;   // every field compared
                     EXPECT_EQ(bytes_of(by_span, false), bytes_of(by_field, false));
                 }
+            }
+        }
+    }
+}
+
+// Every length of a plain record's bytes from none to all, each with the
+// room lent from none to all of it, in both byte orders: read counted and
+// taken without a test each when the lent bytes hold it, or through the span
+// reader when not, it gives each field, the result and the failed flag the
+// field reader gives.
+TEST(StoredFields, APlainListReadsWhatTheFieldReaderReads)
+{
+    const auto bytes_of = [](PLAIN_RECORD &record, bool swapped) {
+        LENDING_DEVICE out(0, false);
+        out.swap_bytes = swapped;
+        STORED_FIELD_WRITER write(&out);
+        EXPECT_TRUE(record.move_fields(write));
+        return out.contents();
+    };
+    const auto blank = [] {
+        PLAIN_RECORD record;
+        record.a = 0;
+        record.b = 0;
+        record.c = 0;
+        record.d = 0;
+        record.e = 0;
+        record.f = 0;
+        record.g = 0;
+        std::fill(std::begin(record.block), std::end(record.block), 0);
+        return record;
+    };
+    for (bool swapped : {false, true}) {
+        PLAIN_RECORD written;
+        const SPAN_BYTES stored = bytes_of(written, swapped);
+        ASSERT_EQ(stored.size(), static_cast<size_t>(PLAIN_RECORD_BYTES));
+        for (int32_t length = 0; length <= PLAIN_RECORD_BYTES; ++length) {
+            for (int32_t room = 0; room <= length; ++room) {
+                SCOPED_TRACE(testing::Message() << "length " << length << " room " << room
+                                                << (swapped ? " swapped" : ""));
+                const SPAN_BYTES source(stored.begin(), stored.begin() + length);
+                LENDING_SOURCE field_source(source, room);
+                field_source.swap_bytes = swapped;
+                field_source.failed = true;   // a get that lands clears it
+                PLAIN_RECORD by_field = blank();
+                STORED_FIELD_READER read(&field_source);
+                const bool field_ok = by_field.move_fields(read);
+
+                LENDING_SOURCE plain_source(source, room);
+                plain_source.swap_bytes = swapped;
+                plain_source.failed = true;
+                PLAIN_RECORD by_plain = blank();
+                const bool plain_ok =
+                    get_plain_stored_fields(&plain_source, [&](auto &move) { return by_plain.move_fields(move); });
+
+                EXPECT_EQ(plain_ok, field_ok);
+                EXPECT_EQ(plain_ok, length == PLAIN_RECORD_BYTES);
+                EXPECT_EQ(plain_source.failed, field_source.failed);
+                EXPECT_EQ(bytes_of(by_plain, false), bytes_of(by_field, false));
             }
         }
     }

@@ -41,7 +41,7 @@ int percent_draw()
 
 } // namespace
 
-template <typename MOVE> bool SCHEDULED_GAME::move_fields(MOVE &move)
+template <typename MOVE> bool SCHEDULED_GAME::move_before_recap(MOVE &move)
 {
     return move(game_id)
         && move(attendance)
@@ -64,27 +64,31 @@ template <typename MOVE> bool SCHEDULED_GAME::move_fields(MOVE &move)
         && move(deleted)
         && move(extra_game)
         && move_side(move, starter0, runs0, hits0, errors0, side_reserved[0], inning_runs[0])
-        && move_side(move, starter1, runs1, hits1, errors1, side_reserved[1], inning_runs[1])
-        && move(recap)
-        && move(has_replay)
-        && move(in_progress)
-        && move.reserved(4);
+        && move_side(move, starter1, runs1, hits1, errors1, side_reserved[1], inning_runs[1]);
+}
+
+template <typename MOVE> bool SCHEDULED_GAME::move_after_recap(MOVE &move)
+{
+    return move(has_replay) && move(in_progress) && move.reserved(4);
 }
 
 bool SCHEDULED_GAME::get_from_data_device(DATA_DEVICE *device)
 {
     STORED_FIELD_READER read(device);
-    if (!move_fields(read))
+    if (!(move_before_recap(read) && read(recap) && move_after_recap(read)))
         return false;
     if (home_team == 0 || away_team == 0)
         deleted = 1;
     return true;
 }
 
+// The plain values on either side of the recap, 145 bytes and 6, each go
+// with one test of the room.
 bool SCHEDULED_GAME::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_plain_stored_fields(device, [this](auto &write) { return move_before_recap(write); })
+        && device->put_client(&recap)
+        && put_plain_stored_fields(device, [this](auto &write) { return move_after_recap(write); });
 }
 
 void SCHEDULED_GAME::clear_result()

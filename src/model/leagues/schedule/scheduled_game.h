@@ -98,7 +98,9 @@ public:
     VOND_STRING recap;
 
 private:
-    template <typename MOVE> bool move_fields(MOVE &move);
+    // The stored form is these two lists with the recap between them.
+    template <typename MOVE> bool move_before_recap(MOVE &move);
+    template <typename MOVE> bool move_after_recap(MOVE &move);
 };
 
 // A time of day HHMM in a zone home_offset_hours from UTC, as HHMM on a
