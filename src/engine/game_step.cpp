@@ -328,3 +328,19 @@ bool step_game(GAME *game, int phase)
         return quiet_to_the_end(game) ? step_phases<true, true>(game, 0) : step_phases<true, false>(game, 0);
     return step_phases<false, false>(game, phase);
 }
+
+void step_to_the_end(GAME *game)
+{
+    // A quiet step calls only the engine's own parts, and none of them
+    // writes the flags or the tables quiet_to_the_end reads: a game found
+    // quiet stays quiet to its end. A general step may run a part that
+    // changes either, so the game is asked again after each one.
+    while (!game->game_over) {
+        if (quiet_to_the_end(game)) {
+            while (!game->game_over)
+                step_phases<true, true>(game, 0);
+            return;
+        }
+        step_phases<true, false>(game, 0);
+    }
+}
