@@ -809,32 +809,6 @@ bool pitch_coordinates_from_cells(GAME_PITCH *pitch)
     return true;
 }
 
-void count_pitch(GAME *game)
-{
-    GAME_PITCH *pitch = game->pitch;
-    if (!pitch)
-        return;
-    if (PLAYER *batter = game->batter) {
-        ++batter->game_block.pitches_seen_today;
-        if (game->scheduled_game->game_type == GT_REGULAR && batter->cur_season_batting_line)
-            ++batter->cur_season_batting_line->pitches_seen;
-    }
-    if (PLAYER *pitcher = game->pitcher) {
-        ++pitcher->fatigue_pitches[FATIGUE_DAYS - 1];
-        ++pitcher->game_block.pitches_today;
-        if (pitch->result != PR_BALL)
-            ++pitcher->game_block.strikes_today;
-    }
-    if (pitch->result == PR_BALL)
-        ++game->balls;
-    else if (pitch->result == PR_SWINGING_STRIKE || pitch->result == PR_CALLED_STRIKE)
-        ++game->strikes;
-    else if (pitch->result == PR_FOUL && game->strikes < 2)
-        ++game->strikes;
-    game->pa_pitches.add(pitch);
-    game->pitch = nullptr;
-}
-
 void free_pa_pitches(GAME *game)
 {
     const int count = game->pa_pitches.count();
