@@ -414,12 +414,6 @@ constexpr auto HUNDREDTHS = [] {
     return hundredths;
 }();
 
-int off_speed(int speed, double base, int spread, int hidden, int floor)
-{
-    const int scaled = round_to_int(speed * (base + HUNDREDTHS[hidden % spread + 7]));
-    return std::max(floor, scaled);
-}
-
 // round_to_int(speed * factor) of each speed 0..LAST_TABLED_SPEED for a
 // few factors, worked out at compile time with the same double arithmetic
 // as at run time: the base speed is scaled so on most pitches. SCALE gives
@@ -450,6 +444,44 @@ constexpr double reliever_speed_factor(int grade)
     return 1 + 0.02 * (grade - 2);
 }
 constexpr auto RELIEVER_SPEEDS = scaled_speeds<2>([](int table) { return reliever_speed_factor(table + 3); });
+
+// An off-speed family scales the speed by its base plus the hundredths of
+// the pitcher's hidden number's remainder of its spread, to no less than
+// its floor.
+struct OFF_SPEED_FAMILY {
+    double base;
+    int spread;
+    int floor;
+};
+constexpr OFF_SPEED_FAMILY OFF_SPEED_FAMILIES[] = {{0.88, 6, 0}, {0.72, 8, 65}, {0.90, 4, 0}, {0.76, 4, 62}};
+constexpr int OFF_SPEED_FAMILY_COUNT = static_cast<int>(std::size(OFF_SPEED_FAMILIES));
+
+constexpr int off_speed_scaled(int speed, const OFF_SPEED_FAMILY &family, int remainder)
+{
+    return std::max(family.floor, round_to_int(speed * (family.base + HUNDREDTHS[remainder + 7])));
+}
+
+// off_speed_scaled of each family, remainder -7..7 and speed
+// 0..LAST_TABLED_SPEED, worked out at compile time with the same double
+// arithmetic: an off-speed pitch reads it instead of multiplying.
+constexpr auto OFF_SPEEDS = [] {
+    std::array<std::array<std::array<int16_t, LAST_TABLED_SPEED + 1>, 15>, OFF_SPEED_FAMILY_COUNT> speeds{};
+    for (int family = 0; family < OFF_SPEED_FAMILY_COUNT; ++family)
+        for (int remainder = -7; remainder <= 7; ++remainder)
+            for (int speed = 0; speed <= LAST_TABLED_SPEED; ++speed)
+                speeds[family][remainder + 7][speed] =
+                    static_cast<int16_t>(off_speed_scaled(speed, OFF_SPEED_FAMILIES[family], remainder));
+    return speeds;
+}();
+
+int off_speed(int speed, int family, int hidden)
+{
+    const OFF_SPEED_FAMILY &scaling = OFF_SPEED_FAMILIES[family];
+    const int remainder = hidden % scaling.spread;
+    if (speed >= 0 && speed <= LAST_TABLED_SPEED)
+        return OFF_SPEEDS[family][remainder + 7][speed];
+    return off_speed_scaled(speed, scaling, remainder);
+}
 
 int scaled_speed(int speed, double factor, const int16_t *tabled)
 {
@@ -614,17 +646,17 @@ int off_speed_before_spread(int speed, int pitch_type, int hidden_number)
 {
     switch (pitch_type) {
     case 2:
-        return off_speed(speed, 0.88, 6, hidden_number, 0);
+        return off_speed(speed, 0, hidden_number);
     case 3:
     case 4:
-        return off_speed(speed, 0.72, 8, hidden_number, 65);
+        return off_speed(speed, 1, hidden_number);
     case 5:
     case 8:
-        return off_speed(speed, 0.90, 4, hidden_number, 0);
+        return off_speed(speed, 2, hidden_number);
     case 6:
     case 11:
     case 12:
-        return off_speed(speed, 0.76, 4, hidden_number, 62);
+        return off_speed(speed, 3, hidden_number);
     default:
         return speed;
     }
