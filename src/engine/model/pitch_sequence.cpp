@@ -474,13 +474,36 @@ constexpr auto OFF_SPEEDS = [] {
     return speeds;
 }();
 
-int off_speed(int speed, int family, int hidden)
+// The family known, its spread divides as a constant.
+template <int FAMILY> [[gnu::always_inline]] inline int off_speed(int speed, int hidden)
 {
-    const OFF_SPEED_FAMILY &scaling = OFF_SPEED_FAMILIES[family];
+    constexpr OFF_SPEED_FAMILY scaling = OFF_SPEED_FAMILIES[FAMILY];
     const int remainder = hidden % scaling.spread;
     if (speed >= 0 && speed <= LAST_TABLED_SPEED)
-        return OFF_SPEEDS[family][remainder + 7][speed];
+        return OFF_SPEEDS[FAMILY][remainder + 7][speed];
     return off_speed_scaled(speed, scaling, remainder);
+}
+
+// off_speed_before_spread, in line in the pitch's speed, asked on every
+// off-speed pitch.
+[[gnu::always_inline]] inline int off_speed_of_type(int speed, int pitch_type, int hidden_number)
+{
+    switch (pitch_type) {
+    case 2:
+        return off_speed<0>(speed, hidden_number);
+    case 3:
+    case 4:
+        return off_speed<1>(speed, hidden_number);
+    case 5:
+    case 8:
+        return off_speed<2>(speed, hidden_number);
+    case 6:
+    case 11:
+    case 12:
+        return off_speed<3>(speed, hidden_number);
+    default:
+        return speed;
+    }
 }
 
 int scaled_speed(int speed, double factor, const int16_t *tabled)
@@ -547,7 +570,7 @@ int slider_spread(int speed)
     case 8:
     case 11:
     case 12:
-        return slider_spread(off_speed_before_spread(speed, pitch_type, hidden));
+        return slider_spread(off_speed_of_type(speed, pitch_type, hidden));
     case 7:
         return coin_flip() ? speed + d(2) - 3 : speed + d(2) - 4;
     case 9:
@@ -644,22 +667,7 @@ void place_in_zone(const GAME *game, int t, int g, int b, int low_share, int *c,
 
 int off_speed_before_spread(int speed, int pitch_type, int hidden_number)
 {
-    switch (pitch_type) {
-    case 2:
-        return off_speed(speed, 0, hidden_number);
-    case 3:
-    case 4:
-        return off_speed(speed, 1, hidden_number);
-    case 5:
-    case 8:
-        return off_speed(speed, 2, hidden_number);
-    case 6:
-    case 11:
-    case 12:
-        return off_speed(speed, 3, hidden_number);
-    default:
-        return speed;
-    }
+    return off_speed_of_type(speed, pitch_type, hidden_number);
 }
 
 int pitch_class_of(int32_t outcome)
