@@ -228,8 +228,7 @@ GAME *resume_or_replace(GAME *game, SCHEDULED_GAME *scheduled, GAME_OPTIONS *opt
 void play_to_the_end(GAME *game)
 {
     game->playing_to_the_end = 1;
-    while (!game->game_over)
-        step_game(game, 0);
+    step_to_the_end(game);
     game->playing_to_the_end = 0;
     if (game->league)
         game->league->settle_total_rates();

@@ -17,6 +17,7 @@
 #include "engine/play_processing.h"
 #include "engine/weather.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -36,6 +37,34 @@ namespace {
         game->game_over = 1;
     else if (game->batting_side == 1 && lead > 0)
         game->game_over = 1;
+}
+
+// count_pitch's body, in line in the quiet step, where it runs on every
+// pitch.
+[[gnu::always_inline]] inline void count_the_pitch(GAME *game)
+{
+    GAME_PITCH *pitch = game->pitch;
+    if (!pitch)
+        return;
+    if (PLAYER *batter = game->batter) {
+        ++batter->game_block.pitches_seen_today;
+        if (game->scheduled_game->game_type == GT_REGULAR && batter->cur_season_batting_line)
+            ++batter->cur_season_batting_line->pitches_seen;
+    }
+    if (PLAYER *pitcher = game->pitcher) {
+        ++pitcher->fatigue_pitches[FATIGUE_DAYS - 1];
+        ++pitcher->game_block.pitches_today;
+        if (pitch->result != PR_BALL)
+            ++pitcher->game_block.strikes_today;
+    }
+    if (pitch->result == PR_BALL)
+        ++game->balls;
+    else if (pitch->result == PR_SWINGING_STRIKE || pitch->result == PR_CALLED_STRIKE)
+        ++game->strikes;
+    else if (pitch->result == PR_FOUL && game->strikes < 2)
+        ++game->strikes;
+    game->pa_pitches.add(pitch);
+    game->pitch = nullptr;
 }
 
 // A background game steps through all six phases on every call: its pass
@@ -175,7 +204,10 @@ template <bool QUIET> [[gnu::always_inline]] inline bool throw_pitch(GAME *game)
         game->injury_occurred = 0;
         show = true;
     }
-    part_to_call<QUIET>(parts.count_pitch, count_pitch)(game);
+    if (QUIET)
+        count_the_pitch(game);
+    else
+        parts.count_pitch(game);
     return show;
 }
 
@@ -269,6 +301,11 @@ template <bool QUIET> [[gnu::always_inline]] inline bool close_call(GAME *game, 
 
 }   // namespace
 
+void count_pitch(GAME *game)
+{
+    count_the_pitch(game);
+}
+
 void resolve_batted_ball(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
@@ -327,4 +364,20 @@ bool step_game(GAME *game, int phase)
     if (phase == 0)
         return quiet_to_the_end(game) ? step_phases<true, true>(game, 0) : step_phases<true, false>(game, 0);
     return step_phases<false, false>(game, phase);
+}
+
+void step_to_the_end(GAME *game)
+{
+    // A quiet step calls only the engine's own parts, and none of them
+    // writes the flags or the tables quiet_to_the_end reads: a game found
+    // quiet stays quiet to its end. A general step may run a part that
+    // changes either, so the game is asked again after each one.
+    while (!game->game_over) {
+        if (quiet_to_the_end(game)) {
+            while (!game->game_over)
+                step_phases<true, true>(game, 0);
+            return;
+        }
+        step_phases<true, false>(game, 0);
+    }
 }

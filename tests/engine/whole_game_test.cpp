@@ -173,18 +173,36 @@ void decide_afresh_beside_kept(GAME *game)
 
 // Any entry of the table that is not the engine's own sends a game played
 // to its end through the step's general pass; with the engine's own parts
-// it takes the quiet pass, which calls them by name.
+// it takes the quiet pass, which calls them by name. A game is asked again
+// after each general step: one whose own table is put back mid-game goes on
+// quietly from there.
 void count_pitch_through_the_table(GAME *game)
 {
     count_pitch(game);
 }
 
+int pitches_before_own_table = 0;
+
+void count_pitch_then_own_table(GAME *game)
+{
+    count_pitch(game);
+    if (--pitches_before_own_table == 0)
+        set_game_parts(default_game_parts());
+}
+
 TEST(WholeGames, AGamePlayedToItsEndIsTheSameGameThroughEitherPass)
 {
+    const struct {
+        const char *name;
+        void (*count_pitch)(GAME *);
+    } passes[] = {
+        {"general pass throughout", count_pitch_through_the_table},
+        {"own table put back after 60 pitches", count_pitch_then_own_table},
+    };
     for (uint32_t seed : {41u, 42u, 43u}) {
         SCOPED_TRACE(seed);
-        std::string quiet, general;
-        uint32_t quiet_state = 0, general_state = 0;
+        std::string quiet;
+        uint32_t quiet_state = 0;
         {
             WholeGame fixture;
             quiet = fixture.play_to_its_end(seed);
@@ -193,17 +211,25 @@ TEST(WholeGames, AGamePlayedToItsEndIsTheSameGameThroughEitherPass)
             const GAME &game = fixture.played();
             EXPECT_TRUE(game.automatic && !game.auto_decide && !game.detailed && !game.commentary_dump);
         }
-        GAME_PARTS parts = default_game_parts();
-        parts.count_pitch = count_pitch_through_the_table;
-        set_game_parts(parts);
-        {
-            WholeGame fixture;
-            general = fixture.play_to_its_end(seed);
-            general_state = get_game_random_state();
+        for (const auto &pass : passes) {
+            SCOPED_TRACE(pass.name);
+            pitches_before_own_table = 60;
+            GAME_PARTS parts = default_game_parts();
+            parts.count_pitch = pass.count_pitch;
+            set_game_parts(parts);
+            std::string other;
+            uint32_t other_state = 0;
+            {
+                WholeGame fixture;
+                other = fixture.play_to_its_end(seed);
+                other_state = get_game_random_state();
+            }
+            const bool own_table_put_back = own_parts_throughout();
+            set_game_parts(default_game_parts());
+            EXPECT_EQ(own_table_put_back, pass.count_pitch == count_pitch_then_own_table);
+            EXPECT_EQ(quiet, other);
+            EXPECT_EQ(quiet_state, other_state);
         }
-        set_game_parts(default_game_parts());
-        EXPECT_EQ(quiet, general);
-        EXPECT_EQ(quiet_state, general_state);
     }
 }
 

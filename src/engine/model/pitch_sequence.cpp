@@ -414,12 +414,6 @@ constexpr auto HUNDREDTHS = [] {
     return hundredths;
 }();
 
-int off_speed(int speed, double base, int spread, int hidden, int floor)
-{
-    const int scaled = round_to_int(speed * (base + HUNDREDTHS[hidden % spread + 7]));
-    return std::max(floor, scaled);
-}
-
 // round_to_int(speed * factor) of each speed 0..LAST_TABLED_SPEED for a
 // few factors, worked out at compile time with the same double arithmetic
 // as at run time: the base speed is scaled so on most pitches. SCALE gives
@@ -450,6 +444,67 @@ constexpr double reliever_speed_factor(int grade)
     return 1 + 0.02 * (grade - 2);
 }
 constexpr auto RELIEVER_SPEEDS = scaled_speeds<2>([](int table) { return reliever_speed_factor(table + 3); });
+
+// An off-speed family scales the speed by its base plus the hundredths of
+// the pitcher's hidden number's remainder of its spread, to no less than
+// its floor.
+struct OFF_SPEED_FAMILY {
+    double base;
+    int spread;
+    int floor;
+};
+constexpr OFF_SPEED_FAMILY OFF_SPEED_FAMILIES[] = {{0.88, 6, 0}, {0.72, 8, 65}, {0.90, 4, 0}, {0.76, 4, 62}};
+constexpr int OFF_SPEED_FAMILY_COUNT = static_cast<int>(std::size(OFF_SPEED_FAMILIES));
+
+constexpr int off_speed_scaled(int speed, const OFF_SPEED_FAMILY &family, int remainder)
+{
+    return std::max(family.floor, round_to_int(speed * (family.base + HUNDREDTHS[remainder + 7])));
+}
+
+// off_speed_scaled of each family, remainder -7..7 and speed
+// 0..LAST_TABLED_SPEED, worked out at compile time with the same double
+// arithmetic: an off-speed pitch reads it instead of multiplying.
+constexpr auto OFF_SPEEDS = [] {
+    std::array<std::array<std::array<int16_t, LAST_TABLED_SPEED + 1>, 15>, OFF_SPEED_FAMILY_COUNT> speeds{};
+    for (int family = 0; family < OFF_SPEED_FAMILY_COUNT; ++family)
+        for (int remainder = -7; remainder <= 7; ++remainder)
+            for (int speed = 0; speed <= LAST_TABLED_SPEED; ++speed)
+                speeds[family][remainder + 7][speed] =
+                    static_cast<int16_t>(off_speed_scaled(speed, OFF_SPEED_FAMILIES[family], remainder));
+    return speeds;
+}();
+
+// The family known, its spread divides as a constant.
+template <int FAMILY> [[gnu::always_inline]] inline int off_speed(int speed, int hidden)
+{
+    constexpr OFF_SPEED_FAMILY scaling = OFF_SPEED_FAMILIES[FAMILY];
+    const int remainder = hidden % scaling.spread;
+    if (speed >= 0 && speed <= LAST_TABLED_SPEED)
+        return OFF_SPEEDS[FAMILY][remainder + 7][speed];
+    return off_speed_scaled(speed, scaling, remainder);
+}
+
+// off_speed_before_spread, in line in the pitch's speed, asked on every
+// off-speed pitch.
+[[gnu::always_inline]] inline int off_speed_of_type(int speed, int pitch_type, int hidden_number)
+{
+    switch (pitch_type) {
+    case 2:
+        return off_speed<0>(speed, hidden_number);
+    case 3:
+    case 4:
+        return off_speed<1>(speed, hidden_number);
+    case 5:
+    case 8:
+        return off_speed<2>(speed, hidden_number);
+    case 6:
+    case 11:
+    case 12:
+        return off_speed<3>(speed, hidden_number);
+    default:
+        return speed;
+    }
+}
 
 int scaled_speed(int speed, double factor, const int16_t *tabled)
 {
@@ -515,7 +570,7 @@ int slider_spread(int speed)
     case 8:
     case 11:
     case 12:
-        return slider_spread(off_speed_before_spread(speed, pitch_type, hidden));
+        return slider_spread(off_speed_of_type(speed, pitch_type, hidden));
     case 7:
         return coin_flip() ? speed + d(2) - 3 : speed + d(2) - 4;
     case 9:
@@ -612,22 +667,7 @@ void place_in_zone(const GAME *game, int t, int g, int b, int low_share, int *c,
 
 int off_speed_before_spread(int speed, int pitch_type, int hidden_number)
 {
-    switch (pitch_type) {
-    case 2:
-        return off_speed(speed, 0.88, 6, hidden_number, 0);
-    case 3:
-    case 4:
-        return off_speed(speed, 0.72, 8, hidden_number, 65);
-    case 5:
-    case 8:
-        return off_speed(speed, 0.90, 4, hidden_number, 0);
-    case 6:
-    case 11:
-    case 12:
-        return off_speed(speed, 0.76, 4, hidden_number, 62);
-    default:
-        return speed;
-    }
+    return off_speed_of_type(speed, pitch_type, hidden_number);
 }
 
 int pitch_class_of(int32_t outcome)
@@ -807,32 +847,6 @@ bool pitch_coordinates_from_cells(GAME_PITCH *pitch)
         return false;
     }
     return true;
-}
-
-void count_pitch(GAME *game)
-{
-    GAME_PITCH *pitch = game->pitch;
-    if (!pitch)
-        return;
-    if (PLAYER *batter = game->batter) {
-        ++batter->game_block.pitches_seen_today;
-        if (game->scheduled_game->game_type == GT_REGULAR && batter->cur_season_batting_line)
-            ++batter->cur_season_batting_line->pitches_seen;
-    }
-    if (PLAYER *pitcher = game->pitcher) {
-        ++pitcher->fatigue_pitches[FATIGUE_DAYS - 1];
-        ++pitcher->game_block.pitches_today;
-        if (pitch->result != PR_BALL)
-            ++pitcher->game_block.strikes_today;
-    }
-    if (pitch->result == PR_BALL)
-        ++game->balls;
-    else if (pitch->result == PR_SWINGING_STRIKE || pitch->result == PR_CALLED_STRIKE)
-        ++game->strikes;
-    else if (pitch->result == PR_FOUL && game->strikes < 2)
-        ++game->strikes;
-    game->pa_pitches.add(pitch);
-    game->pitch = nullptr;
 }
 
 void free_pa_pitches(GAME *game)

@@ -48,7 +48,8 @@ void place_pitch(GAME *game, int location_class);
 // True when the pitch was put on a cell's border.
 bool pitch_coordinates_from_cells(GAME_PITCH *pitch);
 // The pitch into the count and the players' counts; it joins the plate
-// appearance's list.
+// appearance's list. Made in game_step.cpp, whose quiet step makes it in
+// line.
 void count_pitch(GAME *game);
 // The speed before its adjustments by the velocity class 0..20 (75 for any
 // other class, which then skips the fast-pitch rule); the speed of an

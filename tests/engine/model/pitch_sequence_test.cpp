@@ -275,6 +275,8 @@ TEST_F(PitchSequence, SpeedsByClassAndType)
         {90, 2, 3, 82},   // slider: 90 x 0.91 = 81.9
         {95, 5, 2, 87},   // forkball: 95 x 0.92 = 87.4
         {88, 1, 0, 88},
+        {80, 2, -1, 70},    // a negative hidden number: 80 x 0.87 = 69.6
+        {130, 2, 0, 114},   // past the tabled speeds: 130 x 0.88 = 114.4
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
