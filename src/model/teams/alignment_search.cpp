@@ -128,10 +128,24 @@ struct KEPT_ALIGNMENT {
 // the search are equal bytes here.
 ALIGNMENT_TABLE searched_part(const ALIGNMENT_TABLE &table)
 {
+    // Whole rows masked past count: two fixed moves a row, where a copy of
+    // count scores was a call to memmove. Score j is bits 16j..16j+15 of its
+    // row's two words.
+    static_assert(std::endian::native == std::endian::little);
+    static_assert(sizeof table.scores[0] == 2 * sizeof(uint64_t));
+    const int kept_bits = table.count * 16;
+    const uint64_t all = ~uint64_t{0};
+    const uint64_t low = kept_bits >= 64 ? all : (uint64_t{1} << kept_bits) - 1;
+    const uint64_t high = kept_bits <= 64 ? 0 : kept_bits >= 128 ? all : (uint64_t{1} << (kept_bits - 64)) - 1;
     ALIGNMENT_TABLE part;
     part.count = table.count;
-    for (int row = 0; row < table.count; ++row)
-        std::copy(table.scores[row], table.scores[row] + table.count, part.scores[row]);
+    for (int row = 0; row < table.count; ++row) {
+        uint64_t words[2];
+        std::memcpy(words, table.scores[row], sizeof words);
+        words[0] &= low;
+        words[1] &= high;
+        std::memcpy(part.scores[row], words, sizeof words);
+    }
     return part;
 }
 

@@ -286,11 +286,6 @@ void TEAM::update_disabled_list()
     if (!league)
         return;
     const int length = league->rules_disabled_list_length != 0 ? league->rules_disabled_list_length : DEFAULT_LIST_LENGTH;
-    // An organisation's list fits, every minor league's teams with it:
-    // asked for every team every day.
-    INLINE_VECTOR<PLAYER *, 384> walk;
-    for (int32_t i = 0; i < players.count(); ++i)
-        walk.push_back(players.get_as<PLAYER>(i));
     const bool replacements = league->postseason_roster_rules
         && (league->league_state == LEAGUE_STATE_PLAYOFFS
             || (league->league_state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded));
@@ -311,11 +306,26 @@ void TEAM::update_disabled_list()
         return (listed_bits[disabled_id_word(id)] & disabled_id_bit(id)) != 0
                && std::binary_search(disabled.begin(), disabled.end(), id);
     };
-    for (PLAYER *player : walk) {
+    // The walk reads the working list in place until it first acts on a
+    // player; an act can change the list, so just before it the walk takes
+    // a copy of the list as it stood and goes on over that. Most walks act
+    // on nobody. An organisation's list fits, every minor league's teams
+    // with it.
+    INLINE_VECTOR<PLAYER *, 384> walk;
+    const int32_t count = players.count();
+    const auto before_acting = [this, &walk, count] {
+        if (!walk.empty())
+            return;
+        for (int32_t i = 0; i < count; ++i)
+            walk.push_back(players.get_as<PLAYER>(i));
+    };
+    for (int32_t at = 0; at < count; ++at) {
+        PLAYER *player = walk.empty() ? players.get_as<PLAYER>(at) : walk[static_cast<size_t>(at)];
         if (!player)
             continue;
         const bool injured = player->injury_is_injured != 0;
         if (injured && player->injury_dl_left == 0 && player->injury_career_ending) {
+            before_acting();
             release_from_organization(player, true);
             for (int32_t i = 0; i < players.count(); ++i)
                 if (players.get(i) == player)
@@ -333,6 +343,7 @@ void TEAM::update_disabled_list()
                 || (player->injury_dtd_injury && player->injury_left > length) || player->dl_request;
             if (!goes_on)
                 continue;
+            before_acting();
             player->dl_request = 0;
             bool sixty = player->injury_left >= SIXTY_DAYS;
             // The season's end walks the world's whole schedule: asked only
@@ -349,6 +360,7 @@ void TEAM::update_disabled_list()
             continue;
         }
         if (was_disabled(*player) && player->team_id == team_id && !injured && player->injury_dl_left == 0) {
+            before_acting();
             activate_from_disabled_list(player, false);
             mark_just_signed(this, player);
         }

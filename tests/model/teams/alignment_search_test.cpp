@@ -128,6 +128,24 @@ TEST(AlignmentSearch, KeptAnswersAreTheSearchsOwn)
     ASSERT_LT(padded.count, ALIGNMENT_MAX_PLAYERS);
     EXPECT_EQ(kept_best_alignment(padded, kept), find_best_alignment(tables[0], searched));
     EXPECT_TRUE(std::equal(std::begin(searched), std::end(searched), std::begin(kept)));
+    // Of every count, cells past it in the searched rows too; the last
+    // column the count keeps scores highest, so it must reach the search.
+    for (int count = 1; count <= ALIGNMENT_MAX_PLAYERS; ++count) {
+        SCOPED_TRACE(testing::Message() << "count " << count);
+        ALIGNMENT_TABLE plain;
+        plain.count = count;
+        for (int i = 0; i < count; ++i)
+            for (int j = 0; j < count; ++j)
+                plain.scores[i][j] = static_cast<int16_t>(i == count - 1 && j == count - 1 ? 9 : (i + 2 * j) % 3);
+        ALIGNMENT_TABLE noisy = plain;
+        for (int i = 0; i < ALIGNMENT_MAX_PLAYERS; ++i)
+            for (int j = i < count ? count : 0; j < ALIGNMENT_MAX_PLAYERS; ++j)
+                noisy.scores[i][j] = 50;
+        int8_t from_plain[ALIGNMENT_MAX_PLAYERS] = {};
+        int8_t from_noisy[ALIGNMENT_MAX_PLAYERS] = {};
+        ASSERT_EQ(kept_best_alignment(noisy, from_noisy), find_best_alignment(plain, from_plain));
+        EXPECT_TRUE(std::equal(std::begin(from_plain), std::end(from_plain), std::begin(from_noisy)));
+    }
 }
 
 } // namespace

@@ -171,6 +171,28 @@ TEST_F(TeamDisabledList, TheUpkeepActivatesTheHealedAndReleasesTheFinished)
     EXPECT_EQ(top->players.count(), 1);
 }
 
+// A release takes the player out of the working list the upkeep walks:
+// the players after him are still reached.
+TEST_F(TeamDisabledList, TheUpkeepReachesEveryoneAfterARelease)
+{
+    PLAYER *finished = injured_on(top, 0, 300, "Gard");
+    finished->injury_career_ending = 1;
+    PLAYER *healed = injured_on(top, 20, 10, "Fenn");
+    ASSERT_TRUE(top->place_on_disabled_list(healed, false));
+    healed->injury_is_injured = 0;
+    healed->injury_dl_left = 0;
+    PLAYER *injured = injured_on(top, 0, 30, "Ives");
+    top->players.clear_elements();
+    for (PLAYER *player : {finished, healed, injured})
+        top->players.add(player);
+    top->update_disabled_list();
+    EXPECT_EQ(finished->free_agent, 1);
+    EXPECT_FALSE(holds(top->disabled_list, healed->player_id));
+    EXPECT_EQ(healed->was_on_dl, 1);
+    EXPECT_TRUE(holds(top->disabled_list, injured->player_id));
+    EXPECT_EQ(top->players.count(), 2);
+}
+
 TEST_F(TeamDisabledList, RehabLengthByInjuryAndRole)
 {
     struct CASE {
