@@ -264,7 +264,9 @@ void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, std::string_view dat
     written = false;
     empty = false;
     char *end = line_buffer.get();
-    std::memcpy(end, date_text.data(), date_text.size());
+    // A line without a date has an empty view, whose data may be null.
+    if (!date_text.empty())
+        std::memcpy(end, date_text.data(), date_text.size());
     end += date_length;
     *end++ = '\t';
     std::memcpy(end, text, text_length);
