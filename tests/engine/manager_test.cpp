@@ -91,6 +91,16 @@ protected:
         up(0);
     }
 
+    // The sides change over: the fielding side comes to bat, and the
+    // batting side takes the field with its pitcher.
+    void switch_sides()
+    {
+        const int batting = 1 - made->batting_side;
+        made->batting_side = static_cast<int16_t>(batting);
+        made->fielding_side = static_cast<int16_t>(1 - batting);
+        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
+    }
+
     // The batting side's slot comes to bat with a fresh count.
     PLAYER *up(int slot)
     {
@@ -414,11 +424,6 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
             player->true_batting_ratings.misc.hitter_type = 2;
             player->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
         }
-    const auto sides = [&](int batting) {
-        made->batting_side = static_cast<int16_t>(batting);
-        made->fielding_side = static_cast<int16_t>(1 - batting);
-        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
-    };
     std::mt19937 walk(13);
     const auto pick = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
     set_inning(7);
@@ -434,7 +439,7 @@ TEST_F(Manager, AKeptAlignmentIsWorkedOutAgainWhenAnythingItReadsMoves)
         case 0: set_score(pick(6), made->scheduled_game->runs1); break;
         case 1: set_score(made->scheduled_game->runs0, pick(6)); break;
         case 2: set_inning(5 + pick(6)); break;
-        case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
+        case 3: switch_sides(); up(made->batting_order_pos[made->batting_side]); break;
         case 4: up(pick(GAME_LINEUP_SLOTS)); break;
         case 5: batter->game_position = batter->game_position == GP_PITCHER ? GP_LEFT_FIELD : GP_PITCHER; break;
         case 6: made->batter_bats_left = made->batter_bats_left ? 0 : 1; break;
@@ -495,11 +500,6 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
         catchers[side][0]->true_fielding_ratings.catcher_arm = 90;
         catchers[side][1]->true_fielding_ratings.catcher_arm = 190;
     }
-    const auto sides = [&](int batting) {
-        made->batting_side = static_cast<int16_t>(batting);
-        made->fielding_side = static_cast<int16_t>(1 - batting);
-        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
-    };
     std::mt19937 walk(31);
     const auto pick = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
     set_inning(6);
@@ -516,7 +516,7 @@ TEST_F(Manager, KeptStealChancesAreWorkedOutAgainWhenAnythingTheyReadMoves)
         case 0: set_score(pick(4), made->scheduled_game->runs1); break;
         case 1: set_score(made->scheduled_game->runs0, pick(4)); break;
         case 2: set_inning(5 + pick(6)); break;
-        case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
+        case 3: switch_sides(); up(made->batting_order_pos[made->batting_side]); break;
         case 4: made->outs = static_cast<int16_t>(pick(3)); break;
         case 5: {
             const int base = pick(GAME_BASES);
@@ -586,11 +586,6 @@ TEST_F(Manager, AKeptThrowOverFactorIsWorkedOutAgainWhenAnythingItReadsMoves)
             player->running_ratings.stealing = static_cast<uint8_t>(80 + 15 * slot);
         }
     }
-    const auto sides = [&](int batting) {
-        made->batting_side = static_cast<int16_t>(batting);
-        made->fielding_side = static_cast<int16_t>(1 - batting);
-        made->pitcher = made->teams[1 - batting]->position_player[GP_PITCHER];
-    };
     std::mt19937 walk(37);
     const auto pick = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
     set_inning(6);
@@ -607,7 +602,7 @@ TEST_F(Manager, AKeptThrowOverFactorIsWorkedOutAgainWhenAnythingItReadsMoves)
         case 0: set_score(pick(5), made->scheduled_game->runs1); break;
         case 1: set_score(made->scheduled_game->runs0, pick(5)); break;
         case 2: set_inning(6 + pick(5)); break;
-        case 3: sides(1 - made->batting_side); up(made->batting_order_pos[made->batting_side]); break;
+        case 3: switch_sides(); up(made->batting_order_pos[made->batting_side]); break;
         case 4: made->outs = static_cast<int16_t>(pick(3)); break;
         case 5: {
             const int base = pick(GAME_BASES);
