@@ -161,16 +161,46 @@ public:
     // under a name found missing) need not read the folder's stamp again.
     std::string find(const std::string &folder_path, const char *name, bool *current)
     {
+        std::string found;
+        with_names(folder_path, current, [&](const NAMES &names) { found = first_of(names, name); });
+        return found;
+    }
+
+    // The folder's names that keep takes, in no order, from the listing
+    // find would answer from: a folder listed again and again while the
+    // program fills it (a new world's logos, a team at a time) costs a stat
+    // where it was a listing. keep judges the names in the program's text,
+    // as read_folder_names has them. False when the folder cannot be read.
+    template <typename KEEP>
+    bool names_taken(const std::string &folder_path, std::vector<std::string> *taken, KEEP keep)
+    {
+        bool current = false;
+        taken->clear();
+        return with_names(folder_path, &current, [&](const NAMES &names) {
+            for (const auto &[lower, same] : names)
+                for (const std::string &name : same)
+                    if (keep(std::string_view(name)))
+                        taken->push_back(name);
+        });
+    }
+
+    // use(names) with the folder's names grouped by their lower case: the
+    // kept listing, listed again when it is stale, or, when it cannot be
+    // kept, a listing made for the ask. False, use not called, when the
+    // folder cannot be read. *current as find tells it.
+    template <typename USE> bool with_names(const std::string &folder_path, bool *current, USE use)
+    {
         *current = false;
         if (!keeping.load(std::memory_order_relaxed)) {
             std::vector<std::string> listed;
             if (!read_folder_names(folder_path, &listed, NAME_ORDER::AS_LISTED))
-                return {};
-            return first_of(names_of(listed), name);
+                return false;
+            use(names_of(listed));
+            return true;
         }
         FOLDER_STAMP stamp;
         if (!read_folder_stamp(folder_path, &stamp))
-            return {};
+            return false;
         const std::lock_guard<std::mutex> lock(mutex);
         auto entry = folders.find(folder_path);
         const timespec now = coarse_now();
@@ -189,18 +219,21 @@ public:
         if (entry == folders.end() || !(entry->second.stamp == stamp) || kept_through_own_changes) {
             std::vector<std::string> &listed = listing;   // under the lock
             if (!read_folder_names(folder_path, &listed, NAME_ORDER::AS_LISTED))
-                return {};
+                return false;
             FOLDER_STAMP after;
             const bool unchanged = read_folder_stamp(folder_path, &after) && after == stamp;
             if (unchanged && kept_through_own_changes && holds_exactly(entry->second, listed)) {
                 entry->second.settled = true;
                 entry->second.unchecked_changes = 0;
                 *current = true;
-                return first_of(entry->second.names, name);
+                use(entry->second.names);
+                return true;
             }
             NAMES names = names_of(listed);
-            if (!unchanged)
-                return first_of(names, name);   // changed while listed: not kept
+            if (!unchanged) {
+                use(names);   // changed while listed: not kept
+                return true;
+            }
             if (!kept_through_own_changes && folders.size() >= MAX_FOLDERS)
                 folders.clear();
             // File times come from the coarse clock, so a change later in the
@@ -213,7 +246,8 @@ public:
         }
         // The kept stamp is the one just read, the folder unchanged since.
         *current = true;
-        return first_of(entry->second.names, name);
+        use(entry->second.names);
+        return true;
     }
 
     // What the kept listing answers for a name about to be written, with no
@@ -1303,7 +1337,11 @@ FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern
     const auto keep = [&](std::string_view name) {
         return !pattern_decides || name_matches_pattern(name.data(), listing->pattern.c_str(), match_mode);
     };
-    if (!read_folder_names(folder.path(), &listing->names, NAME_ORDER::SORTED, keep))
+    // A folder asked for a few names again and again (a new world's cap and
+    // jersey pictures, a team at a time) answers from its kept listing.
+    if (pattern_decides && name_cache().names_taken(folder.path(), &listing->names, keep))
+        std::sort(listing->names.begin(), listing->names.end(), ascii_less_ignoring_case);
+    else if (!read_folder_names(folder.path(), &listing->names, NAME_ORDER::SORTED, keep))
         return nullptr;
     listing->folder = folder;
     listing->include_hidden = include_hidden;
@@ -1380,6 +1418,13 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, st
                 return true;
         return false;
     };
+    // A folder the program fills has its listing kept: the names come from
+    // it, sorted as a listing sorts them (a total order, so the order the
+    // names come in does not matter).
+    if (name_cache().names_taken(folder.path(), names, keep)) {
+        std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
+        return true;
+    }
     return read_folder_names(folder.path(), names, NAME_ORDER::SORTED, keep);
 }
 

@@ -26,11 +26,6 @@ bool ends_with_ignore_case(const std::string &text, const char *ending)
     return text.size() >= length && strcasecmp(text.c_str() + text.size() - length, ending) == 0;
 }
 
-bool begins_with_ignore_case(const std::string &text, const char *prefix)
-{
-    return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
-}
-
 std::vector<FOLDER_ITEM> visible_files(const FOLDER &folder, const char *pattern = nullptr,
                                        int32_t match_mode = MATCH_ENDS_WITH)
 {
@@ -179,10 +174,11 @@ bool change_file_extensions(const FOLDER &folder, const char *old_extension,
 bool pick_random_png_file(const char *prefix, const FOLDER &folder, VOND_STRING *name)
 {
     std::vector<std::string> names;
-    for (const FOLDER_ITEM &item : visible_files(folder)) {
+    // The prefix as the listing's pattern: only the files it names are
+    // looked at (every team of a new world picks its logo template here).
+    for (const FOLDER_ITEM &item : visible_files(folder, prefix, MATCH_BEGINS_WITH_IGNORE_CASE)) {
         const size_t dot = item.name.rfind('.');
-        if (begins_with_ignore_case(item.name, prefix ? prefix : "") && dot != std::string::npos &&
-            strcasecmp(item.name.c_str() + dot + 1, "png") == 0)
+        if (dot != std::string::npos && strcasecmp(item.name.c_str() + dot + 1, "png") == 0)
             names.push_back(item.name);
     }
     if (name)

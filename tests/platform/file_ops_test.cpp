@@ -156,6 +156,50 @@ TEST_F(FileOps, NamesListedByPatternsAreTheListingsMatches)
     }
 }
 
+// A folder whose names are kept gives its pattern listings from them: the
+// program's own new files, and files made and removed from outside once
+// the tick of the folder's last change is over, show as a listing shows
+// them, sorted ignoring case (equals in byte order), a name beyond ASCII
+// matched in the program's text; a folder matching the pattern is no file.
+TEST_F(FileOps, PatternListingsOfKeptNamesFollowTheFolder)
+{
+    for (const char *name : {"hawks.png", "HAWKS.png", "\xe9toiles.png", "Other.png"})
+        write_file(work, name, "x");
+    FOLDER inner = work;
+    ASSERT_TRUE(inner.enter_subfolder("Hawks_folder", true));
+    EXPECT_FALSE(work.file_exists("missing.txt"));   // the folder's names are now kept
+    const auto files_of = [this](const char *pattern) {
+        std::vector<FOLDER_ITEM> items;
+        EXPECT_TRUE(list_folder_entries(work, &items, false, pattern, MATCH_BEGINS_WITH_IGNORE_CASE));
+        std::vector<std::string> names;
+        for (const FOLDER_ITEM &item : items)
+            names.push_back(item.name);
+        return names;
+    };
+    const auto names_of = [this](std::vector<std::string> patterns) {
+        std::vector<std::string> names;
+        EXPECT_TRUE(list_folder_names(work, &names, patterns, MATCH_BEGINS_WITH_IGNORE_CASE));
+        return names;
+    };
+    using NAMES = std::vector<std::string>;
+
+    FILE *file = work.open_file("wb", "Hawks_110.png");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_EQ(names_of({"hawks", "\xe9T"}),
+              (NAMES{"HAWKS.png", "hawks.png", "Hawks_110.png", "Hawks_folder", "\xe9toiles.png"}));
+    EXPECT_EQ(files_of("hawks"), (NAMES{"HAWKS.png", "hawks.png", "Hawks_110.png"}));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    write_file(work, "hawks_90.png", "x");
+    EXPECT_EQ(files_of("hawks"), (NAMES{"HAWKS.png", "hawks.png", "Hawks_110.png", "hawks_90.png"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::filesystem::remove(work.native_path("hawks.png"));
+    EXPECT_EQ(names_of({"HAWKS"}), (NAMES{"HAWKS.png", "Hawks_110.png", "hawks_90.png", "Hawks_folder"}));
+    ASSERT_TRUE(work.delete_file("Hawks_110.png"));
+    EXPECT_EQ(files_of("HAWKS"), (NAMES{"HAWKS.png", "hawks_90.png"}));
+}
+
 TEST_F(FileOps, UpdateModeCreatesOnlyAMissingFile)
 {
     FILE *file = work.open_file("r+b", "new.dat");
