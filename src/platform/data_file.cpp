@@ -411,7 +411,14 @@ int32_t DATA_FILE::read(void *destination, int32_t length)
             buffer_start += fill;
             fill = cursor = 0;
         }
-        fill = static_cast<int32_t>(read_from_disk(buffer_start, buffer.get(), buffer_size));
+        // No more than the file is known to hold up to its end: a whole
+        // buffer asked of a small file (a template, a picture) made the
+        // stream read twice, the second time to learn the end. Past that
+        // end a whole buffer is asked, for bytes added since the open.
+        int64_t ask = buffer_size;
+        if (buffer_start < high_water)
+            ask = std::min<int64_t>(ask, high_water - buffer_start);
+        fill = static_cast<int32_t>(read_from_disk(buffer_start, buffer.get(), ask));
         cursor = 0;
         if (fill == 0)
             return delivered;

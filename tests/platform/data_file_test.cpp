@@ -182,6 +182,16 @@ TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
     ASSERT_EQ(in->read(whole.data(), static_cast<int32_t>(whole.size())), static_cast<int32_t>(whole.size()));
     EXPECT_TRUE(std::equal(whole.begin(), whole.end(), data.begin() + 1000));
     close_data_file(in);
+
+    // Bytes added after the open are read past the end the open measured.
+    write_bytes(folder, "grows.dat", {0x31, 0x32, 0x33});
+    in = open_data_file(folder, "grows.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(in, nullptr);
+    std::ofstream(folder.native_path("grows.dat"), std::ios::binary | std::ios::app) << "xy";
+    char grown[8] = {};
+    EXPECT_EQ(in->read(grown, 8), 5);
+    EXPECT_EQ(std::string(grown, 5), "123xy");
+    close_data_file(in);
 }
 
 // Small values move through the file's own buffer: a count patched after
