@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include <ft2build.h>
@@ -89,11 +90,8 @@ uint64_t glyph_render_count = 0;
 // the file: a mapped font, its tables touched, stays resident nearly whole
 // (26 fonts, 8 MB), where read it keeps only the tables it holds; each
 // glyph's outline is read once, into the glyph cache.
-unsigned long font_stream_read(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
+unsigned long read_font_bytes(int descriptor, unsigned long offset, unsigned char *buffer, unsigned long count)
 {
-    const int descriptor = static_cast<int>(stream->descriptor.value);
-    if (count == 0)   // a seek: 0 when it lands inside the file
-        return offset <= stream->size ? 0 : 1;
     unsigned long done = 0;
     while (done < count) {
         const ssize_t read = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
@@ -104,10 +102,46 @@ unsigned long font_stream_read(FT_Stream stream, unsigned long offset, unsigned 
     return done;
 }
 
+// A glyph is read in small pieces (its two offsets, its header twice, its
+// outline), and the glyphs of a text lie side by side in the file: small
+// reads come from one block of the file kept with the stream, a system
+// read for a block rather than for each piece.
+constexpr unsigned long FONT_BLOCK_SIZE = 4096;
+struct FONT_READ_BLOCK {
+    unsigned long start = 0;
+    unsigned long length = 0;   // bytes held: fewer at the file's end, none before the first read
+    unsigned char bytes[FONT_BLOCK_SIZE];
+};
+
+unsigned long font_stream_read(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
+{
+    const int descriptor = static_cast<int>(stream->descriptor.value);
+    if (count == 0)   // a seek: 0 when it lands inside the file
+        return offset <= stream->size ? 0 : 1;
+    auto *block = static_cast<FONT_READ_BLOCK *>(stream->pathname.pointer);
+    if (!block || count > FONT_BLOCK_SIZE / 2)
+        return read_font_bytes(descriptor, offset, buffer, count);
+    if (offset < block->start || offset + count > block->start + block->length) {
+        unsigned long start = offset - offset % FONT_BLOCK_SIZE;
+        if (offset + count > start + FONT_BLOCK_SIZE)
+            start = offset;
+        block->start = start;
+        block->length = read_font_bytes(descriptor, start, block->bytes, FONT_BLOCK_SIZE);
+    }
+    // What a read there gives: short at the file's end, nothing past it.
+    if (offset < block->start || offset >= block->start + block->length)
+        return 0;
+    const unsigned long taken = std::min(count, block->start + block->length - offset);
+    std::memcpy(buffer, block->bytes + (offset - block->start), taken);
+    return taken;
+}
+
 void font_stream_close(FT_Stream stream)
 {
     close(static_cast<int>(stream->descriptor.value));
     stream->descriptor.value = -1;
+    delete static_cast<FONT_READ_BLOCK *>(stream->pathname.pointer);
+    stream->pathname.pointer = nullptr;
 }
 
 // False, nothing left open, when the file cannot be read.
@@ -124,6 +158,8 @@ bool open_font_stream(const std::string &path, FT_StreamRec *stream)
     *stream = FT_StreamRec();
     stream->size = static_cast<unsigned long>(status.st_size);
     stream->descriptor.value = descriptor;
+    // Without its block the stream reads each piece from the file.
+    stream->pathname.pointer = new (std::nothrow) FONT_READ_BLOCK;
     stream->read = font_stream_read;
     stream->close = font_stream_close;
     return true;
