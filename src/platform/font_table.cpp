@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -66,11 +67,26 @@ struct GLYPH_SET {
     std::array<std::unique_ptr<GLYPH_ENTRY>, 256> glyphs;
 };
 
+// A glyph is read in small pieces (its two offsets, its header twice, its
+// outline), and the glyphs of a text lie side by side in the file: small
+// reads come from one block of the file kept with the stream, a system
+// read for a block rather than for each piece.
+constexpr unsigned long FONT_BLOCK_SIZE = 4096;
+struct FONT_READ_BLOCK {
+    unsigned long start = 0;
+    unsigned long length = 0;   // bytes held: fewer at the file's end, none before the first read
+    unsigned char bytes[FONT_BLOCK_SIZE];
+};
+
 struct FONT_RECORD {
     char name[FONT_NAME_SIZE] = {};
     FT_Face face = nullptr;
     // The face's file, read as FreeType asks (font_stream_read).
     FT_StreamRec stream = {};
+    // The block the stream's small reads come from, owned here rather than
+    // by the stream: a table torn down with its faces still open (at the
+    // program's end) takes its blocks with it.
+    std::unique_ptr<FONT_READ_BLOCK> read_block;
     uint8_t reference_alpha = 0;
     // Every size pair keeps its own glyphs, so alternating sizes on one font
     // render each glyph once.
@@ -102,17 +118,6 @@ unsigned long read_font_bytes(int descriptor, unsigned long offset, unsigned cha
     return done;
 }
 
-// A glyph is read in small pieces (its two offsets, its header twice, its
-// outline), and the glyphs of a text lie side by side in the file: small
-// reads come from one block of the file kept with the stream, a system
-// read for a block rather than for each piece.
-constexpr unsigned long FONT_BLOCK_SIZE = 4096;
-struct FONT_READ_BLOCK {
-    unsigned long start = 0;
-    unsigned long length = 0;   // bytes held: fewer at the file's end, none before the first read
-    unsigned char bytes[FONT_BLOCK_SIZE];
-};
-
 unsigned long font_stream_read(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
 {
     const int descriptor = static_cast<int>(stream->descriptor.value);
@@ -140,13 +145,13 @@ void font_stream_close(FT_Stream stream)
 {
     close(static_cast<int>(stream->descriptor.value));
     stream->descriptor.value = -1;
-    delete static_cast<FONT_READ_BLOCK *>(stream->pathname.pointer);
     stream->pathname.pointer = nullptr;
 }
 
 // False, nothing left open, when the file cannot be read.
-bool open_font_stream(const std::string &path, FT_StreamRec *stream)
+bool open_font_stream(const std::string &path, FONT_RECORD *record)
 {
+    FT_StreamRec *stream = &record->stream;
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
@@ -159,7 +164,11 @@ bool open_font_stream(const std::string &path, FT_StreamRec *stream)
     stream->size = static_cast<unsigned long>(status.st_size);
     stream->descriptor.value = descriptor;
     // Without its block the stream reads each piece from the file.
-    stream->pathname.pointer = new (std::nothrow) FONT_READ_BLOCK;
+    if (!record->read_block)
+        record->read_block.reset(new (std::nothrow) FONT_READ_BLOCK);
+    else
+        record->read_block->length = 0;   // nothing held from an earlier file
+    stream->pathname.pointer = record->read_block.get();
     stream->read = font_stream_read;
     stream->close = font_stream_close;
     return true;
@@ -353,7 +362,7 @@ int load_font_file(const FOLDER *folder, const char *file_name, const char *disp
     FT_Open_Args open_arguments = {};
     open_arguments.flags = FT_OPEN_STREAM;
     open_arguments.stream = &record->stream;
-    if (!open_font_stream(path, &record->stream) || FT_Open_Face(freetype, &open_arguments, 0, &record->face) != 0) {
+    if (!open_font_stream(path, record) || FT_Open_Face(freetype, &open_arguments, 0, &record->face) != 0) {
         record->face = nullptr;
         font_sound_fatal(ERROR_FONT_LOAD);
     }
