@@ -287,7 +287,8 @@ struct IN_SEASON {
 #pragma GCC diagnostic pop
 
     // Free agents who hold a live offer of this team count as signed. The
-    // offer is asked first: few hold one, and the tests have no effects.
+    // offer is asked first, before his free-agent flag: few hold one, the
+    // offer fields are on a line of their own, and the tests have no effects.
     void add_pending_free_agents()
     {
         const SIGNING_TEST signable(*top, team.team_id, false, false);
@@ -297,7 +298,7 @@ struct IN_SEASON {
             if (i + AHEAD < listed)
                 prefetch_free_agent_fields(top->free_agent_pool.get_as<PLAYER>(i + AHEAD));
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
-            if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
+            if (!player || !is_pending_with(*player, team.team_id) || !player->free_agent
                 || player->last_organization_id == team.team_id || player->injury_left > 0
                 || !signable.allows_player(*player))
                 continue;

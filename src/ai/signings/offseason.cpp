@@ -166,16 +166,17 @@ struct OFFSEASON {
         }
     }
 
-    // The offer is asked before the league's test: few hold one, and the
-    // tests have no effects.
+    // The offer is asked first, before his free-agent flag and the league's
+    // test: few hold one, the offer fields are on a line of their own, and
+    // the tests have no effects.
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
         const SIGNING_TEST signable(league, team.team_id, false, false);
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
-            if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
-                || !is_pending_with(*player, team.team_id) || !back_by_opening(*player, true)
+            if (!player || !is_pending_with(*player, team.team_id) || !player->free_agent
+                || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh) || !back_by_opening(*player, true)
                 || !signable.allows_player(*player)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;

@@ -30,9 +30,11 @@ bool is_recent(const CONTRACT_OFFER &offer)
            && world->current_date.days_between(offer.offer_date) <= RECENT_OFFER_DAYS;
 }
 
+// The team before the kind: most offers a player holds are other teams',
+// and the team is on the offer's first cache line, the kind two further.
 bool is_from(const CONTRACT_OFFER *offer, uint8_t kind, int32_t team_id)
 {
-    return offer && offer->kind == kind && offer->contract_team_id == team_id;
+    return offer && offer->contract_team_id == team_id && offer->kind == kind;
 }
 
 template <typename MATCH> CONTRACT_OFFER *find_latest(const std::vector<CONTRACT_OFFER *> &offers, MATCH match)
