@@ -88,6 +88,7 @@ int32_t average_pay(const CONTRACT_OFFER &offer)
 bool is_pitcher_slot(int slot) { return slot == 1 || slot == 11; }
 
 SIGNING_RUN_LISTS kept_offseason_lists;
+OFFER_HOLDERS offseason_offer_holders;
 
 struct OFFSEASON {
     OFFSEASON(TEAM &of_team, LEAGUE &of_league) : team(of_team), league(of_league) { lists.get().clear(); }
@@ -166,15 +167,15 @@ struct OFFSEASON {
         }
     }
 
-    // The offer is asked first, before his free-agent flag and the league's
-    // test: few hold one, the offer fields are on a line of their own, and
-    // the tests have no effects.
+    // Only those who hold any offer are asked, and the offer first, before
+    // his free-agent flag and the league's test: few hold one, and the
+    // tests have no effects.
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
         const SIGNING_TEST signable(league, team.team_id, false, false);
-        for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
-            PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
+        for (const int32_t place : offseason_offer_holders.of(league)) {
+            PLAYER *player = league.free_agent_pool.get_as<PLAYER>(place);
             if (!player || !is_pending_with(*player, team.team_id) || !player->free_agent
                 || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh) || !back_by_opening(*player, true)
                 || !signable.allows_player(*player)

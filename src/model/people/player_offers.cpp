@@ -112,8 +112,10 @@ CONTRACT_OFFER *PLAYER::get_draft_offer(uint8_t kind, int32_t from_team_id, bool
     auto offer = std::make_unique<CONTRACT_OFFER>();
     offer->prepare(kind, from_team_id, player_id, true);
     CONTRACT_OFFER *added = offer.get();
+    const uint64_t stamp_before = database->offer_lists_stamp;
     database->add_contract_offer(std::move(offer));
     offers.push_back(added);
+    database->note_offer_list_growth(stamp_before, this);
     *created = true;
     return added;
 }
