@@ -131,6 +131,8 @@ struct STARTER_SLOT_HOLDERS {
 };
 STARTER_SLOT_HOLDERS starter_slot_holders;
 
+OFFER_HOLDERS offer_holders;
+
 // listed_in: the league whose list the player was found on, if any; a
 // player found elsewhere comes here only when his id is listed.
 [[gnu::noinline]] void note_given_starter_slot(PLAYER &player, const LEAGUE *listed_in)
@@ -270,34 +272,30 @@ struct IN_SEASON {
         }
     }
 
-    // What the first walk of the call over the free agents reads of each,
-    // and the slot test of the improvement look that follows: the call's
-    // first touch of each of hundreds, asked for a few ahead.
+    // What the slot test of the improvement look reads of each free agent:
+    // the call's first touch of each of hundreds, asked for a few ahead.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static void prefetch_free_agent_fields(const PLAYER *player)
+    static void prefetch_slot_fields(const PLAYER *player)
     {
         if (player)
-            prefetch_lines_at<offsetof(PLAYER, free_agent), offsetof(PLAYER, position), offsetof(PLAYER, offers),
-                              offsetof(PLAYER, best_contract_offer_id),
+            prefetch_lines_at<offsetof(PLAYER, position),
                               offsetof(PLAYER, true_pitching_ratings) + offsetof(PITCHING_RATINGS, misc)
                                   + offsetof(decltype(PITCHING_RATINGS::misc), stamina),
                               offsetof(PLAYER, roster_slot)>(player);
     }
 #pragma GCC diagnostic pop
 
-    // Free agents who hold a live offer of this team count as signed. The
-    // offer is asked first: few hold one, and the tests have no effects.
+    // Free agents who hold a live offer of this team count as signed. Only
+    // those who hold any offer are asked, and the offer first, before his
+    // free-agent flag: few hold one, and the tests have no effects.
     void add_pending_free_agents()
     {
         const SIGNING_TEST signable(*top, team.team_id, false, false);
-        constexpr int32_t AHEAD = 8;
-        const int32_t listed = top->free_agent_pool.count();
-        for (int32_t i = 0; i < listed; ++i) {
-            if (i + AHEAD < listed)
-                prefetch_free_agent_fields(top->free_agent_pool.get_as<PLAYER>(i + AHEAD));
-            PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
-            if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
+        const std::vector<int32_t> &holders = offer_holders.of(*top);
+        for (const int32_t place : holders) {
+            PLAYER *player = top->free_agent_pool.get_as<PLAYER>(place);
+            if (!player || !is_pending_with(*player, team.team_id) || !player->free_agent
                 || player->last_organization_id == team.team_id || player->injury_left > 0
                 || !signable.allows_player(*player))
                 continue;
@@ -329,7 +327,11 @@ struct IN_SEASON {
         const SIGNING_TEST signable(*league, team.team_id, false, false);
         const REFUSAL_ASK asking(team.team_id);
         bool found = false;
-        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
+        constexpr int32_t AHEAD = 8;
+        const int32_t listed = top->free_agent_pool.count();
+        for (int32_t i = 0; i < listed; ++i) {
+            if (i + AHEAD < listed)
+                prefetch_slot_fields(top->free_agent_pool.get_as<PLAYER>(i + AHEAD));
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player)
                 continue;

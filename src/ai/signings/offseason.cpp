@@ -88,6 +88,7 @@ int32_t average_pay(const CONTRACT_OFFER &offer)
 bool is_pitcher_slot(int slot) { return slot == 1 || slot == 11; }
 
 SIGNING_RUN_LISTS kept_offseason_lists;
+OFFER_HOLDERS offseason_offer_holders;
 
 struct OFFSEASON {
     OFFSEASON(TEAM &of_team, LEAGUE &of_league) : team(of_team), league(of_league) { lists.get().clear(); }
@@ -166,16 +167,17 @@ struct OFFSEASON {
         }
     }
 
-    // The offer is asked before the league's test: few hold one, and the
+    // Only those who hold any offer are asked, and the offer first, before
+    // his free-agent flag and the league's test: few hold one, and the
     // tests have no effects.
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
         const SIGNING_TEST signable(league, team.team_id, false, false);
-        for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
-            PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
-            if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
-                || !is_pending_with(*player, team.team_id) || !back_by_opening(*player, true)
+        for (const int32_t place : offseason_offer_holders.of(league)) {
+            PLAYER *player = league.free_agent_pool.get_as<PLAYER>(place);
+            if (!player || !is_pending_with(*player, team.team_id) || !player->free_agent
+                || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh) || !back_by_opening(*player, true)
                 || !signable.allows_player(*player)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;

@@ -93,6 +93,53 @@ bool holds_offer_or_best_of(const PLAYER &player, int32_t team_id)
     return player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team_id) || best_offer_is_open_from(player, team_id);
 }
 
+const std::vector<int32_t> &OFFER_HOLDERS::of(const LEAGUE &of_league)
+{
+    const DATABASE *database = get_loaded_database();
+    const PTRARRAY &list = of_league.free_agent_pool;
+    if (database && league == &of_league && league_instance == of_league.instance_number
+        && list.holds_exactly(listed.data(), static_cast<int32_t>(listed.size()))) {
+        // Follow the noted growths from the kept stamp; a stamp not noted
+        // came from elsewhere, and the list is walked again.
+        const std::vector<DATABASE::OFFER_LIST_GROWTH> &growths = database->offer_list_growths();
+        auto next = growths.begin();
+        while (stamp != database->offer_lists_stamp) {
+            next = std::find_if(next, growths.end(), [this](const DATABASE::OFFER_LIST_GROWTH &growth) {
+                return growth.stamp_before == stamp;
+            });
+            if (next == growths.end())
+                break;
+            take_in(next->player);
+            stamp = next->stamp_after;
+        }
+        if (stamp == database->offer_lists_stamp)
+            return places;
+    }
+    league = &of_league;
+    league_instance = of_league.instance_number;
+    stamp = database ? database->offer_lists_stamp : 0;
+    listed.clear();
+    places.clear();
+    for (int32_t i = 0; i < list.count(); ++i) {
+        PLAYER *player = list.get_as<PLAYER>(i);
+        listed.push_back(player);
+        if (player && (!player->offers.empty() || player->best_contract_offer_id != 0))
+            places.push_back(i);
+    }
+    return places;
+}
+
+void OFFER_HOLDERS::take_in(const PLAYER *player)
+{
+    const auto at = std::find(listed.begin(), listed.end(), player);
+    if (at == listed.end())
+        return;
+    const auto place = static_cast<int32_t>(at - listed.begin());
+    const auto before = std::lower_bound(places.begin(), places.end(), place);
+    if (before == places.end() || *before != place)
+        places.insert(before, place);
+}
+
 int32_t raise_rejected_salary(int32_t salary, int32_t step)
 {
     const int64_t unit = step > 0 ? step : 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/people/player.h"
 
@@ -39,6 +40,27 @@ inline bool is_pending_with(const PLAYER &player, int32_t team_id)
 {
     return (!player.offers.empty() || player.best_contract_offer_id != 0) && holds_offer_or_best_of(player, team_id);
 }
+
+// The places in a league's free-agent list of those who may hold an offer
+// or a best offer, in the list's order, kept while the list and the
+// database's offer-list stamp stay the same: the walks that look for the
+// few holding this team's offer ask it of every free agent for every team,
+// and reading his offers is a cache line of each. A player that gained
+// his list's only offer since is taken in when the database noted him.
+// A player who no longer holds any may stay listed: callers test each.
+class OFFER_HOLDERS {
+public:
+    const std::vector<int32_t> &of(const LEAGUE &league);
+
+private:
+    void take_in(const PLAYER *player);
+
+    const LEAGUE *league = nullptr;
+    uint64_t league_instance = 0;
+    uint64_t stamp = 0;
+    std::vector<void *> listed;   // the list as walked
+    std::vector<int32_t> places;   // ascending
+};
 
 // His best position as get_best_position(false) gives it, its kept answer
 // read in place: the signing walks ask it of every free agent for every

@@ -30,9 +30,11 @@ bool is_recent(const CONTRACT_OFFER &offer)
            && world->current_date.days_between(offer.offer_date) <= RECENT_OFFER_DAYS;
 }
 
+// The team before the kind: most offers a player holds are other teams',
+// and the team is on the offer's first cache line, the kind two further.
 bool is_from(const CONTRACT_OFFER *offer, uint8_t kind, int32_t team_id)
 {
-    return offer && offer->kind == kind && offer->contract_team_id == team_id;
+    return offer && offer->contract_team_id == team_id && offer->kind == kind;
 }
 
 template <typename MATCH> CONTRACT_OFFER *find_latest(const std::vector<CONTRACT_OFFER *> &offers, MATCH match)
@@ -110,8 +112,10 @@ CONTRACT_OFFER *PLAYER::get_draft_offer(uint8_t kind, int32_t from_team_id, bool
     auto offer = std::make_unique<CONTRACT_OFFER>();
     offer->prepare(kind, from_team_id, player_id, true);
     CONTRACT_OFFER *added = offer.get();
+    const uint64_t stamp_before = database->offer_lists_stamp;
     database->add_contract_offer(std::move(offer));
     offers.push_back(added);
+    database->note_offer_list_growth(stamp_before, this);
     *created = true;
     return added;
 }

@@ -264,6 +264,21 @@ public:
     // a withdrawn offer's slot is free. Without a loaded league the offer
     // is dropped.
     void add_contract_offer(std::unique_ptr<CONTRACT_OFFER> offer);
+    // The loaded database's stamp moves whenever an offer may join a
+    // player's offer list: an offer filled into the table (by
+    // add_contract_offer) or the lists built again. Lists kept of the
+    // players who hold offers compare it. A caller that fills an offer and
+    // puts it into one player's list notes the stamp it found before with
+    // him: such a list takes him in and stands.
+    struct OFFER_LIST_GROWTH {
+        uint64_t stamp_before = 0;
+        uint64_t stamp_after = 0;
+        const PLAYER *player = nullptr;   // compared, never read: he may be gone
+    };
+    uint64_t offer_lists_stamp = next_id_slots_stamp();
+    void note_offer_list_growth(uint64_t stamp_before, const PLAYER *player);
+    // The last noted growths, oldest first.
+    const std::vector<OFFER_LIST_GROWTH> &offer_list_growths() const { return noted_offer_list_growths; }
 
     // Not deleted, exact text; an unset text matches only an unset query.
     PLAYER *find_player_by_historical_id(const char *text) const;
@@ -543,6 +558,7 @@ public:
     // goes after them.
     OWNED_PTRARRAY<CONTRACT_OFFER> contract_offers;
     mutable CONTRACT_OFFER_INDEX contract_offer_index;   // run time: contract_offers by team
+    std::vector<OFFER_LIST_GROWTH> noted_offer_list_growths;   // run time
     OWNED_PTRARRAY<PLAYER> players_by_id;
     // Run time: a fresh stamp whenever a slot of players_by_id gets another
     // record or the table is emptied or filled; lists kept of its players

@@ -143,6 +143,7 @@ bool DATABASE::load_contract_offers()
 
 void DATABASE::rebuild_offer_lists()
 {
+    offer_lists_stamp = next_id_slots_stamp();
     for (int32_t i = 0; i < players_by_id.count(); ++i)
         if (PLAYER *player = players_by_id.get(i))
             player->offers.clear();

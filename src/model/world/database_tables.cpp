@@ -370,6 +370,7 @@ void DATABASE::add_contract_offer(std::unique_ptr<CONTRACT_OFFER> offer)
     if (index.slot_count() != table.count())
         index.rebuild(table);
     const int32_t team_id = offer->contract_team_id;
+    loaded->offer_lists_stamp = next_id_slots_stamp();
     for (int32_t slot = 0; slot < table.count(); ++slot) {
         const CONTRACT_OFFER *held = table.get(slot);
         if (held && held->withdrawn) {
@@ -383,6 +384,15 @@ void DATABASE::add_contract_offer(std::unique_ptr<CONTRACT_OFFER> offer)
     offer->offer_id = table.count() + 1;
     table.add(std::move(offer));
     index.place(table.count(), 0, team_id);
+}
+
+void DATABASE::note_offer_list_growth(uint64_t stamp_before, const PLAYER *player)
+{
+    // A kept list that is further behind is made again.
+    constexpr size_t KEPT = 64;
+    if (noted_offer_list_growths.size() >= KEPT)
+        noted_offer_list_growths.erase(noted_offer_list_growths.begin());
+    noted_offer_list_growths.push_back({stamp_before, offer_lists_stamp, player});
 }
 
 const std::vector<int32_t> &DATABASE::get_team_contract_offer_ids(int32_t team_id) const

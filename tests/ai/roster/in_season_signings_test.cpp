@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,6 +359,66 @@ TEST_F(InSeason, AKeptSalaryGradeFollowsTheLeaguesGradingFromOneOrganisationToTh
             ASSERT_NE(after, before);
             EXPECT_EQ(through_graders ? rival_grader.grade(*player) : free_agent_salary_grade(*player, *rival), after);
         }
+}
+
+// The kept holders list stands only while nothing may have given a listed
+// free agent his first offer: a draft offer is taken in where it is noted,
+// and an offer filled in elsewhere or a changed list makes it walked again.
+TEST_F(InSeason, TheKeptOfferHoldersTakeInEveryFreeAgentGivenAnOffer)
+{
+    PLAYER *first = free_agent(30);
+    PLAYER *second = free_agent(30);
+    PLAYER *third = free_agent(30);
+    PLAYER *fourth = free_agent(30);
+    PLAYER *outsider = rated(nullptr, 30, POSITION_PITCHER);
+    PLAYER *joining = rated(nullptr, 30, POSITION_PITCHER);
+    const auto draft_offer = [](PLAYER *player, TEAM *team) {
+        bool created = false;
+        player->get_draft_offer(CONTRACT_OFFER::KIND_NEW, team->team_id, &created);
+    };
+    struct STEP {
+        const char *name;
+        std::function<void()> change;
+        std::vector<const PLAYER *> holders;
+    };
+    const STEP steps[] = {
+        {"nobody holds an offer", [] {}, {}},
+        {"a draft offer, noted", [&] { draft_offer(third, rival); }, {third}},
+        {"a player off the list", [&] { draft_offer(outsider, rival); }, {third}},
+        {"one filled in and listed elsewhere",
+         [&] {
+             auto offer = std::make_unique<CONTRACT_OFFER>();
+             offer->prepare(CONTRACT_OFFER::KIND_NEW, south->team_id, second->player_id, false);
+             CONTRACT_OFFER *filed = offer.get();
+             loaded.add_contract_offer(std::move(offer));
+             second->offers.push_back(filed);
+         },
+         {second, third}},
+        {"one joining the list with a best offer",
+         [&] {
+             joining->best_contract_offer_id = second->offers.front()->offer_id;
+             major->free_agent_pool.add(joining);
+         },
+         {second, third, joining}},
+        {"one leaving it, then a draft offer",
+         [&] {
+             major->free_agent_pool.remove(0);
+             draft_offer(first, south);
+         },
+         {second, third, joining}},
+        {"a draft offer, taken in at his place", [&] { draft_offer(fourth, top); }, {second, third, fourth, joining}},
+    };
+    OFFER_HOLDERS holders;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        std::vector<const PLAYER *> held;
+        for (const int32_t place : holders.of(*major))
+            if (const PLAYER *player = major->free_agent_pool.get_as<PLAYER>(place);
+                player && (!player->offers.empty() || player->best_contract_offer_id != 0))
+                held.push_back(player);
+        EXPECT_EQ(held, step.holders);
+    }
 }
 
 // The slot reads a kept best position in place: it must still be the answer
