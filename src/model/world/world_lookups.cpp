@@ -402,19 +402,23 @@ struct CITY_INDEX {
 };
 thread_local CITY_INDEX city_index;
 
-}   // namespace
-
-CITY *WORLD::get_city(int32_t city_id) const
+bool city_index_stands_for(const OWNED_PTRARRAY<CITY> &cities)
 {
-    if (city_index.list != &cities || city_index.count != cities.count())
+    return city_index.list == &cities && city_index.count == cities.count();
+}
+
+// The city of the id where the index holds one (a slot that no longer
+// holds the id is indexed again, once); null where it holds none or the
+// list is searched, for the caller to decide.
+CITY *indexed_city(const OWNED_PTRARRAY<CITY> &cities, int32_t city_id)
+{
+    if (!city_index_stands_for(cities))
         city_index.build(cities);
-    if (!city_index.usable)
-        return first_with_id(cities, city_id);
-    if (city_id <= 0)
-        return nullptr;   // an indexed list has ids from 1 only
+    if (!city_index.usable || city_id <= 0)
+        return nullptr;
     const auto id = static_cast<size_t>(city_id);
     if (id >= city_index.slot_of_id.size() || city_index.slot_of_id[id] < 0)
-        return first_with_id(cities, city_id);
+        return nullptr;
     if (CITY *city = cities.get(city_index.slot_of_id[id]); city && city->id == city_id)
         return city;
     // A stale index would send every later lookup to the search: indexed
@@ -422,6 +426,17 @@ CITY *WORLD::get_city(int32_t city_id) const
     city_index.build(cities);
     if (city_index.usable && id < city_index.slot_of_id.size() && city_index.slot_of_id[id] >= 0)
         return cities.get(city_index.slot_of_id[id]);
+    return nullptr;
+}
+
+}   // namespace
+
+CITY *WORLD::get_city(int32_t city_id) const
+{
+    if (CITY *city = indexed_city(cities, city_id))
+        return city;
+    if (city_index.usable && city_id <= 0)
+        return nullptr;   // an indexed list has ids from 1 only
     return first_with_id(cities, city_id);
 }
 
@@ -430,6 +445,15 @@ CITY *WORLD::get_city_of_nation(int32_t nation_id, int32_t city_id) const
     const NATION *nation = get_nation(nation_id);
     if (!nation)
         return nullptr;
+    // The world's one city of the id is the nation's when its list holds
+    // it: a look through the list's pointers, where the search reads every
+    // city's record (a coach's interest in a team asks twice an offer).
+    // Only an index already made for the list as it stands: a run of adds,
+    // each after a look (a template's merge), would index it for every look.
+    if (city_index_stands_for(cities))
+        if (CITY *city = indexed_city(cities, city_id); city && city->nation == nation
+            && std::find(nation->cities.begin(), nation->cities.end(), city) != nation->cities.end())
+            return city;
     for (CITY *city : nation->cities)
         if (city->id == city_id)
             return city;
