@@ -282,6 +282,31 @@ TEST(WorldLookups, ACityIsFoundByItsIdAfterTheListIsReorderedRenumberedOrGrown)
     EXPECT_EQ(world.get_city(-1), nullptr);
 }
 
+// A nation by id as the list has it, unsorted, through the index by id:
+// after a sort, a renumbering in place, a grown list, and with ids twice.
+TEST(WorldLookups, ANationIsFoundByItsIdAfterTheListIsReorderedRenumberedOrGrown)
+{
+    WORLD world(nullptr);
+    NATION *nations[3] = {add_nation(world, 0, "Cc"), add_nation(world, 0, "Aa"), add_nation(world, 0, "Bb")};
+    for (NATION *nation : nations)
+        EXPECT_EQ(world.get_nation(nation->id), nation);
+    world.sort_nations(NATION_SORT_KEY::SHORT_NAME, true);
+    ASSERT_EQ(world.nations.get(0), nations[1]);   // reordered
+    for (NATION *nation : nations)
+        EXPECT_EQ(world.get_nation(nation->id), nation);
+    const int32_t old_id = nations[2]->id;
+    nations[2]->id = 40;   // renumbered in place
+    EXPECT_EQ(world.get_nation(old_id), nullptr);
+    EXPECT_EQ(world.get_nation(40), nations[2]);
+    NATION *fourth = add_nation(world, 0, "Dd");
+    EXPECT_EQ(world.get_nation(fourth->id), fourth);
+    EXPECT_EQ(world.get_nation(0), nullptr);
+    EXPECT_EQ(world.get_nation(-1), nullptr);
+    EXPECT_EQ(world.get_nation(999), nullptr);
+    add_nation(world, 40, "Ee");   // an id twice: the list is searched, the first listed found
+    EXPECT_EQ(world.get_nation(40), nations[2]);
+}
+
 // The city of a nation is the one its own list holds, whether the world's
 // index by id stands or not: a city pointing at the nation from outside its
 // list, another nation's city and a city renumbered in place are answered
