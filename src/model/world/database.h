@@ -164,12 +164,14 @@ public:
 
     // Null outside 1 .. table size; a deleted record is returned like any
     // other.
-    // Inline: the roster getters ask for every player of every list.
+    // Inline: the roster getters ask for every player of every list, the
+    // schedule's walks for both teams of every game, a game's set-up and the
+    // coaches' market for parks and coaches.
     PLAYER *get_player(int32_t id) const { return id >= 1 ? players_by_id.get(id - 1) : nullptr; }
-    TEAM *get_team(int32_t id) const;
-    COACH *get_coach(int32_t id) const;
+    TEAM *get_team(int32_t id) const { return id >= 1 ? teams.get(id - 1) : nullptr; }
+    COACH *get_coach(int32_t id) const { return id >= 1 ? coaches.get(id - 1) : nullptr; }
     HUMAN_MANAGER *get_human_manager(int32_t id) const;
-    PARK *get_park(int32_t id) const;
+    PARK *get_park(int32_t id) const { return id >= 1 ? parks.get(id - 1) : nullptr; }
     WEATHER *get_weather(int32_t id) const;
     // The loaded league's offer table.
     CONTRACT_OFFER *get_contract_offer(int32_t id) const;

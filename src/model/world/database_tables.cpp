@@ -86,24 +86,9 @@ bool text_matches(const VOND_STRING &field, const char *text)
 
 }  // namespace
 
-TEAM *DATABASE::get_team(int32_t id) const
-{
-    return get_by_id(teams, id);
-}
-
-COACH *DATABASE::get_coach(int32_t id) const
-{
-    return get_by_id(coaches, id);
-}
-
 HUMAN_MANAGER *DATABASE::get_human_manager(int32_t id) const
 {
     return get_by_id(human_managers, id);
-}
-
-PARK *DATABASE::get_park(int32_t id) const
-{
-    return get_by_id(parks, id);
 }
 
 CONTRACT_OFFER *DATABASE::get_contract_offer(int32_t id) const

@@ -59,6 +59,78 @@ template <typename T> T *first_with_id(const OWNED_PTRARRAY<T> &list, int32_t id
     return nullptr;
 }
 
+// Where each record id first stands in a world's list, for the lookups by
+// id made many times a day: the cities for player interest and a coach's
+// interest in a team, the nations for those and for drawn nationalities.
+// Checked on every use: a list whose length changed, or whose slot no
+// longer holds the id (the list sorted, or another world's list of the
+// same length at the same address), is indexed again; a list with an id
+// twice, an unset id or ids far above its length is always searched. Per
+// thread, so that no lookup waits on another.
+template <typename T> struct ID_INDEX {
+    const OWNED_PTRARRAY<T> *list = nullptr;
+    int32_t count = -1;
+    bool usable = false;
+    std::vector<int32_t> slot_of_id;   // -1 for none
+
+    void build(const OWNED_PTRARRAY<T> &of)
+    {
+        list = &of;
+        count = of.count();
+        usable = true;
+        slot_of_id.clear();
+        for (int32_t i = 0; i < count && usable; ++i) {
+            const T *record = of.get(i);
+            if (!record || record->id <= 0 || record->id > 4 * count + 1024) {
+                usable = false;   // ids too sparse or unset: searched instead
+                continue;
+            }
+            if (static_cast<size_t>(record->id) >= slot_of_id.size())
+                slot_of_id.resize(static_cast<size_t>(record->id) + 1, -1);
+            if (slot_of_id[static_cast<size_t>(record->id)] >= 0)
+                usable = false;
+            else
+                slot_of_id[static_cast<size_t>(record->id)] = i;
+        }
+    }
+
+    bool stands_for(const OWNED_PTRARRAY<T> &of) const { return list == &of && count == of.count(); }
+
+    // The record of the id where the index holds one (a slot that no
+    // longer holds the id is indexed again, once); null where it holds
+    // none or the list is searched, for the caller to decide.
+    T *find(const OWNED_PTRARRAY<T> &of, int32_t id)
+    {
+        if (!stands_for(of))
+            build(of);
+        if (!usable || id <= 0)
+            return nullptr;
+        const auto at = static_cast<size_t>(id);
+        if (at >= slot_of_id.size() || slot_of_id[at] < 0)
+            return nullptr;
+        if (T *record = of.get(slot_of_id[at]); record && record->id == id)
+            return record;
+        // A stale index would send every later lookup to the search:
+        // indexed again, once, as a changed length would be.
+        build(of);
+        if (usable && at < slot_of_id.size() && slot_of_id[at] >= 0)
+            return of.get(slot_of_id[at]);
+        return nullptr;
+    }
+
+    // find, else the search; an indexed list has ids from 1 only.
+    T *find_or_search(const OWNED_PTRARRAY<T> &of, int32_t id)
+    {
+        if (T *record = find(of, id))
+            return record;
+        if (usable && id <= 0)
+            return nullptr;
+        return first_with_id(of, id);
+    }
+};
+thread_local ID_INDEX<CITY> city_index;
+thread_local ID_INDEX<NATION> nation_id_index;
+
 template <typename T> int32_t first_id_by_name(const OWNED_PTRARRAY<T> &list, const char *name)
 {
     if (is_empty_name(name))
@@ -141,7 +213,7 @@ bool WORLD::league_has_human_team(int32_t league_id)
 NATION *WORLD::get_nation(int32_t nation_id) const
 {
     if (!nations_sorted_by_id)
-        return first_with_id(nations, nation_id);
+        return nation_id_index.find_or_search(nations, nation_id);
     int32_t low = 0;
     int32_t high = nations.count() - 1;
     while (low <= high) {
@@ -364,65 +436,9 @@ STATE *WORLD::find_state_by_name(const char *name) const
     return nullptr;
 }
 
-namespace {
-
-// Where each city id first stands in a world's city list, for the lookups
-// by id that player interest makes for every offer. Checked on every use:
-// a list whose length changed, or whose slot no longer holds the id (the
-// list sorted, or another world's list of the same length at the same
-// address), is indexed again; a list with an id twice, an unset id or ids
-// far above its length is always searched. Per thread, so that no lookup
-// waits on another.
-struct CITY_INDEX {
-    const OWNED_PTRARRAY<CITY> *list = nullptr;
-    int32_t count = -1;
-    bool usable = false;
-    std::vector<int32_t> slot_of_id;   // -1 for none
-
-    void build(const OWNED_PTRARRAY<CITY> &of)
-    {
-        list = &of;
-        count = of.count();
-        usable = true;
-        slot_of_id.clear();
-        for (int32_t i = 0; i < count && usable; ++i) {
-            const CITY *city = of.get(i);
-            if (!city || city->id <= 0 || city->id > 4 * count + 1024) {
-                usable = false;   // ids too sparse or unset: searched instead
-                continue;
-            }
-            if (static_cast<size_t>(city->id) >= slot_of_id.size())
-                slot_of_id.resize(static_cast<size_t>(city->id) + 1, -1);
-            if (slot_of_id[static_cast<size_t>(city->id)] >= 0)
-                usable = false;
-            else
-                slot_of_id[static_cast<size_t>(city->id)] = i;
-        }
-    }
-};
-thread_local CITY_INDEX city_index;
-
-}   // namespace
-
 CITY *WORLD::get_city(int32_t city_id) const
 {
-    if (city_index.list != &cities || city_index.count != cities.count())
-        city_index.build(cities);
-    if (!city_index.usable)
-        return first_with_id(cities, city_id);
-    if (city_id <= 0)
-        return nullptr;   // an indexed list has ids from 1 only
-    const auto id = static_cast<size_t>(city_id);
-    if (id >= city_index.slot_of_id.size() || city_index.slot_of_id[id] < 0)
-        return first_with_id(cities, city_id);
-    if (CITY *city = cities.get(city_index.slot_of_id[id]); city && city->id == city_id)
-        return city;
-    // A stale index would send every later lookup to the search: indexed
-    // again, once, as a changed length would be.
-    city_index.build(cities);
-    if (city_index.usable && id < city_index.slot_of_id.size() && city_index.slot_of_id[id] >= 0)
-        return cities.get(city_index.slot_of_id[id]);
-    return first_with_id(cities, city_id);
+    return city_index.find_or_search(cities, city_id);
 }
 
 CITY *WORLD::get_city_of_nation(int32_t nation_id, int32_t city_id) const
@@ -430,6 +446,15 @@ CITY *WORLD::get_city_of_nation(int32_t nation_id, int32_t city_id) const
     const NATION *nation = get_nation(nation_id);
     if (!nation)
         return nullptr;
+    // The world's one city of the id is the nation's when its list holds
+    // it: a look through the list's pointers, where the search reads every
+    // city's record (a coach's interest in a team asks twice an offer).
+    // Only an index already made for the list as it stands: a run of adds,
+    // each after a look (a template's merge), would index it for every look.
+    if (city_index.stands_for(cities))
+        if (CITY *city = city_index.find(cities, city_id); city && city->nation == nation
+            && std::find(nation->cities.begin(), nation->cities.end(), city) != nation->cities.end())
+            return city;
     for (CITY *city : nation->cities)
         if (city->id == city_id)
             return city;

@@ -512,8 +512,10 @@ void leave_drawn_logos_on_disk(DATABASE &database)
 
 // Database ownership of the job: never saved by its destructor. The
 // slabs its lines filled and the heap's free pages go back with it, so the
-// league made or read next does not stand on top of them.
-void drop_database(DATABASE *database)
+// league made or read next does not stand on top of them; the last one of
+// a program that ends next keeps them (a walk of every slab and a trim of
+// the heap for nothing).
+void drop_database(DATABASE *database, bool memory_given_back = true)
 {
     if (!database)
         return;
@@ -521,6 +523,8 @@ void drop_database(DATABASE *database)
         app_state.database = nullptr;
     database->initialized = 0;
     delete database;
+    if (!memory_given_back)
+        return;
     release_free_stat_line_slabs();
     malloc_trim(0);
 }
@@ -1287,7 +1291,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             }
             website_s = seconds_since(website_start);
         }
-        drop_database(loaded.release());
+        drop_database(loaded.release(), !options.program_ends_after);
     }
     measured.create_s = create_s;
     measured.year_s = year_s;
@@ -1372,5 +1376,6 @@ int run_headless_job(int argument_count, char **arguments)
             headless->set_frames_paced(false);
             headless->drop_presented_pixels();
         }
+    options.program_ends_after = true;
     return play_year(options, stdout, stderr);
 }

@@ -55,6 +55,9 @@ struct PLAY_YEAR_OPTIONS {
     // read the day's profile).
     std::function<void()> year_started;
     std::function<void()> after_day;
+    // The program ends when the job does: the loaded league's memory is
+    // not handed back to the system on the way out.
+    bool program_ends_after = false;
 };
 
 // How the main league's regular season looks beside what its own settings

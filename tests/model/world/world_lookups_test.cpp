@@ -282,6 +282,73 @@ TEST(WorldLookups, ACityIsFoundByItsIdAfterTheListIsReorderedRenumberedOrGrown)
     EXPECT_EQ(world.get_city(-1), nullptr);
 }
 
+// A nation by id as the list has it, unsorted, through the index by id:
+// after a sort, a renumbering in place, a grown list, and with ids twice.
+TEST(WorldLookups, ANationIsFoundByItsIdAfterTheListIsReorderedRenumberedOrGrown)
+{
+    WORLD world(nullptr);
+    NATION *nations[3] = {add_nation(world, 0, "Cc"), add_nation(world, 0, "Aa"), add_nation(world, 0, "Bb")};
+    for (NATION *nation : nations)
+        EXPECT_EQ(world.get_nation(nation->id), nation);
+    world.sort_nations(NATION_SORT_KEY::SHORT_NAME, true);
+    ASSERT_EQ(world.nations.get(0), nations[1]);   // reordered
+    for (NATION *nation : nations)
+        EXPECT_EQ(world.get_nation(nation->id), nation);
+    const int32_t old_id = nations[2]->id;
+    nations[2]->id = 40;   // renumbered in place
+    EXPECT_EQ(world.get_nation(old_id), nullptr);
+    EXPECT_EQ(world.get_nation(40), nations[2]);
+    NATION *fourth = add_nation(world, 0, "Dd");
+    EXPECT_EQ(world.get_nation(fourth->id), fourth);
+    EXPECT_EQ(world.get_nation(0), nullptr);
+    EXPECT_EQ(world.get_nation(-1), nullptr);
+    EXPECT_EQ(world.get_nation(999), nullptr);
+    add_nation(world, 40, "Ee");   // an id twice: the list is searched, the first listed found
+    EXPECT_EQ(world.get_nation(40), nations[2]);
+}
+
+// The city of a nation is the one its own list holds, whether the world's
+// index by id stands or not: a city pointing at the nation from outside its
+// list, another nation's city and a city renumbered in place are answered
+// as the list has them.
+TEST(WorldLookups, ANationsCityIsTheOneItsListHolds)
+{
+    WORLD world(nullptr);
+    NATION *nations[2] = {add_nation(world, 1, "First"), add_nation(world, 2, "Second")};
+    CITY *cities[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto state = std::make_unique<STATE>();
+        STATE *added_state = state.get();
+        NATION *nation = nations[i == 2 ? 1 : 0];
+        ASSERT_TRUE(world.add_state(std::move(state), nation));
+        auto city = std::make_unique<CITY>();
+        cities[i] = city.get();
+        ASSERT_TRUE(world.add_city(std::move(city), nation, added_state));
+    }
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "searched");
+        if (indexed) {
+            ASSERT_EQ(world.get_city(cities[0]->id), cities[0]);   // makes the index
+        }
+        EXPECT_EQ(world.get_city_of_nation(1, cities[0]->id), cities[0]);
+        EXPECT_EQ(world.get_city_of_nation(1, cities[1]->id), cities[1]);
+        EXPECT_EQ(world.get_city_of_nation(2, cities[2]->id), cities[2]);
+        EXPECT_EQ(world.get_city_of_nation(1, cities[2]->id), nullptr);
+        EXPECT_EQ(world.get_city_of_nation(2, cities[0]->id), nullptr);
+        EXPECT_EQ(world.get_city_of_nation(1, 0), nullptr);
+        EXPECT_EQ(world.get_city_of_nation(1, 99), nullptr);
+        EXPECT_EQ(world.get_city_of_nation(3, cities[0]->id), nullptr);
+    }
+    cities[2]->nation = nations[0];   // points at the first nation, listed by the second
+    EXPECT_EQ(world.get_city_of_nation(1, cities[2]->id), nullptr);
+    EXPECT_EQ(world.get_city_of_nation(2, cities[2]->id), cities[2]);
+    cities[2]->nation = nations[1];
+    const int32_t old_id = cities[1]->id;
+    cities[1]->id = 50;   // renumbered in place
+    EXPECT_EQ(world.get_city_of_nation(1, 50), cities[1]);
+    EXPECT_EQ(world.get_city_of_nation(1, old_id), nullptr);
+}
+
 // A city drawn by population from a nation's list is the one a league
 // loaded again would draw: the sort that a save and a load run lists each
 // nation's cities in the world's order, equal populations included.

@@ -370,6 +370,9 @@ bool SCHEDULE_IMPORTER::import()
             schedule_file_date_text(league->allstar_date));
     }
 
+    // The file's games come in one run with nothing deleted between them:
+    // each look for a free slot goes on from the last one taken.
+    int32_t free_from = 0;
     for (const SCHEDULE_GAME_ITEM &item : items) {
         CALENDAR_DATE date = league->start_date;
         date.add_days(item.day - 1);
@@ -390,7 +393,7 @@ bool SCHEDULE_IMPORTER::import()
         game->month = static_cast<uint8_t>(date.month);
         game->year = static_cast<uint16_t>(date.year);
         game->time = static_cast<uint16_t>(item.time);
-        if (!world->add_scheduled_game(std::move(game)))
+        if (!world->add_scheduled_game(std::move(game), &free_from))
             error_msgbox("SCHEDULE_IMPORTER::import - could not create SCHEDULED_GAME");
     }
 
