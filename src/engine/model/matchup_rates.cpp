@@ -110,7 +110,11 @@ void cap_starter_home_runs(GAME *game, bool starter)
 
 }   // namespace
 
-void apply_tired_pitcher(GAME *game)
+namespace {
+
+// In line in the plate appearance's preparation, where it is asked every
+// time and mostly returns at once.
+[[gnu::always_inline]] inline void tired_pitcher(GAME *game)
 {
     PLAYER_GAME_BLOCK &block = game->pitcher->game_block;
     if (block.pitches_today <= block.pitch_limit_today + 3) [[likely]]
@@ -123,6 +127,13 @@ void apply_tired_pitcher(GAME *game)
     pitcher.home_runs = std::min(50.0, pitcher.home_runs * d + 3);
     pitcher.strikeouts = std::max(10.0, pitcher.strikeouts / d - 10);
     game->batter_rates.hits = std::min(250.0, game->batter_rates.hits * d);
+}
+
+}   // namespace
+
+void apply_tired_pitcher(GAME *game)
+{
+    tired_pitcher(game);
 }
 
 void apply_home_run_floor(GAME *game)
@@ -273,7 +284,10 @@ bool pitcher_is_starter(const GAME *game)
 
 namespace {
 
-void apply_pitcher_day_form(GAME *game, bool starter, bool morale_matters)
+// In line in the plate appearance's preparation, its one caller but the
+// exported form: the call's register saves and argument moves cost more
+// than its work on most plate appearances.
+[[gnu::always_inline]] inline void apply_pitcher_day_form(GAME *game, bool starter, bool morale_matters)
 {
     PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
@@ -349,8 +363,9 @@ int kept_batting_slot(const GAME *game, int pair_factor)
     return (game->pitcher->throws == 2 ? PAIR_FACTOR_COUNT : 0) + pair_factor;
 }
 
-// The batter's form of the day against this pitcher, from the pair's factor.
-double batter_day_form(const GAME *game, int pair_factor, bool morale_matters)
+// The batter's form of the day against this pitcher, from the pair's factor;
+// in line, as the pitcher's form.
+[[gnu::always_inline]] inline double batter_day_form(const GAME *game, int pair_factor, bool morale_matters)
 {
     PLAYER *batter = game->batter;
     double form = PAIR_FACTORS[pair_factor];
@@ -401,7 +416,7 @@ void prepare_matchup_rates(GAME *game)
     kept_pitching_rates(game->pitcher, game->batter_bats_left ? 1 : 0, game->league_babip, game->pitcher_ratings,
                         &game->pitcher_rates);
     cap_starter_home_runs(game, starter);
-    apply_tired_pitcher(game);
+    tired_pitcher(game);
     if (game->batter->position != POSITION_PITCHER)
         game->batter_rates.strikeouts = std::min(game->batter_rates.strikeouts, 150.0);
     apply_home_run_floor(game);
