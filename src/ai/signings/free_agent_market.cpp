@@ -415,25 +415,58 @@ template <typename FIELDS>
 }
 
 // What a kept market's walk reads and writes of a free agent: the member
-// check's fields and the view's slot and value blocks. The walk passes the
-// whole list on every team's call, on lines the team's other work has let
-// go, so they are asked for a few players ahead.
-// Fixed offsets (gcc's offsetof, exact for a class without virtual
-// bases): one instruction a line, the blocks' lines written out.
-constexpr int32_t MEMBER_PREFETCH_AHEAD = 4;
+// check's fields and the view's slot, position and value blocks. The walk
+// passes the whole list on every team's call, on lines the team's other
+// work has let go, so they are asked for a few players ahead. A player
+// starts on a line of his own, so the lines those bytes lie on are known
+// when compiled: each is asked for once, one instruction a line.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(alignof(PLAYER) % CACHE_LINE_BYTES == 0, "a player's lines follow from the offsets");
+constexpr std::array<PLAYER_FIELD, MEMBER_FIELDS.size() + 5> WALKED_FIELDS = [] {
+    std::array<PLAYER_FIELD, MEMBER_FIELDS.size() + 5> fields{};
+    std::copy(MEMBER_FIELDS.begin(), MEMBER_FIELDS.end(), fields.begin());
+    fields[MEMBER_FIELDS.size()] = PLAYER_FIELD{offsetof(PLAYER, values), sizeof(PLAYER::values)};
+    fields[MEMBER_FIELDS.size() + 1] = PLAYER_FIELD{offsetof(PLAYER, gm_values), sizeof(PLAYER::gm_values)};
+    fields[MEMBER_FIELDS.size() + 2] = PLAYER_FIELD{offsetof(PLAYER, roster_slot), sizeof(PLAYER::roster_slot)};
+    fields[MEMBER_FIELDS.size() + 3] = PLAYER_FIELD{offsetof(PLAYER, position), sizeof(PLAYER::position)};
+    fields[MEMBER_FIELDS.size() + 4] =
+        PLAYER_FIELD{offsetof(PLAYER, best_position_cache), sizeof(PLAYER::best_position_cache)};
+    return fields;
+}();
+#pragma GCC diagnostic pop
+
+constexpr bool is_walked_line(size_t line)
+{
+    for (const PLAYER_FIELD &field : WALKED_FIELDS)
+        if (field.at / CACHE_LINE_BYTES <= line && line <= (field.at + field.size - 1) / CACHE_LINE_BYTES)
+            return true;
+    return false;
+}
+constexpr size_t count_walked_lines()
+{
+    size_t count = 0;
+    for (size_t line = 0; line < sizeof(PLAYER) / CACHE_LINE_BYTES; ++line)
+        count += is_walked_line(line) ? 1 : 0;
+    return count;
+}
+constexpr size_t WALKED_LINE_COUNT = count_walked_lines();
+constexpr std::array<size_t, WALKED_LINE_COUNT> WALKED_LINES = [] {
+    std::array<size_t, WALKED_LINE_COUNT> lines{};
+    size_t count = 0;
+    for (size_t line = 0; line < sizeof(PLAYER) / CACHE_LINE_BYTES; ++line)
+        if (is_walked_line(line))
+            lines[count++] = line * CACHE_LINE_BYTES;
+    return lines;
+}();
+
+constexpr size_t MEMBER_PREFETCH_AHEAD = 4;
 void prefetch_member_fields(const PLAYER *player)
 {
-    if (!player)
-        return;
-    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, value_revision), offsetof(PLAYER, injury_left),
-                      offsetof(PLAYER, must_be_active), offsetof(PLAYER, roster_slot)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, values), offsetof(PLAYER, values) + sizeof(PLAYER::values)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(
-        player);
+    [player]<size_t... LINE>(std::index_sequence<LINE...>) {
+        prefetch_lines_at<WALKED_LINES[LINE]...>(player);
+    }(std::make_index_sequence<WALKED_LINE_COUNT>());
 }
-#pragma GCC diagnostic pop
 
 // Whether the list's players are the members, in order, as list_members
 // would list them, the market's entries following those who left the
@@ -457,8 +490,11 @@ bool retake_members_by(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_P
     const size_t member_count = members.size();
     size_t at = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if (i + MEMBER_PREFETCH_AHEAD < count)
-            prefetch_member_fields(list.get_as<PLAYER>(i + MEMBER_PREFETCH_AHEAD));
+        // The players ahead as recorded, not as listed: the hint is read
+        // from the walk's own records, and one of a list that moved since
+        // only asks for other lines.
+        if (at + MEMBER_PREFETCH_AHEAD < member_count)
+            prefetch_member_fields(member[at + MEMBER_PREFETCH_AHEAD].player);
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
