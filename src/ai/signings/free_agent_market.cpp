@@ -274,7 +274,7 @@ struct alignas(CACHE_LINE_BYTES) MEMBER {
     const PLAYER *player;
     // A policy's own keys, when they are not the signing policies'.
     int16_t keys[4];
-    MEMBER_LANE_BYTES fields;
+    MEMBER_LANE_BYTES lanes;
 
     template <typename FIELDS> static MEMBER of(const PLAYER &player, const FIELDS &fields)
     {
@@ -288,7 +288,7 @@ struct alignas(CACHE_LINE_BYTES) MEMBER {
     {
         constexpr size_t LOAD = load_holding(AT);
         static_assert(LOAD < MEMBER_LOAD_COUNT, "a member field");
-        const auto *const bytes = reinterpret_cast<const unsigned char *>(&fields.lane[MEMBER_LOADS.loads[LOAD].lane]);
+        const auto *const bytes = reinterpret_cast<const unsigned char *>(&lanes.lane[MEMBER_LOADS.loads[LOAD].lane]);
         T value;
         std::memcpy(&value, bytes + (AT - MEMBER_LOADS.loads[LOAD].at), sizeof value);
         return value;
@@ -305,7 +305,7 @@ struct alignas(CACHE_LINE_BYTES) MEMBER {
         const MEMBER_LANE_BYTES now = lanes_of(other);
         WINDOW_BYTES differ = {0, 0};
         for (size_t lane = 0; lane < MEMBER_LANES; ++lane)
-            differ |= now.lane[lane] ^ fields.lane[lane];
+            differ |= now.lane[lane] ^ lanes.lane[lane];
         return (differ[0] | differ[1]) == 0;
     }
     // Those fields (the signing keys among them, which only asks more of a
