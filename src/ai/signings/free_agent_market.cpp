@@ -86,18 +86,24 @@ constexpr std::array<PLAYER_FIELD, 17> MEMBER_FIELDS = {
 #undef KVRN_MEMBER_VALUE
 #pragma GCC diagnostic pop
 
-// Those fields as a few windows of the player, 16 bytes or 8 where the
-// fields they hold fit, each with the mask of its bytes that are theirs:
-// a kept market's walk compares a window in a few instructions where
-// field by field it took a load, a compare and a branch each. Equal masked
-// windows are equal fields, byte for byte.
+// Those fields as a few loads of 16 bytes of the player, each holding
+// fields that lie close together, masked to their bytes and placed in one
+// of a few lanes of 16 bytes: a load may start a few bytes before its
+// first field, so that its fields fall on bytes of the lane no other load
+// placed there uses, and the lane is the OR of its masked loads. Equal
+// lanes are then equal fields, byte for byte, and a member's record holds
+// the fields in three lanes where each load kept its own 8 or 16 bytes
+// (a record of one cache line in place of one and a half): a kept
+// market's walk reads the records of every member on every team's call.
 using WINDOW_BYTES = uint64_t __attribute__((vector_size(16)));
 constexpr size_t WINDOW_WIDTH = sizeof(WINDOW_BYTES);
 constexpr size_t NARROW_WIDTH = sizeof(uint64_t);
-struct FIELD_WINDOW {
-    size_t at;
-    size_t width;
-    uint8_t mask[WINDOW_WIDTH];
+struct FIELD_LOAD {
+    size_t at = 0;     // in the player
+    size_t lane = 0;
+    uint8_t mask[WINDOW_WIDTH] = {};
+    size_t first = 0;    // its fields in member_fields_in_place(), [first, end)
+    size_t end = 0;
 };
 
 constexpr std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> member_fields_in_place()
@@ -107,110 +113,151 @@ constexpr std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> member_fields_in_place(
     return fields;
 }
 
-// Each window starts at the first field past the last one's end, moved
-// back where it would run past the player.
-template <typename TAKE> constexpr void walk_windows(TAKE &&take)
+// Where each load lies and the lanes they go to. The fields are grouped in
+// place order, a group ending where the next field would not fit in 16
+// bytes from its first; the groups holding the most bytes are placed
+// first, each in the first lane and at the first shift where its bytes are
+// free (this places the member fields in three lanes).
+struct FIELD_LOADS {
+    std::array<FIELD_LOAD, MEMBER_FIELDS.size()> loads{};
+    size_t load_count = 0;
+    size_t lane_count = 0;
+};
+
+constexpr FIELD_LOADS place_loads()
 {
-    size_t start = 0;
-    bool open = false;
-    for (const PLAYER_FIELD &field : member_fields_in_place()) {
-        if (!open || field.at + field.size > start + WINDOW_WIDTH) {
-            start = std::min(field.at, sizeof(PLAYER) - WINDOW_WIDTH);
-            open = true;
-            take(start, field, true);
-        } else {
-            take(start, field, false);
+    const std::array<PLAYER_FIELD, MEMBER_FIELDS.size()> fields = member_fields_in_place();
+    FIELD_LOADS placed;
+    std::array<FIELD_LOAD, MEMBER_FIELDS.size()> &loads = placed.loads;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        if (placed.load_count == 0
+            || fields[f].at + fields[f].size > fields[loads[placed.load_count - 1].first].at + WINDOW_WIDTH)
+            loads[placed.load_count++].first = f;
+        loads[placed.load_count - 1].end = f + 1;
+    }
+    const auto bytes_of = [&fields](const FIELD_LOAD &load) {
+        size_t count = 0;
+        for (size_t f = load.first; f < load.end; ++f)
+            count += fields[f].size;
+        return count;
+    };
+    std::array<size_t, MEMBER_FIELDS.size()> order{};
+    for (size_t l = 0; l < placed.load_count; ++l)
+        order[l] = l;
+    for (size_t o = 1; o < placed.load_count; ++o)   // most bytes first, ties in place order
+        for (size_t at = o; at > 0 && bytes_of(loads[order[at - 1]]) < bytes_of(loads[order[at]]); --at)
+            std::swap(order[at - 1], order[at]);
+    std::array<std::array<bool, WINDOW_WIDTH>, MEMBER_FIELDS.size()> taken{};
+    for (size_t o = 0; o < placed.load_count; ++o) {
+        FIELD_LOAD &load = loads[order[o]];
+        const size_t first_at = fields[load.first].at;
+        const size_t span = fields[load.end - 1].at + fields[load.end - 1].size - first_at;
+        bool done = false;
+        for (size_t lane = 0; !done; ++lane) {
+            for (size_t shift = 0; !done && shift + span <= WINDOW_WIDTH && shift <= first_at; ++shift) {
+                bool free = first_at - shift + WINDOW_WIDTH <= sizeof(PLAYER);
+                for (size_t f = load.first; free && f < load.end; ++f) {
+                    const size_t from = fields[f].at - first_at + shift;
+                    for (size_t b = from; b < from + fields[f].size; ++b)
+                        free = free && !taken[lane][b];
+                }
+                if (!free)
+                    continue;
+                load.at = first_at - shift;
+                load.lane = lane;
+                for (size_t f = load.first; f < load.end; ++f)
+                    for (size_t b = fields[f].at - load.at; b < fields[f].at - load.at + fields[f].size; ++b) {
+                        taken[lane][b] = true;
+                        load.mask[b] = 0xFF;
+                    }
+                placed.lane_count = std::max(placed.lane_count, lane + 1);
+                done = true;
+            }
         }
     }
+    return placed;
 }
 
-constexpr size_t count_windows()
+constexpr FIELD_LOADS MEMBER_LOADS = place_loads();
+constexpr size_t MEMBER_LOAD_COUNT = MEMBER_LOADS.load_count;
+constexpr size_t MEMBER_LANES = MEMBER_LOADS.lane_count;
+static_assert(MEMBER_LANES <= 3, "the member fields fit in three lanes");
+
+// Checked apart from the placing: every byte of every member field is in
+// one load's mask, and no two loads of a lane mask the same byte (an OR of
+// two loads would hide a change of either there).
+constexpr bool loads_hold_each_field_byte_once()
 {
-    size_t count = 0;
-    walk_windows([&count](size_t, const PLAYER_FIELD &, bool opens) { count += opens ? 1 : 0; });
-    return count;
+    for (const PLAYER_FIELD &field : MEMBER_FIELDS)
+        for (size_t at = field.at; at < field.at + field.size; ++at) {
+            size_t holding = 0;
+            for (size_t l = 0; l < MEMBER_LOAD_COUNT; ++l) {
+                const FIELD_LOAD &load = MEMBER_LOADS.loads[l];
+                holding += at >= load.at && at < load.at + WINDOW_WIDTH && load.mask[at - load.at] != 0 ? 1 : 0;
+            }
+            if (holding != 1)
+                return false;
+        }
+    for (size_t a = 0; a < MEMBER_LOAD_COUNT; ++a)
+        for (size_t b = a + 1; b < MEMBER_LOAD_COUNT; ++b)
+            for (size_t byte = 0; byte < WINDOW_WIDTH; ++byte)
+                if (MEMBER_LOADS.loads[a].lane == MEMBER_LOADS.loads[b].lane && MEMBER_LOADS.loads[a].mask[byte] != 0
+                    && MEMBER_LOADS.loads[b].mask[byte] != 0)
+                    return false;
+    for (size_t l = 0; l < MEMBER_LOAD_COUNT; ++l)
+        if (MEMBER_LOADS.loads[l].at + WINDOW_WIDTH > sizeof(PLAYER))
+            return false;
+    return true;
 }
+static_assert(loads_hold_each_field_byte_once());
 
-constexpr size_t MEMBER_WINDOWS = count_windows();
-
-constexpr std::array<FIELD_WINDOW, MEMBER_WINDOWS> make_windows()
+// The load whose mask holds the field at that place.
+constexpr size_t load_holding(size_t at)
 {
-    std::array<FIELD_WINDOW, MEMBER_WINDOWS> windows{};
-    size_t count = 0;
-    walk_windows([&](size_t start, const PLAYER_FIELD &field, bool opens) {
-        if (opens)
-            windows[count++].at = start;
-        FIELD_WINDOW &window = windows[count - 1];
-        for (size_t b = field.at - start; b < field.at - start + field.size; ++b)
-            window.mask[b] = 0xFF;
-        window.width = std::max(window.width, field.at - start + field.size > NARROW_WIDTH ? WINDOW_WIDTH : NARROW_WIDTH);
-    });
-    return windows;
+    for (size_t l = 0; l < MEMBER_LOAD_COUNT; ++l) {
+        const FIELD_LOAD &load = MEMBER_LOADS.loads[l];
+        if (at >= load.at && at < load.at + WINDOW_WIDTH && load.mask[at - load.at] != 0)
+            return l;
+    }
+    return MEMBER_LOAD_COUNT;
 }
 
-constexpr std::array<FIELD_WINDOW, MEMBER_WINDOWS> MEMBER_WINDOW_PLACES = make_windows();
-static_assert(MEMBER_WINDOWS <= 8, "the member fields lie in a few windows of the player");
-
-// How many windows before this one have its width: its place among them.
-constexpr size_t slot_of(size_t window)
-{
-    size_t slot = 0;
-    for (size_t w = 0; w < window; ++w)
-        slot += MEMBER_WINDOW_PLACES[w].width == MEMBER_WINDOW_PLACES[window].width ? 1 : 0;
-    return slot;
-}
-constexpr size_t windows_of_width(size_t width)
-{
-    size_t count = 0;
-    for (const FIELD_WINDOW &window : MEMBER_WINDOW_PLACES)
-        count += window.width == width ? 1 : 0;
-    return count;
-}
-constexpr size_t WIDE_WINDOWS = windows_of_width(WINDOW_WIDTH);
-constexpr size_t NARROW_WINDOWS = windows_of_width(NARROW_WIDTH);
-
-// The window whose mask holds the field at that place.
-constexpr size_t window_holding(size_t at)
-{
-    for (size_t w = 0; w < MEMBER_WINDOWS; ++w)
-        if (at >= MEMBER_WINDOW_PLACES[w].at && at < MEMBER_WINDOW_PLACES[w].at + MEMBER_WINDOW_PLACES[w].width
-            && MEMBER_WINDOW_PLACES[w].mask[at - MEMBER_WINDOW_PLACES[w].at] != 0)
-            return w;
-    return MEMBER_WINDOWS;
-}
-
-template <size_t WINDOW> constexpr bool is_wide = MEMBER_WINDOW_PLACES[WINDOW].width == WINDOW_WIDTH;
-template <size_t WINDOW> using WINDOW_VALUE = std::conditional_t<is_wide<WINDOW>, WINDOW_BYTES, uint64_t>;
-
-// Eight bytes of the window's mask from that place, as a word.
-template <size_t WINDOW> constexpr uint64_t mask_word(size_t from)
+// Eight bytes of the load's mask from that place, as a word.
+template <size_t LOAD> constexpr uint64_t mask_word(size_t from)
 {
     std::array<uint8_t, NARROW_WIDTH> mask{};
     for (size_t b = 0; b < NARROW_WIDTH; ++b)
-        mask[b] = MEMBER_WINDOW_PLACES[WINDOW].mask[from + b];
+        mask[b] = MEMBER_LOADS.loads[LOAD].mask[from + b];
     return std::bit_cast<uint64_t>(mask);
 }
 
-// The window's mask as its value: the first 8 bytes of a narrow one. A
-// wide one is made of its two words (the first at the lower address), as
-// clang cannot bit-cast to a vector in a constant expression.
-template <size_t WINDOW> constexpr WINDOW_VALUE<WINDOW> window_mask()
+// The load's mask made of its two words (the first at the lower address),
+// as clang cannot bit-cast to a vector in a constant expression.
+template <size_t LOAD> constexpr WINDOW_BYTES load_mask()
 {
-    if constexpr (is_wide<WINDOW>)
-        return WINDOW_BYTES{mask_word<WINDOW>(0), mask_word<WINDOW>(NARROW_WIDTH)};
-    else
-        return mask_word<WINDOW>(0);
+    return WINDOW_BYTES{mask_word<LOAD>(0), mask_word<LOAD>(NARROW_WIDTH)};
 }
 
-// The window's bytes of the player, its place and mask known to the
-// compiler: a load and a mask each.
-template <size_t WINDOW> WINDOW_VALUE<WINDOW> window_of(const PLAYER &player)
+// The player's member fields in their lanes: a load and a mask each, and
+// an OR where a lane takes more than one, places and masks known to the
+// compiler.
+struct MEMBER_LANE_BYTES {
+    WINDOW_BYTES lane[MEMBER_LANES];
+};
+inline MEMBER_LANE_BYTES lanes_of(const PLAYER &player)
 {
-    WINDOW_VALUE<WINDOW> bytes;
-    std::memcpy(&bytes, reinterpret_cast<const unsigned char *>(&player) + MEMBER_WINDOW_PLACES[WINDOW].at,
-                sizeof bytes);
-    constexpr WINDOW_VALUE<WINDOW> MASK = window_mask<WINDOW>();
-    return bytes & MASK;
+    MEMBER_LANE_BYTES lanes{};
+    [&]<size_t... LOAD>(std::index_sequence<LOAD...>) {
+        const auto take = [&]<size_t L>(std::integral_constant<size_t, L>) {
+            WINDOW_BYTES bytes;
+            std::memcpy(&bytes, reinterpret_cast<const unsigned char *>(&player) + MEMBER_LOADS.loads[L].at,
+                        sizeof bytes);
+            constexpr WINDOW_BYTES MASK = load_mask<L>();
+            lanes.lane[MEMBER_LOADS.loads[L].lane] |= bytes & MASK;
+        };
+        (take(std::integral_constant<size_t, LOAD>()), ...);
+    }(std::make_index_sequence<MEMBER_LOAD_COUNT>());
+    return lanes;
 }
 
 // One player of the list as the entries were made: a list whose players
@@ -222,51 +269,28 @@ template <size_t WINDOW> WINDOW_VALUE<WINDOW> window_of(const PLAYER &player)
 // yardstick's test of his talent; the copy is written afresh every call.
 // The flags and the team are read by the view's test and the keeper tests,
 // and a player signed and released in place the same day moves them
-// without his revision.
-struct MEMBER {
+// without his revision. A cache line each, the walk reading them in a row.
+struct alignas(CACHE_LINE_BYTES) MEMBER {
     const PLAYER *player;
     // A policy's own keys, when they are not the signing policies'.
     int16_t keys[4];
-    // The member fields as the windows hold them: more than the fields'
-    // bytes, but the walk reads them in a row.
-    WINDOW_BYTES wide[std::max<size_t>(WIDE_WINDOWS, 1)];
-    uint64_t narrow[std::max<size_t>(NARROW_WINDOWS, 1)];
-
-    template <size_t WINDOW> WINDOW_VALUE<WINDOW> &recorded_window()
-    {
-        if constexpr (is_wide<WINDOW>)
-            return wide[slot_of(WINDOW)];
-        else
-            return narrow[slot_of(WINDOW)];
-    }
-    template <size_t WINDOW> const WINDOW_VALUE<WINDOW> &recorded_window() const
-    {
-        if constexpr (is_wide<WINDOW>)
-            return wide[slot_of(WINDOW)];
-        else
-            return narrow[slot_of(WINDOW)];
-    }
+    MEMBER_LANE_BYTES lanes;
 
     template <typename FIELDS> static MEMBER of(const PLAYER &player, const FIELDS &fields)
     {
         const PLAYER_VALUES &values = player.values;
-        MEMBER member{&player,
+        return MEMBER{&player,
                       {fields.key(values, 0), fields.key(values, 1), fields.key(values, 2), fields.key(values, 3)},
-                      {},
-                      {}};
-        [&]<size_t... WINDOW>(std::index_sequence<WINDOW...>) {
-            ((member.recorded_window<WINDOW>() = window_of<WINDOW>(player)), ...);
-        }(std::make_index_sequence<MEMBER_WINDOWS>());
-        return member;
+                      lanes_of(player)};
     }
     // The field at that place in a player, as recorded.
     template <typename T, size_t AT> T recorded() const
     {
-        constexpr size_t WINDOW = window_holding(AT);
-        static_assert(WINDOW < MEMBER_WINDOWS, "a member field");
-        const auto *const bytes = reinterpret_cast<const unsigned char *>(&recorded_window<WINDOW>());
+        constexpr size_t LOAD = load_holding(AT);
+        static_assert(LOAD < MEMBER_LOAD_COUNT, "a member field");
+        const auto *const bytes = reinterpret_cast<const unsigned char *>(&lanes.lane[MEMBER_LOADS.loads[LOAD].lane]);
         T value;
-        std::memcpy(&value, bytes + (AT - MEMBER_WINDOW_PLACES[WINDOW].at), sizeof value);
+        std::memcpy(&value, bytes + (AT - MEMBER_LOADS.loads[LOAD].at), sizeof value);
         return value;
     }
     int32_t player_id() const;
@@ -278,18 +302,11 @@ struct MEMBER {
     {
         if (player != &other)
             return false;
-        WINDOW_BYTES wide_differ = {0, 0};
-        uint64_t narrow_differ = 0;
-        [&]<size_t... WINDOW>(std::index_sequence<WINDOW...>) {
-            const auto take = [&]<size_t W>(std::integral_constant<size_t, W>) {
-                if constexpr (is_wide<W>)
-                    wide_differ |= window_of<W>(other) ^ recorded_window<W>();
-                else
-                    narrow_differ |= window_of<W>(other) ^ recorded_window<W>();
-            };
-            (take(std::integral_constant<size_t, WINDOW>()), ...);
-        }(std::make_index_sequence<MEMBER_WINDOWS>());
-        return (wide_differ[0] | wide_differ[1] | narrow_differ) == 0;
+        const MEMBER_LANE_BYTES now = lanes_of(other);
+        WINDOW_BYTES differ = {0, 0};
+        for (size_t lane = 0; lane < MEMBER_LANES; ++lane)
+            differ |= now.lane[lane] ^ lanes.lane[lane];
+        return (differ[0] | differ[1]) == 0;
     }
     // Those fields (the signing keys among them, which only asks more of a
     // kept member) and the policy's keys.
@@ -300,6 +317,7 @@ struct MEMBER {
                && keys[2] == fields.key(values, 2) && keys[3] == fields.key(values, 3);
     }
 };
+static_assert(sizeof(MEMBER) == 64, "a member's record is one cache line");
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -415,25 +433,58 @@ template <typename FIELDS>
 }
 
 // What a kept market's walk reads and writes of a free agent: the member
-// check's fields and the view's slot and value blocks. The walk passes the
-// whole list on every team's call, on lines the team's other work has let
-// go, so they are asked for a few players ahead.
-// Fixed offsets (gcc's offsetof, exact for a class without virtual
-// bases): one instruction a line, the blocks' lines written out.
-constexpr int32_t MEMBER_PREFETCH_AHEAD = 4;
+// check's fields and the view's slot, position and value blocks. The walk
+// passes the whole list on every team's call, on lines the team's other
+// work has let go, so they are asked for a few players ahead. A player
+// starts on a line of his own, so the lines those bytes lie on are known
+// when compiled: each is asked for once, one instruction a line.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(alignof(PLAYER) % CACHE_LINE_BYTES == 0, "a player's lines follow from the offsets");
+constexpr std::array<PLAYER_FIELD, MEMBER_FIELDS.size() + 5> WALKED_FIELDS = [] {
+    std::array<PLAYER_FIELD, MEMBER_FIELDS.size() + 5> fields{};
+    std::copy(MEMBER_FIELDS.begin(), MEMBER_FIELDS.end(), fields.begin());
+    fields[MEMBER_FIELDS.size()] = PLAYER_FIELD{offsetof(PLAYER, values), sizeof(PLAYER::values)};
+    fields[MEMBER_FIELDS.size() + 1] = PLAYER_FIELD{offsetof(PLAYER, gm_values), sizeof(PLAYER::gm_values)};
+    fields[MEMBER_FIELDS.size() + 2] = PLAYER_FIELD{offsetof(PLAYER, roster_slot), sizeof(PLAYER::roster_slot)};
+    fields[MEMBER_FIELDS.size() + 3] = PLAYER_FIELD{offsetof(PLAYER, position), sizeof(PLAYER::position)};
+    fields[MEMBER_FIELDS.size() + 4] =
+        PLAYER_FIELD{offsetof(PLAYER, best_position_cache), sizeof(PLAYER::best_position_cache)};
+    return fields;
+}();
+#pragma GCC diagnostic pop
+
+constexpr bool is_walked_line(size_t line)
+{
+    for (const PLAYER_FIELD &field : WALKED_FIELDS)
+        if (field.at / CACHE_LINE_BYTES <= line && line <= (field.at + field.size - 1) / CACHE_LINE_BYTES)
+            return true;
+    return false;
+}
+constexpr size_t count_walked_lines()
+{
+    size_t count = 0;
+    for (size_t line = 0; line < sizeof(PLAYER) / CACHE_LINE_BYTES; ++line)
+        count += is_walked_line(line) ? 1 : 0;
+    return count;
+}
+constexpr size_t WALKED_LINE_COUNT = count_walked_lines();
+constexpr std::array<size_t, WALKED_LINE_COUNT> WALKED_LINES = [] {
+    std::array<size_t, WALKED_LINE_COUNT> lines{};
+    size_t count = 0;
+    for (size_t line = 0; line < sizeof(PLAYER) / CACHE_LINE_BYTES; ++line)
+        if (is_walked_line(line))
+            lines[count++] = line * CACHE_LINE_BYTES;
+    return lines;
+}();
+
+constexpr size_t MEMBER_PREFETCH_AHEAD = 4;
 void prefetch_member_fields(const PLAYER *player)
 {
-    if (!player)
-        return;
-    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, value_revision), offsetof(PLAYER, injury_left),
-                      offsetof(PLAYER, must_be_active), offsetof(PLAYER, roster_slot)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, values), offsetof(PLAYER, values) + sizeof(PLAYER::values)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(
-        player);
+    [player]<size_t... LINE>(std::index_sequence<LINE...>) {
+        prefetch_lines_at<WALKED_LINES[LINE]...>(player);
+    }(std::make_index_sequence<WALKED_LINE_COUNT>());
 }
-#pragma GCC diagnostic pop
 
 // Whether the list's players are the members, in order, as list_members
 // would list them, the market's entries following those who left the
@@ -457,8 +508,11 @@ bool retake_members_by(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_P
     const size_t member_count = members.size();
     size_t at = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if (i + MEMBER_PREFETCH_AHEAD < count)
-            prefetch_member_fields(list.get_as<PLAYER>(i + MEMBER_PREFETCH_AHEAD));
+        // The players ahead as recorded, not as listed: the hint is read
+        // from the walk's own records, and one of a list that moved since
+        // only asks for other lines.
+        if (at + MEMBER_PREFETCH_AHEAD < member_count)
+            prefetch_member_fields(member[at + MEMBER_PREFETCH_AHEAD].player);
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
