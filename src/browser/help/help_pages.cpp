@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/app_state.h"
@@ -118,9 +119,63 @@ struct PAGE_PLAN {
     std::string toc_template;     // the index's table of contents
 };
 
+// A page with its template refreshed (the names perhaps converted) and the
+// note on where it came from, as its build had them before writing it.
+struct READY_PAGE {
+    PAGE_PLAN plan;
+    std::string source;
+};
+
+// The note of the page's template, or of its table of contents when it has
+// one, each refreshed first.
+std::string refreshed_source(HELP_SYSTEM &help, PAGE_PLAN *plan)
+{
+    const std::string asked = plan->template_file;
+    std::string source = refresh_help_template(help, &plan->template_file);
+    if (plan->template_file != asked)
+        plan->page_file = replace_ending(plan->template_file, ".tpl", ".html");
+    if (!plan->toc_template.empty())
+        source = refresh_help_template(help, &plan->toc_template);
+    return source;
+}
+
+// page has its address tokens set.
+void write_page(HELP_SYSTEM &help, const READY_PAGE &ready, TEMPLATES_ENGINE *page)
+{
+    const PAGE_PLAN &plan = ready.plan;
+    std::unique_ptr<TEMPLATES_ENGINE> toc;
+    if (!plan.toc_template.empty() && help.templates_folder.file_exists(plan.toc_template.c_str())) {
+        toc.reset(get_template(plan.toc_template.c_str(), false, TEMPLATE_MODE_HELP));
+        if (toc)
+            toc->clear_token_values();
+    }
+    std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(plan.page_file.c_str(), help.help_folder);
+    if (!file)
+        return;
+    bool has_template = help.templates_folder.file_exists(plan.template_file.c_str());
+    if (!has_template && !plan.placeholder.empty()) {
+        write_placeholder(help.templates_folder, plan.template_file, plan.placeholder);
+        has_template = help.templates_folder.file_exists(plan.template_file.c_str());
+    }
+    if (has_template)
+        page->set_token("CONTENT", filled_help_template(plan.template_file, toc.get()).c_str());
+    else if (!plan.missing_prefix.empty())
+        page->set_token("CONTENT", (plan.missing_prefix + plan.template_file).c_str());
+    page->set_text_token("TITLE", plan.title.c_str());
+    page->set_token("VERSION", get_report_version_text().c_str());
+    page->set_token("SOURCE", ready.source.c_str());
+    page->set_text_token("FILENAME", plan.page_file.c_str());
+    page->write_template(file.get());
+    close_data_file(file);
+}
+
 // The builders' common steps. A rebuild of many pages hands in the page
-// template read once (frame); its values are cleared for each page.
-std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan, TEMPLATES_ENGINE *frame = nullptr)
+// template read once (frame); its values are cleared for each page. A
+// rebuild that may write the page again later gives put_off: the page's
+// template is made ready (its placeholder written when missing) and the
+// page kept there, not written, for write_ready_page.
+std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan, TEMPLATES_ENGINE *frame = nullptr,
+                       std::vector<READY_PAGE> *put_off = nullptr)
 {
     std::unique_ptr<TEMPLATES_ENGINE> loaded;
     if (!frame)
@@ -130,39 +185,29 @@ std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan, TEMPLATES_ENGINE *fram
         return plan.page_file;
     page->clear_token_values();
     set_address_tokens(page);
-    const std::string asked = plan.template_file;
-    std::string source = refresh_help_template(help, &plan.template_file);
-    if (plan.template_file != asked)
-        plan.page_file = replace_ending(plan.template_file, ".tpl", ".html");
-    std::unique_ptr<TEMPLATES_ENGINE> toc;
-    if (!plan.toc_template.empty()) {
-        source = refresh_help_template(help, &plan.toc_template);
-        if (help.templates_folder.file_exists(plan.toc_template.c_str())) {
-            toc.reset(get_template(plan.toc_template.c_str(), false, TEMPLATE_MODE_HELP));
-            if (toc)
-                toc->clear_token_values();
-        }
-    }
-    std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(plan.page_file.c_str(), help.help_folder);
-    if (file) {
-        bool has_template = help.templates_folder.file_exists(plan.template_file.c_str());
-        if (!has_template && !plan.placeholder.empty()) {
-            write_placeholder(help.templates_folder, plan.template_file, plan.placeholder);
-            has_template = help.templates_folder.file_exists(plan.template_file.c_str());
-        }
-        if (has_template)
-            page->set_token("CONTENT", filled_help_template(plan.template_file, toc.get()).c_str());
-        else if (!plan.missing_prefix.empty())
-            page->set_token("CONTENT", (plan.missing_prefix + plan.template_file).c_str());
-        page->set_text_token("TITLE", plan.title.c_str());
-        page->set_token("VERSION", get_report_version_text().c_str());
-        page->set_token("SOURCE", source.c_str());
-        page->set_text_token("FILENAME", plan.page_file.c_str());
-        page->write_template(file.get());
-        close_data_file(file);
+    READY_PAGE ready{std::move(plan), ""};
+    ready.source = refreshed_source(help, &ready.plan);
+    if (put_off) {
+        const PAGE_PLAN &kept = ready.plan;
+        if (!kept.placeholder.empty() && !help.templates_folder.file_exists(kept.template_file.c_str()))
+            write_placeholder(help.templates_folder, kept.template_file, kept.placeholder);
+        put_off->push_back(ready);
+    } else {
+        write_page(help, ready, page);
     }
     release_page_templates();
-    return plan.page_file;
+    return ready.plan.page_file;
+}
+
+// A page build_page put off, written as that build would have written it.
+void write_ready_page(HELP_SYSTEM &help, const READY_PAGE &ready, TEMPLATES_ENGINE *frame)
+{
+    if (!frame)
+        return;
+    frame->clear_token_values();
+    set_address_tokens(frame);
+    write_page(help, ready, frame);
+    release_page_templates();
 }
 
 // A help or manual page named outright: name.html from name.tpl, with the
@@ -184,7 +229,7 @@ std::string build_named_page(HELP_SYSTEM &help, const std::string &name, const c
 }
 
 std::string build_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_topic, const char *page_text,
-                             TEMPLATES_ENGINE *frame);
+                             TEMPLATES_ENGINE *frame, std::vector<READY_PAGE> *put_off = nullptr);
 std::string build_manual_page(HELP_SYSTEM &help, const char *name, TEMPLATES_ENGINE *frame);
 
 }   // namespace
@@ -214,7 +259,7 @@ std::string make_manual_page(HELP_SYSTEM &help, const char *name)
 namespace {
 
 std::string build_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_topic, const char *page_text,
-                             TEMPLATES_ENGINE *frame)
+                             TEMPLATES_ENGINE *frame, std::vector<READY_PAGE> *put_off)
 {
     if (topic < 0) {
         std::string text = page_text ? page_text : "";
@@ -251,7 +296,7 @@ std::string build_topic_page(HELP_SYSTEM &help, int32_t topic, int32_t sub_topic
     }
     plan.placeholder = placeholder("Headline", "Content... File name = " + plan.template_file);
     plan.missing_prefix = "HELP FILE TEMPLATE NOT FOUND: ";
-    return build_page(help, std::move(plan), frame);
+    return build_page(help, std::move(plan), frame, put_off);
 }
 
 std::string build_manual_page(HELP_SYSTEM &help, const char *name, TEMPLATES_ENGINE *frame)
@@ -318,20 +363,29 @@ void check_help_files(HELP_SYSTEM &help)
     } else {
         add_to_log_file("check_help_files", "No html files found in help_path, rebuilding all manual files");
         frame.reset(get_template(MANUAL_PAGE_TEMPLATE, false));
+        // The help pages, then a manual page from every template: most
+        // help pages are written again there under their own name, so the
+        // help pages wait, their templates made ready, and only those that
+        // no manual page wrote are written, as they would have been.
+        std::vector<READY_PAGE> help_pages;
         if (help.help_folder.file_exists("help_index.html")) {
             add_to_log_file("check_help_files", "ok, help_index.html found in help_path");
         } else {
             add_to_log_file("check_help_files", "help_index.html not found in help_path, rebuilding all help files");
-            build_topic_page(help, 0, -1, nullptr, frame.get());
+            build_topic_page(help, 0, -1, nullptr, frame.get(), &help_pages);
             for (const HELP_TOPIC &topic : help.topics) {
                 for (const HELP_TOPIC &child : topic.children)
-                    build_topic_page(help, topic.id, child.id, nullptr, frame.get());
+                    build_topic_page(help, topic.id, child.id, nullptr, frame.get(), &help_pages);
                 if (topic.children.empty())
-                    build_topic_page(help, topic.id, -1, nullptr, frame.get());
+                    build_topic_page(help, topic.id, -1, nullptr, frame.get(), &help_pages);
             }
         }
+        std::set<std::string> manual_pages;
         for (const std::string &name : names_ending(help.templates_folder, ".tpl"))
-            build_manual_page(help, replace_ending(name, ".tpl", ".html").c_str(), frame.get());
+            manual_pages.insert(build_manual_page(help, replace_ending(name, ".tpl", ".html").c_str(), frame.get()));
+        for (const READY_PAGE &ready : help_pages)
+            if (!manual_pages.count(ready.plan.page_file))
+                write_ready_page(help, ready, frame.get());
     }
     set_help_online_mode_override(saved);
 }

@@ -243,6 +243,15 @@ TEST_F(HelpPagesTest, AnEmptyHelpFolderIsRebuiltAtStartUpWithoutDownloads)
     EXPECT_TRUE(has_page("help_index.html"));
     EXPECT_TRUE(has_page("toc.html"));   // a manual page per template
     EXPECT_NE(page("helpb_player_.html").find("Korvenfield Baseball Manual (helpb_player_)"), std::string::npos);
+    // A help page under a template's name is the manual page in the end; one
+    // no manual page is named after (a topic name with a blank) is the help
+    // page, whose note tells its template was missing when it was built.
+    EXPECT_NE(page("help_database_info_page.html").find("Korvenfield Baseball Manual (help_database_info_page)"),
+              std::string::npos);
+    const std::string unmatched = page("help_roster_full .html");
+    EXPECT_NE(unmatched.find("In-game Help Page (roster_full )"), std::string::npos);
+    EXPECT_NE(unmatched.find("retrieved from your local machine."), std::string::npos);
+    EXPECT_EQ(unmatched.find("Last updated"), std::string::npos);
     // One page per top-level topic without sub-topics and per sub-topic,
     // the index, and one per template (the placeholders written on the way
     // among them); repeated names share a file.
