@@ -425,6 +425,9 @@ public:
     uint8_t newly_acquired = 0;
     uint8_t waivers_cleared = 0;
     // ---- end of the acquisition marks
+    // Stored with the draft fields; here in the marks' padding, on the line
+    // of the service time and options that the keep bonus reads with it.
+    uint16_t draft_year = 0;
 
     // Beside his offers: every player's day asks whether he has either, and
     // most have neither. It fills the marks' padding before the list.
@@ -534,14 +537,13 @@ public:
     // organisation moves' scratch.
     PLAYER_VALUES gm_values;
     int16_t gm_scratch_value = 0;
-    int32_t roster_slot = 0;
-    double level_weight = 0;
-    int32_t current_level = 0;
-    double trim_share = 0;   // the organisation trim's last adjustment
+    int32_t roster_slot = 0;   // read with the keys of gm_values
     // The evaluator's block as last computed, and what it was computed
     // from: an unchanged player seen by the same evaluator gets this copy.
+    // What the check reads comes first and the block after it, right
+    // behind gm_values and the slot: a view that holds touches four lines
+    // of him.
     struct SEEN_VALUES {
-        PLAYER_VALUES block;
         bool is_valid = false;
         int32_t evaluator_id = 0;
         uint32_t revision = 0;
@@ -549,8 +551,12 @@ public:
         int16_t age = 0;
         uint8_t position = 0;
         int32_t favors[5] = {};   // the evaluator's leanings
+        PLAYER_VALUES block;
     };
     SEEN_VALUES gm_values_seen;
+    double level_weight = 0;
+    int32_t current_level = 0;
+    double trim_share = 0;   // the organisation trim's last adjustment
     // Other evaluators' blocks, kept beside the last one: the teams of an
     // organisation and the day's passes judge the same players through
     // several evaluators in turn. Only a computation that left the player
@@ -775,8 +781,7 @@ public:
 
     // Draft and career.
     uint8_t college = 0;
-    uint16_t draft_year = 0;
-    uint16_t draft_overall_pick = 0;
+    uint16_t draft_overall_pick = 0;   // the draft year is among the service fields
     uint8_t draft_round = 0;
     uint8_t draft_pick = 0;
     uint8_t draft_supplemental = 0;
