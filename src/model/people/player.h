@@ -247,7 +247,7 @@ public:
     // the value block with what it is computed from, then the front
     // office's views; the totals, game state and the rest behind. The
     // first-read range of player_prefetch.h runs from PERSON's
-    // date_of_birth to rating_factors, and its checks list the fields it
+    // date_of_birth to kept_stuffs, and its checks list the fields it
     // must hold: a field such a pass reads of everyone belongs inside.
     uint8_t position = 0;               // 1 = pitcher
     uint8_t role = 0;                   // the pitcher's role
@@ -471,10 +471,20 @@ public:
     // His own block was computed from the inputs he has now and has not
     // changed since.
     bool own_values_hold() const;
+    // Development factors relating current ratings to talents (0..8, 1.0
+    // after construction) and the rating-to-rate factor (9, 0).
+    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
     // Ratings, true and shown (as scouted). The true ones, which the value
-    // block is computed from, come first. The second talents drive the
-    // development step; of the pitching one only stuff, control and
-    // movement are used, and the batting one's hp is never stored.
+    // block is computed from, come first, right behind the factors: the
+    // check of his value inputs reads the triples ratio, his fielding and
+    // running and the ratings of his kind in one stretch. The second
+    // talents drive the development step; of the pitching one only stuff,
+    // control and movement are used, and the batting one's hp is never
+    // stored.
+    FIELDING_RATING_SET true_fielding_ratings;
+    RUNNING_RATING_SET running_ratings;
+    // Beside the true fielding ratings: the kept defensive ratings go by both.
+    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
     BATTING_RATINGS true_batting_ratings;
     PITCHING_RATINGS true_pitching_ratings;
     // Not stored: the starter grades his pitches give, kept beside them with
@@ -508,13 +518,6 @@ public:
         uint8_t stuff = 0;   // 0 until one is kept (a stuff is 1..255)
     };
     mutable KEPT_STUFF kept_stuffs[5];
-    FIELDING_RATING_SET true_fielding_ratings;
-    RUNNING_RATING_SET running_ratings;
-    // Beside the true fielding ratings: the kept defensive ratings go by both.
-    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
-    // Development factors relating current ratings to talents (0..8, 1.0
-    // after construction) and the rating-to-rate factor (9, 0).
-    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
     BATTING_RATINGS batting_ratings;
     BATTING_RATING_SET second_batting_talent;
     PITCHING_RATINGS pitching_ratings;
