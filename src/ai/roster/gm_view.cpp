@@ -112,8 +112,10 @@ void prefetch_view_fields(const PLAYER *player)
         return;
     prefetch_lines_at<offsetof(PLAYER, value_revision), offsetof(PLAYER, league_id), offsetof(PLAYER, age),
                       offsetof(PLAYER, position)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, gm_values) + sizeof(PLAYER::gm_values)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, gm_values_seen),
+    // The block written and the view read lie in one run, with only the
+    // slot and the scratch value between them.
+    static_assert(offsetof(PLAYER, gm_values_seen) - offsetof(PLAYER, gm_values) - sizeof(PLAYER::gm_values) <= 8);
+    prefetch_fixed_range<offsetof(PLAYER, gm_values),
                          offsetof(PLAYER, gm_values_seen) + sizeof(PLAYER::gm_values_seen)>(player);
 }
 #pragma GCC diagnostic pop

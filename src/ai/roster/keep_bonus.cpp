@@ -128,7 +128,10 @@ void prefetch_keep_bonus_fields(const PLAYER *player)
     prefetch_lines_at<offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, current_year),
                       offsetof(PLAYER, contract_extension) + offsetof(PLAYER_CONTRACT, salary),
                       offsetof(PLAYER, new_signing_days), offsetof(PLAYER, mlb_service_years),
-                      offsetof(PLAYER, options_used), offsetof(PLAYER, draft_year)>(player);
+                      offsetof(PLAYER, options_used)>(player);
+    // The draft year comes with the options' line.
+    static_assert(offsetof(PLAYER, draft_year) / CACHE_LINE_BYTES == offsetof(PLAYER, options_used) / CACHE_LINE_BYTES
+                  && alignof(PLAYER) % CACHE_LINE_BYTES == 0);
 }
 #pragma GCC diagnostic pop
 

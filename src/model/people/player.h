@@ -247,7 +247,7 @@ public:
     // the value block with what it is computed from, then the front
     // office's views; the totals, game state and the rest behind. The
     // first-read range of player_prefetch.h runs from PERSON's
-    // date_of_birth to rating_factors, and its checks list the fields it
+    // date_of_birth to kept_stuffs, and its checks list the fields it
     // must hold: a field such a pass reads of everyone belongs inside.
     uint8_t position = 0;               // 1 = pitcher
     uint8_t role = 0;                   // the pitcher's role
@@ -425,6 +425,9 @@ public:
     uint8_t newly_acquired = 0;
     uint8_t waivers_cleared = 0;
     // ---- end of the acquisition marks
+    // Stored with the draft fields; here in the marks' padding, on the line
+    // of the service time and options that the keep bonus reads with it.
+    uint16_t draft_year = 0;
 
     // Beside his offers: every player's day asks whether he has either, and
     // most have neither. It fills the marks' padding before the list.
@@ -468,10 +471,20 @@ public:
     // His own block was computed from the inputs he has now and has not
     // changed since.
     bool own_values_hold() const;
+    // Development factors relating current ratings to talents (0..8, 1.0
+    // after construction) and the rating-to-rate factor (9, 0).
+    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
     // Ratings, true and shown (as scouted). The true ones, which the value
-    // block is computed from, come first. The second talents drive the
-    // development step; of the pitching one only stuff, control and
-    // movement are used, and the batting one's hp is never stored.
+    // block is computed from, come first, right behind the factors: the
+    // check of his value inputs reads the triples ratio, his fielding and
+    // running and the ratings of his kind in one stretch. The second
+    // talents drive the development step; of the pitching one only stuff,
+    // control and movement are used, and the batting one's hp is never
+    // stored.
+    FIELDING_RATING_SET true_fielding_ratings;
+    RUNNING_RATING_SET running_ratings;
+    // Beside the true fielding ratings: the kept defensive ratings go by both.
+    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
     BATTING_RATINGS true_batting_ratings;
     PITCHING_RATINGS true_pitching_ratings;
     // Not stored: the starter grades his pitches give, kept beside them with
@@ -505,13 +518,6 @@ public:
         uint8_t stuff = 0;   // 0 until one is kept (a stuff is 1..255)
     };
     mutable KEPT_STUFF kept_stuffs[5];
-    FIELDING_RATING_SET true_fielding_ratings;
-    RUNNING_RATING_SET running_ratings;
-    // Beside the true fielding ratings: the kept defensive ratings go by both.
-    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
-    // Development factors relating current ratings to talents (0..8, 1.0
-    // after construction) and the rating-to-rate factor (9, 0).
-    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
     BATTING_RATINGS batting_ratings;
     BATTING_RATING_SET second_batting_talent;
     PITCHING_RATINGS pitching_ratings;
@@ -534,14 +540,13 @@ public:
     // organisation moves' scratch.
     PLAYER_VALUES gm_values;
     int16_t gm_scratch_value = 0;
-    int32_t roster_slot = 0;
-    double level_weight = 0;
-    int32_t current_level = 0;
-    double trim_share = 0;   // the organisation trim's last adjustment
+    int32_t roster_slot = 0;   // read with the keys of gm_values
     // The evaluator's block as last computed, and what it was computed
     // from: an unchanged player seen by the same evaluator gets this copy.
+    // What the check reads comes first and the block after it, right
+    // behind gm_values and the slot: a view that holds touches four lines
+    // of him.
     struct SEEN_VALUES {
-        PLAYER_VALUES block;
         bool is_valid = false;
         int32_t evaluator_id = 0;
         uint32_t revision = 0;
@@ -549,8 +554,12 @@ public:
         int16_t age = 0;
         uint8_t position = 0;
         int32_t favors[5] = {};   // the evaluator's leanings
+        PLAYER_VALUES block;
     };
     SEEN_VALUES gm_values_seen;
+    double level_weight = 0;
+    int32_t current_level = 0;
+    double trim_share = 0;   // the organisation trim's last adjustment
     // Other evaluators' blocks, kept beside the last one: the teams of an
     // organisation and the day's passes judge the same players through
     // several evaluators in turn. Only a computation that left the player
@@ -775,8 +784,7 @@ public:
 
     // Draft and career.
     uint8_t college = 0;
-    uint16_t draft_year = 0;
-    uint16_t draft_overall_pick = 0;
+    uint16_t draft_overall_pick = 0;   // the draft year is among the service fields
     uint8_t draft_round = 0;
     uint8_t draft_pick = 0;
     uint8_t draft_supplemental = 0;

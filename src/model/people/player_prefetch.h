@@ -11,14 +11,15 @@
 // declaration order: PERSON's first-read fields at its end (from
 // date_of_birth), PLAYER's head up to the season performance lines, and
 // the value block with what it is computed from (values, own_value_inputs,
-// the true ratings, rating_factors): about a fifth of the whole player.
+// the true ratings, rating_factors, then the starter grades and stuff kept
+// of his pitches): about a fifth of the whole player.
 // Offsets, not member addresses: the player asked for may be gone already
 // (offsetof of a class with a virtual table is gcc's, exact for a class
 // without virtual bases).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr size_t PLAYER_FIRST_READS_BEGIN = offsetof(PLAYER, date_of_birth);
-constexpr size_t PLAYER_FIRST_READS_END = offsetof(PLAYER, rating_factors) + sizeof(PLAYER::rating_factors);
+constexpr size_t PLAYER_FIRST_READS_END = offsetof(PLAYER, kept_stuffs) + sizeof(PLAYER::kept_stuffs);
 
 // The fields the day's development and valuation, the roster flags, the
 // morale, the evaluators' kept views and the waiver and signing judgements
@@ -58,7 +59,9 @@ static_assert(is_first_read<offsetof(PLAYER, offers)> && is_first_read<offsetof(
               && is_first_read<offsetof(PLAYER, true_pitching_ratings)>
               && is_first_read<offsetof(PLAYER, true_fielding_ratings)>
               && is_first_read<offsetof(PLAYER, running_ratings)>
-              && is_first_read<offsetof(PLAYER, fielding_experience)>);
+              && is_first_read<offsetof(PLAYER, fielding_experience)>
+              && is_first_read<offsetof(PLAYER, rating_factors)>
+              && is_first_read<offsetof(PLAYER, kept_starter_grades)>);
 #pragma GCC diagnostic pop
 
 // The first-read bytes alone: a pass that reads little else of most players
@@ -88,15 +91,16 @@ inline void prefetch_blend_player(const PLAYER *player)
 }
 #pragma GCC diagnostic pop
 
-// What a developed player's day reads beyond his first reads: his ratings
-// of now (grown and drifted from his talents), which follow them, and far
-// behind, his draft marks with his first hidden numbers, the other hidden
-// numbers, and the mark of whether his lines go by year (offsets, as
-// above).
+// What a developed player's day reads beyond his first reads (his draft
+// year among them): his ratings of now (grown and drifted from his
+// talents), which follow them, and far behind, his draft marks with his
+// first hidden numbers, the other hidden numbers, and the mark of whether
+// his lines go by year (offsets, as above).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(offsetof(PLAYER, batting_ratings) < offsetof(PLAYER, scouted_running_ratings)
-              && offsetof(PLAYER, draft_year) < offsetof(PLAYER, draft_eligible)
+              && is_first_read<offsetof(PLAYER, draft_year)>
+              && offsetof(PLAYER, draft_eligible) < offsetof(PLAYER, draft_league_id)
               && offsetof(PLAYER, draft_league_id) < offsetof(PLAYER, hidden_number_2)
               && offsetof(PLAYER, hidden_number_3) < offsetof(PLAYER, hidden_number_6)
               && offsetof(PLAYER, lines_by_year_batting_revision) < offsetof(PLAYER, lines_by_year_known));
@@ -106,7 +110,7 @@ inline void prefetch_development_reads(const PLAYER *player)
         return;
     prefetch_fixed_range<offsetof(PLAYER, batting_ratings),
                          offsetof(PLAYER, scouted_running_ratings) + sizeof(PLAYER::scouted_running_ratings)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, draft_year),
+    prefetch_fixed_range<offsetof(PLAYER, draft_eligible),
                          offsetof(PLAYER, hidden_number_2) + sizeof(PLAYER::hidden_number_2)>(player);
     prefetch_fixed_range<offsetof(PLAYER, hidden_number_3),
                          offsetof(PLAYER, hidden_number_6) + sizeof(PLAYER::hidden_number_6)>(player);
