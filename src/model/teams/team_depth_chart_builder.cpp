@@ -48,7 +48,9 @@ struct CANDIDATE {
     int rank = 0;
     uint64_t sort_key = 0;          // the sorted field's order (player_value_sort_key)
     size_t place_before_sort = 0;   // settles ties, keeping the sort stable
-    bool is_claimed = false;
+    // forced_position of his player, taken as the choice starts: a build
+    // writes no player's forced position.
+    int forced = 0;
     // The first candidate of his id (a list may name a player twice): the
     // copies share one count of the chart's starter entries naming the id.
     size_t first = 0;
@@ -190,7 +192,7 @@ private:
     void place_forced();
     void place_catcher();
     void place_natural();
-    bool takes_natural_position(CANDIDATE &candidate, int index);
+    bool takes_natural_position(const CANDIDATE &candidate, int index, unsigned &unclaimed);
     void fill_in_order();
     void fill_numeric();
     void upgrade_starters();
@@ -418,7 +420,7 @@ void DEPTH_CHART_BUILDER::make_starter(int position, const CANDIDATE &candidate)
         --candidates[owner[position] - 1].starts;
     owner[position] = candidate.first + 1;
     ++candidates[candidate.first].starts;
-    chart[position].starter = candidate.player->player_id;
+    chart[position].starter = candidate.player_id;
 }
 
 CANDIDATE *DEPTH_CHART_BUILDER::find_candidate(int32_t player_id)
@@ -434,7 +436,8 @@ CANDIDATE *DEPTH_CHART_BUILDER::find_candidate(int32_t player_id)
 void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
 {
     PLAYER &player = *candidate.player;
-    int position = forced_position(player);
+    candidate.forced = forced_position(player);
+    int position = candidate.forced;
     if (position == 0 && team.human_team) {
         position = player.position;
     } else if (position == 0 && league && league->historical_league && league->roles_base == 1) {
@@ -537,7 +540,7 @@ void DEPTH_CHART_BUILDER::place_from_lineup()
 void DEPTH_CHART_BUILDER::place_forced()
 {
     for (const CANDIDATE *candidate : order) {
-        const int force = forced_position(*candidate->player);
+        const int force = candidate->forced;
         if (force >= DEPTH_CHART_BUILDER_CATCHER && force <= last_position && !is_starter(*candidate)
             && is_empty(force))
             make_starter(force, *candidate);
@@ -555,26 +558,36 @@ void DEPTH_CHART_BUILDER::place_catcher()
         }
 }
 
+// Without a bit count: the program is built for processors that lack its
+// instruction.
+constexpr bool at_most_one_bit(unsigned bits) { return (bits & (bits - 1)) == 0; }
+
 void DEPTH_CHART_BUILDER::place_natural()
 {
+    // Bit i: the i-th listed of the first eight is good at one position
+    // exactly and no natural choice has claimed him yet. The order stands
+    // through these choices, and the first choice to look claims all but
+    // itself: the later ones find few, without reading the candidates.
+    unsigned unclaimed = 0;
+    const int one_position_count = std::min<int>(ONE_POSITION_CANDIDATES, static_cast<int>(order.size()));
+    for (int i = 0; i < one_position_count; ++i)
+        if (at_most_one_bit(order[i]->good) && order[i]->good != 0)
+            unclaimed |= 1u << i;
     const int count = std::min<int>(NATURAL_CANDIDATES, static_cast<int>(order.size()));
     for (int i = 0; i < count; ++i) {
         CANDIDATE &candidate = *order[i];
         const int position = candidate.lineup_position;
         if (position > last_position || is_starter(candidate) || !is_empty(position))
             continue;
-        if (takes_natural_position(candidate, i))
+        if (takes_natural_position(candidate, i, unclaimed))
             make_starter(position, candidate);
     }
 }
 
-// Without a bit count: the program is built for processors that lack its
-// instruction.
-constexpr bool at_most_one_bit(unsigned bits) { return (bits & (bits - 1)) == 0; }
-
 // A player good at other positions too yields his own unless the
-// one-position players among the first eight leave him at most one.
-bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index)
+// one-position players among the first eight leave him at most one. Each
+// of them counts once, for the first such player to look, who claims him.
+bool DEPTH_CHART_BUILDER::takes_natural_position(const CANDIDATE &candidate, int index, unsigned &unclaimed)
 {
     const int own = candidate.lineup_position;
     const bool own_fields = own >= DEPTH_CHART_BUILDER_CATCHER && own <= DEPTH_CHART_BUILDER_RIGHT_FIELD;
@@ -582,16 +595,11 @@ bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index
     if ((candidate.good & ~own_bit) == 0)
         return true;   // good at no other position
     unsigned left = candidate.good;
-    const int count = std::min<int>(ONE_POSITION_CANDIDATES, static_cast<int>(order.size()));
-    for (int i = 0; i < count; ++i) {
-        CANDIDATE &other = *order[i];
-        if (i == index || other.is_claimed)
-            continue;
-        if (at_most_one_bit(other.good) && other.good != 0) {
-            left &= ~unsigned{other.good};
-            other.is_claimed = true;
-        }
-    }
+    const unsigned others = unclaimed & ~(1u << index);
+    for (int i = 0; others >> i != 0; ++i)
+        if ((others >> i & 1u) != 0)
+            left &= ~unsigned{order[static_cast<size_t>(i)]->good};
+    unclaimed &= ~others;
     return at_most_one_bit(left) || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
 }
 
@@ -609,7 +617,7 @@ void DEPTH_CHART_BUILDER::fill_in_order()
                 continue;
             const int rating = candidate->rating[position];
             if ((candidate->lineup_position == position && rating > 0) || rating > GOOD_RATING
-                || forced_position(*candidate->player) == position) {
+                || candidate->forced == position) {
                 make_starter(position, *candidate);
                 break;
             }
@@ -625,8 +633,10 @@ void DEPTH_CHART_BUILDER::fill_numeric()
         for (const CANDIDATE *candidate : order) {
             if (is_starter(*candidate) || (position != DEPTH_CHART_BUILDER_CATCHER && is_last_catcher(*candidate)))
                 continue;
-            if (candidate->player->position == position || forced_position(*candidate->player) == position
-                || candidate->unscaled[position] > 0) {
+            // His own fields answer first; his player's position, on a
+            // line of its own, only when they do not.
+            if (candidate->forced == position || candidate->unscaled[position] > 0
+                || candidate->player->position == position) {
                 make_starter(position, *candidate);
                 break;
             }
@@ -646,7 +656,7 @@ void DEPTH_CHART_BUILDER::upgrade_starters()
     rank_candidates();
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
         const CANDIDATE *starter = starter_at(position);
-        if (!starter || forced_position(*starter->player) == position)
+        if (!starter || starter->forced == position)
             continue;
         for (const CANDIDATE *candidate : order) {
             if (candidate->rank >= starter->rank)
@@ -654,8 +664,8 @@ void DEPTH_CHART_BUILDER::upgrade_starters()
             if (is_starter(*candidate) || (position != DEPTH_CHART_BUILDER_CATCHER && is_last_catcher(*candidate)))
                 continue;
             const int rating = candidate->rating[position];
-            if ((candidate->player->position == position && rating > 0)
-                || forced_position(*candidate->player) == position || rating > GOOD_RATING) {
+            if (rating > GOOD_RATING || candidate->forced == position
+                || (rating > 0 && candidate->player->position == position)) {
                 make_starter(position, *candidate);
                 break;
             }
@@ -696,13 +706,13 @@ void DEPTH_CHART_BUILDER::align_fielders()
         if (!players[i])
             return;
     }
-    if (last_position == DH && forced_position(*players[DH - DEPTH_CHART_BUILDER_FIRST_BASE]->player) == DH)
+    if (last_position == DH && players[DH - DEPTH_CHART_BUILDER_FIRST_BASE]->forced == DH)
         return;
     ALIGNMENT_TABLE table;
     table.count = count;
     for (int i = 0; i < count; ++i) {
         const int16_t *aligned = players[i]->aligned + DEPTH_CHART_BUILDER_FIRST_BASE;
-        const int force = forced_position(*players[i]->player);
+        const int force = players[i]->forced;
         if (force == 0) {
             std::copy(aligned, aligned + count, table.scores[i]);
             continue;
@@ -726,14 +736,14 @@ void DEPTH_CHART_BUILDER::upgrade_after_alignment()
     rank_candidates();
     for (int position : FILL_ORDER) {
         const CANDIDATE *starter = starter_at(position);
-        if (!starter || forced_position(*starter->player) != 0)
+        if (!starter || starter->forced != 0)
             continue;
         for (const CANDIDATE *candidate : order) {
             if (candidate->rank >= starter->rank)
                 break;
             const int rating = candidate->rating[position];
             if (!is_starter(*candidate)
-                && ((candidate->player->position == position && rating > 0) || rating > GOOD_RATING)) {
+                && (rating > GOOD_RATING || (rating > 0 && candidate->player->position == position))) {
                 make_starter(position, *candidate);
                 break;
             }
@@ -776,7 +786,7 @@ void DEPTH_CHART_BUILDER::add_backups()
         const int wanted = round_to_int(DEFENSIVE_SUB_SHARE * starter->rating[position]);
         for (const CANDIDATE *candidate : bench)
             if (candidate->rating[position] > wanted) {
-                chart[position].backups[2] = {candidate->player->player_id, 0, 0};
+                chart[position].backups[2] = {candidate->player_id, 0, 0};
                 break;
             }
     }
@@ -790,17 +800,17 @@ void DEPTH_CHART_BUILDER::add_utility_players(int position, const CANDIDATE &sta
         if (slot == 2)
             break;
         const int rating = candidate->rating[position];
-        if (!(position == DH || candidate->player->position == position || rating > 0
+        if (!(position == DH || rating > 0 || candidate->player->position == position
               || rating > starter.rating[position]))
             continue;
-        entry.backups[slot] = {candidate->player->player_id, utility_starts(slot, position, *candidate, starter), 0};
+        entry.backups[slot] = {candidate->player_id, utility_starts(slot, position, *candidate, starter), 0};
         ++slot;
     }
     if (entry.backups[0].player_id != 0)
         return;
     for (const CANDIDATE *candidate : bench)
         if (candidate->rating[position] >= 1) {
-            entry.backups[0] = {candidate->player->player_id, 1, 0};
+            entry.backups[0] = {candidate->player_id, 1, 0};
             return;
         }
     if (position >= DH)
@@ -811,7 +821,7 @@ void DEPTH_CHART_BUILDER::add_utility_players(int position, const CANDIDATE &sta
             && candidate->unscaled[position] > (best ? best->unscaled[position] : 0))
             best = candidate;
     if (best)
-        entry.backups[0] = {best->player->player_id, 1, 0};
+        entry.backups[0] = {best->player_id, 1, 0};
 }
 
 // How often a utility player starts, by his value over the starter's.
@@ -842,7 +852,7 @@ int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDID
     if (!is_affiliate && candidate.rating[position] <= GOOD_RATING)
         return 1;
     const int other_kind = kind ^ 1;
-    if (team.depth_chart[other_kind][position].starter == candidate.player->player_id)
+    if (team.depth_chart[other_kind][position].starter == candidate.player_id)
         return 1;
     if (first && ratio > 1.0)
         return 2;

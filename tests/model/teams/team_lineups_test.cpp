@@ -90,6 +90,24 @@ TEST_F(TeamLineups, VersatilePlayerYieldsWhenNoOnePositionPlayerCoversHisOther)
     EXPECT_EQ(target[4].starter, listed_at_short);
 }
 
+// A one-position player among the first eight counts for the first
+// versatile player who looks, and only for him: the next one finds him
+// claimed, yields third base to him and goes to centre.
+TEST_F(TeamLineups, AOnePositionPlayerCountsForTheFirstVersatilePlayerOnly)
+{
+    club().human_team = 1;
+    const int32_t second_or_short = fielder(4, {4, 6}, 95).player_id;
+    const int32_t third_or_centre = fielder(5, {5, 8}, 90).player_id;
+    fielder(6, {6}, 80);
+    specialists({2, 3, 7, 9});
+    const int32_t third_baseman = fielder(5, {5}, 40).player_id;
+    DEPTH_CHART_ENTRY target[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(0, false, target, nullptr);
+    EXPECT_EQ(target[4].starter, second_or_short);
+    EXPECT_EQ(target[5].starter, third_baseman);
+    EXPECT_EQ(target[8].starter, third_or_centre);
+}
+
 // A better fielder yields his own position to a better player and takes a
 // lesser one's: the lesser one is free again, and backs him up.
 TEST_F(TeamLineups, AStarterMovedAsideBacksUpTheOneWhoTookHisPlace)
