@@ -165,21 +165,14 @@ KEPT_GAME_STORAGE &kept_game_storage()
     return *kept;
 }
 
-void swap_texts(VOND_STRING &a, VOND_STRING &b)
-{
-    VOND_STRING held(std::move(a));
-    a = std::move(b);
-    b = std::move(held);
-}
-
 void exchange_storage(GAME &game, KEPT_GAME_STORAGE &kept)
 {
     for (int side = 0; side < GAME_SIDES; ++side) {
         game.pitchers_used[side].swap_elements(kept.pitchers_used[side]);
         for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
             game.lineup_slot_players[side][slot].swap_elements(kept.lineup_slot_players[side][slot]);
-        swap_texts(game.double_play_names[side], kept.double_play_names[side]);
-        swap_texts(game.triple_play_names[side], kept.triple_play_names[side]);
+        game.double_play_names[side].swap_buffers(kept.double_play_names[side]);
+        game.triple_play_names[side].swap_buffers(kept.triple_play_names[side]);
     }
     game.runners_scored.swap_elements(kept.runners_scored);
     game.charged_runners.swap_elements(kept.charged_runners);
@@ -187,11 +180,11 @@ void exchange_storage(GAME &game, KEPT_GAME_STORAGE &kept)
     game.play_pbp_lines.swap_elements(kept.play_pbp_lines);
     game.queued_play_items.swap_elements(kept.queued_play_items);
     game.play_sound_cues.swap_elements(kept.play_sound_cues);
-    swap_texts(game.game_notes, kept.game_notes);
-    swap_texts(game.recap_title, kept.recap_title);
-    swap_texts(game.recap_text, kept.recap_text);
-    swap_texts(game.injury_context, kept.injury_context);
-    swap_texts(game.play_summary, kept.play_summary);
+    game.game_notes.swap_buffers(kept.game_notes);
+    game.recap_title.swap_buffers(kept.recap_title);
+    game.recap_text.swap_buffers(kept.recap_text);
+    game.injury_context.swap_buffers(kept.injury_context);
+    game.play_summary.swap_buffers(kept.play_summary);
 }
 
 void empty_storage(GAME &game)

@@ -123,13 +123,6 @@ void PTRARRAY::delete_and_clear_elements()
     element_count = 0;
 }
 
-void PTRARRAY::swap_elements(PTRARRAY &other) noexcept
-{
-    std::swap(data, other.data);
-    std::swap(slot_count, other.slot_count);
-    std::swap(element_count, other.element_count);
-}
-
 void PTRARRAY::clear()
 {
     clear_elements();

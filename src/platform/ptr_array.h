@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 // Limits on a first block's size. Until start-up widens them an array gets at
 // most 1024 slots first (arrays built during static initialisation keep that).
@@ -96,8 +97,14 @@ public:
     }
     void clear();            // frees the block
     // Exchanges the two arrays' blocks and elements; each keeps its own
-    // step, first size and delete callback. Hands a list's storage on.
-    void swap_elements(PTRARRAY &other) noexcept;
+    // step, first size and delete callback. Hands a list's storage on. In
+    // line: a game hands on some thirty lists twice over.
+    void swap_elements(PTRARRAY &other) noexcept
+    {
+        std::swap(data, other.data);
+        std::swap(slot_count, other.slot_count);
+        std::swap(element_count, other.element_count);
+    }
 
     // Stable: equal elements keep their order.
     void sort(COMPARE compare, intptr_t user_value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/data_device.h"
 
@@ -38,6 +39,14 @@ public:
     int32_t allocated() const { return allocated_size; }
     int32_t minimum_size() const { return minimum; }
     void set_minimum_size(int32_t size) { minimum = size < 0 ? 0 : size; }
+    // Exchanges the two buffers (or their absence); each string keeps its
+    // own minimum size, as three moves through a third string would leave
+    // them, without the three calls.
+    void swap_buffers(VOND_STRING &other) noexcept
+    {
+        std::swap(buffer, other.buffer);
+        std::swap(allocated_size, other.allocated_size);
+    }
 
     // Setting and appending.
     void set(const char *text);

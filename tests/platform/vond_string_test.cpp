@@ -79,6 +79,27 @@ TEST(VondString, GrowthUsesMinimumSizeAndNeverShrinks)
     EXPECT_STREQ(reserved.text(), "");
 }
 
+TEST(VondString, SwapBuffersExchangesTextsAndKeepsEachMinimumSize)
+{
+    VOND_STRING notes("first", 80);
+    VOND_STRING kept("second", 20);
+    VOND_STRING none;
+    none.set_minimum_size(5);
+    notes.swap_buffers(kept);
+    EXPECT_STREQ(notes.text(), "second");
+    EXPECT_EQ(notes.allocated(), 20);
+    EXPECT_EQ(notes.minimum_size(), 80);
+    EXPECT_STREQ(kept.text(), "first");
+    EXPECT_EQ(kept.allocated(), 80);
+    EXPECT_EQ(kept.minimum_size(), 20);
+    // A string without a buffer hands on its absence.
+    none.swap_buffers(notes);
+    EXPECT_STREQ(none.text(), "second");
+    EXPECT_EQ(none.minimum_size(), 5);
+    EXPECT_EQ(notes.text(), nullptr);
+    EXPECT_EQ(notes.allocated(), 0);
+}
+
 TEST(VondString, NumbersAndAppending)
 {
     VOND_STRING number(-42);

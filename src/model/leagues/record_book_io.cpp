@@ -143,9 +143,11 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
             prefetch_line(list->pointers().slot_address(RECORD_BOOK_LIST_LIMIT - 1));
     }
     KEPT_LIST *keys = kept_list(list_number);
-    const int32_t count = keys ? keys->count : list->count();
-    if (count >= RECORD_BOOK_LIST_LIMIT
-        && value < (keys ? kept_value(keys->entries[count - 1].order) : list->get(count - 1)->value))
+    // A kept list's bar is its full list's last value: asked again, as a
+    // list kept just now had no bar when may_enter was asked, but on the
+    // line may_enter read and not on the kept list's last.
+    if (keys ? !may_enter(list_number, value)
+             : list->count() >= RECORD_BOOK_LIST_LIMIT && value < list->get(list->count() - 1)->value)
         return false;
 
     RECORD_BOOK_ENTRY performance;
