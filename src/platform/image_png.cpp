@@ -348,21 +348,29 @@ KVRN_WIDE_FILTER_STEP __m256i wide_load(const uint8_t *bytes)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
 }
 
-KVRN_WIDE_FILTER_STEP __m256i wide_magnitude(__m256i v)
+// Whether each byte of v is zero, as a mask.
+KVRN_WIDE_FILTER_STEP __m256i wide_zeros(__m256i v)
 {
-    return _mm256_max_epi16(v, _mm256_sub_epi16(_mm256_setzero_si256(), v));
+    return _mm256_cmpeq_epi8(v, _mm256_setzero_si256());
 }
 
-// The Paeth guess of sixteen bytes widened to 16 bits, as the narrow one.
+// The Paeth guess of thirty-two bytes, each in its own byte: the distances
+// |b - c| and |a - c| fit in a byte, and |a + b - 2c| is their sum where
+// a - c and b - c share a sign, else their difference. A sum past 255,
+// held at 255, is still no less than either distance, which is all the
+// choice asks of it.
 KVRN_WIDE_FILTER_STEP __m256i wide_guess(__m256i a, __m256i b, __m256i c)
 {
-    const __m256i from_c_to_b = _mm256_sub_epi16(b, c), from_c_to_a = _mm256_sub_epi16(a, c);
-    const __m256i pa = wide_magnitude(from_c_to_b), pb = wide_magnitude(from_c_to_a);
-    const __m256i pc = wide_magnitude(_mm256_add_epi16(from_c_to_b, from_c_to_a));
-    const __m256i not_a = _mm256_or_si256(_mm256_cmpgt_epi16(pa, pb), _mm256_cmpgt_epi16(pa, pc));
-    const __m256i not_b = _mm256_cmpgt_epi16(pb, pc);
-    const __m256i b_or_c = _mm256_or_si256(_mm256_andnot_si256(not_b, b), _mm256_and_si256(not_b, c));
-    return _mm256_or_si256(_mm256_andnot_si256(not_a, a), _mm256_and_si256(not_a, b_or_c));
+    const __m256i c_over_b = _mm256_subs_epu8(c, b), c_over_a = _mm256_subs_epu8(c, a);
+    const __m256i pa = _mm256_or_si256(c_over_b, _mm256_subs_epu8(b, c));
+    const __m256i pb = _mm256_or_si256(c_over_a, _mm256_subs_epu8(a, c));
+    const __m256i same_side = _mm256_cmpeq_epi8(wide_zeros(c_over_a), wide_zeros(c_over_b));
+    const __m256i pa_over_pb = _mm256_subs_epu8(pa, pb);
+    const __m256i pc = _mm256_blendv_epi8(_mm256_or_si256(pa_over_pb, _mm256_subs_epu8(pb, pa)),
+                                          _mm256_adds_epu8(pa, pb), same_side);
+    const __m256i take_a = _mm256_and_si256(wide_zeros(pa_over_pb), wide_zeros(_mm256_subs_epu8(pa, pc)));
+    const __m256i take_b = wide_zeros(_mm256_subs_epu8(pb, pc));
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(c, b, take_b), a, take_a);
 }
 
 // A filtered group stored and its weight added to the filter's total.
@@ -374,9 +382,8 @@ KVRN_WIDE_FILTER_STEP void wide_put(uint8_t *row, __m256i bytes, __m256i *total)
 }
 
 // The adaptive filters of row x over row b (each with the pad before it)
-// thirty-two bytes at a time, the same bytes as sixteen at a time make
-// (widening and packing keep to each half, so every byte stays in its
-// place), their weights added to sums; where the groups stopped.
+// thirty-two bytes at a time, the same bytes as sixteen at a time make,
+// their weights added to sums; where the groups stopped.
 __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, const uint8_t *b, size_t length,
                                                           uint8_t *const *out, uint64_t *sums)
 {
@@ -392,9 +399,7 @@ __attribute__((target("avx2"))) size_t filter_wide_groups(const uint8_t *x, cons
         const __m256i vx = wide_load(x + at), va = wide_load(x + at - 4), vb = wide_load(b + at),
                       vc = wide_load(b + at - 4);
         const __m256i mean = _mm256_sub_epi8(_mm256_avg_epu8(va, vb), _mm256_and_si256(_mm256_xor_si256(va, vb), one));
-        const __m256i guessed = _mm256_packus_epi16(
-            wide_guess(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), _mm256_unpacklo_epi8(vc, zero)),
-            wide_guess(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), _mm256_unpackhi_epi8(vc, zero)));
+        const __m256i guessed = wide_guess(va, vb, vc);
         wide_put(none + at, vx, &none_total);
         wide_put(sub + at, _mm256_sub_epi8(vx, va), &sub_total);
         wide_put(up + at, _mm256_sub_epi8(vx, vb), &up_total);
@@ -465,24 +470,29 @@ private:
         const auto weigh = [&](__m128i *total, __m128i v) {
             *total = _mm_add_epi64(*total, _mm_sad_epu8(_mm_min_epu8(v, _mm_sub_epi8(zero, v)), zero));
         };
-        // The Paeth guess of eight bytes widened to 16 bits.
-        const auto guess = [](__m128i a, __m128i b, __m128i c) {
-            const auto magnitude = [](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); };
-            const __m128i from_c_to_b = _mm_sub_epi16(b, c), from_c_to_a = _mm_sub_epi16(a, c);
-            const __m128i pa = magnitude(from_c_to_b), pb = magnitude(from_c_to_a);
-            const __m128i pc = magnitude(_mm_add_epi16(from_c_to_b, from_c_to_a));
-            const __m128i not_a = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
-            const __m128i not_b = _mm_cmpgt_epi16(pb, pc);
-            const __m128i b_or_c = _mm_or_si128(_mm_andnot_si128(not_b, b), _mm_and_si128(not_b, c));
-            return _mm_or_si128(_mm_andnot_si128(not_a, a), _mm_and_si128(not_a, b_or_c));
+        // The Paeth guess of sixteen bytes, each in its own byte, as the
+        // wide guess works it out (there told why it is libpng's).
+        const auto guess = [zero](__m128i a, __m128i b, __m128i c) {
+            const auto zeros = [zero](__m128i v) { return _mm_cmpeq_epi8(v, zero); };
+            const auto select = [](__m128i mask, __m128i set, __m128i clear) {
+                return _mm_or_si128(_mm_and_si128(mask, set), _mm_andnot_si128(mask, clear));
+            };
+            const __m128i c_over_b = _mm_subs_epu8(c, b), c_over_a = _mm_subs_epu8(c, a);
+            const __m128i pa = _mm_or_si128(c_over_b, _mm_subs_epu8(b, c));
+            const __m128i pb = _mm_or_si128(c_over_a, _mm_subs_epu8(a, c));
+            const __m128i same_side = _mm_cmpeq_epi8(zeros(c_over_a), zeros(c_over_b));
+            const __m128i pa_over_pb = _mm_subs_epu8(pa, pb);
+            const __m128i pc =
+                select(same_side, _mm_adds_epu8(pa, pb), _mm_or_si128(pa_over_pb, _mm_subs_epu8(pb, pa)));
+            const __m128i take_a = _mm_and_si128(zeros(pa_over_pb), zeros(_mm_subs_epu8(pa, pc)));
+            const __m128i take_b = zeros(_mm_subs_epu8(pb, pc));
+            return select(take_a, a, select(take_b, b, c));
         };
         // A group's five filtered rows, in filter order.
         const auto filter_group = [&](__m128i vx, __m128i va, __m128i vb, __m128i vc, __m128i *rows) {
             // The mean rounded down: pavgb rounds up where the sum is odd.
             const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(va, vb), _mm_and_si128(_mm_xor_si128(va, vb), one));
-            const __m128i guessed = _mm_packus_epi16(
-                guess(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), _mm_unpacklo_epi8(vc, zero)),
-                guess(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), _mm_unpackhi_epi8(vc, zero)));
+            const __m128i guessed = guess(va, vb, vc);
             rows[NO_FILTER] = vx;
             rows[SUB_FILTER] = _mm_sub_epi8(vx, va);
             rows[UP_FILTER] = _mm_sub_epi8(vx, vb);

@@ -1,4 +1,5 @@
-// pixel_bytes.cpp - pixel words to R, G, B, A bytes, four pixels a step.
+// pixel_bytes.cpp - pixel words to R, G, B, A bytes, four pixels a step (eight
+// where the processor has AVX2).
 #include "platform/pixel_bytes.h"
 
 #include <algorithm>
@@ -7,10 +8,77 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#include "platform/processor_features.h"
+
+#include <immintrin.h>
+#define KVRN_WIDE_PIXEL_BYTES 1
+#endif
+
+#if defined(KVRN_WIDE_PIXEL_BYTES)
+namespace {
+
+const bool wide_pixel_bytes = processor_has_avx2();
+
+// Each word's bytes B, G, R, A (in memory) put R, G, B, A: one byte
+// shuffle for eight words, where the baseline's masks and shifts take five
+// steps for four.
+__attribute__((target("avx2"), always_inline)) inline __m256i wide_rgba(__m256i words)
+{
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                                           7, 10, 9, 8, 11, 14, 13, 12, 15);
+    return _mm256_shuffle_epi8(words, order);
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i wide_load(const uint32_t *words)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(words));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void wide_store(void *to, __m256i v)
+{
+    _mm256_storeu_si256(static_cast<__m256i *>(to), v);
+}
+
+// argb_words_to_rgba_bytes eight words at a time; the words done.
+__attribute__((target("avx2"))) size_t wide_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes,
+                                                                 uint32_t *copy)
+{
+    size_t i = 0;
+    if (copy) {
+        for (; i + 8 <= count; i += 8) {
+            const __m256i p = wide_load(words + i);
+            wide_store(copy + i, p);
+            wide_store(bytes + i * 4, wide_rgba(p));
+        }
+    } else {
+        for (; i + 8 <= count; i += 8)
+            wide_store(bytes + i * 4, wide_rgba(wide_load(words + i)));
+    }
+    return i;
+}
+
+// argb_words_to_rgba_steps from word first on, eight words at a time; the
+// word it stopped at.
+__attribute__((target("avx2"))) size_t wide_words_to_rgba_steps(const uint32_t *words, size_t first, size_t count,
+                                                                 uint8_t *bytes)
+{
+    size_t i = first;
+    for (; i + 8 <= count; i += 8)
+        wide_store(bytes + i * 4, wide_rgba(_mm256_sub_epi8(wide_load(words + i), wide_load(words + i - 1))));
+    return i;
+}
+
+} // namespace
+#endif
 
 void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes, uint32_t *copy)
 {
     size_t i = 0;
+#if defined(KVRN_WIDE_PIXEL_BYTES)
+    if (wide_pixel_bytes)
+        i = wide_words_to_rgba_bytes(words, count, bytes, copy);
+#endif
 #if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // A word's bytes lie B, G, R, A in memory: swapping the first and third
     // gives R, G, B, A.
@@ -101,6 +169,10 @@ void argb_words_to_rgba_steps(const uint32_t *words, size_t count, uint8_t *byte
         return;
     argb_words_to_rgba_bytes(words, 1, bytes);
     size_t i = 1;
+#if defined(KVRN_WIDE_PIXEL_BYTES)
+    if (wide_pixel_bytes)
+        i = wide_words_to_rgba_steps(words, i, count, bytes);
+#endif
 #if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
     const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);

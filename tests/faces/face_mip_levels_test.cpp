@@ -25,8 +25,9 @@ namespace {
 struct SIDES {
     int32_t width, height;
 };
-// Sides of one, odd sides and a face texture's.
-constexpr SIDES TEXTURE_SIDES[] = {{1, 1}, {2, 2}, {1, 8}, {8, 1}, {7, 3}, {16, 4}, {5, 12}, {15, 6}, {512, 512}};
+// Sides of one, odd sides, a row that leaves the narrow steps after the
+// wide ones, and a face texture's.
+constexpr SIDES TEXTURE_SIDES[] = {{1, 1}, {2, 2}, {1, 8}, {8, 1}, {7, 3}, {16, 4}, {5, 12}, {15, 6}, {44, 6}, {512, 512}};
 
 FG_IMAGE patterned(int32_t width, int32_t height)
 {

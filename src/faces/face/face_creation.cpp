@@ -11,6 +11,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include "platform/processor_features.h"
+
+#include <immintrin.h>
+#define KVRN_WIDE_FACE_STEPS 1
+#endif
 
 #include "app/app_state.h"
 #include "faces/face_styles.h"
@@ -29,6 +35,14 @@
 #include "platform/vond_string.h"
 
 namespace {
+
+#if defined(KVRN_WIDE_FACE_STEPS)
+// Where the processor has AVX2, the blends and mip levels take eight
+// texels a step, the baseline's operations in each half.
+const bool wide_face_steps = processor_has_avx2();
+
+#define KVRN_WIDE_FACE_STEP __attribute__((target("avx2"), always_inline)) inline
+#endif
 
 constexpr const char *CREATE_FACE_LOG_TAG = "create_face";
 constexpr int PART_FACE = 0;
@@ -208,6 +222,48 @@ __m128i blend_four_pixels(__m128i over, __m128i under)
 }
 #endif
 
+#if defined(KVRN_WIDE_FACE_STEPS)
+// blend_four_pixels's mix of the widened bytes of four pixels.
+KVRN_WIDE_FACE_STEP __m256i wide_mix(__m256i s, __m256i t)
+{
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i divisor = _mm256_set1_epi16(static_cast<int16_t>(0x8081));
+    const __m256i a =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i v =
+        _mm256_add_epi16(_mm256_mullo_epi16(t, _mm256_sub_epi16(full, a)), _mm256_mullo_epi16(s, a));
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(v, divisor), 7);
+}
+
+// blend_four_pixels of eight pixels, its operations in each half.
+KVRN_WIDE_FACE_STEP __m256i blend_eight_pixels(__m256i over, __m256i under)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mixed =
+        _mm256_packus_epi16(wide_mix(_mm256_unpacklo_epi8(over, zero), _mm256_unpacklo_epi8(under, zero)),
+                            wide_mix(_mm256_unpackhi_epi8(over, zero), _mm256_unpackhi_epi8(under, zero)));
+    const __m256i alpha_byte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i clear = _mm256_cmpeq_epi32(_mm256_and_si256(over, alpha_byte), zero);
+    return _mm256_or_si256(mixed, _mm256_andnot_si256(clear, alpha_byte));
+}
+
+// A run's pixels blended eight at a time, eight clear ones left as they
+// are; the pixels done.
+__attribute__((target("avx2"))) int32_t blend_wide_groups(const uint8_t *source, uint8_t *target, int32_t count)
+{
+    const __m256i alpha_byte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int32_t x = 0;
+    for (; x + 8 <= count; x += 8, source += 32, target += 32) {
+        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(source));
+        if (_mm256_testz_si256(over, alpha_byte))
+            continue;
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(target));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(target), blend_eight_pixels(over, under));
+    }
+    return x;
+}
+#endif
+
 void blend_overlay(const FACE_OVERLAY &overlay, int left, int top, FG_IMAGE *texture)
 {
     // Only the part over the texture; row pointers, since a byte store may
@@ -222,6 +278,14 @@ void blend_overlay(const FACE_OVERLAY &overlay, int left, int top, FG_IMAGE *tex
         uint8_t *target = texture->pixel(left + run.x, top + run.y);
         const int32_t end = std::min(run.x + run.count, width);
         int32_t x = run.x;
+#if defined(KVRN_WIDE_FACE_STEPS)
+        if (wide_face_steps && end > x) {
+            const int32_t done = blend_wide_groups(source, target, end - x);
+            x += done;
+            source += static_cast<size_t>(done) * 4;
+            target += static_cast<size_t>(done) * 4;
+        }
+#endif
 #if defined(__SSE2__)
         // Four clear pixels leave the texture as it is.
         for (; x + 4 <= end; x += 4, source += 16, target += 16) {
@@ -870,6 +934,44 @@ bool copy_fg_image_to_image(const FG_IMAGE &fg_image, IMAGE *image)
     return true;
 }
 
+#if defined(KVRN_WIDE_FACE_STEPS)
+namespace {
+
+// The sums of a row's texel pairs, eight texels: each texel's four bytes
+// in 16-bit lanes, as the baseline's pairs below make them in each half.
+KVRN_WIDE_FACE_STEP __m256i wide_pair_sums(const uint8_t *row)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i texels =
+        _mm256_shuffle_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row)), _MM_SHUFFLE(3, 1, 2, 0));
+    return _mm256_add_epi16(_mm256_unpacklo_epi8(texels, zero), _mm256_unpackhi_epi8(texels, zero));
+}
+
+KVRN_WIDE_FACE_STEP __m256i wide_means(const uint8_t *top, const uint8_t *bottom)
+{
+    return _mm256_srli_epi16(_mm256_add_epi16(wide_pair_sums(top), wide_pair_sums(bottom)), 2);
+}
+
+// A level's row eight texels at a time, each the floored mean of its four
+// below (rows with two texels below each): the baseline's two at a time
+// twice over, its packing's halves put back in order. The bytes of the
+// rows below it stopped at.
+__attribute__((target("avx2"))) size_t wide_level_row(const uint8_t *top, const uint8_t *bottom, size_t row_bytes,
+                                                      uint8_t *out)
+{
+    size_t at = 0;
+    for (; at + 64 <= row_bytes; at += 64, out += 32) {
+        const __m256i packed = _mm256_packus_epi16(wide_means(top + at, bottom + at),
+                                                   wide_means(top + at + 32, bottom + at + 32));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
+                            _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    return at;
+}
+
+} // namespace
+#endif
+
 void build_mip_levels(FACE_MODEL_PART *part)
 {
     const int32_t w = part->texture.width, h = part->texture.height;
@@ -916,6 +1018,12 @@ void build_mip_levels(FACE_MODEL_PART *part)
             // second in 16-bit lanes, summed, as the words below would be;
             // four texels, two such means packed, where the row has them.
             if (second_column != 0) {
+#if defined(KVRN_WIDE_FACE_STEPS)
+                if (wide_face_steps) {
+                    at = wide_level_row(top, bottom, static_cast<size_t>(lw) * 8, out);
+                    out += at / 2;
+                }
+#endif
                 const __m128i zero = _mm_setzero_si128();
                 const auto pair_sums = [&zero](const uint8_t *row) {
                     const __m128i texels = _mm_shuffle_epi32(

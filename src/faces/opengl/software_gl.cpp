@@ -279,7 +279,9 @@ int floor_to_int(float value)
     return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
-int wrapped(int i, int size, GLint mode)
+// Always inlined: its callers are the samplers' inner steps, and the
+// compiler's own choice varies with the rest of the unit built with it.
+[[gnu::always_inline]] inline int wrapped(int i, int size, GLint mode)
 {
     if (mode == GL_REPEAT) {
         if ((size & (size - 1)) == 0)
