@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/links/news.h"
@@ -26,11 +27,20 @@
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/program_log.h"
 
 namespace {
 
 constexpr const char *DATABASE_DESTRUCTOR_TAG = "DATABASE::~DATABASE";
+
+// The leagues left to the program's end stay reachable from here: kept to
+// the end, not lost.
+std::vector<DATABASE *> &databases_left_to_program_end()
+{
+    static auto *const left = new std::vector<DATABASE *>;
+    return *left;
+}
 
 }  // namespace
 
@@ -84,6 +94,18 @@ DATABASE::~DATABASE()
 void delete_league_database(DATABASE *database)
 {
     delete database;
+}
+
+bool leave_database_to_program_end(DATABASE *database)
+{
+    if (!database || database == app_state.database || is_logging_on() || is_storyline_trace_on()
+        || is_progress_bar_dialog_open()
+        || (database->world
+            && (database->world->games_in_progress.count() > 0 || get_world_being_loaded() == database->world.get())))
+        return false;
+    forget_league_folders(database);
+    databases_left_to_program_end().push_back(database);
+    return true;
 }
 
 bool DATABASE::get_from_data_device(DATA_DEVICE *)

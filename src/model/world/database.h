@@ -929,6 +929,14 @@ void delete_cached_addons_list();
 // application's hook.
 void delete_league_database(DATABASE *database);
 
+// The league of a program that ends next, left to the process's end: the
+// program's folders stop naming it, as its delete has them do, and its
+// records are not walked to be freed. False, and nothing done, where its
+// delete would show or write more than that (the log or the storyline trace
+// on, a progress dialog open, a game in progress, its world being read, the
+// program's league): the caller deletes it then.
+bool leave_database_to_program_end(DATABASE *database);
+
 // The team-logo and league-logo folders of the league set up last, for
 // every area that writes or shows logos; null before any set-up and after
 // that league's database is gone.

@@ -513,8 +513,8 @@ void leave_drawn_logos_on_disk(DATABASE &database)
 // Database ownership of the job: never saved by its destructor. The
 // slabs its lines filled and the heap's free pages go back with it, so the
 // league made or read next does not stand on top of them; the last one of
-// a program that ends next keeps them (a walk of every slab and a trim of
-// the heap for nothing).
+// a program that ends next is left to the process's end where it can be
+// (a walk of every record, every slab and a trim of the heap for nothing).
 void drop_database(DATABASE *database, bool memory_given_back = true)
 {
     if (!database)
@@ -522,6 +522,8 @@ void drop_database(DATABASE *database, bool memory_given_back = true)
     if (app_state.database == database)
         app_state.database = nullptr;
     database->initialized = 0;
+    if (!memory_given_back && leave_database_to_program_end(database))
+        return;
     delete database;
     if (!memory_given_back)
         return;

@@ -142,29 +142,57 @@ TEST_F(LeagueFolders, SetUpBuildsTheTreeAndRegistersTheReportRoot)
 
 TEST_F(LeagueFolders, CachedNewsLinesReachTheLeaguesNewsFolder)
 {
-    auto database = std::make_unique<DATABASE>("Pacific.lg");
-    ASSERT_TRUE(database->set_up_league_folders());
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(9));
-    {
-        TXT_FILE_CACHE cache(8);
-        cache.add_line_to_txt_file("Opening day", TXT_FILE_LEAGUE_NEWS, 3, &date);
-        cache.flush_txt_file_cache();
-    }
-    char name[TXT_FILE_NAME_SIZE];
-    TXT_FILE_FOLDER which;
-    ASSERT_TRUE(get_txt_file_name(TXT_FILE_LEAGUE_NEWS, 3, 0, name, &which));
-    EXPECT_EQ(file_text(saved_games("Pacific.lg/news/txt/leagues/") + name), "20310409\tOpening day\n");
+    // A database gone takes its folders with it, whether deleted or left to
+    // the program's end.
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left" : "deleted");
+        const std::string league = left ? "Atlantic.lg" : "Pacific.lg";
+        auto database = std::make_unique<DATABASE>(league.c_str());
+        ASSERT_TRUE(database->set_up_league_folders());
+        CALENDAR_DATE date;
+        date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(9));
+        {
+            TXT_FILE_CACHE cache(8);
+            cache.add_line_to_txt_file("Opening day", TXT_FILE_LEAGUE_NEWS, 3, &date);
+            cache.flush_txt_file_cache();
+        }
+        char name[TXT_FILE_NAME_SIZE];
+        TXT_FILE_FOLDER which;
+        ASSERT_TRUE(get_txt_file_name(TXT_FILE_LEAGUE_NEWS, 3, 0, name, &which));
+        const std::string news = saved_games((league + "/news/txt/leagues/").c_str()) + name;
+        EXPECT_EQ(file_text(news), "20310409\tOpening day\n");
 
-    // A database gone takes its folders with it.
-    database.reset();
-    EXPECT_EQ(get_team_logo_folder(), nullptr);
-    {
-        TXT_FILE_CACHE cache(8);
-        cache.add_line_to_txt_file("Lost", TXT_FILE_LEAGUE_NEWS, 3, &date);
-        cache.flush_txt_file_cache();
+        if (left)
+            ASSERT_TRUE(leave_database_to_program_end(database.release()));
+        else
+            database.reset();
+        EXPECT_EQ(get_team_logo_folder(), nullptr);
+        {
+            TXT_FILE_CACHE cache(8);
+            cache.add_line_to_txt_file("Lost", TXT_FILE_LEAGUE_NEWS, 3, &date);
+            cache.flush_txt_file_cache();
+        }
+        EXPECT_EQ(file_text(news), "20310409\tOpening day\n");
     }
-    EXPECT_EQ(file_text(saved_games("Pacific.lg/news/txt/leagues/") + name), "20310409\tOpening day\n");
+}
+
+// A league whose delete would do more than let go of its folders and free
+// its memory is not left to the program's end: nothing is done, and its
+// folders stay the program's.
+TEST_F(LeagueFolders, ALeagueWhoseCloseWouldShowMoreIsNotLeftToTheProgramsEnd)
+{
+    DATABASE database("Pacific.lg");
+    ASSERT_TRUE(database.set_up_league_folders());
+    const bool logging = is_logging_on();
+    set_logging_switch(true);
+    EXPECT_FALSE(leave_database_to_program_end(&database));
+    set_logging_switch(logging);
+    app_state.database = &database;
+    EXPECT_FALSE(leave_database_to_program_end(&database));
+    app_state.database = nullptr;
+    EXPECT_FALSE(leave_database_to_program_end(nullptr));
+    ASSERT_NE(get_team_logo_folder(), nullptr);
+    EXPECT_STREQ(database.team_logos_folder->path(), get_team_logo_folder()->path());
 }
 
 TEST_F(LeagueFolders, DefaultFilesAreCopiedWhenMissingOrWhenOverwriteIsOn)
