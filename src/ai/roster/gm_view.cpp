@@ -112,10 +112,11 @@ void prefetch_view_fields(const PLAYER *player)
         return;
     prefetch_lines_at<offsetof(PLAYER, value_revision), offsetof(PLAYER, league_id), offsetof(PLAYER, age),
                       offsetof(PLAYER, position)>(player);
-    // The block written and the view read lie in one run, with only the
-    // slot and the scratch value between them.
-    static_assert(offsetof(PLAYER, gm_values_seen) - offsetof(PLAYER, gm_values) - sizeof(PLAYER::gm_values) <= 8);
-    prefetch_fixed_range<offsetof(PLAYER, gm_values),
+    // The block written (beside his own value block, which the market's
+    // walk reads with it) and the view read.
+    prefetch_fixed_range<offsetof(PLAYER, gm_values), offsetof(PLAYER, roster_slot) + sizeof(PLAYER::roster_slot)>(
+        player);
+    prefetch_fixed_range<offsetof(PLAYER, gm_values_seen),
                          offsetof(PLAYER, gm_values_seen) + sizeof(PLAYER::gm_values_seen)>(player);
 }
 #pragma GCC diagnostic pop

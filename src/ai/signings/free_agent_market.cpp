@@ -469,6 +469,10 @@ constexpr size_t count_walked_lines()
     return count;
 }
 constexpr size_t WALKED_LINE_COUNT = count_walked_lines();
+// The player keeps what the walk reads and writes of him together
+// (player.h): his ids and flags on two lines, the value blocks and the
+// roster slot on three.
+static_assert(WALKED_LINE_COUNT == 5, "the walk's fields of a player moved apart");
 constexpr std::array<size_t, WALKED_LINE_COUNT> WALKED_LINES = [] {
     std::array<size_t, WALKED_LINE_COUNT> lines{};
     size_t count = 0;

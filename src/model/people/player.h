@@ -244,11 +244,12 @@ public:
     // ---- The fields every daily pass reads of each player first, kept
     // together from here on (after PERSON's own at its end) so that a pass
     // walking thousands of players touches few cache lines of each; then
-    // the value block with what it is computed from, then the front
-    // office's views; the totals, game state and the rest behind. The
-    // first-read range of player_prefetch.h runs from PERSON's
-    // date_of_birth to kept_stuffs, and its checks list the fields it
-    // must hold: a field such a pass reads of everyone belongs inside.
+    // the value block with the front office's working copy and what it is
+    // computed from, then the front office's views; the totals, game state
+    // and the rest behind. The first-read range of player_prefetch.h runs
+    // from PERSON's date_of_birth to kept_stuffs, and its checks list the
+    // fields it must hold: a field such a pass reads of everyone belongs
+    // inside.
     uint8_t position = 0;               // 1 = pitcher
     uint8_t role = 0;                   // the pitcher's role
     uint8_t aux_3 = 0;
@@ -257,6 +258,12 @@ public:
     // parts themselves are stored).
     uint8_t stats_value_valid = 0;
     uint8_t pitching_stats_value_valid = 0;
+    // Roster marks that the free-agent market's walk compares of every
+    // member on each call, beside his ids and flags (the roster status
+    // below holds the rest). was_on_active and was_on_dl are not stored.
+    uint8_t must_be_active = 0;
+    uint8_t was_on_active = 0;
+    uint8_t was_on_dl = 0;
     // Not stored: counts every change of his ratings, of the statistics part
     // of his values and of his own value block, so that a copy of a value
     // block computed earlier can tell whether it still holds.
@@ -348,11 +355,8 @@ public:
     uint8_t is_on_secondary = 0;        // the 40-man roster
     uint8_t is_on_dl = 0;
     uint8_t is_on_dl60 = 0;
-    uint8_t must_be_active = 0;
     uint8_t just_signed = 0;
-    uint8_t was_on_active = 0;          // these three not stored
-    uint8_t was_on_secondary = 0;
-    uint8_t was_on_dl = 0;
+    uint8_t was_on_secondary = 0;       // not stored
     uint8_t mlb_service_years = 0;
     uint8_t secondary_service_years = 0;
     uint8_t pro_service_years = 0;
@@ -460,14 +464,28 @@ public:
     SEASON_PERFORMANCE_LINES season_performance_lines;
     // ---- end of the first-read fields
 
-    // Values: the stored block.
-    PLAYER_VALUES values;
+    // Not stored: the revision his own value block was last computed at and
+    // whether it still holds (own_value_inputs, below, has the rest). Before
+    // the block, in what the block's line would leave as padding.
+    uint32_t own_value_inputs_revision = 0;
+    bool own_value_inputs_held = false;
+    // Values: the stored block, on a line of its own, and the front
+    // office's working copy right behind with the roster slot: the
+    // free-agent market's walk reads the one and writes the others of
+    // every member on each call. Not stored: gm_values is his value block
+    // as a team's evaluator sees him, which the roster routines then raise
+    // or lower freely; the unadjusted overall value is kept in
+    // gm_scratch_value. roster_slot is the slot he fills in a roster
+    // template (1 pitcher, 2..9 a field position, 10 designated hitter, 11
+    // starting pitcher).
+    alignas(CACHE_LINE_BYTES) PLAYER_VALUES values;
+    PLAYER_VALUES gm_values;
+    int16_t gm_scratch_value = 0;
+    int32_t roster_slot = 0;
     // Not stored: what his own block was last computed from (true ratings,
     // no evaluator) and the revision it left, so that an unchanged player
     // keeps his block and every copy made from it.
     VALUE_INPUTS own_value_inputs;
-    uint32_t own_value_inputs_revision = 0;
-    bool own_value_inputs_held = false;
     // His own block was computed from the inputs he has now and has not
     // changed since.
     bool own_values_hold() const;
@@ -531,21 +549,13 @@ public:
     PLAYER_CONTRACT contract;
     PLAYER_CONTRACT contract_extension;
 
-    // ---- The front office's working fields, never stored. gm_values is
-    // his value block as a team's evaluator sees him, which the roster
-    // routines then raise or lower freely; the unadjusted overall value is
-    // kept in gm_scratch_value. roster_slot is the slot he fills in a
-    // roster template (1 pitcher, 2..9 a field position, 10 designated
-    // hitter, 11 starting pitcher); level_weight and current_level are the
-    // organisation moves' scratch.
-    PLAYER_VALUES gm_values;
-    int16_t gm_scratch_value = 0;
-    int32_t roster_slot = 0;   // read with the keys of gm_values
+    // ---- The front office's working fields, never stored (gm_values and
+    // roster_slot are beside his value block): level_weight and
+    // current_level are the organisation moves' scratch.
     // The evaluator's block as last computed, and what it was computed
     // from: an unchanged player seen by the same evaluator gets this copy.
-    // What the check reads comes first and the block after it, right
-    // behind gm_values and the slot: a view that holds touches four lines
-    // of him.
+    // What the check reads comes first and the block after it: a view
+    // that holds reads the check's line before the block is copied.
     struct SEEN_VALUES {
         bool is_valid = false;
         int32_t evaluator_id = 0;

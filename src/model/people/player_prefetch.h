@@ -10,9 +10,10 @@
 // The bytes of a player that the day's passes read of everyone first, in
 // declaration order: PERSON's first-read fields at its end (from
 // date_of_birth), PLAYER's head up to the season performance lines, and
-// the value block with what it is computed from (values, own_value_inputs,
-// the true ratings, rating_factors, then the starter grades and stuff kept
-// of his pitches): about a fifth of the whole player.
+// the value block with the front office's working copy and what it is
+// computed from (values, gm_values, own_value_inputs, the true ratings,
+// rating_factors, then the starter grades and stuff kept of his pitches):
+// about a fifth of the whole player.
 // Offsets, not member addresses: the player asked for may be gone already
 // (offsetof of a class with a virtual table is gcc's, exact for a class
 // without virtual bases).
