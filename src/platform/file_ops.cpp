@@ -166,22 +166,27 @@ public:
         return found;
     }
 
-    // The folder's names that keep takes, in no order, from the listing
-    // find would answer from: a folder listed again and again while the
-    // program fills it (a new world's logos, a team at a time) costs a stat
-    // where it was a listing. keep judges the names in the program's text,
-    // as read_folder_names has them. False when the folder cannot be read.
+    // The folder's names that keep takes, from the listing find would
+    // answer from, sorted as a sorted listing has them (a total order, so
+    // the order the kept names come in does not matter): a folder listed
+    // again and again while the program fills it (a new world's logos, a
+    // team at a time) costs a stat where it was a listing. keep judges the
+    // names in the program's text, as read_folder_names has them. False
+    // when the folder cannot be read.
     template <typename KEEP>
     bool names_taken(const std::string &folder_path, std::vector<std::string> *taken, KEEP keep)
     {
         bool current = false;
         taken->clear();
-        return with_names(folder_path, &current, [&](const NAMES &names) {
-            for (const auto &[lower, same] : names)
-                for (const std::string &name : same)
-                    if (keep(std::string_view(name)))
-                        taken->push_back(name);
-        });
+        if (!with_names(folder_path, &current, [&](const NAMES &names) {
+                for (const auto &[lower, same] : names)
+                    for (const std::string &name : same)
+                        if (keep(std::string_view(name)))
+                            taken->push_back(name);
+            }))
+            return false;
+        std::sort(taken->begin(), taken->end(), ascii_less_ignoring_case);
+        return true;
     }
 
     // use(names) with the folder's names grouped by their lower case: the
@@ -1339,9 +1344,8 @@ FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern
     };
     // A folder asked for a few names again and again (a new world's cap and
     // jersey pictures, a team at a time) answers from its kept listing.
-    if (pattern_decides && name_cache().names_taken(folder.path(), &listing->names, keep))
-        std::sort(listing->names.begin(), listing->names.end(), ascii_less_ignoring_case);
-    else if (!read_folder_names(folder.path(), &listing->names, NAME_ORDER::SORTED, keep))
+    if (!(pattern_decides && name_cache().names_taken(folder.path(), &listing->names, keep))
+        && !read_folder_names(folder.path(), &listing->names, NAME_ORDER::SORTED, keep))
         return nullptr;
     listing->folder = folder;
     listing->include_hidden = include_hidden;
@@ -1418,14 +1422,9 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, st
                 return true;
         return false;
     };
-    // A folder the program fills has its listing kept: the names come from
-    // it, sorted as a listing sorts them (a total order, so the order the
-    // names come in does not matter).
-    if (name_cache().names_taken(folder.path(), names, keep)) {
-        std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
-        return true;
-    }
-    return read_folder_names(folder.path(), names, NAME_ORDER::SORTED, keep);
+    // A folder the program fills has its listing kept: the names come from it.
+    return name_cache().names_taken(folder.path(), names, keep)
+           || read_folder_names(folder.path(), names, NAME_ORDER::SORTED, keep);
 }
 
 namespace {

@@ -167,11 +167,15 @@ public:
     // Inline: the roster getters ask for every player of every list, the
     // schedule's walks for both teams of every game, a game's set-up and the
     // coaches' market for parks and coaches.
-    PLAYER *get_player(int32_t id) const { return id >= 1 ? players_by_id.get(id - 1) : nullptr; }
-    TEAM *get_team(int32_t id) const { return id >= 1 ? teams.get(id - 1) : nullptr; }
-    COACH *get_coach(int32_t id) const { return id >= 1 ? coaches.get(id - 1) : nullptr; }
+    template <typename T> static T *record_of_id(const OWNED_PTRARRAY<T> &table, int32_t id)
+    {
+        return id >= 1 ? table.get(id - 1) : nullptr;   // get is null past the end
+    }
+    PLAYER *get_player(int32_t id) const { return record_of_id(players_by_id, id); }
+    TEAM *get_team(int32_t id) const { return record_of_id(teams, id); }
+    COACH *get_coach(int32_t id) const { return record_of_id(coaches, id); }
     HUMAN_MANAGER *get_human_manager(int32_t id) const;
-    PARK *get_park(int32_t id) const { return id >= 1 ? parks.get(id - 1) : nullptr; }
+    PARK *get_park(int32_t id) const { return record_of_id(parks, id); }
     WEATHER *get_weather(int32_t id) const;
     // The loaded league's offer table.
     CONTRACT_OFFER *get_contract_offer(int32_t id) const;

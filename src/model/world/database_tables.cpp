@@ -35,11 +35,6 @@
 
 namespace {
 
-template <typename T> T *get_by_id(const OWNED_PTRARRAY<T> &table, int32_t id)
-{
-    return id >= 1 && id <= table.count() ? table.get(id - 1) : nullptr;
-}
-
 void set_person_id(PERSON *person, int32_t id)
 {
     person->player_id = id;
@@ -88,23 +83,23 @@ bool text_matches(const VOND_STRING &field, const char *text)
 
 HUMAN_MANAGER *DATABASE::get_human_manager(int32_t id) const
 {
-    return get_by_id(human_managers, id);
+    return record_of_id(human_managers, id);
 }
 
 CONTRACT_OFFER *DATABASE::get_contract_offer(int32_t id) const
 {
     const DATABASE *loaded = app_state.database;
-    return loaded ? get_by_id(loaded->contract_offers, id) : nullptr;
+    return loaded ? record_of_id(loaded->contract_offers, id) : nullptr;
 }
 
 ASSOCIATION *DATABASE::get_association(int32_t id) const
 {
-    return world ? get_by_id(world->associations, id) : nullptr;
+    return world ? record_of_id(world->associations, id) : nullptr;
 }
 
 WEATHER *DATABASE::get_weather(int32_t id) const
 {
-    return get_by_id(weather, id);
+    return record_of_id(weather, id);
 }
 
 PERSON *DATABASE::get_person_by_id(int32_t id, int kind)
