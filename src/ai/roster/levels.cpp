@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/organization/affiliates.h"
+#include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
@@ -100,14 +101,6 @@ double level_weight(const PLAYER &player, const LEAGUE *league, int current_leve
     weight += (days_since_birthday(player, today) / static_cast<double>(DAYS_A_YEAR) + player.age - YOUNGEST_AGE)
               * YEAR_SHARE;
     return weight;
-}
-
-void raise_values(PLAYER &player, double share)
-{
-    PLAYER_VALUES &values = player.gm_values;
-    values.overall_value = apply_share(values.overall_value, share);
-    values.offensive_value = apply_share(values.offensive_value, share);
-    values.pitching_value = apply_share(values.pitching_value, share);
 }
 
 // The player joins the affiliate from wherever he is, with the texts of a
@@ -435,7 +428,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         player->gm_scratch_value = player->gm_values.overall_value;
         player->current_level = team_level(player->team_id);
         player->level_weight = level_weight(*player, league, player->current_level, today);
-        raise_values(*player, player->level_weight);
+        raise_roster_values(*player, player->level_weight);
         list[kept++] = player;
     }
     list.resize(kept);
