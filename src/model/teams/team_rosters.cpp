@@ -319,14 +319,16 @@ void TEAM::get_reserve_roster()
 
 namespace {
 
-// The team, then each team its affiliate slots name, in slot order.
+// The team, then each team its affiliate slots name, in slot order; the
+// free slots (most of them) are passed a block at a time.
 void organization_members(const TEAM &team, std::vector<const TEAM *> *members)
 {
     members->clear();
     members->push_back(&team);
-    for (int32_t id : team.affiliate_team_ids)
+    for_each_listed_id(team.affiliate_team_ids, TEAM_AFFILIATE_SLOTS, [members](int32_t id) {
         if (const TEAM *affiliate = resolve_team(id))
             members->push_back(affiliate);
+    });
 }
 
 // The kept list stands while the same teams make the organisation, each
