@@ -17,6 +17,7 @@
 namespace {
 
 using ROSTER_LIST = int32_t[TEAM_ROSTER_SLOTS];
+
 const DATABASE *rosters_main_database()
 {
     return app_state.database;
