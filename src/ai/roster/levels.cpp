@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/organization/affiliates.h"
+#include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
@@ -100,14 +101,6 @@ double level_weight(const PLAYER &player, const LEAGUE *league, int current_leve
     weight += (days_since_birthday(player, today) / static_cast<double>(DAYS_A_YEAR) + player.age - YOUNGEST_AGE)
               * YEAR_SHARE;
     return weight;
-}
-
-void raise_values(PLAYER &player, double share)
-{
-    PLAYER_VALUES &values = player.gm_values;
-    values.overall_value = apply_share(values.overall_value, share);
-    values.offensive_value = apply_share(values.offensive_value, share);
-    values.pitching_value = apply_share(values.pitching_value, share);
 }
 
 // The player joins the affiliate from wherever he is, with the texts of a
@@ -419,13 +412,18 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     // the team's own disabled list, not held by waivers.
     size_t kept = 0;
     std::vector<PLAYER *> staying;
-    const ROSTER_ID_SET on_lists(*team);
+    // Only the team's active roster and its own disabled list are asked.
+    const ROSTER_ID_SET on_lists(*team, ROSTER_ID_SET::ACTIVE | ROSTER_ID_SET::OWN_DISABLED);
     const TODAY today = read_today();
+    // The list comes team by team: the level of the last team asked
+    // answers most players.
+    int32_t level_team_id = -1;
+    int level = 0;
     for (PLAYER *player : list) {
         if (!player || player->team_id == 0)
             continue;
         if (on_lists.holds(player->player_id, ROSTER_ID_SET::ACTIVE)
-            || (player->team_id == team->team_id && lists(team->disabled_list, player->player_id))
+            || (player->team_id == team->team_id && on_lists.holds(player->player_id, ROSTER_ID_SET::OWN_DISABLED))
             || is_held_by_waivers(*player)
             || (team->human_team && player->strategy_lock_to_team && player->team_id == team->team_id)) {
             staying.push_back(player);
@@ -433,9 +431,13 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         }
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
-        player->current_level = team_level(player->team_id);
+        if (player->team_id != level_team_id) {
+            level_team_id = player->team_id;
+            level = team_level(level_team_id);
+        }
+        player->current_level = level;
         player->level_weight = level_weight(*player, league, player->current_level, today);
-        raise_values(*player, player->level_weight);
+        raise_roster_values(*player, player->level_weight);
         list[kept++] = player;
     }
     list.resize(kept);

@@ -175,12 +175,11 @@ void take_snapshot(TEAM &team)
 }
 
 // The list's ids, sorted, each once; the rest of ids is left as it was.
+// The free slots, most of the list, are passed a block at a time.
 int sorted_distinct_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t (&ids)[TEAM_ROSTER_SLOTS])
 {
     int count = 0;
-    for (int32_t id : list)
-        if (id)
-            ids[count++] = id;
+    for_each_filled_slot(list, TEAM_ROSTER_SLOTS, [&ids, &count](size_t, int32_t id) { ids[count++] = id; });
     std::sort(ids, ids + count);
     return static_cast<int>(std::unique(ids, ids + count) - ids);
 }

@@ -13,14 +13,10 @@
 #include "model/teams/filled_slots.h"
 #include "model/teams/roster_id_set.h"
 #include "model/world/database.h"
-#include "platform/inline_vector.h"
 
 namespace {
 
 using ROSTER_LIST = int32_t[TEAM_ROSTER_SLOTS];
-// The usual organisation fits in the list itself: asked many times a day
-// for every team, with no heap block each.
-using ORGANIZATION_TEAMS = INLINE_VECTOR<const TEAM *, TEAM_AFFILIATE_SLOTS + 1>;
 
 const DATABASE *rosters_main_database()
 {
@@ -87,29 +83,7 @@ int16_t count_occupied(const ROSTER_LIST &list)
     return count;
 }
 
-// The team and every team reachable through affiliate slots, each once
-// even when a damaged league's slots name the team itself or close a
-// circle; ids that name no team are skipped.
-ORGANIZATION_TEAMS rosters_organization_of(const TEAM &team)
-{
-    ORGANIZATION_TEAMS teams;
-    teams.push_back(&team);
-    for (size_t next = 0; next < teams.size(); ++next) {
-        for (int32_t id : teams[next]->affiliate_team_ids) {
-            const TEAM *affiliate = resolve_team(id);
-            if (!affiliate)
-                continue;
-            bool seen = false;
-            for (const TEAM *known : teams)
-                seen = seen || known == affiliate;
-            if (!seen)
-                teams.push_back(affiliate);
-        }
-    }
-    return teams;
-}
-
-bool on_any_disabled_list(const ORGANIZATION_TEAMS &teams, int32_t id)
+bool on_any_disabled_list(const ORGANIZATION_WALK &teams, int32_t id)
 {
     for (const TEAM *member : teams)
         if (list_holds(member->disabled_list, id))
@@ -171,7 +145,7 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
 {
     if (list_holds(disabled_list, player_id))
         return true;
-    return !own_list_only && on_any_disabled_list(rosters_organization_of(*this), player_id);
+    return !own_list_only && on_any_disabled_list(walk_organization(*this), player_id);
 }
 
 void TEAM::get_organization_disabled_ids(std::vector<int32_t> *ids) const
@@ -179,7 +153,7 @@ void TEAM::get_organization_disabled_ids(std::vector<int32_t> *ids) const
     // The caller's kept list has the room of the days before: the lists
     // are walked once, without a count for it first.
     ids->clear();
-    const ORGANIZATION_TEAMS organization = rosters_organization_of(*this);
+    const ORGANIZATION_WALK organization = walk_organization(*this);
     for (const TEAM *member : organization)
         for_each_listed_id(member->disabled_list, TEAM_ROSTER_SLOTS, [ids](int32_t id) { ids->push_back(id); });
     std::sort(ids->begin(), ids->end());
@@ -346,14 +320,16 @@ void TEAM::get_reserve_roster()
 
 namespace {
 
-// The team, then each team its affiliate slots name, in slot order.
+// The team, then each team its affiliate slots name, in slot order; the
+// free slots (most of them) are passed a block at a time.
 void organization_members(const TEAM &team, std::vector<const TEAM *> *members)
 {
     members->clear();
     members->push_back(&team);
-    for (int32_t id : team.affiliate_team_ids)
+    for_each_listed_id(team.affiliate_team_ids, TEAM_AFFILIATE_SLOTS, [members](int32_t id) {
         if (const TEAM *affiliate = resolve_team(id))
             members->push_back(affiliate);
+    });
 }
 
 // The kept list stands while the same teams make the organisation, each
