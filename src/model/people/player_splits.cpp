@@ -70,11 +70,8 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
     }
     if (needs_plate_appearances(split, second_split)) {
         SCRATCH_LOAN<SPLIT_LINE_SCRATCH<SHORT_BATTING_STATS>> loan(kept_split_lines<SHORT_BATTING_STATS>());
-        std::vector<SHORT_BATTING_STATS *> &lines = copy_of(at_bat_lines, loan);
-        filter_plate_appearances_by_league(&lines, league_id, level, team_id);
-        filter_plate_appearances_by_split(&lines, split, second_split);
-        if (second_split > SPLIT_OVERALL)
-            filter_plate_appearances_by_split(&lines, second_split, split);
+        std::vector<SHORT_BATTING_STATS *> &lines = loan.get().lines;
+        select_plate_appearances(at_bat_lines, league_id, level, team_id, split, second_split, &lines);
         for (const SHORT_BATTING_STATS *line : lines)
             add_plate_appearance_to_batting_line(batting_totals, *line);
         return;

@@ -311,24 +311,31 @@ bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher
     return batter->bats == STAT_SPLITS_BATS_RIGHT || (batter->bats == BATS_BOTH && pitcher_throws_left);
 }
 
+// The split's rule for a plate appearance whose game is found.
+bool keeps_by_split(const SHORT_BATTING_STATS &line, const SCHEDULED_GAME &game, int split, int second_split,
+                    bool pitcher_throws_left, HAND_RULE hand_rule)
+{
+    if (!passes_game_type(game, split, second_split))
+        return false;
+    if (split <= SPLIT_OVERALL)
+        return true;
+    if (split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
+        return hand_rule(line, split, pitcher_throws_left);
+    if (split == SPLIT_THIS_WEEK)
+        return week_of_game(game) == current_week();
+    if (split == SPLIT_LAST_WEEK)
+        return week_of_game(game) + 1 == current_week();
+    if (const std::optional<bool> kept = game_rule(split, game, line.team_id))
+        return *kept;
+    return keeps_situation(line, split);
+}
+
 void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int second_split,
                      bool pitcher_throws_left, HAND_RULE hand_rule)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
         const SCHEDULED_GAME *game = stats_game(line.game_id);
-        if (!game || !passes_game_type(*game, split, second_split))
-            return false;
-        if (split <= SPLIT_OVERALL)
-            return true;
-        if (split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
-            return hand_rule(line, split, pitcher_throws_left);
-        if (split == SPLIT_THIS_WEEK)
-            return week_of_game(*game) == current_week();
-        if (split == SPLIT_LAST_WEEK)
-            return week_of_game(*game) + 1 == current_week();
-        if (const std::optional<bool> kept = game_rule(split, *game, line.team_id))
-            return *kept;
-        return keeps_situation(line, split);
+        return game && keeps_by_split(line, *game, split, second_split, pitcher_throws_left, hand_rule);
     });
 }
 
@@ -453,6 +460,25 @@ void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list
         const SCHEDULED_GAME *game = stats_game(line.game_id);
         return game && game_is_in_league(*game, league_id, level) && (team_id <= 0 || team_played_in(game, team_id));
     });
+}
+
+void select_plate_appearances(const OWNED_PTRARRAY<SHORT_BATTING_STATS> &lines, int32_t league_id, int level,
+                              int32_t team_id, int split, int second_split, std::vector<SHORT_BATTING_STATS *> *kept)
+{
+    kept->clear();
+    const bool two_stages = second_split > SPLIT_OVERALL;
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        SHORT_BATTING_STATS *line = lines.get(i);
+        if (!line)
+            continue;
+        const SCHEDULED_GAME *game = stats_game(line->game_id);
+        if (!game || !game_is_in_league(*game, league_id, level) || (team_id > 0 && !team_played_in(game, team_id)))
+            continue;
+        if (!keeps_by_split(*line, *game, split, second_split, false, batter_hand_rule)
+            || (two_stages && !keeps_by_split(*line, *game, second_split, split, false, batter_hand_rule)))
+            continue;
+        kept->push_back(line);
+    }
 }
 
 void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id,

@@ -55,6 +55,12 @@ void filter_game_lines_by_league(std::vector<BASIC_PITCHING_STATS *> *list, int3
                                  int level);
 void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id, int level,
                                         int32_t team_id);
+// The batter's own plate appearances of the list that a copy filtered by
+// league, then by the split and, with a second split, by the second split
+// (as filter_plate_appearances_by_split's two stages) keeps, in their order:
+// one walk that looks each game up once and copies only the lines kept.
+void select_plate_appearances(const OWNED_PTRARRAY<SHORT_BATTING_STATS> &lines, int32_t league_id, int level,
+                              int32_t team_id, int split, int second_split, std::vector<SHORT_BATTING_STATS *> *kept);
 // With a team, only the lines of that team's batters stay.
 void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id,
                                                  int level, int32_t team_id);

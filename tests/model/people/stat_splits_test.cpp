@@ -130,12 +130,19 @@ protected:
         return kept;
     }
 
-    std::vector<int> plate_appearances_of(int split, int second_split = 0)
+    // The two-stage filtering of a copy; the one walk over the list must
+    // keep the same lines in the same order.
+    std::vector<int> plate_appearances_of(int split, int second_split = 0, int32_t league_id = 0, int level = 0,
+                                          int32_t team_id = 0)
     {
         std::vector<SHORT_BATTING_STATS *> lines = all_plate_appearances();
+        filter_plate_appearances_by_league(&lines, league_id, level, team_id);
         filter_plate_appearances_by_split(&lines, split, second_split);
         if (second_split > 1)
             filter_plate_appearances_by_split(&lines, second_split, split);
+        std::vector<SHORT_BATTING_STATS *> selected = {nullptr};
+        select_plate_appearances(batter->at_bat_lines, league_id, level, team_id, split, second_split, &selected);
+        EXPECT_EQ(order_of(selected), order_of(lines));
         return order_of(lines);
     }
 
@@ -258,6 +265,13 @@ TEST_F(StatSplits, LeagueFiltersKeepTheTeamsGames)
     std::vector<SHORT_BATTING_STATS *> lines = all_plate_appearances();
     filter_plate_appearances_by_league(&lines, MAJOR_LEAGUE, LEAGUE_LEVEL_MAJOR, OWLS);
     EXPECT_EQ(order_of(lines), (KEPT{1, 2, 3, 4, 6}));   // game 6 is a Triple-A game
+    // The league's scope and the split together, with a list holding a
+    // line no more.
+    EXPECT_EQ(plate_appearances_of(3, 0, MAJOR_LEAGUE, LEAGUE_LEVEL_MAJOR, OWLS), (KEPT{2, 3}));
+    EXPECT_EQ(plate_appearances_of(42, 21, MAJOR_LEAGUE, 0, HAWKS), (KEPT{4}));
+    EXPECT_EQ(plate_appearances_of(1, 0, 0, 0, TRIPLE_A_OWLS), (KEPT{5}));
+    ASSERT_TRUE(batter->at_bat_lines.add(nullptr));
+    EXPECT_EQ(plate_appearances_of(2, 0, MAJOR_LEAGUE), (KEPT{1, 6}));
 
     lines = all_plate_appearances();
     lines[2]->team_id = OWLS;
