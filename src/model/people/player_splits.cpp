@@ -78,11 +78,7 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
     }
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_BATTING_STATS>> loan(kept_split_lines<BASIC_BATTING_STATS>());
     std::vector<BASIC_BATTING_STATS *> &lines = loan.get().lines;
-    if (!select_game_lines_of_period(game_batting_lines, split, team_id, league_id, level, &lines)) {
-        copy_of(game_batting_lines, loan);
-        filter_game_lines_by_league(&lines, team_id, league_id, level);
-        filter_game_batting_lines_by_period(split, &lines);
-    }
+    select_game_lines_of_period(game_batting_lines, split, team_id, league_id, level, &lines);
     // The rates once, after the last line's counts: the same figures as a
     // full add of every line.
     for (const BASIC_BATTING_STATS *line : lines)
@@ -107,13 +103,13 @@ void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level,
         return;
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_PITCHING_STATS>> loan(kept_split_lines<BASIC_PITCHING_STATS>());
     std::vector<BASIC_PITCHING_STATS *> &lines = loan.get().lines;
-    if (second_split > SPLIT_OVERALL
-        || !select_game_lines_of_period(game_pitching_lines, split, team_id, league_id, level, &lines)) {
+    if (second_split <= SPLIT_OVERALL) {
+        select_game_lines_of_period(game_pitching_lines, split, team_id, league_id, level, &lines);
+    } else {
         copy_of(game_pitching_lines, loan);
         filter_game_lines_by_league(&lines, team_id, league_id, level);
         filter_game_pitching_lines_by_period(&lines, split, second_split);
-        if (second_split > SPLIT_OVERALL)
-            filter_game_pitching_lines_by_period(&lines, second_split, split);
+        filter_game_pitching_lines_by_period(&lines, second_split, split);
     }
     for (const BASIC_PITCHING_STATS *line : lines)
         pitching_totals.add_basic_counts(*line);

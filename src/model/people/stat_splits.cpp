@@ -390,22 +390,31 @@ void select_month(const OWNED_PTRARRAY<LINE> &lines, int split, IN_SCOPE in_scop
 }
 
 template <typename LINE>
-bool select_lines_of_period(const OWNED_PTRARRAY<LINE> &lines, int split, int32_t team_id, int32_t league_id,
+void select_lines_of_period(const OWNED_PTRARRAY<LINE> &lines, int split, int32_t team_id, int32_t league_id,
                             int level, std::vector<LINE *> *kept)
 {
     kept->clear();
     const auto in_scope = [&](const LINE &line) { return in_league_scope(line, team_id, league_id, level); };
     if (split >= SPLIT_JANUARY && split <= SPLIT_DECEMBER) {
         select_month(lines, split, in_scope, kept);
-        return true;
+        return;
     }
-    if (split != SPLIT_LAST_WEEK)
-        return false;
-    walk_last_week<LINE>(
-        lines.count(), [&](int32_t i) { return lines.get(i); },
-        [&](const LINE *line) { return line && in_scope(*line); },
-        [&](int32_t i) { kept->push_back(lines.get(i)); });
-    return true;
+    if (split == SPLIT_LAST_WEEK) {
+        walk_last_week<LINE>(
+            lines.count(), [&](int32_t i) { return lines.get(i); },
+            [&](const LINE *line) { return line && in_scope(*line); },
+            [&](int32_t i) { kept->push_back(lines.get(i)); });
+        return;
+    }
+    // Any other period: both filters' tests on each line in one walk.
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        LINE *line = lines.get(i);
+        if (!line || !in_scope(*line))
+            continue;
+        const SCHEDULED_GAME *game = stats_game(line->game_id);
+        if (game && keeps_period_line(*line, *game, split, 0))
+            kept->push_back(line);
+    }
 }
 
 } // namespace
@@ -490,14 +499,14 @@ void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS
     });
 }
 
-bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
+void select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
                                  int32_t league_id, int level, std::vector<BASIC_BATTING_STATS *> *kept)
 {
-    return select_lines_of_period(lines, split, team_id, league_id, level, kept);
+    select_lines_of_period(lines, split, team_id, league_id, level, kept);
 }
 
-bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
+void select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
                                  int32_t league_id, int level, std::vector<BASIC_PITCHING_STATS *> *kept)
 {
-    return select_lines_of_period(lines, split, team_id, league_id, level, kept);
+    select_lines_of_period(lines, split, team_id, league_id, level, kept);
 }

@@ -458,7 +458,7 @@ protected:
     KEPT selected(int split, int32_t team_id, int32_t league_id, int level)
     {
         std::vector<BASIC_BATTING_STATS *> lines;
-        EXPECT_TRUE(select_game_lines_of_period(batter->game_batting_lines, split, team_id, league_id, level, &lines));
+        select_game_lines_of_period(batter->game_batting_lines, split, team_id, league_id, level, &lines);
         return at_bats_of(lines);
     }
 
@@ -503,15 +503,14 @@ TEST_F(RecentGameLines, LastWeekAndAMonthTakeTheirEdgeDaysInTheLeagueAsked)
         SCOPED_TRACE(testing::Message() << c.split << " in " << c.league_id);
         EXPECT_EQ(selected(c.split, 0, c.league_id, 0), c.kept);
     }
-    std::vector<BASIC_BATTING_STATS *> lines;
-    EXPECT_FALSE(select_game_lines_of_period(batter->game_batting_lines, 4, 0, 0, 0, &lines));
-    EXPECT_TRUE(lines.empty());
+    // Any other period is found in one walk, oldest first.
+    EXPECT_EQ(selected(1, 0, MAJOR_LEAGUE, 0), (KEPT{531, 601, 630, 705, 706, 712, 713}));
 }
 
 TEST_F(RecentGameLines, TheWalkKeepsWhatFilteringACopyKeeps)
 {
-    // Every period and scope, also with December judged in January and at
-    // a deleted game.
+    // Every period a game line can answer (and one it cannot) and every
+    // scope, also with December judged in January and at a deleted game.
     for (const int month : {7, 1}) {
         world().current_date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(month == 1 ? SEASON + 1 : SEASON),
                                       CALENDAR_DAY(15));
@@ -520,7 +519,7 @@ TEST_F(RecentGameLines, TheWalkKeepsWhatFilteringACopyKeeps)
             bat_in_game(*batter, add_game(HAWKS, OWLS, 12, 31), HAWKS, 1231);
             world().schedule.get(1)->deleted = 1;
         }
-        for (int split = SPLIT_LAST_WEEK; split <= SPLIT_DECEMBER; ++split)
+        for (int split = 0; split <= SPLIT_AS_RELIEVER + 1; ++split)
             for (const int32_t league_id : {0, MAJOR_LEAGUE, MINOR_LEAGUE})
                 for (const int level : {0, static_cast<int>(LEAGUE_LEVEL_MAJOR)})
                     for (const int32_t team_id : {0, HAWKS, TRIPLE_A_HAWKS}) {
