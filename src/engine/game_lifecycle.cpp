@@ -149,11 +149,10 @@ void end_player_game(PLAYER *player, int32_t stats_detail)
         remove_game_line(player->game_batting_lines, player->cur_game_batting_line);
         remove_game_line(player->game_pitching_lines, player->cur_game_pitching_line);
     }
+    // The game's plate appearances go with his other game lines, the
+    // unkept ones deleted.
     player->end_game_lines();
     player->clear_game_block();
-    player->game_at_bat_lines.clear();
-    if (stats_detail < 2)
-        player->unkept_at_bat_lines.clear_elements();
 }
 
 // Every player of the team who was not suspended in this game serves one

@@ -70,22 +70,15 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
     }
     if (needs_plate_appearances(split, second_split)) {
         SCRATCH_LOAN<SPLIT_LINE_SCRATCH<SHORT_BATTING_STATS>> loan(kept_split_lines<SHORT_BATTING_STATS>());
-        std::vector<SHORT_BATTING_STATS *> &lines = copy_of(at_bat_lines, loan);
-        filter_plate_appearances_by_league(&lines, league_id, level, team_id);
-        filter_plate_appearances_by_split(&lines, split, second_split);
-        if (second_split > SPLIT_OVERALL)
-            filter_plate_appearances_by_split(&lines, second_split, split);
+        std::vector<SHORT_BATTING_STATS *> &lines = loan.get().lines;
+        select_plate_appearances(at_bat_lines, league_id, level, team_id, split, second_split, &lines);
         for (const SHORT_BATTING_STATS *line : lines)
             add_plate_appearance_to_batting_line(batting_totals, *line);
         return;
     }
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_BATTING_STATS>> loan(kept_split_lines<BASIC_BATTING_STATS>());
     std::vector<BASIC_BATTING_STATS *> &lines = loan.get().lines;
-    if (!select_game_lines_of_period(game_batting_lines, split, team_id, league_id, level, &lines)) {
-        copy_of(game_batting_lines, loan);
-        filter_game_lines_by_league(&lines, team_id, league_id, level);
-        filter_game_batting_lines_by_period(split, &lines);
-    }
+    select_game_lines_of_period(game_batting_lines, split, team_id, league_id, level, &lines);
     // The rates once, after the last line's counts: the same figures as a
     // full add of every line.
     for (const BASIC_BATTING_STATS *line : lines)
@@ -110,13 +103,13 @@ void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level,
         return;
     SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_PITCHING_STATS>> loan(kept_split_lines<BASIC_PITCHING_STATS>());
     std::vector<BASIC_PITCHING_STATS *> &lines = loan.get().lines;
-    if (second_split > SPLIT_OVERALL
-        || !select_game_lines_of_period(game_pitching_lines, split, team_id, league_id, level, &lines)) {
+    if (second_split <= SPLIT_OVERALL) {
+        select_game_lines_of_period(game_pitching_lines, split, team_id, league_id, level, &lines);
+    } else {
         copy_of(game_pitching_lines, loan);
         filter_game_lines_by_league(&lines, team_id, league_id, level);
         filter_game_pitching_lines_by_period(&lines, split, second_split);
-        if (second_split > SPLIT_OVERALL)
-            filter_game_pitching_lines_by_period(&lines, second_split, split);
+        filter_game_pitching_lines_by_period(&lines, second_split, split);
     }
     for (const BASIC_PITCHING_STATS *line : lines)
         pitching_totals.add_basic_counts(*line);

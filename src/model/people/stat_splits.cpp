@@ -311,24 +311,31 @@ bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher
     return batter->bats == STAT_SPLITS_BATS_RIGHT || (batter->bats == BATS_BOTH && pitcher_throws_left);
 }
 
+// The split's rule for a plate appearance whose game is found.
+bool keeps_by_split(const SHORT_BATTING_STATS &line, const SCHEDULED_GAME &game, int split, int second_split,
+                    bool pitcher_throws_left, HAND_RULE hand_rule)
+{
+    if (!passes_game_type(game, split, second_split))
+        return false;
+    if (split <= SPLIT_OVERALL)
+        return true;
+    if (split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
+        return hand_rule(line, split, pitcher_throws_left);
+    if (split == SPLIT_THIS_WEEK)
+        return week_of_game(game) == current_week();
+    if (split == SPLIT_LAST_WEEK)
+        return week_of_game(game) + 1 == current_week();
+    if (const std::optional<bool> kept = game_rule(split, game, line.team_id))
+        return *kept;
+    return keeps_situation(line, split);
+}
+
 void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int second_split,
                      bool pitcher_throws_left, HAND_RULE hand_rule)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
         const SCHEDULED_GAME *game = stats_game(line.game_id);
-        if (!game || !passes_game_type(*game, split, second_split))
-            return false;
-        if (split <= SPLIT_OVERALL)
-            return true;
-        if (split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
-            return hand_rule(line, split, pitcher_throws_left);
-        if (split == SPLIT_THIS_WEEK)
-            return week_of_game(*game) == current_week();
-        if (split == SPLIT_LAST_WEEK)
-            return week_of_game(*game) + 1 == current_week();
-        if (const std::optional<bool> kept = game_rule(split, *game, line.team_id))
-            return *kept;
-        return keeps_situation(line, split);
+        return game && keeps_by_split(line, *game, split, second_split, pitcher_throws_left, hand_rule);
     });
 }
 
@@ -383,22 +390,31 @@ void select_month(const OWNED_PTRARRAY<LINE> &lines, int split, IN_SCOPE in_scop
 }
 
 template <typename LINE>
-bool select_lines_of_period(const OWNED_PTRARRAY<LINE> &lines, int split, int32_t team_id, int32_t league_id,
+void select_lines_of_period(const OWNED_PTRARRAY<LINE> &lines, int split, int32_t team_id, int32_t league_id,
                             int level, std::vector<LINE *> *kept)
 {
     kept->clear();
     const auto in_scope = [&](const LINE &line) { return in_league_scope(line, team_id, league_id, level); };
     if (split >= SPLIT_JANUARY && split <= SPLIT_DECEMBER) {
         select_month(lines, split, in_scope, kept);
-        return true;
+        return;
     }
-    if (split != SPLIT_LAST_WEEK)
-        return false;
-    walk_last_week<LINE>(
-        lines.count(), [&](int32_t i) { return lines.get(i); },
-        [&](const LINE *line) { return line && in_scope(*line); },
-        [&](int32_t i) { kept->push_back(lines.get(i)); });
-    return true;
+    if (split == SPLIT_LAST_WEEK) {
+        walk_last_week<LINE>(
+            lines.count(), [&](int32_t i) { return lines.get(i); },
+            [&](const LINE *line) { return line && in_scope(*line); },
+            [&](int32_t i) { kept->push_back(lines.get(i)); });
+        return;
+    }
+    // Any other period: both filters' tests on each line in one walk.
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        LINE *line = lines.get(i);
+        if (!line || !in_scope(*line))
+            continue;
+        const SCHEDULED_GAME *game = stats_game(line->game_id);
+        if (game && keeps_period_line(*line, *game, split, 0))
+            kept->push_back(line);
+    }
 }
 
 } // namespace
@@ -455,6 +471,25 @@ void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list
     });
 }
 
+void select_plate_appearances(const OWNED_PTRARRAY<SHORT_BATTING_STATS> &lines, int32_t league_id, int level,
+                              int32_t team_id, int split, int second_split, std::vector<SHORT_BATTING_STATS *> *kept)
+{
+    kept->clear();
+    const bool two_stages = second_split > SPLIT_OVERALL;
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        SHORT_BATTING_STATS *line = lines.get(i);
+        if (!line)
+            continue;
+        const SCHEDULED_GAME *game = stats_game(line->game_id);
+        if (!game || !game_is_in_league(*game, league_id, level) || (team_id > 0 && !team_played_in(game, team_id)))
+            continue;
+        if (!keeps_by_split(*line, *game, split, second_split, false, batter_hand_rule)
+            || (two_stages && !keeps_by_split(*line, *game, second_split, split, false, batter_hand_rule)))
+            continue;
+        kept->push_back(line);
+    }
+}
+
 void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id,
                                                  int level, int32_t team_id)
 {
@@ -464,14 +499,14 @@ void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS
     });
 }
 
-bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
+void select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
                                  int32_t league_id, int level, std::vector<BASIC_BATTING_STATS *> *kept)
 {
-    return select_lines_of_period(lines, split, team_id, league_id, level, kept);
+    select_lines_of_period(lines, split, team_id, league_id, level, kept);
 }
 
-bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
+void select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
                                  int32_t league_id, int level, std::vector<BASIC_PITCHING_STATS *> *kept)
 {
-    return select_lines_of_period(lines, split, team_id, league_id, level, kept);
+    select_lines_of_period(lines, split, team_id, league_id, level, kept);
 }

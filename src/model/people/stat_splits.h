@@ -55,16 +55,22 @@ void filter_game_lines_by_league(std::vector<BASIC_PITCHING_STATS *> *list, int3
                                  int level);
 void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id, int level,
                                         int32_t team_id);
+// The batter's own plate appearances of the list that a copy filtered by
+// league, then by the split and, with a second split, by the second split
+// (as filter_plate_appearances_by_split's two stages) keeps, in their order:
+// one walk that looks each game up once and copies only the lines kept.
+void select_plate_appearances(const OWNED_PTRARRAY<SHORT_BATTING_STATS> &lines, int32_t league_id, int level,
+                              int32_t team_id, int split, int second_split, std::vector<SHORT_BATTING_STATS *> *kept);
 // With a team, only the lines of that team's batters stay.
 void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list, int32_t league_id,
                                                  int level, int32_t team_id);
 
-// A player's game lines of last week or of one month (splits 5 and 6..17,
-// no second split) in the league, level and team given, as filtering a copy
-// by league and then by period leaves them, read from the newest line back
-// only as far as the period goes. False, with nothing kept, for any other
-// split.
-bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
+// A player's game lines of one period (no second split) in the league,
+// level and team given, as filtering a copy by league and then by period
+// leaves them, found without the copy: last week and a month (splits 5 and
+// 6..17) read from the newest line back only as far as the period goes,
+// any other period in one walk of the lines.
+void select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int split, int32_t team_id,
                                  int32_t league_id, int level, std::vector<BASIC_BATTING_STATS *> *kept);
-bool select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
+void select_game_lines_of_period(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int split, int32_t team_id,
                                  int32_t league_id, int level, std::vector<BASIC_PITCHING_STATS *> *kept);

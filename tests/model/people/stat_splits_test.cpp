@@ -130,12 +130,19 @@ protected:
         return kept;
     }
 
-    std::vector<int> plate_appearances_of(int split, int second_split = 0)
+    // The two-stage filtering of a copy; the one walk over the list must
+    // keep the same lines in the same order.
+    std::vector<int> plate_appearances_of(int split, int second_split = 0, int32_t league_id = 0, int level = 0,
+                                          int32_t team_id = 0)
     {
         std::vector<SHORT_BATTING_STATS *> lines = all_plate_appearances();
+        filter_plate_appearances_by_league(&lines, league_id, level, team_id);
         filter_plate_appearances_by_split(&lines, split, second_split);
         if (second_split > 1)
             filter_plate_appearances_by_split(&lines, second_split, split);
+        std::vector<SHORT_BATTING_STATS *> selected = {nullptr};
+        select_plate_appearances(batter->at_bat_lines, league_id, level, team_id, split, second_split, &selected);
+        EXPECT_EQ(order_of(selected), order_of(lines));
         return order_of(lines);
     }
 
@@ -258,6 +265,13 @@ TEST_F(StatSplits, LeagueFiltersKeepTheTeamsGames)
     std::vector<SHORT_BATTING_STATS *> lines = all_plate_appearances();
     filter_plate_appearances_by_league(&lines, MAJOR_LEAGUE, LEAGUE_LEVEL_MAJOR, OWLS);
     EXPECT_EQ(order_of(lines), (KEPT{1, 2, 3, 4, 6}));   // game 6 is a Triple-A game
+    // The league's scope and the split together, with a list holding a
+    // line no more.
+    EXPECT_EQ(plate_appearances_of(3, 0, MAJOR_LEAGUE, LEAGUE_LEVEL_MAJOR, OWLS), (KEPT{2, 3}));
+    EXPECT_EQ(plate_appearances_of(42, 21, MAJOR_LEAGUE, 0, HAWKS), (KEPT{4}));
+    EXPECT_EQ(plate_appearances_of(1, 0, 0, 0, TRIPLE_A_OWLS), (KEPT{5}));
+    ASSERT_TRUE(batter->at_bat_lines.add(nullptr));
+    EXPECT_EQ(plate_appearances_of(2, 0, MAJOR_LEAGUE), (KEPT{1, 6}));
 
     lines = all_plate_appearances();
     lines[2]->team_id = OWLS;
@@ -444,7 +458,7 @@ protected:
     KEPT selected(int split, int32_t team_id, int32_t league_id, int level)
     {
         std::vector<BASIC_BATTING_STATS *> lines;
-        EXPECT_TRUE(select_game_lines_of_period(batter->game_batting_lines, split, team_id, league_id, level, &lines));
+        select_game_lines_of_period(batter->game_batting_lines, split, team_id, league_id, level, &lines);
         return at_bats_of(lines);
     }
 
@@ -489,15 +503,14 @@ TEST_F(RecentGameLines, LastWeekAndAMonthTakeTheirEdgeDaysInTheLeagueAsked)
         SCOPED_TRACE(testing::Message() << c.split << " in " << c.league_id);
         EXPECT_EQ(selected(c.split, 0, c.league_id, 0), c.kept);
     }
-    std::vector<BASIC_BATTING_STATS *> lines;
-    EXPECT_FALSE(select_game_lines_of_period(batter->game_batting_lines, 4, 0, 0, 0, &lines));
-    EXPECT_TRUE(lines.empty());
+    // Any other period is found in one walk, oldest first.
+    EXPECT_EQ(selected(1, 0, MAJOR_LEAGUE, 0), (KEPT{531, 601, 630, 705, 706, 712, 713}));
 }
 
 TEST_F(RecentGameLines, TheWalkKeepsWhatFilteringACopyKeeps)
 {
-    // Every period and scope, also with December judged in January and at
-    // a deleted game.
+    // Every period a game line can answer (and one it cannot) and every
+    // scope, also with December judged in January and at a deleted game.
     for (const int month : {7, 1}) {
         world().current_date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(month == 1 ? SEASON + 1 : SEASON),
                                       CALENDAR_DAY(15));
@@ -506,7 +519,7 @@ TEST_F(RecentGameLines, TheWalkKeepsWhatFilteringACopyKeeps)
             bat_in_game(*batter, add_game(HAWKS, OWLS, 12, 31), HAWKS, 1231);
             world().schedule.get(1)->deleted = 1;
         }
-        for (int split = SPLIT_LAST_WEEK; split <= SPLIT_DECEMBER; ++split)
+        for (int split = 0; split <= SPLIT_AS_RELIEVER + 1; ++split)
             for (const int32_t league_id : {0, MAJOR_LEAGUE, MINOR_LEAGUE})
                 for (const int level : {0, static_cast<int>(LEAGUE_LEVEL_MAJOR)})
                     for (const int32_t team_id : {0, HAWKS, TRIPLE_A_HAWKS}) {
