@@ -500,14 +500,16 @@ bool is_own_program(const std::string &native_path)
     return same;
 }
 
-// Reads into a buffer of ours and writes it out, from where both files'
-// offsets stand; each write is carried through to its last byte.
-bool copy_through_buffer(int in, int out)
+// Reads the file from where its offset stands and hands each block read to
+// use, which answers false to end the walk; false when a read fails or use
+// ended it. A file read to size (when above 0) is done: the call that would
+// only find its end is not made.
+template <typename USE> bool for_each_block(int in, int64_t size, USE use)
 {
     constexpr size_t BUFFER_BYTES = 1 << 16;
-    // Left unset: only bytes read into it are ever written out.
+    // Left unset: only bytes read into it are ever used.
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(BUFFER_BYTES);
-    for (;;) {
+    for (int64_t total = 0; size <= 0 || total < size;) {
         const ssize_t got = read(in, buffer.get(), BUFFER_BYTES);
         if (got == 0)
             return true;
@@ -516,14 +518,36 @@ bool copy_through_buffer(int in, int out)
                 continue;
             return false;
         }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t put = write(out, buffer.get() + written, static_cast<size_t>(got - written));
-            if (put < 0 && errno != EINTR)
-                return false;
-            if (put > 0)
-                written += put;
-        }
+        if (!use(buffer.get(), static_cast<size_t>(got)))
+            return false;
+        total += got;
     }
+    return true;
+}
+
+// Writes the bytes out from where the file's offset stands, each write
+// carried through to the last byte.
+bool write_all(int out, const char *bytes, size_t length)
+{
+    for (size_t written = 0; written < length;) {
+        const ssize_t put = write(out, bytes + written, length - written);
+        if (put < 0 && errno != EINTR)
+            return false;
+        if (put > 0)
+            written += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Reads into a buffer of ours and writes it out, from where both files'
+// offsets stand. With a sum, the CRC-32 of the bytes copied is added to it.
+bool copy_through_buffer(int in, int out, int64_t size = 0, uint32_t *sum = nullptr)
+{
+    return for_each_block(in, size, [out, sum](const char *bytes, size_t length) {
+        if (sum)
+            *sum = crc32_sum(*sum, bytes, length);
+        return write_all(out, bytes, length);
+    });
 }
 
 // The kernel moves the bytes itself where the file systems let it, with no
@@ -545,7 +569,11 @@ bool copy_contents(int in, int out, int64_t size)
     return copy_through_buffer(in, out);
 }
 
-bool copy_native_file(const std::string &source, const std::string &target, bool sync = true)
+// With crc, the CRC-32 of the bytes copied (the file's own bytes when it
+// is copied onto itself): the copy then goes through our buffer, where the
+// kernel's copy would leave a caller to read the file again for its sum.
+bool copy_native_file(const std::string &source, const std::string &target, bool sync = true,
+                      uint32_t *crc = nullptr)
 {
     // Opened with no wait on a pipe or a terminal, then asked what it is
     // through the descriptor: no second walk of its path.
@@ -565,8 +593,15 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         struct stat target_status;
         if (stat(target.c_str(), &target_status) == 0 && source_status.st_dev == target_status.st_dev
             && source_status.st_ino == target_status.st_ino) {
+            uint32_t sum = 0;
+            const bool summed = !crc || for_each_block(in, source_status.st_size, [&sum](const char *bytes, size_t length) {
+                sum = crc32_sum(sum, bytes, length);
+                return true;
+            });
             close(in);
-            return true;
+            if (crc)
+                *crc = sum;
+            return summed;
         }
         out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
@@ -574,7 +609,9 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         close(in);
         return false;
     }
-    bool ok = copy_contents(in, out, source_status.st_size);
+    uint32_t sum = 0;
+    bool ok = crc ? copy_through_buffer(in, out, source_status.st_size, &sum)
+                  : copy_contents(in, out, source_status.st_size);
     close(in);
     // On the disk before the copy is called done: a restore that ends
     // with the copies still in the cache is no restore after a power cut.
@@ -584,6 +621,8 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         ok = false;
     if (!ok)
         unlink(target.c_str());   // no half copy stays behind
+    else if (crc)
+        *crc = sum;
     return ok;
 }
 
@@ -1146,7 +1185,7 @@ bool FOLDER::name_unnamed_file(int descriptor, const char *name, bool *taken) co
 namespace {
 
 bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &target, const char *new_name,
-                      bool sync, FOLDER::NAME given = FOLDER::NAME::LOOKED_UP)
+                      bool sync, FOLDER::NAME given = FOLDER::NAME::LOOKED_UP, uint32_t *crc = nullptr)
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
@@ -1154,7 +1193,7 @@ bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &targ
     const char *target_name = new_name ? new_name : source_name.c_str();
     const std::string target_path = target.path();
     const bool target_current = name_cache().is_current(target_path);
-    if (!copy_native_file(folder.native_path(source_name.c_str()), target.native_path(target_name), sync))
+    if (!copy_native_file(folder.native_path(source_name.c_str()), target.native_path(target_name), sync, crc))
         return false;
     name_cache().note_change(target_path, target_current, target_name, nullptr);
     return true;
@@ -1167,9 +1206,10 @@ bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_n
     return copy_folder_file(*this, name, target, new_name, true);
 }
 
-bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target, FOLDER::NAME given)
+bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target, FOLDER::NAME given,
+                        uint32_t *crc)
 {
-    return copy_folder_file(folder, name, target, nullptr, false, given);
+    return copy_folder_file(folder, name, target, nullptr, false, given, crc);
 }
 
 bool link_file(const FOLDER &folder, const char *name, const FOLDER &target)

@@ -117,8 +117,10 @@ bool sync_file_system(const FOLDER &folder);
 // the copy, before it is on the disk: for many copies that one
 // sync_file_system makes safe together. EXACT: the caller has just seen
 // the file under this very name (a listing's entry), so it is not looked up.
+// With crc, the CRC-32 of the bytes copied is set there (a caller that
+// lists the copies' sums reads none of them again).
 bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target,
-                        FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
+                        FOLDER::NAME given = FOLDER::NAME::LOOKED_UP, uint32_t *crc = nullptr);
 
 // A second name in target for the folder's file, the same bytes on the disk
 // (a hard link): for a copy that is never written in place. False when the
