@@ -296,6 +296,25 @@ public:
         return entry != folders.end() && !entry->second.names.contains(lower_case_of(name));
     }
 
+    // Whether the folder's kept listing is settled (read after the tick of
+    // its stamp, with no change of ours since) and, its stamp read now the
+    // same, holds no name equal to this one ignoring case: then the name is
+    // missing in every case, with no look at it. Exact, as any change to
+    // the folder after such a listing falls in a later tick and moves the
+    // stamp. A name the listing holds, or any other listing, costs no call:
+    // false, and the caller looks as before.
+    bool settled_lacks(const std::string &folder_path, const char *name)
+    {
+        if (!keeping.load(std::memory_order_relaxed))
+            return false;
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = folders.find(folder_path);
+        if (entry == folders.end() || !entry->second.settled || entry->second.names.contains(lower_case_of(name)))
+            return false;
+        FOLDER_STAMP stamp;
+        return read_folder_stamp(folder_path, &stamp) && entry->second.stamp == stamp;
+    }
+
     // Whether the kept listing of the folder is current, read just before
     // the program changes the folder. A folder with no kept listing is not
     // looked at: nothing kept could be current.
@@ -693,6 +712,8 @@ std::string FOLDER::existing_name(const char *name) const
 {
     if (!name || !name[0] || std::strchr(name, '/'))
         return name ? name : "";
+    if (name_cache().settled_lacks(folder_path, name))
+        return name;
     struct stat status;
     const auto look = [&status](const char *path) { return lstat(path, &status); };
     if (with_file_native_path(folder_path.c_str(), name, look) == 0)
@@ -1040,6 +1061,12 @@ bool look_up_entry(const std::string &folder_path, const char *name, struct stat
 {
     const auto look = [status](const char *path) { return lstat(path, status); };
     const auto look_through = [status](const char *path) { return stat(path, status); };
+    // A name a settled listing lacks (a player's picture looked for under
+    // each of its names) costs the folder's stamp alone.
+    if (!std::strchr(name, '/') && name_cache().settled_lacks(folder_path, name)) {
+        existing->assign(name);
+        return false;
+    }
     if (with_file_native_path(folder_path.c_str(), name, look) == 0) {
         existing->assign(name);
         return !S_ISLNK(status->st_mode) || with_file_native_path(folder_path.c_str(), name, look_through) == 0;
