@@ -74,11 +74,14 @@ template <typename USE> auto with_file_native_path(const char *folder_path, cons
 // times over.
 // With keep, only the names it takes are held: a caller that wants a few
 // names of a large folder sorts just those (their order among themselves is
-// the listing's). The names keep is handed end in a NUL.
+// the listing's). The names keep is handed end in a NUL. With maybe_links,
+// the names held that the listing shows as links, or as entries of a kind
+// it does not tell, are added there too, in the listing's order.
 enum class NAME_ORDER : uint8_t { SORTED, AS_LISTED };
 
 template <typename KEEP>
-bool read_folder_names(const std::string &path, std::vector<std::string> *names, NAME_ORDER order, KEEP keep)
+bool read_folder_names(const std::string &path, std::vector<std::string> *names, NAME_ORDER order, KEEP keep,
+                       std::vector<std::string> *maybe_links = nullptr)
 {
     DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
@@ -98,8 +101,11 @@ bool read_folder_names(const std::string &path, std::vector<std::string> *names,
             name.assign(raw);
         else
             name = internal_from_utf8(raw);
-        if (plain || keep(std::string_view(name)))
-            ++count;
+        if (!plain && !keep(std::string_view(name)))
+            continue;
+        if (maybe_links && (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN))
+            maybe_links->push_back(name);
+        ++count;
     }
     closedir(dir);
     names->resize(count);
@@ -1464,6 +1470,16 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names)
         return false;
     names->clear();
     return read_folder_names(folder.path(), names);
+}
+
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::vector<std::string> *maybe_links)
+{
+    if (!names || !maybe_links)
+        return false;
+    names->clear();
+    maybe_links->clear();
+    return read_folder_names(
+        folder.path(), names, NAME_ORDER::SORTED, [](std::string_view) { return true; }, maybe_links);
 }
 
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,

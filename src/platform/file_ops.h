@@ -79,6 +79,10 @@ void close_folder_listing(FOLDER_LISTING_PTR &listing);
 // (hidden ones too); false when the folder cannot be read. For a caller
 // that picks from one listing by several patterns.
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names);
+// The same, and in maybe_links the names the listing shows as symbolic
+// links or as entries of a kind it does not tell (some file systems tell
+// none): the others are surely no links, with no look at them.
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::vector<std::string> *maybe_links);
 // The same, only the names that match one of the patterns (an empty pattern
 // matches none): those of a large folder a caller picks from.
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,

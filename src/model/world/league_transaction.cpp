@@ -154,8 +154,11 @@ public:
 
     // False for a file the staging folder surely does not hold; true when
     // it may (its folder could not be listed: then it is looked for).
-    bool may_hold(const std::string &name)
+    // *surely tells a file listed under its very name and as no link: it
+    // is there as the look before its move would find it, with no look.
+    bool may_hold(const std::string &name, bool *surely)
     {
+        *surely = false;
         const size_t slash = name.find('/');
         const std::string folder_name = slash == std::string::npos ? std::string() : name.substr(0, slash);
         auto found = std::find_if(folders.begin(), folders.end(),
@@ -169,7 +172,10 @@ public:
         if (!found->listed)
             return true;
         const std::string file_name = slash == std::string::npos ? name : name.substr(slash + 1);
-        return std::binary_search(found->lower_names.begin(), found->lower_names.end(), ascii_lower(file_name));
+        if (!std::binary_search(found->lower_names.begin(), found->lower_names.end(), ascii_lower(file_name)))
+            return false;
+        *surely = std::binary_search(found->plain_names.begin(), found->plain_names.end(), file_name);
+        return true;
     }
 
 private:
@@ -178,6 +184,7 @@ private:
         bool exists = false;
         bool listed = false;
         std::vector<std::string> lower_names;   // sorted
+        std::vector<std::string> plain_names;   // as listed, surely no links; sorted
     };
 
     LISTED list(const std::string &folder_name) const
@@ -189,10 +196,16 @@ private:
         if (!made.exists)
             return made;
         std::vector<std::string> names;
-        made.listed = list_folder_names(folder, &names);
-        for (std::string &listed_name : names)
-            made.lower_names.push_back(ascii_lower(std::move(listed_name)));
+        std::vector<std::string> maybe_links;
+        made.listed = list_folder_names(folder, &names, &maybe_links);
+        std::sort(maybe_links.begin(), maybe_links.end());
+        for (std::string &listed_name : names) {
+            made.lower_names.push_back(ascii_lower(listed_name));
+            if (!std::binary_search(maybe_links.begin(), maybe_links.end(), listed_name))
+                made.plain_names.push_back(std::move(listed_name));
+        }
         std::sort(made.lower_names.begin(), made.lower_names.end());
+        std::sort(made.plain_names.begin(), made.plain_names.end());
         return made;
     }
 
@@ -215,11 +228,19 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
         FOLDER to;
         std::string file_name;
         std::string staged_name;   // as it exists there, moved under it
-        if (!staged.may_hold(entry.name) || !staged_folders.place_of(entry.name, &from, &file_name)
-            || !from.file_exists(file_name.c_str(), &staged_name))
+        bool surely_there = false;
+        if (!staged.may_hold(entry.name, &surely_there) || !staged_folders.place_of(entry.name, &from, &file_name))
+            continue;
+        if (surely_there)
+            staged_name = file_name;
+        else if (!from.file_exists(file_name.c_str(), &staged_name))
             continue;
         if (!league_folders.place_of(entry.name, &to, &file_name)
             || !from.move_file(staged_name.c_str(), to, nullptr, FOLDER::NAME::EXACT)) {
+            // Gone since the listing: passed over, as the look it stood
+            // for would have passed it over.
+            if (surely_there && !from.file_exists(staged_name.c_str()))
+                continue;
             league_transaction_log_line("Could not move the saved file into the league folder: ", entry.name);
             moved = false;
             continue;
