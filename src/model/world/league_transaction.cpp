@@ -172,19 +172,28 @@ public:
         if (!found->listed)
             return true;
         const std::string file_name = slash == std::string::npos ? name : name.substr(slash + 1);
-        if (!std::binary_search(found->lower_names.begin(), found->lower_names.end(), ascii_lower(file_name)))
-            return false;
-        *surely = std::binary_search(found->plain_names.begin(), found->plain_names.end(), file_name);
-        return true;
+        const std::string lower = ascii_lower(file_name);
+        bool held = false;
+        for (auto at = std::lower_bound(found->names.begin(), found->names.end(), lower,
+                                        [](const LISTED_NAME &listed, const std::string &wanted) { return listed.lower < wanted; });
+             at != found->names.end() && at->lower == lower; ++at) {
+            held = true;
+            *surely = *surely || (at->surely_no_link && at->name == file_name);
+        }
+        return held;
     }
 
 private:
+    struct LISTED_NAME {
+        std::string lower;
+        std::string name;   // as listed
+        bool surely_no_link = false;
+    };
     struct LISTED {
         std::string name;   // "" for the staging folder itself
         bool exists = false;
         bool listed = false;
-        std::vector<std::string> lower_names;   // sorted
-        std::vector<std::string> plain_names;   // as listed, surely no links; sorted
+        std::vector<LISTED_NAME> names;   // sorted by their lower case
     };
 
     LISTED list(const std::string &folder_name) const
@@ -199,13 +208,13 @@ private:
         std::vector<std::string> maybe_links;
         made.listed = list_folder_names(folder, &names, &maybe_links);
         std::sort(maybe_links.begin(), maybe_links.end());
+        made.names.reserve(names.size());
         for (std::string &listed_name : names) {
-            made.lower_names.push_back(ascii_lower(listed_name));
-            if (!std::binary_search(maybe_links.begin(), maybe_links.end(), listed_name))
-                made.plain_names.push_back(std::move(listed_name));
+            const bool surely_no_link = !std::binary_search(maybe_links.begin(), maybe_links.end(), listed_name);
+            made.names.push_back({ascii_lower(listed_name), std::move(listed_name), surely_no_link});
         }
-        std::sort(made.lower_names.begin(), made.lower_names.end());
-        std::sort(made.plain_names.begin(), made.plain_names.end());
+        std::sort(made.names.begin(), made.names.end(),
+                  [](const LISTED_NAME &a, const LISTED_NAME &b) { return a.lower < b.lower; });
         return made;
     }
 
