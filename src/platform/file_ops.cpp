@@ -1106,11 +1106,22 @@ bool FOLDER::delete_file(const char *name) const
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
-    const std::string real_name = existing_name(name);
-    const std::string path = native_path(real_name.c_str());
-    const bool listing_current = name_cache().is_current(folder_path);
+    // The look at the name as given is the one existing_name would make,
+    // and it tells a folder apart: a file there as given is looked at once.
+    std::string real_name = name;
+    std::string path = native_path(name);
     struct stat status;
-    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) && unlink(path.c_str()) == 0) {
+    bool there = lstat(path.c_str(), &status) == 0;
+    if (!there && !std::strchr(name, '/')) {
+        std::string found = name_cache().find(folder_path, name);
+        if (!found.empty()) {
+            real_name = std::move(found);
+            path = native_path(real_name.c_str());
+            there = lstat(path.c_str(), &status) == 0;
+        }
+    }
+    const bool listing_current = name_cache().is_current(folder_path);
+    if (there && !S_ISDIR(status.st_mode) && unlink(path.c_str()) == 0) {
         name_cache().note_change(folder_path, listing_current, nullptr, real_name.c_str());
         return true;
     }
