@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -218,11 +217,14 @@ struct INSTALL_PLAN {
     }
 };
 
+// What this run copied: the native path and the sum of each copy.
+using COPIES_MADE = std::map<std::string, uint32_t>;
+
 // Decides for each shipped file of source what becomes of its copy in
-// target. copies_made holds what this run copied (native paths); old_list
-// is null without a readable list.
+// target. copies_made holds what this run copied; old_list is null without
+// a readable list.
 bool plan_folder(const FOLDER &source, const FOLDER &target, const std::string &prefix,
-                 const INSTALLED_LIST *old_list, const std::set<std::string> &copies_made, INSTALL_PLAN *plan)
+                 const INSTALLED_LIST *old_list, const COPIES_MADE &copies_made, INSTALL_PLAN *plan)
 {
     std::vector<FOLDER_ITEM> files;
     std::vector<FOLDER_ITEM> folders;
@@ -235,14 +237,15 @@ bool plan_folder(const FOLDER &source, const FOLDER &target, const std::string &
         }
         const char *file = item.name.c_str();
         const std::string name = prefix + item.name;
+        // A copy of this run is listed with the sum taken as it was copied.
+        if (const auto made = copies_made.find(target.native_path(file)); made != copies_made.end()) {
+            plan->list[name] = made->second;
+            continue;
+        }
         int64_t size = 0;
         uint32_t shipped = 0;
         if (!read_file_size_and_crc32(source, file, &size, &shipped))
             return plan->fail(source.file_path(file), "read");
-        if (copies_made.count(target.native_path(file)) != 0) {
-            plan->list[name] = shipped;
-            continue;
-        }
         // A folder of the user's in a file's place is his, as a file is.
         FILE_INFO info;
         uint32_t installed = 0;
@@ -332,16 +335,16 @@ void record_installed_version()
 
 // What an install that failed copied goes again: a later start copies
 // the data whole, and never takes a part copy for the installed data.
-void remove_part_copy(const std::vector<std::string> &files_made)
+void remove_part_copy(const std::vector<COPIED_FILE> &files_made)
 {
     std::error_code ignored;
-    for (const std::string &path : files_made)
-        std::filesystem::remove(path, ignored);
+    for (const COPIED_FILE &made : files_made)
+        std::filesystem::remove(made.native_path, ignored);
 }
 
 // A failed install: what this run copied goes again, and the error box
 // says which file and why.
-int32_t end_failed_install(const FOLDER &custom, const std::vector<std::string> &files_made, int error_number,
+int32_t end_failed_install(const FOLDER &custom, const std::vector<COPIED_FILE> &files_made, int error_number,
                            const std::string &path, const char *step, std::string *failure)
 {
     remove_part_copy(files_made);
@@ -398,7 +401,7 @@ int32_t install_game_files(std::string *failure)
                                       " it, else from share/kvrn13 beside its bin folder. Nothing was copied.";
         return refuse_install(message, failure);
     }
-    std::vector<std::string> files_made;
+    std::vector<COPIED_FILE> files_made;
     INSTALLED_LIST old_list;
     const LIST_READ list_read = read_installed_list(custom, &old_list);
     if (list_read == LIST_READ::UNREADABLE)
@@ -426,7 +429,9 @@ int32_t install_game_files(std::string *failure)
     // Then the files already there: replaced, kept or left alone.
     INSTALL_PLAN plan;
     if (is_complete) {
-        const std::set<std::string> copies_made(files_made.begin(), files_made.end());
+        COPIES_MADE copies_made;
+        for (const COPIED_FILE &made : files_made)
+            copies_made.emplace(made.native_path, made.crc32);
         for (const FOLDER_ITEM &folder : folders) {
             FOLDER source = installed;
             FOLDER target = custom;

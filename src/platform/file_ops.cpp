@@ -74,11 +74,14 @@ template <typename USE> auto with_file_native_path(const char *folder_path, cons
 // times over.
 // With keep, only the names it takes are held: a caller that wants a few
 // names of a large folder sorts just those (their order among themselves is
-// the listing's). The names keep is handed end in a NUL.
+// the listing's). The names keep is handed end in a NUL. With maybe_links,
+// the names held that the listing shows as links, or as entries of a kind
+// it does not tell, are added there too, in the listing's order.
 enum class NAME_ORDER : uint8_t { SORTED, AS_LISTED };
 
 template <typename KEEP>
-bool read_folder_names(const std::string &path, std::vector<std::string> *names, NAME_ORDER order, KEEP keep)
+bool read_folder_names(const std::string &path, std::vector<std::string> *names, NAME_ORDER order, KEEP keep,
+                       std::vector<std::string> *maybe_links = nullptr)
 {
     DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
@@ -98,8 +101,11 @@ bool read_folder_names(const std::string &path, std::vector<std::string> *names,
             name.assign(raw);
         else
             name = internal_from_utf8(raw);
-        if (plain || keep(std::string_view(name)))
-            ++count;
+        if (!plain && !keep(std::string_view(name)))
+            continue;
+        if (maybe_links && (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN))
+            maybe_links->push_back(name);
+        ++count;
     }
     closedir(dir);
     names->resize(count);
@@ -294,6 +300,25 @@ public:
         const std::lock_guard<std::mutex> lock(mutex);
         const auto entry = folders.find(folder_path);
         return entry != folders.end() && !entry->second.names.contains(lower_case_of(name));
+    }
+
+    // Whether the folder's kept listing is settled (read after the tick of
+    // its stamp, with no change of ours since) and, its stamp read now the
+    // same, holds no name equal to this one ignoring case: then the name is
+    // missing in every case, with no look at it. Exact, as any change to
+    // the folder after such a listing falls in a later tick and moves the
+    // stamp. A name the listing holds, or any other listing, costs no call:
+    // false, and the caller looks as before.
+    bool settled_lacks(const std::string &folder_path, const char *name)
+    {
+        if (!keeping.load(std::memory_order_relaxed))
+            return false;
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = folders.find(folder_path);
+        if (entry == folders.end() || !entry->second.settled || entry->second.names.contains(lower_case_of(name)))
+            return false;
+        FOLDER_STAMP stamp;
+        return read_folder_stamp(folder_path, &stamp) && entry->second.stamp == stamp;
     }
 
     // Whether the kept listing of the folder is current, read just before
@@ -500,14 +525,16 @@ bool is_own_program(const std::string &native_path)
     return same;
 }
 
-// Reads into a buffer of ours and writes it out, from where both files'
-// offsets stand; each write is carried through to its last byte.
-bool copy_through_buffer(int in, int out)
+// Reads the file from where its offset stands and hands each block read to
+// use, which answers false to end the walk; false when a read fails or use
+// ended it. A file read to size (when above 0) is done: the call that would
+// only find its end is not made.
+template <typename USE> bool for_each_block(int in, int64_t size, USE use)
 {
     constexpr size_t BUFFER_BYTES = 1 << 16;
-    // Left unset: only bytes read into it are ever written out.
+    // Left unset: only bytes read into it are ever used.
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(BUFFER_BYTES);
-    for (;;) {
+    for (int64_t total = 0; size <= 0 || total < size;) {
         const ssize_t got = read(in, buffer.get(), BUFFER_BYTES);
         if (got == 0)
             return true;
@@ -516,14 +543,36 @@ bool copy_through_buffer(int in, int out)
                 continue;
             return false;
         }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t put = write(out, buffer.get() + written, static_cast<size_t>(got - written));
-            if (put < 0 && errno != EINTR)
-                return false;
-            if (put > 0)
-                written += put;
-        }
+        if (!use(buffer.get(), static_cast<size_t>(got)))
+            return false;
+        total += got;
     }
+    return true;
+}
+
+// Writes the bytes out from where the file's offset stands, each write
+// carried through to the last byte.
+bool write_all(int out, const char *bytes, size_t length)
+{
+    for (size_t written = 0; written < length;) {
+        const ssize_t put = write(out, bytes + written, length - written);
+        if (put < 0 && errno != EINTR)
+            return false;
+        if (put > 0)
+            written += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Reads into a buffer of ours and writes it out, from where both files'
+// offsets stand. With a sum, the CRC-32 of the bytes copied is added to it.
+bool copy_through_buffer(int in, int out, int64_t size = 0, uint32_t *sum = nullptr)
+{
+    return for_each_block(in, size, [out, sum](const char *bytes, size_t length) {
+        if (sum)
+            *sum = crc32_sum(*sum, bytes, length);
+        return write_all(out, bytes, length);
+    });
 }
 
 // The kernel moves the bytes itself where the file systems let it, with no
@@ -545,7 +594,11 @@ bool copy_contents(int in, int out, int64_t size)
     return copy_through_buffer(in, out);
 }
 
-bool copy_native_file(const std::string &source, const std::string &target, bool sync = true)
+// With crc, the CRC-32 of the bytes copied (the file's own bytes when it
+// is copied onto itself): the copy then goes through our buffer, where the
+// kernel's copy would leave a caller to read the file again for its sum.
+bool copy_native_file(const std::string &source, const std::string &target, bool sync = true,
+                      uint32_t *crc = nullptr)
 {
     // Opened with no wait on a pipe or a terminal, then asked what it is
     // through the descriptor: no second walk of its path.
@@ -565,8 +618,15 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         struct stat target_status;
         if (stat(target.c_str(), &target_status) == 0 && source_status.st_dev == target_status.st_dev
             && source_status.st_ino == target_status.st_ino) {
+            uint32_t sum = 0;
+            const bool summed = !crc || for_each_block(in, source_status.st_size, [&sum](const char *bytes, size_t length) {
+                sum = crc32_sum(sum, bytes, length);
+                return true;
+            });
             close(in);
-            return true;
+            if (crc)
+                *crc = sum;
+            return summed;
         }
         out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
@@ -574,7 +634,9 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         close(in);
         return false;
     }
-    bool ok = copy_contents(in, out, source_status.st_size);
+    uint32_t sum = 0;
+    bool ok = crc ? copy_through_buffer(in, out, source_status.st_size, &sum)
+                  : copy_contents(in, out, source_status.st_size);
     close(in);
     // On the disk before the copy is called done: a restore that ends
     // with the copies still in the cache is no restore after a power cut.
@@ -584,6 +646,8 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         ok = false;
     if (!ok)
         unlink(target.c_str());   // no half copy stays behind
+    else if (crc)
+        *crc = sum;
     return ok;
 }
 
@@ -654,6 +718,8 @@ std::string FOLDER::existing_name(const char *name) const
 {
     if (!name || !name[0] || std::strchr(name, '/'))
         return name ? name : "";
+    if (name_cache().settled_lacks(folder_path, name))
+        return name;
     struct stat status;
     const auto look = [&status](const char *path) { return lstat(path, &status); };
     if (with_file_native_path(folder_path.c_str(), name, look) == 0)
@@ -1001,6 +1067,12 @@ bool look_up_entry(const std::string &folder_path, const char *name, struct stat
 {
     const auto look = [status](const char *path) { return lstat(path, status); };
     const auto look_through = [status](const char *path) { return stat(path, status); };
+    // A name a settled listing lacks (a player's picture looked for under
+    // each of its names) costs the folder's stamp alone.
+    if (!std::strchr(name, '/') && name_cache().settled_lacks(folder_path, name)) {
+        existing->assign(name);
+        return false;
+    }
     if (with_file_native_path(folder_path.c_str(), name, look) == 0) {
         existing->assign(name);
         return !S_ISLNK(status->st_mode) || with_file_native_path(folder_path.c_str(), name, look_through) == 0;
@@ -1034,11 +1106,22 @@ bool FOLDER::delete_file(const char *name) const
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
-    const std::string real_name = existing_name(name);
-    const std::string path = native_path(real_name.c_str());
-    const bool listing_current = name_cache().is_current(folder_path);
+    // The look at the name as given is the one existing_name would make,
+    // and it tells a folder apart: a file there as given is looked at once.
+    std::string real_name = name;
+    std::string path = native_path(name);
     struct stat status;
-    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) && unlink(path.c_str()) == 0) {
+    bool there = lstat(path.c_str(), &status) == 0;
+    if (!there && !std::strchr(name, '/')) {
+        std::string found = name_cache().find(folder_path, name);
+        if (!found.empty()) {
+            real_name = std::move(found);
+            path = native_path(real_name.c_str());
+            there = lstat(path.c_str(), &status) == 0;
+        }
+    }
+    const bool listing_current = name_cache().is_current(folder_path);
+    if (there && !S_ISDIR(status.st_mode) && unlink(path.c_str()) == 0) {
         name_cache().note_change(folder_path, listing_current, nullptr, real_name.c_str());
         return true;
     }
@@ -1146,7 +1229,7 @@ bool FOLDER::name_unnamed_file(int descriptor, const char *name, bool *taken) co
 namespace {
 
 bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &target, const char *new_name,
-                      bool sync, FOLDER::NAME given = FOLDER::NAME::LOOKED_UP)
+                      bool sync, FOLDER::NAME given = FOLDER::NAME::LOOKED_UP, uint32_t *crc = nullptr)
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
@@ -1154,7 +1237,7 @@ bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &targ
     const char *target_name = new_name ? new_name : source_name.c_str();
     const std::string target_path = target.path();
     const bool target_current = name_cache().is_current(target_path);
-    if (!copy_native_file(folder.native_path(source_name.c_str()), target.native_path(target_name), sync))
+    if (!copy_native_file(folder.native_path(source_name.c_str()), target.native_path(target_name), sync, crc))
         return false;
     name_cache().note_change(target_path, target_current, target_name, nullptr);
     return true;
@@ -1167,9 +1250,10 @@ bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_n
     return copy_folder_file(*this, name, target, new_name, true);
 }
 
-bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target, FOLDER::NAME given)
+bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target, FOLDER::NAME given,
+                        uint32_t *crc)
 {
-    return copy_folder_file(folder, name, target, nullptr, false, given);
+    return copy_folder_file(folder, name, target, nullptr, false, given, crc);
 }
 
 bool link_file(const FOLDER &folder, const char *name, const FOLDER &target)
@@ -1397,6 +1481,16 @@ bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names)
         return false;
     names->clear();
     return read_folder_names(folder.path(), names);
+}
+
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::vector<std::string> *maybe_links)
+{
+    if (!names || !maybe_links)
+        return false;
+    names->clear();
+    maybe_links->clear();
+    return read_folder_names(
+        folder.path(), names, NAME_ORDER::SORTED, [](std::string_view) { return true; }, maybe_links);
 }
 
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,

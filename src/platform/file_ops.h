@@ -79,6 +79,10 @@ void close_folder_listing(FOLDER_LISTING_PTR &listing);
 // (hidden ones too); false when the folder cannot be read. For a caller
 // that picks from one listing by several patterns.
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names);
+// The same, and in maybe_links the names the listing shows as symbolic
+// links or as entries of a kind it does not tell (some file systems tell
+// none): the others are surely no links, with no look at them.
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::vector<std::string> *maybe_links);
 // The same, only the names that match one of the patterns (an empty pattern
 // matches none): those of a large folder a caller picks from.
 bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names, std::span<const std::string> patterns,
@@ -117,8 +121,10 @@ bool sync_file_system(const FOLDER &folder);
 // the copy, before it is on the disk: for many copies that one
 // sync_file_system makes safe together. EXACT: the caller has just seen
 // the file under this very name (a listing's entry), so it is not looked up.
+// With crc, the CRC-32 of the bytes copied is set there (a caller that
+// lists the copies' sums reads none of them again).
 bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target,
-                        FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
+                        FOLDER::NAME given = FOLDER::NAME::LOOKED_UP, uint32_t *crc = nullptr);
 
 // A second name in target for the folder's file, the same bytes on the disk
 // (a hard link): for a copy that is never written in place. False when the

@@ -155,7 +155,7 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
                 ok = false;
             }
             break;
-        case ENTRY_KIND::FILE:
+        case ENTRY_KIND::FILE: {
             if (!quiet)
                 show_copy_progress(source, files_done, &progress);
             // The target's entry is looked at once for both questions.
@@ -167,11 +167,13 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
                     target.delete_file(entry);
             }
             // The entry was just seen as a file under this name.
-            if (copy_file_unsynced(source, entry, target, FOLDER::NAME::EXACT)) {
+            uint32_t crc = 0;
+            const bool summed = report && report->files_made;
+            if (copy_file_unsynced(source, entry, target, FOLDER::NAME::EXACT, summed ? &crc : nullptr)) {
                 target.clear_file_attributes(entry);   // a read-only source gives a writable copy
                 ++*copied;
-                if (report && report->files_made)
-                    report->files_made->push_back(target.native_path(entry));
+                if (summed)
+                    report->files_made->push_back({target.native_path(entry), crc});
                 note_file_copied(report);
             } else {
                 const int error_number = errno;
@@ -184,6 +186,7 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
                 ok = false;
             }
             break;
+        }
         case ENTRY_KIND::MISSING:
             continue;
         }

@@ -7,6 +7,12 @@
 
 class FOLDER;
 
+// A file a copy_tree made: its native path and the CRC-32 of its bytes.
+struct COPIED_FILE {
+    std::string native_path;
+    uint32_t crc32 = 0;
+};
+
 // What a caller may learn of a copy_tree as it runs: file_copied (when
 // set) is called after each file copied with the count so far; the count
 // and the first file that could not be copied are kept here. The counts
@@ -19,8 +25,10 @@ struct COPY_TREE_REPORT {
     bool stopped = false;
     std::string first_failed_file;   // full path; empty when none failed
     int first_failed_error = 0;      // errno of that failure
-    // When set, the native path of each file copied is added here.
-    std::vector<std::string> *files_made = nullptr;
+    // When set, each file copied is added here, with the sum of the bytes
+    // copied (summed as they pass through the copy, so a caller that lists
+    // the copies' sums need not read them again).
+    std::vector<COPIED_FILE> *files_made = nullptr;
 };
 
 // Copies every file and sub-folder of source (hidden ones left out) into

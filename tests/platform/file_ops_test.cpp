@@ -564,6 +564,34 @@ TEST_F(FileOps, EachListingHoldsOnlyItsFoldersNames)
               10);
 }
 
+// A name missing in every case from a listing read after the tick of the
+// folder's last change is answered from it, and still a file made from
+// outside just after shows at once: it moves the folder's stamp. A listing
+// the program has just changed is not taken so: a file from outside in the
+// tick of the program's own shows too.
+TEST_F(FileOps, AMissingNameIsAnsweredFromASettledListingThatStillShowsEveryChange)
+{
+    write_file(work, "Photo.png", "x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(work.file_exists("missing.png"));   // listed, the tick of the last change over
+    EXPECT_EQ(work.existing_name("photo.PNG"), "Photo.png");
+    EXPECT_FALSE(work.file_exists("missing.png"));
+    EXPECT_EQ(work.existing_name("missing.png"), "missing.png");
+    write_file(work, "Missing.PNG", "x");
+    EXPECT_TRUE(work.file_exists("missing.png"));
+    EXPECT_EQ(work.existing_name("missing.png"), "Missing.PNG");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(work.file_exists("late.png"));
+    FILE *file = work.open_file("wb", "own.png");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    write_file(work, "late.png", "x");
+    EXPECT_TRUE(work.file_exists("late.png"));
+    FILE_INFO info;
+    EXPECT_TRUE(work.get_file_info("late.png", &info));
+}
+
 // Without kept listings every lookup reads the folder, so a change from
 // outside shows at once, with no tick to wait out.
 TEST_F(FileOps, NamesNotKeptShowEveryChangeAtOnce)

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/crc32.h"
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
@@ -161,6 +162,40 @@ TEST_F(FolderCopyTest, AReportCountsTheCopiesAcrossFoldersAndNamesTheFirstFailur
     EXPECT_FALSE(copy_tree(source, target, true, true, &failing));
     EXPECT_EQ(failing.first_failed_file, source.file_path("a.txt"));
     EXPECT_EQ(failing.files_copied, 2);
+}
+
+// The sums are taken as the bytes pass through the copy: a file of several
+// of its blocks, an empty one, and a target that is the source itself (a
+// hard link, left as it is) are each summed as their bytes are.
+TEST_F(FolderCopyTest, AReportSumsEachCopyAsItIsMade)
+{
+    std::string large(200'003, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>((i * 7919) >> 5);
+    write_file_text(base + "/src/nested/large.bin", large);
+    write_file_text(base + "/src/empty.txt", "");
+    const auto sum_of = [](const std::string &text) { return crc32_sum(0, text.data(), text.size()); };
+    std::vector<COPIED_FILE> made;
+    COPY_TREE_REPORT report;
+    report.files_made = &made;
+    ASSERT_TRUE(copy_tree(source, target, true, false, &report));
+    const std::string dst = base + "/dst";
+    ASSERT_EQ(made.size(), 5u);   // a, empty, ro, nested/deep/b, nested/large
+    for (const COPIED_FILE &copy : made) {
+        SCOPED_TRACE(copy.native_path);
+        EXPECT_EQ(copy.crc32, sum_of(file_text(copy.native_path)));
+    }
+    EXPECT_EQ(file_text(dst + "/nested/large.bin"), large);
+
+    ASSERT_EQ(unlink((dst + "/a.txt").c_str()), 0);
+    ASSERT_EQ(link((base + "/src/a.txt").c_str(), (dst + "/a.txt").c_str()), 0);
+    made.clear();
+    ASSERT_TRUE(copy_tree(source, target, true, true, &report));
+    const auto linked = std::find_if(made.begin(), made.end(),
+                                     [&](const COPIED_FILE &copy) { return copy.native_path == target.native_path("a.txt"); });
+    ASSERT_NE(linked, made.end());
+    EXPECT_EQ(linked->crc32, sum_of("a"));
+    EXPECT_EQ(file_text(dst + "/a.txt"), "a");
 }
 
 bool stop_after_the_first_copy()

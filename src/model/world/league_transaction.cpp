@@ -154,8 +154,11 @@ public:
 
     // False for a file the staging folder surely does not hold; true when
     // it may (its folder could not be listed: then it is looked for).
-    bool may_hold(const std::string &name)
+    // *surely tells a file listed under its very name and as no link: it
+    // is there as the look before its move would find it, with no look.
+    bool may_hold(const std::string &name, bool *surely)
     {
+        *surely = false;
         const size_t slash = name.find('/');
         const std::string folder_name = slash == std::string::npos ? std::string() : name.substr(0, slash);
         auto found = std::find_if(folders.begin(), folders.end(),
@@ -169,15 +172,28 @@ public:
         if (!found->listed)
             return true;
         const std::string file_name = slash == std::string::npos ? name : name.substr(slash + 1);
-        return std::binary_search(found->lower_names.begin(), found->lower_names.end(), ascii_lower(file_name));
+        const std::string lower = ascii_lower(file_name);
+        bool held = false;
+        for (auto at = std::lower_bound(found->names.begin(), found->names.end(), lower,
+                                        [](const LISTED_NAME &listed, const std::string &wanted) { return listed.lower < wanted; });
+             at != found->names.end() && at->lower == lower; ++at) {
+            held = true;
+            *surely = *surely || (at->surely_no_link && at->name == file_name);
+        }
+        return held;
     }
 
 private:
+    struct LISTED_NAME {
+        std::string lower;
+        std::string name;   // as listed
+        bool surely_no_link = false;
+    };
     struct LISTED {
         std::string name;   // "" for the staging folder itself
         bool exists = false;
         bool listed = false;
-        std::vector<std::string> lower_names;   // sorted
+        std::vector<LISTED_NAME> names;   // sorted by their lower case
     };
 
     LISTED list(const std::string &folder_name) const
@@ -189,10 +205,16 @@ private:
         if (!made.exists)
             return made;
         std::vector<std::string> names;
-        made.listed = list_folder_names(folder, &names);
-        for (std::string &listed_name : names)
-            made.lower_names.push_back(ascii_lower(std::move(listed_name)));
-        std::sort(made.lower_names.begin(), made.lower_names.end());
+        std::vector<std::string> maybe_links;
+        made.listed = list_folder_names(folder, &names, &maybe_links);
+        std::sort(maybe_links.begin(), maybe_links.end());
+        made.names.reserve(names.size());
+        for (std::string &listed_name : names) {
+            const bool surely_no_link = !std::binary_search(maybe_links.begin(), maybe_links.end(), listed_name);
+            made.names.push_back({ascii_lower(listed_name), std::move(listed_name), surely_no_link});
+        }
+        std::sort(made.names.begin(), made.names.end(),
+                  [](const LISTED_NAME &a, const LISTED_NAME &b) { return a.lower < b.lower; });
         return made;
     }
 
@@ -215,11 +237,19 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
         FOLDER to;
         std::string file_name;
         std::string staged_name;   // as it exists there, moved under it
-        if (!staged.may_hold(entry.name) || !staged_folders.place_of(entry.name, &from, &file_name)
-            || !from.file_exists(file_name.c_str(), &staged_name))
+        bool surely_there = false;
+        if (!staged.may_hold(entry.name, &surely_there) || !staged_folders.place_of(entry.name, &from, &file_name))
+            continue;
+        if (surely_there)
+            staged_name = file_name;
+        else if (!from.file_exists(file_name.c_str(), &staged_name))
             continue;
         if (!league_folders.place_of(entry.name, &to, &file_name)
             || !from.move_file(staged_name.c_str(), to, nullptr, FOLDER::NAME::EXACT)) {
+            // Gone since the listing: passed over, as the look it stood
+            // for would have passed it over.
+            if (surely_there && !from.file_exists(staged_name.c_str()))
+                continue;
             league_transaction_log_line("Could not move the saved file into the league folder: ", entry.name);
             moved = false;
             continue;

@@ -69,6 +69,36 @@ TEST_F(LeagueTransactionTest, ACommittedSaveMovesEachFileIntoItsOwnFolder)
     EXPECT_TRUE(check_league_files(league, &problem)) << problem;
 }
 
+// The staged files are moved as the staging folder's listing shows them,
+// with no look at each, but a staged entry the listing shows as a link is
+// looked at first: one that leads nowhere is passed over, never moved into
+// the league folder, and one that leads to a file is moved as before.
+TEST_F(LeagueTransactionTest, AStagedLinkIsLookedAtBeforeItIsMoved)
+{
+    const FOLDER league("$SAVEDGAMES/Links.lg", true);
+    FOLDER staging;
+    ASSERT_TRUE(open_staging_folder(league, &staging));
+    const std::string messages = staging.native_path("messages");
+    std::filesystem::create_directories(messages);
+    write_file_text(messages + "/message1.txt", "one");
+    write_file_text(league.native_path("target.txt"), "two");
+    std::filesystem::create_symlink(league.native_path("target.txt"), messages + "/message2.txt");
+    std::filesystem::create_symlink("nowhere.txt", messages + "/message3.txt");
+    SAVE_MANIFEST manifest;
+    for (const char *name : {"messages/message1.txt", "messages/message2.txt", "messages/message3.txt"}) {
+        SAVE_MANIFEST_ENTRY entry;
+        entry.name = name;
+        manifest.files.push_back(entry);
+    }
+    ASSERT_TRUE(commit_staged_files(staging, manifest));
+    finish_committed_save(league);
+
+    const std::string moved = league.native_path("messages");
+    EXPECT_EQ(file_text(moved + "/message1.txt"), "one");
+    EXPECT_EQ(file_text(moved + "/message2.txt"), "two");
+    EXPECT_FALSE(std::filesystem::is_symlink(moved + "/message3.txt"));
+}
+
 // A committed save that stages some files and keeps another as the last
 // save listed it (a downloaded league keeps the league's own games in
 // progress): the kept file stays in place and "auto-save" gets its copy
