@@ -158,6 +158,20 @@ public:
     void run_gathered(CHART_SCRATCH &scratch);
     void keep_gathered(CHART_SCRATCH &scratch);
     static bool gathered_still_holds(const CHART_SCRATCH &scratch);
+    // After a build of kind 0, with nothing changed since: whether the
+    // chart kind 1 would choose follows from this one. An affiliate lists,
+    // aligns and weighs its utilities by talent alone, whatever the hand,
+    // and a kind that is not the primary one writes no player's position;
+    // the two kinds then differ only where a utility started once for
+    // starting in the other kind's chart. Kind 1 reads that chart as kind
+    // 0's, where its bench players start nowhere: his value ratio counts.
+    bool gives_the_other_hands_chart() const
+    {
+        return kind == 0 && is_affiliate && !is_primary_kind && !is_from_lineup && !has_target
+               && !starts_unsettled;
+    }
+    // Kind 1's chart written from this one.
+    void write_the_other_hands_chart() const;
     void gather(PLAYER *extra_player);
     void choose();
 
@@ -203,7 +217,7 @@ private:
     void set_listed_positions();
     void add_backups();
     void add_utility_players(int position, const CANDIDATE &starter);
-    int16_t utility_starts(int slot, int position, const CANDIDATE &candidate, const CANDIDATE &starter) const;
+    int16_t utility_starts(int slot, int position, const CANDIDATE &candidate, const CANDIDATE &starter);
 
     TEAM &team;
     const int kind;
@@ -232,6 +246,19 @@ private:
     // The gathered candidates' kept listing orders while this build chooses
     // from them; null in a build of its own.
     CHART_SCRATCH *kept_listings = nullptr;
+    // The utilities started once for starting in the other kind's chart
+    // where their value ratio gives another count, with that count; at most
+    // two a position. starts_unsettled: one of them holds id 0, which names
+    // a candidate only in a list built by hand, and a later pick may take
+    // his place unseen.
+    struct RATIO_STARTS {
+        int position = 0;
+        int slot = 0;
+        int16_t starts = 0;
+    };
+    RATIO_STARTS ratio_starts[2 * (DH + 1)] = {};
+    size_t ratio_start_count = 0;
+    bool starts_unsettled = false;
 };
 
 // What add_candidate reads and writes of a player: the first build of a
@@ -824,9 +851,29 @@ void DEPTH_CHART_BUILDER::add_utility_players(int position, const CANDIDATE &sta
         entry.backups[0] = {best->player_id, 1, 0};
 }
 
+// How often the first or second utility starts, by his value ratio to the
+// starter's, above 0.
+int16_t starts_by_ratio(bool first, double ratio)
+{
+    if (first && ratio > 1.0)
+        return 2;
+    if (first && ratio > 0.99)
+        return 3;
+    if (first && ratio > 0.98)
+        return 4;
+    static constexpr struct {
+        double above;
+        int16_t starts;
+    } EVERY_NTH[] = {{0.96, 5}, {0.93, 6}, {0.91, 7}, {0.89, 10}, {0.88, 15}, {0.87, 20}};
+    for (const auto &step : EVERY_NTH)
+        if (ratio > step.above)
+            return step.starts;
+    return first ? 1 : 0;
+}
+
 // How often a utility player starts, by his value over the starter's.
 int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDIDATE &candidate,
-                                            const CANDIDATE &starter) const
+                                            const CANDIDATE &starter)
 {
     const PLAYER_VALUES &mine = candidate.player->values;
     const PLAYER_VALUES &theirs = starter.player->values;
@@ -851,23 +898,26 @@ int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDID
     // utility of a team that is no affiliate starts once.
     if (!is_affiliate && candidate.rating[position] <= GOOD_RATING)
         return 1;
+    const int16_t starts = starts_by_ratio(first, ratio);
     const int other_kind = kind ^ 1;
-    if (team.depth_chart[other_kind][position].starter == candidate.player_id)
+    if (team.depth_chart[other_kind][position].starter == candidate.player_id) {
+        if (starts != 1) {
+            starts_unsettled = starts_unsettled || candidate.player_id == 0;
+            ratio_starts[ratio_start_count++] = {position, slot, starts};
+        }
         return 1;
-    if (first && ratio > 1.0)
-        return 2;
-    if (first && ratio > 0.99)
-        return 3;
-    if (first && ratio > 0.98)
-        return 4;
-    static constexpr struct {
-        double above;
-        int16_t starts;
-    } EVERY_NTH[] = {{0.96, 5}, {0.93, 6}, {0.91, 7}, {0.89, 10}, {0.88, 15}, {0.87, 20}};
-    for (const auto &step : EVERY_NTH)
-        if (ratio > step.above)
-            return step.starts;
-    return first ? 1 : 0;
+    }
+    return starts;
+}
+
+void DEPTH_CHART_BUILDER::write_the_other_hands_chart() const
+{
+    DEPTH_CHART_ENTRY *other = team.depth_chart[1];
+    std::copy(chart, chart + DEPTH_CHART_POSITIONS, other);
+    for (size_t i = 0; i < ratio_start_count; ++i) {
+        const RATIO_STARTS &fix = ratio_starts[i];
+        other[fix.position].backups[fix.slot].starts = fix.starts;
+    }
 }
 
 CHART_SCRATCH kept_chart_scratch;
@@ -900,5 +950,9 @@ void TEAM::compute_best_lineups()
         builder.gather(nullptr);
         builder.keep_gathered(scratch);
         builder.choose();
+        if (builder.gives_the_other_hands_chart()) {
+            builder.write_the_other_hands_chart();
+            ++kind;   // kind 1 is written
+        }
     }
 }

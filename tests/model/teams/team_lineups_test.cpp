@@ -606,3 +606,49 @@ TEST_F(TeamLineups, TheFourChartsAtOnceAreTheChartsOfEachKindInTurn)
         relist();
     }
 }
+
+// An affiliate's two charts without the designated hitter weigh everyone
+// by talent, whatever the hand, so the refresh's second is often its first;
+// but a utility who started in yesterday's chart for the other hand starts
+// once in the first, and as his value gives in the second.
+TEST_F(TeamLineups, AnAffiliatesChartsForEachHandAreStillTheChartsOfEachKindInTurn)
+{
+    club().parent_team_id = EAST_RIVAL;
+    ASSERT_TRUE(club().uses_dh());
+    PLAYER &regular = fielder(6, {6}, 100);
+    regular.strategy_force_position = 6;
+    PLAYER &utility = fielder(6, {6}, 110);
+    specialists({2, 3, 4, 5, 7, 8, 9});
+    for (const bool started_for_other_hand : {false, true}) {
+        SCOPED_TRACE(started_for_other_hand);
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            for (DEPTH_CHART_ENTRY &entry : club().depth_chart[kind])
+                entry = DEPTH_CHART_ENTRY{};
+        club().depth_chart[1][6].starter = started_for_other_hand ? utility.player_id : 0;
+        DEPTH_CHART_ENTRY before[LINEUP_KINDS][DEPTH_CHART_POSITIONS];
+        std::copy(&club().depth_chart[0][0], &club().depth_chart[0][0] + LINEUP_KINDS * DEPTH_CHART_POSITIONS,
+                  &before[0][0]);
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            club().compute_best_lineup(kind, false, nullptr, nullptr);
+        DEPTH_CHART_ENTRY one_by_one[LINEUP_KINDS][DEPTH_CHART_POSITIONS];
+        std::copy(&club().depth_chart[0][0], &club().depth_chart[0][0] + LINEUP_KINDS * DEPTH_CHART_POSITIONS,
+                  &one_by_one[0][0]);
+        ASSERT_EQ(one_by_one[0][6].backups[0].player_id, utility.player_id);
+        EXPECT_EQ(one_by_one[0][6].backups[0].starts, started_for_other_hand ? 1 : 2);
+        EXPECT_EQ(one_by_one[1][6].backups[0].starts, 2);
+
+        std::copy(&before[0][0], &before[0][0] + LINEUP_KINDS * DEPTH_CHART_POSITIONS, &club().depth_chart[0][0]);
+        club().compute_best_lineups();
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            for (int p = 0; p < DEPTH_CHART_POSITIONS; ++p) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " position " << p);
+                const DEPTH_CHART_ENTRY &a = one_by_one[kind][p];
+                const DEPTH_CHART_ENTRY &b = club().depth_chart[kind][p];
+                EXPECT_EQ(a.starter, b.starter);
+                for (int k = 0; k < DEPTH_CHART_BACKUPS; ++k) {
+                    EXPECT_EQ(a.backups[k].player_id, b.backups[k].player_id);
+                    EXPECT_EQ(a.backups[k].starts, b.backups[k].starts);
+                }
+            }
+    }
+}
