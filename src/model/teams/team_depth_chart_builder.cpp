@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "app/app_state.h"
@@ -926,8 +927,10 @@ int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDID
     const int other_kind = kind ^ 1;
     if (team.depth_chart[other_kind][position].starter == candidate.player_id) {
         if (starts != 1) {
-            starts_unsettled = starts_unsettled || candidate.player_id == 0;
-            ratio_starts[ratio_start_count++] = {position, slot, starts};
+            const bool has_room = ratio_start_count < std::size(ratio_starts);
+            starts_unsettled = starts_unsettled || candidate.player_id == 0 || !has_room;
+            if (has_room)
+                ratio_starts[ratio_start_count++] = {position, slot, starts};
         }
         return 1;
     }
