@@ -17,6 +17,7 @@
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "platform/prefetch.h"
+#include "platform/scratch_loan.h"
 
 namespace {
 
@@ -515,6 +516,18 @@ void SELECTION_POOL::write_owed_id_orders() const
     owed_id_orders = 0;
 }
 
+namespace {
+
+// The numbers an owed order is sorted by, kept for all pools: a pool's own
+// room would stay at its size, and the kept market pools are large.
+struct OWED_ORDER_SCRATCH {
+    std::vector<uint64_t> numbers;
+    bool lent = false;
+};
+OWED_ORDER_SCRATCH kept_owed_order_scratch;
+
+}   // namespace
+
 void SELECTION_POOL::write_owed_sorted_order(int kind) const
 {
     // The placed entries in the order a sort by the key would leave, as
@@ -531,17 +544,19 @@ void SELECTION_POOL::write_owed_sorted_order(int kind) const
         std::stable_sort(order.begin(), order.end(), ORDER_BEFORE{entries, key});
         return;
     }
-    sort_numbers.resize(n);
+    SCRATCH_LOAN<OWED_ORDER_SCRATCH> loan(kept_owed_order_scratch);
+    std::vector<uint64_t> &numbers = loan.get().numbers;
+    numbers.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const SELECTION_ENTRY &entry = entries[i];
         const auto key_digit = static_cast<uint64_t>(UINT16_MAX - (entry.*key + 32768));
         const auto id_digit =
             static_cast<uint64_t>(UINT32_MAX - (static_cast<uint32_t>(entry.player_id) ^ 0x80000000u));
-        sort_numbers[i] = key_digit << 48 | id_digit << 16 | i;
+        numbers[i] = key_digit << 48 | id_digit << 16 | i;
     }
-    std::sort(sort_numbers.begin(), sort_numbers.end());
+    std::sort(numbers.begin(), numbers.end());
     for (size_t place = 0; place < n; ++place)
-        order[place] = static_cast<uint32_t>(sort_numbers[place] & 0xFFFF);
+        order[place] = static_cast<uint32_t>(numbers[place] & 0xFFFF);
 }
 
 void SELECTION_POOL::reserve(size_t players)
