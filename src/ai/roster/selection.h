@@ -245,6 +245,8 @@ public:
         write_add_orders();
         if (owed_id_orders & (1u << kind))
             write_owed_id_orders();
+        if (owed_sorted_orders & (1u << kind))
+            write_owed_sorted_order(kind);
         return orders[kind];
     }
 
@@ -269,7 +271,15 @@ private:
     // at its first read. Every owed order is the same.
     mutable uint8_t owed_id_orders = 0;
     void write_owed_id_orders() const;
-    // What changes or reads the orders whole writes them all out first.
+    // Bit k set: order k of a sorted pool is owed, and is the entries
+    // sorted stably by its key as the sort leaves them, also through the
+    // adds, removals and batches since, which leave it owed. The passes
+    // read the vs-left order only for the left-hander rule's second look:
+    // a sort leaves that order owed.
+    mutable uint8_t owed_sorted_orders = 0;
+    void write_owed_sorted_order(int kind) const;
+    // What changes or reads the orders whole writes them all out first, but
+    // the orders owed sorted.
     void write_orders() const
     {
         write_add_orders();

@@ -17,6 +17,7 @@
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "platform/prefetch.h"
+#include "platform/scratch_loan.h"
 
 namespace {
 
@@ -469,6 +470,7 @@ void SELECTION_POOL::clear()
         order.clear();
     orders_are_adds = true;
     owed_id_orders = 0;
+    owed_sorted_orders = 0;
     is_sorted = false;
     placed_entries = 0;
     is_last_added_known = false;
@@ -514,6 +516,49 @@ void SELECTION_POOL::write_owed_id_orders() const
     owed_id_orders = 0;
 }
 
+namespace {
+
+// The numbers an owed order is sorted by, kept for all pools: a pool's own
+// room would stay at its size, and the kept market pools are large.
+struct OWED_ORDER_SCRATCH {
+    std::vector<uint64_t> numbers;
+    bool lent = false;
+};
+OWED_ORDER_SCRATCH kept_owed_order_scratch;
+
+}   // namespace
+
+void SELECTION_POOL::write_owed_sorted_order(int kind) const
+{
+    // The placed entries in the order a sort by the key would leave, as
+    // the small sort's numbers give it.
+    constexpr size_t MOST_PLACES = size_t{1} << 16;
+    const size_t n = placed_entries;
+    std::vector<uint32_t> &order = orders[kind];
+    order.resize(n);
+    int16_t SELECTION_ENTRY::*const key = ORDER_KEYS[kind];
+    owed_sorted_orders = static_cast<uint8_t>(owed_sorted_orders & ~(1u << kind));
+    if (n > MOST_PLACES) {
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), ORDER_BEFORE{entries, key});
+        return;
+    }
+    SCRATCH_LOAN<OWED_ORDER_SCRATCH> loan(kept_owed_order_scratch);
+    std::vector<uint64_t> &numbers = loan.get().numbers;
+    numbers.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const SELECTION_ENTRY &entry = entries[i];
+        const auto key_digit = static_cast<uint64_t>(UINT16_MAX - (entry.*key + 32768));
+        const auto id_digit =
+            static_cast<uint64_t>(UINT32_MAX - (static_cast<uint32_t>(entry.player_id) ^ 0x80000000u));
+        numbers[i] = key_digit << 48 | id_digit << 16 | i;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t place = 0; place < n; ++place)
+        order[place] = static_cast<uint32_t>(numbers[place] & 0xFFFF);
+}
+
 void SELECTION_POOL::reserve(size_t players)
 {
     entries.reserve(players);
@@ -524,6 +569,8 @@ void SELECTION_POOL::reserve(size_t players)
 void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
 {
     write_orders();
+    if (owed_sorted_orders & (1u << kind))
+        return;
     std::vector<uint32_t> &order = orders[kind];
     if (!is_sorted) {
         last_added_at[kind] = order.size();
@@ -573,6 +620,8 @@ void SELECTION_POOL::place_appended()
         return;
     }
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (owed_sorted_orders & (1u << kind))
+            continue;
         std::vector<uint32_t> &order = orders[kind];
         const auto key = ORDER_KEYS[kind];
         // The batch in the order one add after another leaves it: by key
@@ -634,7 +683,8 @@ void SELECTION_POOL::sort()
     if (is_sorted || !sort_by_id_then_keys()) {
         write_orders();
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
-            stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+            if (!(owed_sorted_orders & (1u << kind)))
+                stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     }
     is_sorted = true;
     is_last_added_known = false;
@@ -719,13 +769,20 @@ bool SELECTION_POOL::sort_by_id_then_keys()
     }
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
-            orders[kind] = orders[same];
+            if (owed_sorted_orders & (1u << same))
+                owed_sorted_orders |= static_cast<uint8_t>(1u << kind);
+            else
+                orders[kind] = orders[same];
             continue;
         }
         // One key in every entry (a policy without this order's key reads
         // 0): the stable order is the id order itself.
         if (reads_spans && least[kind] == most[kind]) {
             orders[kind].assign(sort_buffer.begin(), sort_buffer.end());
+            continue;
+        }
+        if (kind == BY_VS_LEFT) {
+            owed_sorted_orders |= static_cast<uint8_t>(1u << kind);
             continue;
         }
         const ID_ORDERED_KEYS keys{entries, sort_buffer, ORDER_KEYS[kind]};
@@ -750,6 +807,8 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
         if (const int same = earlier_order_of_same_keys(entries, kind); same >= 0) {
             if (owed_id_orders & (1u << same))
                 owed_id_orders |= static_cast<uint8_t>(1u << kind);
+            else if (owed_sorted_orders & (1u << same))
+                owed_sorted_orders |= static_cast<uint8_t>(1u << kind);
             else
                 orders[kind] = orders[same];
             continue;
@@ -761,6 +820,10 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
         if (std::all_of(entries.begin(), entries.end(),
                         [&](const SELECTION_ENTRY &entry) { return entry.*key == first_key; })) {
             owed_id_orders |= static_cast<uint8_t>(1u << kind);
+            continue;
+        }
+        if (kind == BY_VS_LEFT) {
+            owed_sorted_orders |= static_cast<uint8_t>(1u << kind);
             continue;
         }
         for (size_t i = 0; i < n; ++i) {
@@ -783,7 +846,10 @@ void SELECTION_POOL::remove(uint32_t index)
         return;
     write_orders();
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
-    for (std::vector<uint32_t> &order : orders) {
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (owed_sorted_orders & (1u << kind))
+            continue;
+        std::vector<uint32_t> &order = orders[kind];
         size_t kept = 0;
         for (const uint32_t at : order)
             if (at != index)
@@ -802,6 +868,8 @@ void SELECTION_POOL::remove_last()
     write_orders();
     const auto index = static_cast<uint32_t>(entries.size() - 1);
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        if (owed_sorted_orders & (1u << kind))
+            continue;
         std::vector<uint32_t> &order = orders[kind];
         const size_t at = last_added_at[kind];
         if (is_last_added_known && at < order.size() && order[at] == index)

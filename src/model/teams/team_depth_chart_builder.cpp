@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "app/app_state.h"
@@ -106,6 +107,7 @@ struct CHART_SCRATCH {
     std::vector<CANDIDATE> candidates;
     std::vector<CANDIDATE *> order;
     std::vector<CANDIDATE *> bench;
+    std::vector<CANDIDATE *> before_designated_order;
     // The team's candidates as the four kinds' builds of one refresh
     // gather them, before any kind's choice, with their ids' filter.
     std::vector<CANDIDATE> gathered;
@@ -135,6 +137,7 @@ public:
         , candidates(scratch.candidates)
         , order(scratch.order)
         , bench(scratch.bench)
+        , before_designated_order(scratch.before_designated_order)
     {
         const DATABASE *database = depth_chart_builder_main_database();
         league = database ? database->get_league(team.league_id) : nullptr;
@@ -158,6 +161,25 @@ public:
     void run_gathered(CHART_SCRATCH &scratch);
     void keep_gathered(CHART_SCRATCH &scratch);
     static bool gathered_still_holds(const CHART_SCRATCH &scratch);
+    // After a build of kind 0 or 2 against right-handers, with nothing
+    // changed since: whether the chart of the next kind, against
+    // left-handers, follows from this one. An affiliate lists, aligns and
+    // weighs its utilities by talent alone, whatever the hand; when this
+    // build moved no player's position (only the primary kind writes any),
+    // the next one chooses the same starters. Its chart then differs only
+    // where a utility started once for starting in the other kind's chart:
+    // the next kind reads that chart as this one, where its bench players
+    // start nowhere, and his value ratio counts. And the designated
+    // hitter's utilities, last, are listed by the value against the other
+    // hand.
+    bool gives_the_other_hands_chart() const
+    {
+        return (kind == 0 || kind == 2) && is_affiliate && !is_from_lineup && !has_target && !starts_unsettled
+               && !moved_a_player;
+    }
+    // The next kind's chart written from this one; the builder is that
+    // kind's from here on.
+    void write_the_other_hands_chart();
     void gather(PLAYER *extra_player);
     void choose();
 
@@ -203,10 +225,10 @@ private:
     void set_listed_positions();
     void add_backups();
     void add_utility_players(int position, const CANDIDATE &starter);
-    int16_t utility_starts(int slot, int position, const CANDIDATE &candidate, const CANDIDATE &starter) const;
+    int16_t utility_starts(int slot, int position, const CANDIDATE &candidate, const CANDIDATE &starter);
 
     TEAM &team;
-    const int kind;
+    int kind;   // turned to the other hand's as its chart is written
     const int last_position;
     const bool is_from_lineup;
     const bool has_target;
@@ -223,6 +245,9 @@ private:
     // picks, made once the starters stand.
     std::vector<CANDIDATE *> &bench;
     void list_bench();
+    // The order as the designated hitter's utilities are listed from it,
+    // kept for the other hand's: an affiliate's only.
+    std::vector<CANDIDATE *> &before_designated_order;
     // Each chart position's starter id as 1 + the index of its first
     // candidate, 0 when no candidate has the id.
     size_t owner[DH + 1] = {};
@@ -232,6 +257,24 @@ private:
     // The gathered candidates' kept listing orders while this build chooses
     // from them; null in a build of its own.
     CHART_SCRATCH *kept_listings = nullptr;
+    // The utilities started once for starting in the other kind's chart
+    // where their value ratio gives another count, with that count; at most
+    // two a position. starts_unsettled: one of them holds id 0, which names
+    // a candidate only in a list built by hand, and a later pick may take
+    // his place unseen.
+    struct RATIO_STARTS {
+        int position = 0;
+        int slot = 0;
+        int16_t starts = 0;
+    };
+    RATIO_STARTS ratio_starts[2 * (DH + 1)] = {};
+    size_t ratio_start_count = 0;
+    bool starts_unsettled = false;
+    // A player's position written to another one.
+    bool moved_a_player = false;
+    // The backups were added, the designated hitter's from
+    // before_designated_order.
+    bool added_designated_backups = false;
 };
 
 // What add_candidate reads and writes of a player: the first build of a
@@ -457,8 +500,11 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
     const auto rating_where_listed = [&player] {
         return player.position < KEPT_DEFENSE_POSITIONS ? kept_defensive_ratings(player).scaled[player.position] : 0;
     };
-    if (is_computer_team && is_primary_kind && rating_where_listed() <= 1)
-        player.position = static_cast<uint8_t>(player.get_best_position(is_affiliate));
+    if (is_computer_team && is_primary_kind && rating_where_listed() <= 1) {
+        const auto best = static_cast<uint8_t>(player.get_best_position(is_affiliate));
+        moved_a_player = moved_a_player || best != player.position;
+        player.position = best;
+    }
 }
 
 // Ties go by the order before the sort: the stable order, without the
@@ -756,8 +802,10 @@ void DEPTH_CHART_BUILDER::set_listed_positions()
     if (!is_primary_kind || !is_computer_team || team.allstar_team)
         return;
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
-        if (PLAYER *player = chart_player(chart[position].starter))
+        if (PLAYER *player = chart_player(chart[position].starter)) {
+            moved_a_player = moved_a_player || player->position != position;
             player->position = static_cast<uint8_t>(position);
+        }
 }
 
 void DEPTH_CHART_BUILDER::list_bench()
@@ -774,6 +822,10 @@ void DEPTH_CHART_BUILDER::add_backups()
     list_bench();
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= last_position; ++position) {
         if (position == DH) {
+            if (is_affiliate) {
+                before_designated_order.assign(order.begin(), order.end());
+                added_designated_backups = true;
+            }
             sort_by(kind % 2 == 0 ? PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR : PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL);
             list_bench();
         }
@@ -824,9 +876,29 @@ void DEPTH_CHART_BUILDER::add_utility_players(int position, const CANDIDATE &sta
         entry.backups[0] = {best->player_id, 1, 0};
 }
 
+// How often the first or second utility starts, by his value ratio to the
+// starter's, above 0.
+int16_t starts_by_ratio(bool first, double ratio)
+{
+    if (first && ratio > 1.0)
+        return 2;
+    if (first && ratio > 0.99)
+        return 3;
+    if (first && ratio > 0.98)
+        return 4;
+    static constexpr struct {
+        double above;
+        int16_t starts;
+    } EVERY_NTH[] = {{0.96, 5}, {0.93, 6}, {0.91, 7}, {0.89, 10}, {0.88, 15}, {0.87, 20}};
+    for (const auto &step : EVERY_NTH)
+        if (ratio > step.above)
+            return step.starts;
+    return first ? 1 : 0;
+}
+
 // How often a utility player starts, by his value over the starter's.
 int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDIDATE &candidate,
-                                            const CANDIDATE &starter) const
+                                            const CANDIDATE &starter)
 {
     const PLAYER_VALUES &mine = candidate.player->values;
     const PLAYER_VALUES &theirs = starter.player->values;
@@ -851,23 +923,39 @@ int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDID
     // utility of a team that is no affiliate starts once.
     if (!is_affiliate && candidate.rating[position] <= GOOD_RATING)
         return 1;
+    const int16_t starts = starts_by_ratio(first, ratio);
     const int other_kind = kind ^ 1;
-    if (team.depth_chart[other_kind][position].starter == candidate.player_id)
+    if (team.depth_chart[other_kind][position].starter == candidate.player_id) {
+        if (starts != 1) {
+            const bool has_room = ratio_start_count < std::size(ratio_starts);
+            starts_unsettled = starts_unsettled || candidate.player_id == 0 || !has_room;
+            if (has_room)
+                ratio_starts[ratio_start_count++] = {position, slot, starts};
+        }
         return 1;
-    if (first && ratio > 1.0)
-        return 2;
-    if (first && ratio > 0.99)
-        return 3;
-    if (first && ratio > 0.98)
-        return 4;
-    static constexpr struct {
-        double above;
-        int16_t starts;
-    } EVERY_NTH[] = {{0.96, 5}, {0.93, 6}, {0.91, 7}, {0.89, 10}, {0.88, 15}, {0.87, 20}};
-    for (const auto &step : EVERY_NTH)
-        if (ratio > step.above)
-            return step.starts;
-    return first ? 1 : 0;
+    }
+    return starts;
+}
+
+void DEPTH_CHART_BUILDER::write_the_other_hands_chart()
+{
+    DEPTH_CHART_ENTRY *other = team.depth_chart[kind + 1];
+    std::copy(chart, chart + DEPTH_CHART_POSITIONS, other);
+    for (size_t i = 0; i < ratio_start_count; ++i) {
+        const RATIO_STARTS &fix = ratio_starts[i];
+        other[fix.position].backups[fix.slot].starts = fix.starts;
+    }
+    ++kind;
+    chart = other;
+    if (!added_designated_backups)
+        return;
+    // The designated hitter's utilities again, as add_backups picks them.
+    std::fill(std::begin(chart[DH].backups), std::end(chart[DH].backups), DEPTH_CHART_BACKUP{});
+    order.assign(before_designated_order.begin(), before_designated_order.end());
+    sort_by(PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL);
+    list_bench();
+    if (const CANDIDATE *starter = starter_at(DH))
+        add_utility_players(DH, *starter);
 }
 
 CHART_SCRATCH kept_chart_scratch;
@@ -895,10 +983,14 @@ void TEAM::compute_best_lineups()
         DEPTH_CHART_BUILDER builder(*this, kind, false, nullptr, scratch);
         if (kind > 0 && DEPTH_CHART_BUILDER::gathered_still_holds(scratch)) {
             builder.run_gathered(scratch);
-            continue;
+        } else {
+            builder.gather(nullptr);
+            builder.keep_gathered(scratch);
+            builder.choose();
         }
-        builder.gather(nullptr);
-        builder.keep_gathered(scratch);
-        builder.choose();
+        if (builder.gives_the_other_hands_chart()) {
+            builder.write_the_other_hands_chart();
+            ++kind;   // the next kind is written
+        }
     }
 }

@@ -352,57 +352,73 @@ TEST(SelectionPool, OrdersOfOneKeysAndOfKeysDifferingInOneEntrySortEachByItsOwn)
 
 // A small pool's orders of one key (here the vs-left and the hitting key,
 // 0 in every entry, as in a policy without them) are written only when
-// read: whatever comes first after the sort, a read of another order, an
-// add, a removal, a batch or a sort again, they come out as the stable
-// orders of the entries then in the pool.
+// read, and so is the vs-left order of any pool, which the passes seldom
+// read (also when the hitting key is the same): whatever comes first after
+// the sort, a read of another order, an add, a removal, a batch or a sort
+// again, they come out as the stable orders of the entries then in the
+// pool.
 TEST(SelectionPool, OrdersOfOneKeyStandThroughWhateverFollowsTheSort)
 {
     enum class NEXT { READ_ANOTHER, ADD, REMOVE, ADD_AND_REMOVE_LAST, BATCH, ADD_AND_SORT };
-    for (const NEXT next : {NEXT::READ_ANOTHER, NEXT::ADD, NEXT::REMOVE, NEXT::ADD_AND_REMOVE_LAST, NEXT::BATCH,
-                            NEXT::ADD_AND_SORT}) {
-        SCOPED_TRACE(testing::Message() << "next " << static_cast<int>(next));
-        std::mt19937 random(1208);
-        std::vector<SELECTION_ENTRY> entries;
-        SELECTION_POOL pool;
-        for (int i = 0; i < 30; ++i) {
-            // Few ids, so that a player listed twice keeps the order of his adds.
-            SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 20), SLOT_CATCHER,
-                                           static_cast<int16_t>(random() % 9));
-            entry.pitching_key = static_cast<int16_t>(random() % 9);
-            entry.hitting_key = 0;
-            entries.push_back(entry);
-            pool.add(entry);
+    struct POOL_CASE {
+        const char *what;
+        int size;
+        bool own_vs_left_key;
+        bool hitting_key_is_vs_left;
+    };
+    for (const POOL_CASE &shape : {POOL_CASE{"keys of one value", 30, false, false},
+                                   {"a vs-left key of its own", 30, true, false},
+                                   {"the hitting key the vs-left key", 30, true, true},
+                                   {"a larger pool's vs-left key", 150, true, false},
+                                   {"a larger pool's hitting key the vs-left key", 150, true, true}}) {
+        for (const NEXT next : {NEXT::READ_ANOTHER, NEXT::ADD, NEXT::REMOVE, NEXT::ADD_AND_REMOVE_LAST, NEXT::BATCH,
+                                NEXT::ADD_AND_SORT}) {
+            SCOPED_TRACE(testing::Message() << shape.what << ", next " << static_cast<int>(next));
+            std::mt19937 random(1208);
+            std::vector<SELECTION_ENTRY> entries;
+            SELECTION_POOL pool;
+            for (int i = 0; i < shape.size; ++i) {
+                // Few ids, so that a player listed twice keeps the order of his adds.
+                SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 20), SLOT_CATCHER,
+                                               static_cast<int16_t>(random() % 9));
+                entry.pitching_key = static_cast<int16_t>(random() % 9);
+                if (shape.own_vs_left_key)
+                    entry.vs_left_key = static_cast<int16_t>(random() % 9);
+                entry.hitting_key = shape.hitting_key_is_vs_left ? entry.vs_left_key : int16_t{0};
+                entries.push_back(entry);
+                pool.add(entry);
+            }
+            pool.sort();
+            SELECTION_ENTRY late = hitter(7, SLOT_CATCHER, 4);
+            late.vs_left_key = 3;   // the keys of one value no longer
+            late.hitting_key = -2;
+            switch (next) {
+            case NEXT::READ_ANOTHER: pool.order(SELECTION_POOL::BY_GENERAL); break;
+            case NEXT::ADD:
+            case NEXT::ADD_AND_SORT:
+                pool.add(late);
+                entries.push_back(late);
+                if (next == NEXT::ADD_AND_SORT)
+                    pool.sort();
+                break;
+            case NEXT::REMOVE:
+                pool.remove(11);
+                entries.erase(entries.begin() + 11);
+                break;
+            case NEXT::ADD_AND_REMOVE_LAST:
+                pool.add(late);
+                pool.remove_last();
+                break;
+            case NEXT::BATCH:
+                pool.append(late);
+                pool.append(hitter(40, SLOT_CATCHER, 0));
+                pool.place_appended();
+                entries.push_back(late);
+                entries.push_back(hitter(40, SLOT_CATCHER, 0));
+                break;
+            }
+            expect_stable_orders(pool, entries);
         }
-        pool.sort();
-        SELECTION_ENTRY late = hitter(7, SLOT_CATCHER, 4);
-        late.vs_left_key = 3;   // the keys of one value no longer
-        late.hitting_key = -2;
-        switch (next) {
-        case NEXT::READ_ANOTHER: pool.order(SELECTION_POOL::BY_GENERAL); break;
-        case NEXT::ADD:
-        case NEXT::ADD_AND_SORT:
-            pool.add(late);
-            entries.push_back(late);
-            if (next == NEXT::ADD_AND_SORT)
-                pool.sort();
-            break;
-        case NEXT::REMOVE:
-            pool.remove(11);
-            entries.erase(entries.begin() + 11);
-            break;
-        case NEXT::ADD_AND_REMOVE_LAST:
-            pool.add(late);
-            pool.remove_last();
-            break;
-        case NEXT::BATCH:
-            pool.append(late);
-            pool.append(hitter(40, SLOT_CATCHER, 0));
-            pool.place_appended();
-            entries.push_back(late);
-            entries.push_back(hitter(40, SLOT_CATCHER, 0));
-            break;
-        }
-        expect_stable_orders(pool, entries);
     }
 }
 

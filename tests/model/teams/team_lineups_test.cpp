@@ -59,6 +59,42 @@ protected:
     }
 
     int32_t starter(int kind, int position) { return club().depth_chart[kind][position].starter; }
+
+    using CHARTS = DEPTH_CHART_ENTRY[LINEUP_KINDS][DEPTH_CHART_POSITIONS];
+    void copy_charts(const CHARTS &from, CHARTS &to)
+    {
+        std::copy(&from[0][0], &from[0][0] + LINEUP_KINDS * DEPTH_CHART_POSITIONS, &to[0][0]);
+    }
+    // The team's four charts, built one kind after another from the charts
+    // it holds, which stay; with the players' positions as they were.
+    void build_each_kind_in_turn(CHARTS &built)
+    {
+        CHARTS before;
+        copy_charts(club().depth_chart, before);
+        std::vector<uint8_t> listed;
+        for (int32_t i = 0; i < club().players.count(); ++i)
+            listed.push_back(club().players.get_as<PLAYER>(i)->position);
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            club().compute_best_lineup(kind, false, nullptr, nullptr);
+        copy_charts(club().depth_chart, built);
+        copy_charts(before, club().depth_chart);
+        for (int32_t i = 0; i < club().players.count(); ++i)
+            club().players.get_as<PLAYER>(i)->position = listed[static_cast<size_t>(i)];
+    }
+    void expect_charts(const CHARTS &expected)
+    {
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            for (int p = 0; p < DEPTH_CHART_POSITIONS; ++p) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " position " << p);
+                const DEPTH_CHART_ENTRY &a = expected[kind][p];
+                const DEPTH_CHART_ENTRY &b = club().depth_chart[kind][p];
+                EXPECT_EQ(a.starter, b.starter);
+                for (int k = 0; k < DEPTH_CHART_BACKUPS; ++k) {
+                    EXPECT_EQ(a.backups[k].player_id, b.backups[k].player_id);
+                    EXPECT_EQ(a.backups[k].starts, b.backups[k].starts);
+                }
+            }
+    }
 };
 
 TEST_F(TeamLineups, VersatilePlayerKeepsHisPositionBesideAOnePositionShortstop)
@@ -605,4 +641,63 @@ TEST_F(TeamLineups, TheFourChartsAtOnceAreTheChartsOfEachKindInTurn)
             }
         relist();
     }
+}
+
+// An affiliate's charts weigh everyone by talent, whatever the hand, so
+// the refresh's chart against left-handers is often the one against
+// right-handers; but a utility who started in yesterday's chart for the
+// other hand starts once in the first, and as his value gives in the
+// second, and the designated hitter's utilities go by the value against
+// each hand.
+TEST_F(TeamLineups, AnAffiliatesChartsForEachHandAreStillTheChartsOfEachKindInTurn)
+{
+    club().parent_team_id = EAST_RIVAL;
+    ASSERT_TRUE(club().uses_dh());
+    PLAYER &regular = fielder(6, {6}, 100);
+    regular.strategy_force_position = 6;
+    PLAYER &utility = fielder(6, {6}, 110);
+    specialists({2, 3, 4, 5, 7, 8, 9});
+    PLAYER &against_right = fielder(3, {}, 40);
+    PLAYER &against_left = fielder(3, {}, 40);
+    against_right.values.overall_value_vsl = against_left.values.overall_value_vsr = 30;
+    for (const bool started_for_other_hand : {false, true}) {
+        SCOPED_TRACE(started_for_other_hand);
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            for (DEPTH_CHART_ENTRY &entry : club().depth_chart[kind])
+                entry = DEPTH_CHART_ENTRY{};
+        club().depth_chart[1][6].starter = started_for_other_hand ? utility.player_id : 0;
+        CHARTS one_by_one;
+        build_each_kind_in_turn(one_by_one);
+        ASSERT_EQ(one_by_one[0][6].backups[0].player_id, utility.player_id);
+        EXPECT_EQ(one_by_one[0][6].backups[0].starts, started_for_other_hand ? 1 : 2);
+        EXPECT_EQ(one_by_one[1][6].backups[0].starts, 2);
+        EXPECT_EQ(one_by_one[2][10].backups[0].player_id, against_right.player_id);
+        EXPECT_EQ(one_by_one[3][10].backups[0].player_id, against_left.player_id);
+        club().compute_best_lineups();
+        expect_charts(one_by_one);
+    }
+}
+
+// The chart with the designated hitter against right-handers is an
+// affiliate's primary one: it lists its starters where they start, here a
+// catcher at shortstop. The chart against left-handers reads him there
+// and chooses otherwise, so it is not written from the first.
+TEST_F(TeamLineups, AnAffiliatesChartAfterOneThatRelistedAStarterIsChosenAfresh)
+{
+    club().parent_team_id = EAST_RIVAL;
+    for (const uint8_t listed : {9, 4, 8, 4, 6, 3})
+        fielder(listed, {}, 50);
+    fielder(2, {}, 119);
+    PLAYER &relisted = fielder(2, {}, 119);
+    relisted.fielding_experience[2] = 37;
+    relisted.fielding_experience[6] = 23;
+    fielder(7, {}, 50);
+    fielder(2, {}, 85);
+    CHARTS one_by_one;
+    build_each_kind_in_turn(one_by_one);
+    ASSERT_EQ(one_by_one[2][6].starter, relisted.player_id);
+    EXPECT_NE(one_by_one[3][6].starter, relisted.player_id);
+    club().compute_best_lineups();
+    EXPECT_EQ(relisted.position, 6);
+    expect_charts(one_by_one);
 }
