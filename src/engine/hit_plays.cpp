@@ -5,6 +5,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -91,9 +92,9 @@ bool runner_struck(GAME *game)
 {
     const bool hard_grounder = game->ball_speed == 2 && game->batted_ball_type == BB_GROUNDBALL;
     int struck = -1;
-    if (game->runner[0] && hard_grounder && game->ball_column == 7 && get_random_number(150) == 1)
+    if (game->runner[0] && hard_grounder && game->ball_column == 7 && random_number_at_most<150, 1>())
         struck = 0;
-    else if (game->runner[1] && hard_grounder && game->ball_column == 3 && get_random_number(150) == 1)
+    else if (game->runner[1] && hard_grounder && game->ball_column == 3 && random_number_at_most<150, 1>())
         struck = 1;
     if (struck < 0)
         return false;
@@ -152,11 +153,11 @@ int32_t home_run_distance(GAME *game)
     const int32_t power = game->batter ? game->batter->true_batting_ratings.overall.power : 0;
     if (pull_side && power > 80 && get_random_number(400) < power - 100) {
         int32_t distance = 415 + get_random_number(40);
-        if (get_random_number(5) == 1)
+        if (random_number_at_most<5, 1>())
             distance += get_random_number(20);
-        if (power > 150 && get_random_number(3) == 1)
+        if (power > 150 && random_number_at_most<3, 1>())
             distance += get_random_number(30);
-        if (power > 190 && get_random_number(3) == 1)
+        if (power > 190 && random_number_at_most<3, 1>())
             distance += get_random_number(80);
         if (distance < fence)
             distance = fence + 40 + get_random_number(20);
