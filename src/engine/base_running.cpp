@@ -368,8 +368,8 @@ void trailing_runner_moves(GAME *game)
     if (!trailing || game->runner[2])
         return;
     const int32_t rs = get_running_score(trailing);
-    if ((game->ball_depth == 4 && get_random_number(200) < rs)
-        || (game->ball_depth == 3 && game->ball_direction > 3 && get_random_number(500) < rs))
+    if ((game->ball_depth == 4 && drawn_below<200>(rs))
+        || (game->ball_depth == 3 && game->ball_direction > 3 && drawn_below<500>(rs)))
         advance_runner(game, 1, 1);
 }
 
@@ -381,11 +381,11 @@ void tag_from_third(GAME *game)
     const int32_t depth = game->ball_depth;
     const int32_t speed = decision.speed;
     const int32_t k = round_to_int((round_to_int(1.5 * speed) - decision.arm) * tf / 100.0 * sf);
-    const bool skip_automatic = sf < 0.9 && get_random_number(100) >= round_to_int(100 * sf) && depth < 3;
+    const bool skip_automatic = sf < 0.9 && !drawn_below<100>(round_to_int(100 * sf)) && depth < 3;
     const bool scores_freely = !skip_automatic
                                && (depth == 4 || (speed > 130 && depth >= 2) || game->fielder_range == 4
-                                   || (depth == 3 && get_random_number(150) <= round_to_int(2 * speed * tf / 100.0 * sf))
-                                   || (depth == 2 && get_random_number(400) <= k));
+                                   || (depth == 3 && drawn_at_most<150>(round_to_int(2 * speed * tf / 100.0 * sf)))
+                                   || (depth == 2 && drawn_at_most<400>(k)));
     if (scores_freely) {
         runner_goes(game, 1, 3);
         throw_on_runner(game, 0, 3, 1);
@@ -491,7 +491,7 @@ void first_to_third(GAME *game)
         99800);
     const bool goes = chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY));
     const bool safe = chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_SUCCESS));
-    const bool thrown = !running && (random_number_at_most<4, 1>() || get_random_number(200) > decision.speed);
+    const bool thrown = !running && (random_number_at_most<4, 1>() || !drawn_at_most<200>(decision.speed));
     if (!goes)
         return;
     if ((!safe || thrown) && !manager_sends(decision, ROUND_SECOND_QUESTION))
@@ -529,7 +529,7 @@ void first_to_third(GAME *game)
                           fielder_check(game, INJURY_THROWING, game->fielder)});
     game->runner[1] = nullptr;
     record_out(game);
-    if (game->outs < 3 && get_random_number(200) < batter_score(game))
+    if (game->outs < 3 && drawn_below<200>(batter_score(game)))
         advance_runner(game, 0, 1);
 }
 
@@ -552,7 +552,7 @@ void score_on_single(GAME *game)
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * b / 100.0) + 20 * decision.baserunning - 30 * decision.arm, 99800);
     const bool safe = chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
-    bool thrown = decision.rs < 150 && get_random_number(200) > decision.speed && !running;
+    bool thrown = decision.rs < 150 && !drawn_at_most<200>(decision.speed) && !running;
     if (thrown && outs == 2 && safe)
         thrown = random_number_at_most<4, 1>();
     const bool goes = chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
@@ -615,7 +615,7 @@ void score_on_single(GAME *game)
                           fielder_check(game, INJURY_THROWING, game->fielder)});
     game->runner[2] = nullptr;
     record_out(game);
-    if (game->outs < 3 && get_random_number(150) < batter_score(game)) {
+    if (game->outs < 3 && drawn_below<150>(batter_score(game))) {
         advance_runner(game, 1, 1);
         advance_runner(game, 0, 1);
     }
@@ -636,7 +636,7 @@ void score_on_double(GAME *game)
     game->relay_target = game->ball_direction > 3 || (game->ball_direction == 3 && game->batter_bats_left)
                              ? SECOND_BASEMAN : SHORTSTOP;
     game->throw_target = CATCHER;
-    if (decision.arm >= 150 && get_random_number(2000) < decision.arm)
+    if (decision.arm >= 150 && drawn_below<2000>(decision.arm))
         game->relay_target = 0;
     const int32_t b = outs == 0 ? 95000 : outs == 1 ? 92000 : 90000;
     const int32_t arms = game->relay_target ? 20 * (arm_of(game, game->relay_target, false, true) + decision.arm)
@@ -644,7 +644,7 @@ void score_on_double(GAME *game)
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * b / 100.0) + 20 * decision.baserunning - arms, 99800);
     const bool safe = chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
-    const bool thrown = decision.rs < 150 && get_random_number(200) > decision.speed && !running
+    const bool thrown = decision.rs < 150 && !drawn_at_most<200>(decision.speed) && !running
                         && (outs != 2 || decision.speed <= 20);
     const bool goes = chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
     if (!goes)
@@ -670,7 +670,7 @@ void score_on_double(GAME *game)
             record_out(game);
             game->runner[1] = nullptr;
         } else if (thrown) {
-            if (batter_runner && get_random_number(450) < get_running_score(batter_runner)) {
+            if (batter_runner && drawn_below<450>(get_running_score(batter_runner))) {
                 throw_on_runner(game, 0, 3, 0, 2, 1);
                 score_from_third(game);
                 advance_runner(game, 1, 1);
@@ -694,7 +694,7 @@ void score_on_double(GAME *game)
     credit_putout(game, CATCHER);
     if (game->outs >= 3 || !game->runner[1])
         return;
-    if (get_random_number(200) <= get_running_score(game->runner[1])) {
+    if (drawn_at_most<200>(get_running_score(game->runner[1]))) {
         if (random_number_at_most<30, 1>()) {
             game->fielder = CATCHER;
             game->throw_target = THIRD_BASEMAN;
@@ -721,7 +721,7 @@ void score_on_double(GAME *game)
         credit_assist(game, CATCHER);
         credit_putout(game, THIRD_BASEMAN);
         count_double_play(game);
-    } else if (random_number_at_most<20, 1>() && get_random_number(200) > catcher_arm) {
+    } else if (random_number_at_most<20, 1>() && !drawn_at_most<200>(catcher_arm)) {
         throw_on_runner(game, 1, 3, 0, 3);
         game->fielder = CATCHER;
         game->throw_target = THIRD_BASEMAN;

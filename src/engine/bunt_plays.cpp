@@ -297,7 +297,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
     }
     const int32_t batter_speed = bunt_speed(game->batter);
     if (game->outs < 2 && lead == 1 && game->runner[0] && battery(fielder) && batter_speed < 100
-        && get_random_number(200) <= 100 - batter_speed) {
+        && drawn_at_most<200>(100 - batter_speed)) {
         bunt_event(game, KIND_IN_PLAY, play, 2);
         record_out(game);
         record_out(game);
@@ -601,7 +601,7 @@ bool play_rare_play(int kind, GAME *game)
         PLAYER *runner = game->runner[1];
         if (!runner || game->fielder != CENTER || !random_number_at_most<50, 1>())
             return false;
-        if (get_random_number(300) < runner->running_ratings.baserunning) {
+        if (drawn_below<300>(runner->running_ratings.baserunning)) {
             announce_play_event(game, LOG_RARE_PLAY, play_event(kind, 0));
             game->runner[2] = runner;
             game->runner[1] = nullptr;

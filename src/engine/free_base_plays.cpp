@@ -120,10 +120,10 @@ bool brawl_triggered(const GAME *game)
 {
     const int32_t *recent = game->recent_outcomes[game->batting_side];
     const int32_t threshold = suspension_threshold();
-    if (recent[GAME_RECENT_OUTCOMES - 1] == PA_HOME_RUN && get_random_number(400) < threshold)
+    if (recent[GAME_RECENT_OUTCOMES - 1] == PA_HOME_RUN && drawn_below<400>(threshold))
         return true;
     return recent[GAME_RECENT_OUTCOMES - 1] == PA_HIT_BY_PITCH && recent[GAME_RECENT_OUTCOMES - 2] == PA_HIT_BY_PITCH
-           && get_random_number(400) < threshold;
+           && drawn_below<400>(threshold);
 }
 
 void brawl(GAME *game)
@@ -234,12 +234,12 @@ bool runner_going(const GAME *game)
 // ejected only.
 int argument_variant(const GAME *game)
 {
-    if (!game->pitch || game->pitch->result != PR_CALLED_STRIKE || get_random_number(400) > 2)
+    if (!game->pitch || game->pitch->result != PR_CALLED_STRIKE || !random_number_at_most<400, 2>())
         return 0;
     if (game->batter->game_position == 1 || (game->scheduled_game->innings >= 9 && game->outs == 2)
         || runner_going(game))
         return 0;
-    return get_random_number(1000) < suspension_threshold() ? 4 : 5;
+    return drawn_below<1000>(suspension_threshold()) ? 4 : 5;
 }
 
 void eject_arguing_batter(GAME *game, bool to_be_suspended)

@@ -218,11 +218,11 @@ bool refuses_double_play(const GAME *game)
         return true;
     if (fielder != GROUND_OUT_PITCHER && fielder <= GROUND_OUT_SHORTSTOP && drawn_in(game, fielder))
         return true;
-    if (range == 4 && get_random_number(400) > ground_out_defense(game, fielder))
+    if (range == 4 && !drawn_at_most<400>(ground_out_defense(game, fielder)))
         return true;
     if (fielder == GROUND_OUT_SECOND && game->ball_column > 6 && range > 2)
         return true;
-    if (range > 2 && get_random_number(300) > ground_out_defense(game, fielder))
+    if (range > 2 && !drawn_at_most<300>(ground_out_defense(game, fielder)))
         return true;
     return game->runner_going[0] != 0;
 }
@@ -236,7 +236,7 @@ int turned_receiver(const GAME *game)
 {
     if (game->ball_column < 8 && game->fielder_range >= 2)
         return coin_flip() ? GROUND_OUT_SECOND : GROUND_OUT_FIRST;
-    return get_random_number(10) > 3 ? GROUND_OUT_FIRST : GROUND_OUT_PITCHER;
+    return !random_number_at_most<10, 3>() ? GROUND_OUT_FIRST : GROUND_OUT_PITCHER;
 }
 
 int failed_receiver(const GAME *game)
@@ -266,9 +266,9 @@ int second_base_pivot(const GAME *game)
     case GROUND_OUT_SHORTSTOP:
         if (column > 5 && right)
             return GROUND_OUT_THIRD;
-        if (column == 5 && game->fielder_range < 4 && get_random_number(12) <= 3)
+        if (column == 5 && game->fielder_range < 4 && random_number_at_most<12, 3>())
             return GROUND_OUT_SHORTSTOP;
-        if (column == 4 && hard(game) && get_random_number(13) <= 2)
+        if (column == 4 && hard(game) && random_number_at_most<13, 2>())
             return GROUND_OUT_SHORTSTOP;
         return GROUND_OUT_SECOND;
     case GROUND_OUT_SECOND:
@@ -525,7 +525,7 @@ int credit_failed(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
         if (fielder != move.pivot)
             credit_assist(game, fielder);
         credit_putout(game, move.pivot);
-        const int close = get_random_number(500) < ground_out_speed(game->runner[0]) + ground_out_speed(game->batter);
+        const int close = drawn_below<500>(ground_out_speed(game->runner[0]) + ground_out_speed(game->batter));
         return close;
     }
     case DP_FIRST_TO_SECOND_TO_FIRST:
@@ -921,7 +921,7 @@ void play_ground_out(GAME *game)
                 } else if (runner[1] && fielder == GROUND_OUT_THIRD && column == 1 && row >= 2) {
                     const PLAYER *third_baseman = ground_out_at(game, GROUND_OUT_THIRD);
                     const int32_t turn = third_baseman ? third_baseman->true_fielding_ratings.turn_doubleplay : 0;
-                    if (game->outs == 0 && get_random_number(500) < turn)
+                    if (game->outs == 0 && drawn_below<500>(turn))
                         turn_ground_triple_play(game);
                     else
                         turn_ground_double_play(game, DP_THIRD_TO_FIRST, hold);
