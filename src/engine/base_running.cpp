@@ -8,6 +8,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/manager.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -301,14 +302,14 @@ void tag_from_first(GAME *game)
         return;
     const int32_t l = (depth == 3 ? 3000 : 10000) + 100 * (decision.speed - decision.arm);
     const int32_t c = decision.go_value(l);
-    if (!random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_FREQUENCY))
+    if (!chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_FREQUENCY))
         || !manager_sends(decision, "Do you want to signal %n to tag up from first base and try for second base? The ball is %b and %p has a %a arm."))
         return;
     runner_goes(game, 1, 1);
     game->throw_target = game->ball_direction > 3 || (game->ball_direction == 3 && game->batter_bats_left)
                              ? SECOND_BASEMAN : SHORTSTOP;
     const int32_t g = decision.safe_value(50 * decision.rs - 100 * decision.arm + 900 * decision.caution, 98000);
-    if (random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_SUCCESS))) {
+    if (chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_SUCCESS))) {
         throw_on_runner(game, 0, 1);
         move_up(game, 0);
         return;
@@ -340,7 +341,7 @@ void tag_from_second(GAME *game)
         return;
     }
     const int32_t c = decision.go_value(l);
-    if (!random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_FREQUENCY))
+    if (!chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_FREQUENCY))
         || !manager_sends(decision, "Do you want to signal %n to tag up from second base and try for third base? The ball is %b and %p has a %a arm."))
         return;
     runner_goes(game, 1, 2);
@@ -349,7 +350,7 @@ void tag_from_second(GAME *game)
     game->throw_target = THIRD_BASEMAN;
     const int32_t g =
         decision.safe_value(100 * decision.baserunning - 150 * decision.arm + 800 * decision.caution, 99800);
-    if (random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_SUCCESS))) {
+    if (chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_SUCCESS))) {
         throw_on_runner(game, 0, 2, 1);
         move_up(game, 1);
         return;
@@ -367,8 +368,8 @@ void trailing_runner_moves(GAME *game)
     if (!trailing || game->runner[2])
         return;
     const int32_t rs = get_running_score(trailing);
-    if ((game->ball_depth == 4 && get_random_number(200) < rs)
-        || (game->ball_depth == 3 && game->ball_direction > 3 && get_random_number(500) < rs))
+    if ((game->ball_depth == 4 && drawn_below<200>(rs))
+        || (game->ball_depth == 3 && game->ball_direction > 3 && drawn_below<500>(rs)))
         advance_runner(game, 1, 1);
 }
 
@@ -380,11 +381,11 @@ void tag_from_third(GAME *game)
     const int32_t depth = game->ball_depth;
     const int32_t speed = decision.speed;
     const int32_t k = round_to_int((round_to_int(1.5 * speed) - decision.arm) * tf / 100.0 * sf);
-    const bool skip_automatic = sf < 0.9 && get_random_number(100) >= round_to_int(100 * sf) && depth < 3;
+    const bool skip_automatic = sf < 0.9 && !drawn_below<100>(round_to_int(100 * sf)) && depth < 3;
     const bool scores_freely = !skip_automatic
                                && (depth == 4 || (speed > 130 && depth >= 2) || game->fielder_range == 4
-                                   || (depth == 3 && get_random_number(150) <= round_to_int(2 * speed * tf / 100.0 * sf))
-                                   || (depth == 2 && get_random_number(400) <= k));
+                                   || (depth == 3 && drawn_at_most<150>(round_to_int(2 * speed * tf / 100.0 * sf)))
+                                   || (depth == 2 && drawn_at_most<400>(k)));
     if (scores_freely) {
         runner_goes(game, 1, 3);
         throw_on_runner(game, 0, 3, 1);
@@ -403,7 +404,7 @@ void tag_from_third(GAME *game)
     }
     const int32_t c = decision.go_value(l0 + 100 * (speed - decision.arm));
     const int32_t go_value = depth >= 3 ? 10000 : c;
-    if (!random_chance_if_positive(go_value, 90000, round_to_int(tf * sf))
+    if (!chance_if_positive_of<90000>(go_value, round_to_int(tf * sf))
         || !manager_sends(decision, "Do you want to signal %n to tag up from third base and try to score? The ball is %b and %p has a %a arm."))
         return;
     runner_goes(game, 1, 3);
@@ -411,9 +412,9 @@ void tag_from_third(GAME *game)
     if (play_parts().try_relay_throw_error(game, 3, game->fielder))
         return;
     const int32_t g = std::min(50 * decision.rs - 100 * decision.arm + 870 * decision.caution, 98000);
-    game->collision_at_plate = depth == 2 && get_random_number(30) == 1 ? 1 : 0;
+    game->collision_at_plate = depth == 2 && random_number_at_most<30, 1>() ? 1 : 0;
     PLAYER *runner = decision.runner;
-    if (random_chance_if_positive(g, 90000, factor(ENGINE_FACTOR::GAME_TAGUP_THIRD_SUCCESS))) {
+    if (chance_if_positive_of<90000>(g, factor(ENGINE_FACTOR::GAME_TAGUP_THIRD_SUCCESS))) {
         throw_on_runner(game, 0, 3, 1, 1);
         score_from_third(game);
         game->sacrifice_fly = 1;
@@ -488,9 +489,9 @@ void first_to_third(GAME *game)
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * (95500 - 2000 * game->outs) / 100.0) + 40 * (decision.baserunning - decision.arm),
         99800);
-    const bool goes = random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY));
-    const bool safe = random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_SUCCESS));
-    const bool thrown = !running && (get_random_number(4) == 1 || get_random_number(200) > decision.speed);
+    const bool goes = chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY));
+    const bool safe = chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_SUCCESS));
+    const bool thrown = !running && (random_number_at_most<4, 1>() || !drawn_at_most<200>(decision.speed));
     if (!goes)
         return;
     if ((!safe || thrown) && !manager_sends(decision, ROUND_SECOND_QUESTION))
@@ -528,7 +529,7 @@ void first_to_third(GAME *game)
                           fielder_check(game, INJURY_THROWING, game->fielder)});
     game->runner[1] = nullptr;
     record_out(game);
-    if (game->outs < 3 && get_random_number(200) < batter_score(game))
+    if (game->outs < 3 && drawn_below<200>(batter_score(game)))
         advance_runner(game, 0, 1);
 }
 
@@ -550,18 +551,18 @@ void score_on_single(GAME *game)
     const int32_t b = outs == 0 ? 91000 : outs == 1 ? 94000 : 98000;
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * b / 100.0) + 20 * decision.baserunning - 30 * decision.arm, 99800);
-    const bool safe = random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
-    bool thrown = decision.rs < 150 && get_random_number(200) > decision.speed && !running;
+    const bool safe = chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
+    bool thrown = decision.rs < 150 && !drawn_at_most<200>(decision.speed) && !running;
     if (thrown && outs == 2 && safe)
-        thrown = get_random_number(4) == 1;
-    const bool goes = random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
+        thrown = random_number_at_most<4, 1>();
+    const bool goes = chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
     if (!goes)
         return;
     if ((!safe || thrown) && !manager_sends(decision, ROUND_THIRD_QUESTION))
         return;
     runner_goes(game, 0, 3);
     game->throw_target = CATCHER;
-    if (get_random_number(4) == 1 && play_parts().try_relay_throw_error(game, 3, game->fielder))
+    if (random_number_at_most<4, 1>() && play_parts().try_relay_throw_error(game, 3, game->fielder))
         return;
     PLAYER *runner = decision.runner;
     PLAYER *trailing = game->runner[1];
@@ -578,14 +579,14 @@ void score_on_single(GAME *game)
             record_out(game);
             game->runner[1] = nullptr;
             score_from_third(game);
-        } else if (trailing && get_random_number(30) == 1) {
+        } else if (trailing && random_number_at_most<30, 1>()) {
             game->throw_target = THIRD_BASEMAN;
             game->relay_target = SHORTSTOP;
             throw_on_runner(game, 0, 3, 0, 2, 1);
             score_from_third(game);
             move_up(game, 1);
         } else if (thrown) {
-            game->collision_at_plate = get_random_number(1000) == 1 ? 1 : 0;
+            game->collision_at_plate = random_number_at_most<1000, 1>() ? 1 : 0;
             throw_on_runner(game, 0, 3, 0, 1);
             score_from_third(game);
             const bool collision = game->collision_at_plate != 0;
@@ -603,7 +604,7 @@ void score_on_single(GAME *game)
         }
         return;
     }
-    game->collision_at_plate = get_random_number(50) == 1 ? 1 : 0;
+    game->collision_at_plate = random_number_at_most<50, 1>() ? 1 : 0;
     throw_on_runner(game, 1, 3);
     credit_assist(game, game->fielder);
     credit_putout(game, CATCHER);
@@ -614,7 +615,7 @@ void score_on_single(GAME *game)
                           fielder_check(game, INJURY_THROWING, game->fielder)});
     game->runner[2] = nullptr;
     record_out(game);
-    if (game->outs < 3 && get_random_number(150) < batter_score(game)) {
+    if (game->outs < 3 && drawn_below<150>(batter_score(game))) {
         advance_runner(game, 1, 1);
         advance_runner(game, 0, 1);
     }
@@ -635,23 +636,23 @@ void score_on_double(GAME *game)
     game->relay_target = game->ball_direction > 3 || (game->ball_direction == 3 && game->batter_bats_left)
                              ? SECOND_BASEMAN : SHORTSTOP;
     game->throw_target = CATCHER;
-    if (decision.arm >= 150 && get_random_number(2000) < decision.arm)
+    if (decision.arm >= 150 && drawn_below<2000>(decision.arm))
         game->relay_target = 0;
     const int32_t b = outs == 0 ? 95000 : outs == 1 ? 92000 : 90000;
     const int32_t arms = game->relay_target ? 20 * (arm_of(game, game->relay_target, false, true) + decision.arm)
                                             : 30 * decision.arm;
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * b / 100.0) + 20 * decision.baserunning - arms, 99800);
-    const bool safe = random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
-    const bool thrown = decision.rs < 150 && get_random_number(200) > decision.speed && !running
+    const bool safe = chance_if_positive_of<100000>(g, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
+    const bool thrown = decision.rs < 150 && !drawn_at_most<200>(decision.speed) && !running
                         && (outs != 2 || decision.speed <= 20);
-    const bool goes = random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
+    const bool goes = chance_if_positive_of<100000>(c, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
     if (!goes)
         return;
     if ((!safe || thrown) && !manager_sends(decision, ROUND_THIRD_QUESTION))
         return;
     runner_goes(game, 0, 3);
-    if (!game->relay_target && get_random_number(4) == 1 && play_parts().try_relay_throw_error(game, 3, game->fielder))
+    if (!game->relay_target && random_number_at_most<4, 1>() && play_parts().try_relay_throw_error(game, 3, game->fielder))
         return;
     PLAYER *batter_runner = game->runner[1];
     PLAYER *runner = decision.runner;
@@ -669,7 +670,7 @@ void score_on_double(GAME *game)
             record_out(game);
             game->runner[1] = nullptr;
         } else if (thrown) {
-            if (batter_runner && get_random_number(450) < get_running_score(batter_runner)) {
+            if (batter_runner && drawn_below<450>(get_running_score(batter_runner))) {
                 throw_on_runner(game, 0, 3, 0, 2, 1);
                 score_from_third(game);
                 advance_runner(game, 1, 1);
@@ -693,8 +694,8 @@ void score_on_double(GAME *game)
     credit_putout(game, CATCHER);
     if (game->outs >= 3 || !game->runner[1])
         return;
-    if (get_random_number(200) <= get_running_score(game->runner[1])) {
-        if (get_random_number(30) == 1) {
+    if (drawn_at_most<200>(get_running_score(game->runner[1]))) {
+        if (random_number_at_most<30, 1>()) {
             game->fielder = CATCHER;
             game->throw_target = THIRD_BASEMAN;
             throw_on_runner(game, 1, 3, 0, 1);
@@ -720,7 +721,7 @@ void score_on_double(GAME *game)
         credit_assist(game, CATCHER);
         credit_putout(game, THIRD_BASEMAN);
         count_double_play(game);
-    } else if (get_random_number(20) == 1 && get_random_number(200) > catcher_arm) {
+    } else if (random_number_at_most<20, 1>() && !drawn_at_most<200>(catcher_arm)) {
         throw_on_runner(game, 1, 3, 0, 3);
         game->fielder = CATCHER;
         game->throw_target = THIRD_BASEMAN;

@@ -155,8 +155,8 @@ bool balk_drawn(GAME *game)
     int32_t rating = game->pitcher->true_pitching_ratings.overall.balk;
     if (coin_flip())
         ++rating;
-    return random_chance_if_positive(rating, 2200,
-                                     frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks));
+    return chance_if_positive_of<2200>(rating,
+                                       frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks));
 }
 
 [[gnu::noinline]] bool make_balk(GAME *game)
@@ -195,7 +195,7 @@ bool balk_drawn(GAME *game)
         add_seconds(game, 45);
         return true;
     }
-    if (random_chance_if_positive(x, 12000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
+    if (chance_if_positive_of<12000>(x, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
         write_commentary_event(game, CC_PICKOFF, play_event(base, OUT));
         game->runner[base] = nullptr;
         record_out(game);
@@ -269,7 +269,7 @@ bool runner_holds(GAME *game, int base)
                           + (batting == BO_STEAL_SECOND && pitcher_left(game) ? 50 : 0);
     const int32_t jump = STEAL_LEVEL == 1 ? 40 : STEAL_LEVEL == 2 ? 80 : 0;
     const int32_t feel = round_to_int(1.1 * speed(runner) - hold(game) / 2);
-    if (get_random_number(range) < feel + 30 + jump && get_random_number(5) != 1)
+    if (get_random_number(range) < feel + 30 + jump && !random_number_at_most<5, 1>())
         return false;
     for (int b = 0; b < GAME_BASES; ++b)
         game->runner_going[b] = game->runner_stealing[b] = 0;
@@ -289,8 +289,8 @@ void steal_home(GAME *game)
     count(EE_STEAL_ATTEMPTS);
     const bool safe =
         value >= 1
-        && random_chance_percent(value, 1000,
-                                 frequency(game, ENGINE_FACTOR::GAME_STEALING_SUCCESS, &LEAGUE::engine_mod_sb_success));
+        && chance_percent_of<1000>(value,
+                                   frequency(game, ENGINE_FACTOR::GAME_STEALING_SUCCESS, &LEAGUE::engine_mod_sb_success));
     credit_steal_attempt(game, runner, !safe);
     if (safe) {
         write_commentary_event(game, CC_STEAL, play_event(STEAL_OF_HOME, STOLEN));
@@ -383,8 +383,8 @@ void steal_with_throw(GAME *game, bool strike_three)
     const bool safe =
         free_pass
         || (value >= 1
-            && random_chance_percent(value, 1000, frequency(game, ENGINE_FACTOR::GAME_STEALING_SUCCESS,
-                                                            &LEAGUE::engine_mod_sb_success)));
+            && chance_percent_of<1000>(value, frequency(game, ENGINE_FACTOR::GAME_STEALING_SUCCESS,
+                                                        &LEAGUE::engine_mod_sb_success)));
     credit_steal_attempt(game, runner, !safe);
     if (safe) {
         const bool pitch_out = game->pitching_order == BETWEEN_PITCH_PO_PITCH_OUT;
@@ -572,7 +572,7 @@ bool balk_or_pickoff(GAME *game)
             wild += 2;
         const int32_t factor =
             frequency(game, ENGINE_FACTOR::GAME_WILD_PITCH_FREQUENCY, &LEAGUE::engine_mod_wild_pitches);
-        if (random_chance_if_positive(wild, 430, factor) || random_chance_percent(2, 700, factor)) {
+        if (chance_if_positive_of<430>(wild, factor) || random_chance_percent(2, 700, factor)) {
             place_pitch(game, 0);
             write_commentary_event(game, CC_WILD_PITCH);
             runners_move_up(game);
@@ -592,7 +592,7 @@ bool balk_or_pickoff(GAME *game)
                                     : 1.0;
         const int32_t factor = frequency(game, ENGINE_FACTOR::GAME_PASSED_BALL_FREQUENCY,
                                          &LEAGUE::engine_mod_passed_balls);
-        if (random_chance_if_positive(value, 95000, factor) || get_random_number(round_to_int(3000 / modifier)) == 1) {
+        if (chance_if_positive_of<95000>(value, factor) || get_random_number(round_to_int(3000 / modifier)) == 1) {
             place_pitch(game, result == PR_CALLED_STRIKE ? 3 : 1);
             write_commentary_event(game, CC_PASSED_BALL);
             add_bases_to_earn(game, 1);
@@ -604,16 +604,16 @@ bool balk_or_pickoff(GAME *game)
         }
     }
     PLAYER *runner = game->runner[0];
-    if (!runner || game->runner_going[0] || game->runner[1] || get_random_number(200) >= speed(runner))
+    if (!runner || game->runner_going[0] || game->runner[1] || !drawn_below<200>(speed(runner)))
         return false;
     const int32_t arm = catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
     const int32_t mean = (ability + 2 * arm) / 3;
     int32_t value = mean * mean / 10;
     if (arm < 10)
         value /= 10;
-    if (!random_chance_if_positive(value, 250000, 100))
+    if (!chance_if_positive_of<250000>(value, 100))
         return false;
-    if (random_chance_if_positive(200 - ability, 1000, 100)) {
+    if (chance_if_positive_of<1000>(200 - ability, 100)) {
         write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, THROWN_AWAY));
         game->error_on_play = 1;
         runners_move_up(game);
@@ -622,7 +622,7 @@ bool balk_or_pickoff(GAME *game)
         if (DATABASE *database = get_loaded_database())
             ++database->engine_counters.errors_by_position[BETWEEN_PITCH_CATCHER];
         add_seconds(game, 45);
-    } else if (random_chance_if_positive(200 - runner->running_ratings.baserunning, 500, 100)) {
+    } else if (chance_if_positive_of<500>(200 - runner->running_ratings.baserunning, 100)) {
         write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, OUT));
         check_runner_injury(game, BETWEEN_PITCH_INJURY_RUNNING, runner);
         if (game->runner[0] == runner)

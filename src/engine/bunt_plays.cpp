@@ -113,7 +113,7 @@ int first_base_target(const GAME *game, int fielder)
 {
     if (fielder == BUNT_SECOND)
         return BUNT_FIRST;
-    return fielder == BUNT_FIRST || playing_in(game, BUNT_FIRST) || get_random_number(3) == 1 ? BUNT_SECOND : BUNT_FIRST;
+    return fielder == BUNT_FIRST || playing_in(game, BUNT_FIRST) || random_number_at_most<3, 1>() ? BUNT_SECOND : BUNT_FIRST;
 }
 
 void batter_to_first(GAME *game)
@@ -158,9 +158,9 @@ void popped_up(GAME *game, int32_t call, BUNT *bunt)
         bunt->result = BR_DOUBLE_PLAY;
     } else {
         const int32_t alignment = game->infield_alignment;
-        if (get_random_number(10) == 1 && alignment >= 2 && alignment <= 4)
+        if (random_number_at_most<10, 1>() && alignment >= 2 && alignment <= 4)
             fielder = BUNT_THIRD;
-        else if (get_random_number(10) == 1 && playing_in(game, BUNT_FIRST))
+        else if (random_number_at_most<10, 1>() && playing_in(game, BUNT_FIRST))
             fielder = BUNT_FIRST;
         else
             fielder = coin_flip() ? BUNT_PITCHER : BUNT_CATCHER;
@@ -186,7 +186,7 @@ void squeeze_play_at_first(GAME *game, int outs_before, BUNT *bunt)
     value = round_to_int(value * (game->batter_bats_left ? 1.2 : 0.8));
     if (fielder == BUNT_PITCHER || playing_in(game, fielder))
         value /= 2;
-    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (chance_if_positive_of<1000>(value, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 0);
         advance_runner(game, 2, 1);
         bunt_single(game, bunt);
@@ -236,7 +236,7 @@ void squeeze(GAME *game, int32_t sacrifice_rating, int outs_before, BUNT *bunt)
             value += 200;
     }
     game->throw_target = BUNT_CATCHER;
-    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS))) {
+    if (chance_if_positive_of<1000>(value, bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 2);
         bunt->sacrifice = true;
         all_runners_move_up(game);
@@ -270,7 +270,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         value = 0;
     const double modifier = std::max(game->league ? game->league->engine_mod_sac_bunts : 1.0, 0.5);
     const int32_t percent = round_to_int((200 - bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS)) / modifier);
-    if (!random_chance_if_positive(value, 2000, percent))
+    if (!chance_if_positive_of<2000>(value, percent))
         return false;
     const int lead = second_occupied ? 1 : 0;   // the lead runner's base
     const int target = second_occupied ? (fielder == BUNT_THIRD ? BUNT_SHORTSTOP : BUNT_THIRD) : BUNT_SHORTSTOP;
@@ -283,7 +283,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         return true;
     }
     const int32_t rating = defense(game, fielder);
-    if (random_chance_if_positive(200 - rating, 1000, 100)) {
+    if (chance_if_positive_of<1000>(200 - rating, 100)) {
         bunt_event(game, KIND_IN_PLAY, play, 0);
         bunt->sacrifice = true;
         credit_fielder_plays(game, 0);
@@ -297,7 +297,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
     }
     const int32_t batter_speed = bunt_speed(game->batter);
     if (game->outs < 2 && lead == 1 && game->runner[0] && battery(fielder) && batter_speed < 100
-        && get_random_number(200) <= 100 - batter_speed) {
+        && drawn_at_most<200>(100 - batter_speed)) {
         bunt_event(game, KIND_IN_PLAY, play, 2);
         record_out(game);
         record_out(game);
@@ -344,7 +344,7 @@ void sacrifice_at_first(GAME *game, int32_t hit_rating, BUNT *bunt)
     const int target = game->hit_zone == FIRST_BASE_LINE_ZONE && fielder == BUNT_FIRST ? BUNT_FIRST
                                                                                  : first_base_target(game, fielder);
     game->throw_target = target;
-    if (batter_speed < 50 && get_random_number(20) != 1)
+    if (batter_speed < 50 && !random_number_at_most<20, 1>())
         value = 0;
     bunt->outcome = PA_GROUND_OUT;
     if (fielder != target && try_throwing_error(game, fielder, 0, true)) {
@@ -352,7 +352,7 @@ void sacrifice_at_first(GAME *game, int32_t hit_rating, BUNT *bunt)
         bunt->result = BR_ERROR;
         return;
     }
-    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (chance_if_positive_of<1000>(value, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SACRIFICE, 0);
         advance_runner(game, 1, 1);
         bunt_single(game, bunt);
@@ -361,7 +361,7 @@ void sacrifice_at_first(GAME *game, int32_t hit_rating, BUNT *bunt)
     bunt_event(game, KIND_IN_PLAY, PLAY_SACRIFICE, 1);
     advance_runner(game, 1, 1);
     advance_runner(game, 0, 1);
-    credit_fielder_plays(game, get_random_number(10) == 1 ? 2 : 1);
+    credit_fielder_plays(game, random_number_at_most<10, 1>() ? 2 : 1);
     if (fielder != target)
         credit_assist(game, fielder);
     credit_putout(game, target);
@@ -392,7 +392,7 @@ void bunt_for_hit(GAME *game, int32_t hit_rating, BUNT *bunt)
         value += (batter_speed - 100) / 5;
     if (at(game, fielder))
         value += round_to_int((100 - defense(game, fielder)) * value / 100.0 / 5);
-    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (chance_if_positive_of<1000>(value, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_FOR_HIT, 0);
         bunt_single(game, bunt);
         return;
@@ -525,7 +525,7 @@ bool play_bunt(GAME *game)
         return finish_bunt(game, bunt);
     }
 
-    if (random_chance_if_positive(250 - sacrifice_rating, 5000, 100)) {
+    if (chance_if_positive_of<5000>(250 - sacrifice_rating, 100)) {
         popped_up(game, call, &bunt);
         return finish_bunt(game, bunt);
     }
@@ -599,9 +599,9 @@ bool play_rare_play(int kind, GAME *game)
     }
     case RARE_RUNNER_RUNDOWN: {
         PLAYER *runner = game->runner[1];
-        if (!runner || game->fielder != CENTER || get_random_number(50) != 1)
+        if (!runner || game->fielder != CENTER || !random_number_at_most<50, 1>())
             return false;
-        if (get_random_number(300) < runner->running_ratings.baserunning) {
+        if (drawn_below<300>(runner->running_ratings.baserunning)) {
             announce_play_event(game, LOG_RARE_PLAY, play_event(kind, 0));
             game->runner[2] = runner;
             game->runner[1] = nullptr;

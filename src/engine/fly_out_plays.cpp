@@ -7,6 +7,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_records.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -119,23 +120,23 @@ DOUBLE_OFF_RESULT outfield_double_off(GAME *game, int32_t rating, int32_t factor
             attempt.value += (running ? 150 : 0) - (direction <= 2 ? 300 : 0);
             attempt.range = running ? 1000 : 10000;
             attempt.receiver = FLY_OUT_THIRD;
-            attempt.unassisted = get_random_number(500) == 1 && fielder == FLY_OUT_LEFT_FIELD && shallow && running;
+            attempt.unassisted = random_number_at_most<500, 1>() && fielder == FLY_OUT_LEFT_FIELD && shallow && running;
         } else if (base == 1) {
             attempt.value += running ? 300 : 0;
             attempt.range = running ? 1000 : 3000;
             attempt.receiver = direction <= 2 && game->infield_alignment != FLY_OUT_SHIFT_RIGHT ? FLY_OUT_SECOND : FLY_OUT_SHORTSTOP;
-            attempt.unassisted = get_random_number(300) == 1 && fielder == CENTER_FIELD && shallow && running;
+            attempt.unassisted = random_number_at_most<300, 1>() && fielder == CENTER_FIELD && shallow && running;
         } else {
             attempt.value += (running ? 300 : 0) - (direction >= 4 ? 300 : 0);
             attempt.range = running ? 5000 : 10000;
             attempt.receiver = FLY_OUT_FIRST;
-            attempt.unassisted = get_random_number(500) == 1 && fielder == FLY_OUT_RIGHT_FIELD && shallow && running;
+            attempt.unassisted = random_number_at_most<500, 1>() && fielder == FLY_OUT_RIGHT_FIELD && shallow && running;
         }
         if (random_chance_if_positive(attempt.value, attempt.range, factor)) {
             double_off(game, attempt);
             return DOUBLE_OFF_MADE;
         }
-        if (running || (base < 2 && get_random_number(100) == 1)) {
+        if (running || (base < 2 && random_number_at_most<100, 1>())) {
             write_commentary_event(game, CC_DOUBLE_PLAY, double_off_event(game, attempt, true));
             return DOUBLE_OFF_RUNNER_BACK;
         }
@@ -175,7 +176,7 @@ DOUBLE_OFF_RESULT infield_double_off(GAME *game, int32_t rating, int32_t factor)
             double_off(game, attempt);
             return DOUBLE_OFF_MADE;
         }
-        if (running || get_random_number(30) == 1) {
+        if (running || random_number_at_most<30, 1>()) {
             write_commentary_event(game, CC_DOUBLE_PLAY, double_off_event(game, attempt, true));
             return DOUBLE_OFF_RUNNER_BACK;
         }
@@ -201,7 +202,7 @@ bool turn_line_drive_triple_play(GAME *game)
     const int32_t percent = app_state.engine_factors.get(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY);
     if (!random_chance_if_positive(value, first_going ? 2000 : 10000, percent))
         return false;
-    if (first_going && second_going && infielder && get_random_number(10) == 1) {
+    if (first_going && second_going && infielder && random_number_at_most<10, 1>()) {
         announce_play_event(game, LOG_TRIPLE_PLAY, play_event(3));
         for (int out = 0; out < 3; ++out) {
             credit_putout(game, fielder);

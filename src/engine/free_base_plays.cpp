@@ -10,6 +10,7 @@
 #include "engine/game_records.h"
 #include "engine/links/commentary.h"
 #include "engine/links/news.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -119,10 +120,10 @@ bool brawl_triggered(const GAME *game)
 {
     const int32_t *recent = game->recent_outcomes[game->batting_side];
     const int32_t threshold = suspension_threshold();
-    if (recent[GAME_RECENT_OUTCOMES - 1] == PA_HOME_RUN && get_random_number(400) < threshold)
+    if (recent[GAME_RECENT_OUTCOMES - 1] == PA_HOME_RUN && drawn_below<400>(threshold))
         return true;
     return recent[GAME_RECENT_OUTCOMES - 1] == PA_HIT_BY_PITCH && recent[GAME_RECENT_OUTCOMES - 2] == PA_HIT_BY_PITCH
-           && get_random_number(400) < threshold;
+           && drawn_below<400>(threshold);
 }
 
 void brawl(GAME *game)
@@ -133,7 +134,7 @@ void brawl(GAME *game)
         int games;
         if (coin_flip())
             games = 1 + get_random_number(4);
-        else if (get_random_number(10) == 1)
+        else if (random_number_at_most<10, 1>())
             games = 7 + get_random_number(8);
         else
             games = 4 + get_random_number(6);
@@ -171,7 +172,7 @@ bool dropped_third_strike(GAME *game)
 {
     PLAYER *pitcher = game->pitcher;
     const int32_t wild = pitcher ? pitcher->true_pitching_ratings.overall.wild_pitch : 0;
-    if (wild > 0 && random_chance_percent(wild, 4000, engine_factor(ENGINE_FACTOR::GAME_WILD_PITCH_FREQUENCY))) {
+    if (wild > 0 && chance_percent_of<4000>(wild, engine_factor(ENGINE_FACTOR::GAME_WILD_PITCH_FREQUENCY))) {
         announce_play_event(game, LOG_STRIKEOUT, play_event(1));
         advance_runner(game, 2, 1);   // not once the home side leads in the ninth or later
         advance_runner(game, 1, 1);
@@ -191,7 +192,7 @@ bool dropped_third_strike(GAME *game)
     }
     PLAYER *catcher = game->get_fielder_at(2);
     const int32_t miss = 300 - (catcher ? catcher->true_fielding_ratings.catcher_ability : 0);
-    if (miss > 0 && random_chance_percent(miss, 80000, engine_factor(ENGINE_FACTOR::GAME_PASSED_BALL_FREQUENCY))) {
+    if (miss > 0 && chance_percent_of<80000>(miss, engine_factor(ENGINE_FACTOR::GAME_PASSED_BALL_FREQUENCY))) {
         write_commentary_event(game, CC_STRIKEOUT, play_event(2));
         add_bases_to_earn(game, 1);
         advance_runner(game, 2, 1);
@@ -206,8 +207,8 @@ bool dropped_third_strike(GAME *game)
         return true;
     }
     const int32_t cell = game->pitch ? game->pitch->location_y_cell : 4;
-    const bool in_the_dirt = cell <= 1 || (game->automatic && get_random_number(25) == 1);
-    if (in_the_dirt && get_random_number(4) == 1 && game->bases_empty()) {
+    const bool in_the_dirt = cell <= 1 || (game->automatic && random_number_at_most<25, 1>());
+    if (in_the_dirt && random_number_at_most<4, 1>() && game->bases_empty()) {
         game->fielder = 2;
         game->throw_target = 3;
         write_commentary_event(game, CC_STRIKEOUT, play_event(3));
@@ -233,19 +234,19 @@ bool runner_going(const GAME *game)
 // ejected only.
 int argument_variant(const GAME *game)
 {
-    if (!game->pitch || game->pitch->result != PR_CALLED_STRIKE || get_random_number(400) > 2)
+    if (!game->pitch || game->pitch->result != PR_CALLED_STRIKE || !random_number_at_most<400, 2>())
         return 0;
     if (game->batter->game_position == 1 || (game->scheduled_game->innings >= 9 && game->outs == 2)
         || runner_going(game))
         return 0;
-    return get_random_number(1000) < suspension_threshold() ? 4 : 5;
+    return drawn_below<1000>(suspension_threshold()) ? 4 : 5;
 }
 
 void eject_arguing_batter(GAME *game, bool to_be_suspended)
 {
     PLAYER *batter = game->batter;
     if (to_be_suspended && suspensions_enabled() && game->scheduled_game->game_type != GT_EXHIBITION) {
-        const int games = get_random_number(4) == 1 ? 4 + get_random_number(3) : 1 + get_random_number(3);
+        const int games = random_number_at_most<4, 1>() ? 4 + get_random_number(3) : 1 + get_random_number(3);
         suspend(batter, static_cast<int16_t>(games));
         const ENGINE_NEWS_LINK &news = engine_news_link();
         if (news.send_arguing_suspension_message)

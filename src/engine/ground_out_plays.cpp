@@ -195,12 +195,12 @@ int two_out_force_kind(const GAME *game)
         return fielder == GROUND_OUT_SHORTSTOP ? 13 : 11;
     if (fielder == GROUND_OUT_THIRD && hard(game) && (column == 2 || column == 3))
         return 14;
-    if (fielder == GROUND_OUT_SHORTSTOP && game->fielder_range <= 3 && get_random_number(3) == 1)
+    if (fielder == GROUND_OUT_SHORTSTOP && game->fielder_range <= 3 && random_number_at_most<3, 1>())
         return 14;
-    if (fielder == GROUND_OUT_SHORTSTOP && column == 5 && get_random_number(3) != 1)
+    if (fielder == GROUND_OUT_SHORTSTOP && column == 5 && !random_number_at_most<3, 1>())
         return 14;
     if (fielder == GROUND_OUT_SECOND && column == 5) {
-        if (get_random_number(3) == 1)
+        if (random_number_at_most<3, 1>())
             return 0;
         if (row >= 2)
             return 15;
@@ -218,11 +218,11 @@ bool refuses_double_play(const GAME *game)
         return true;
     if (fielder != GROUND_OUT_PITCHER && fielder <= GROUND_OUT_SHORTSTOP && drawn_in(game, fielder))
         return true;
-    if (range == 4 && get_random_number(400) > ground_out_defense(game, fielder))
+    if (range == 4 && !drawn_at_most<400>(ground_out_defense(game, fielder)))
         return true;
     if (fielder == GROUND_OUT_SECOND && game->ball_column > 6 && range > 2)
         return true;
-    if (range > 2 && get_random_number(300) > ground_out_defense(game, fielder))
+    if (range > 2 && !drawn_at_most<300>(ground_out_defense(game, fielder)))
         return true;
     return game->runner_going[0] != 0;
 }
@@ -236,7 +236,7 @@ int turned_receiver(const GAME *game)
 {
     if (game->ball_column < 8 && game->fielder_range >= 2)
         return coin_flip() ? GROUND_OUT_SECOND : GROUND_OUT_FIRST;
-    return get_random_number(10) > 3 ? GROUND_OUT_FIRST : GROUND_OUT_PITCHER;
+    return !random_number_at_most<10, 3>() ? GROUND_OUT_FIRST : GROUND_OUT_PITCHER;
 }
 
 int failed_receiver(const GAME *game)
@@ -262,13 +262,13 @@ int second_base_pivot(const GAME *game)
     case GROUND_OUT_CATCHER:
         if (right)
             return GROUND_OUT_THIRD;
-        return get_random_number(4) == 1 || game->infield_alignment == GROUND_OUT_SHIFT_LEFT ? GROUND_OUT_SECOND : GROUND_OUT_SHORTSTOP;
+        return random_number_at_most<4, 1>() || game->infield_alignment == GROUND_OUT_SHIFT_LEFT ? GROUND_OUT_SECOND : GROUND_OUT_SHORTSTOP;
     case GROUND_OUT_SHORTSTOP:
         if (column > 5 && right)
             return GROUND_OUT_THIRD;
-        if (column == 5 && game->fielder_range < 4 && get_random_number(12) <= 3)
+        if (column == 5 && game->fielder_range < 4 && random_number_at_most<12, 3>())
             return GROUND_OUT_SHORTSTOP;
-        if (column == 4 && hard(game) && get_random_number(13) <= 2)
+        if (column == 4 && hard(game) && random_number_at_most<13, 2>())
             return GROUND_OUT_SHORTSTOP;
         return GROUND_OUT_SECOND;
     case GROUND_OUT_SECOND:
@@ -276,7 +276,7 @@ int second_base_pivot(const GAME *game)
             return GROUND_OUT_THIRD;
         if (!right && column == 5 && game->fielder_range < 4 && coin_flip())
             return GROUND_OUT_SECOND;
-        if (!right && column == 6 && hard(game) && game->fielder_range <= 1 && get_random_number(3) == 1)
+        if (!right && column == 6 && hard(game) && game->fielder_range <= 1 && random_number_at_most<3, 1>())
             return GROUND_OUT_SECOND;
         return GROUND_OUT_SHORTSTOP;
     default:
@@ -359,7 +359,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
     switch (kind) {
     case DP_HOME_TO_FIRST:
         move->pivot = GROUND_OUT_CATCHER;
-        return random_chance_if_positive(home_to_first_value(game), 1200, round_to_int(dp_factor * league_factor));
+        return chance_if_positive_of<1200>(home_to_first_value(game), round_to_int(dp_factor * league_factor));
     case DP_SECOND_TO_FIRST:
         move->pivot = second_base_pivot(game);
         if (move->pivot != fielder
@@ -367,7 +367,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
             *error = true;
             return false;
         }
-        return random_chance_if_positive(second_to_first_value(game, move->pivot), 1200, dp_factor);
+        return chance_if_positive_of<1200>(second_to_first_value(game, move->pivot), dp_factor);
     case DP_FIRST_TO_SECOND_TO_FIRST: {
         move->pivot = shift_right(game) ? GROUND_OUT_THIRD : GROUND_OUT_SHORTSTOP;
         if (parts.try_throwing_error(game, fielder, 1)) {
@@ -377,7 +377,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
         const int32_t value = round_to_int(450 * league_factor) + (hard(game) ? 150 : 0) + range_penalty(game)
                               + batter_side_penalty(game) + dp_rating(game, fielder) / 2 - 2 * ground_out_speed(game->batter)
                               + dp_rating(game, move->pivot) / 2;
-        const bool made = random_chance_if_positive(value, 1000, dp_factor);
+        const bool made = chance_if_positive_of<1000>(value, dp_factor);
         move->receiver = made ? turned_receiver(game) : failed_receiver(game);
         return made;
     }
@@ -385,13 +385,13 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
         move->pivot = shift_right(game) ? GROUND_OUT_THIRD : GROUND_OUT_SHORTSTOP;
         const int32_t value = round_to_int(350 * league_factor) + range_penalty(game) + batter_side_penalty(game)
                               + dp_rating(game, fielder) - 2 * ground_out_speed(game->runner[0]);
-        return random_chance_if_positive(value, 1000, dp_factor);
+        return chance_if_positive_of<1000>(value, dp_factor);
     }
     case DP_THIRD_TO_FIRST: {
         move->pivot = GROUND_OUT_FIRST;
         const int32_t value = round_to_int(650 * league_factor) + range_penalty(game) + batter_side_penalty(game)
                               + dp_rating(game, fielder) - 2 * ground_out_speed(game->batter) - (infield_in(game) ? 100 : 0);
-        return random_chance_if_positive(value, 1100, dp_factor);
+        return chance_if_positive_of<1100>(value, dp_factor);
     }
     case DP_FOUR_THREE_SIX:
         move->pivot = GROUND_OUT_FIRST;
@@ -520,26 +520,26 @@ int credit_failed(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
             credit_assist(game, fielder);
         credit_putout(game, GROUND_OUT_CATCHER);
         game->runner[2] = nullptr;
-        return get_random_number(3) == 1;
+        return random_number_at_most<3, 1>();
     case DP_SECOND_TO_FIRST: {
         if (fielder != move.pivot)
             credit_assist(game, fielder);
         credit_putout(game, move.pivot);
-        const int close = get_random_number(500) < ground_out_speed(game->runner[0]) + ground_out_speed(game->batter);
+        const int close = drawn_below<500>(ground_out_speed(game->runner[0]) + ground_out_speed(game->batter));
         return close;
     }
     case DP_FIRST_TO_SECOND_TO_FIRST:
         credit_assist(game, fielder);
         credit_putout(game, move.pivot);
         game->runner[0] = nullptr;
-        return get_random_number(3) != 1;
+        return !random_number_at_most<3, 1>();
     case DP_FIRST_THEN_SECOND:
         credit_putout(game, fielder);
-        return get_random_number(5) == 1;
+        return random_number_at_most<5, 1>();
     default:   // at third
         credit_putout(game, fielder);
         game->runner[1] = nullptr;
-        return get_random_number(4) == 1;
+        return random_number_at_most<4, 1>();
     }
 }
 
@@ -791,7 +791,7 @@ void turn_ground_triple_play(GAME *game)
     if (ground_out_fielding_error(game, game->fielder))
         return;
     const int32_t value = dp_rating(game, GROUND_OUT_SECOND) + dp_rating(game, GROUND_OUT_THIRD);
-    if (random_chance_if_positive(value, 1000, ground_out_factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
+    if (chance_if_positive_of<1000>(value, ground_out_factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
         add_triple_play_names(game, GROUND_OUT_THIRD, GROUND_OUT_SECOND, GROUND_OUT_FIRST);
         credit_putout(game, GROUND_OUT_THIRD);
         credit_assist(game, GROUND_OUT_THIRD);
@@ -883,7 +883,7 @@ void play_ground_out(GAME *game)
         }
         if (!done && !runner[0]) {
             if (runner[1] && !runner[2] && game->ball_column == 3 && fielder != GROUND_OUT_THIRD && fielder != GROUND_OUT_PITCHER
-                && game->ball_row > 1 && running_score(runner[1]) > 100 && get_random_number(200) == 1) {
+                && game->ball_row > 1 && running_score(runner[1]) > 100 && random_number_at_most<200, 1>()) {
                 fielders_choice_at_third(game);
             } else {
                 ground_out_at_first_of_ball(game);
@@ -916,12 +916,12 @@ void play_ground_out(GAME *game)
                 summarized = true;
                 const int32_t column = game->ball_column, row = game->ball_row;
                 if (fielder == GROUND_OUT_SECOND && !runner[1] && !runner[2] && column == 7 && row >= 2
-                    && get_random_number(50) == 1) {
+                    && random_number_at_most<50, 1>()) {
                     turn_ground_double_play(game, DP_FOUR_THREE_SIX, hold);
                 } else if (runner[1] && fielder == GROUND_OUT_THIRD && column == 1 && row >= 2) {
                     const PLAYER *third_baseman = ground_out_at(game, GROUND_OUT_THIRD);
                     const int32_t turn = third_baseman ? third_baseman->true_fielding_ratings.turn_doubleplay : 0;
-                    if (game->outs == 0 && get_random_number(500) < turn)
+                    if (game->outs == 0 && drawn_below<500>(turn))
                         turn_ground_triple_play(game);
                     else
                         turn_ground_double_play(game, DP_THIRD_TO_FIRST, hold);

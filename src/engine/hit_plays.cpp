@@ -5,6 +5,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -49,7 +50,7 @@ int32_t batter_baserunning(const GAME *game)
 
 bool thrown_out_stretching(const GAME *game)
 {
-    return get_random_number(5000) < 220 - batter_baserunning(game);
+    return drawn_below<5000>(220 - batter_baserunning(game));
 }
 
 // A line drive an infielder could not hold goes to the outfielder behind.
@@ -91,9 +92,9 @@ bool runner_struck(GAME *game)
 {
     const bool hard_grounder = game->ball_speed == 2 && game->batted_ball_type == BB_GROUNDBALL;
     int struck = -1;
-    if (game->runner[0] && hard_grounder && game->ball_column == 7 && get_random_number(150) == 1)
+    if (game->runner[0] && hard_grounder && game->ball_column == 7 && random_number_at_most<150, 1>())
         struck = 0;
-    else if (game->runner[1] && hard_grounder && game->ball_column == 3 && get_random_number(150) == 1)
+    else if (game->runner[1] && hard_grounder && game->ball_column == 3 && random_number_at_most<150, 1>())
         struck = 1;
     if (struck < 0)
         return false;
@@ -150,13 +151,13 @@ int32_t home_run_distance(GAME *game)
         return fence + 5 + get_random_number(10);
     const bool pull_side = game->batter_bats_left ? direction >= 3 : direction <= 3;
     const int32_t power = game->batter ? game->batter->true_batting_ratings.overall.power : 0;
-    if (pull_side && power > 80 && get_random_number(400) < power - 100) {
+    if (pull_side && power > 80 && drawn_below<400>(power - 100)) {
         int32_t distance = 415 + get_random_number(40);
-        if (get_random_number(5) == 1)
+        if (random_number_at_most<5, 1>())
             distance += get_random_number(20);
-        if (power > 150 && get_random_number(3) == 1)
+        if (power > 150 && random_number_at_most<3, 1>())
             distance += get_random_number(30);
-        if (power > 190 && get_random_number(3) == 1)
+        if (power > 190 && random_number_at_most<3, 1>())
             distance += get_random_number(80);
         if (distance < fence)
             distance = fence + 40 + get_random_number(20);
@@ -282,7 +283,7 @@ bool play_home_run(GAME *game)
     const int32_t speed = game->batter ? game->batter->running_ratings.speed : 0;
     const bool walk_off_lead = game->batting_side == 1 && scheduled->innings >= 9
                                && count_runners_on_base(game) + 1 + scheduled->runs1 - scheduled->runs0 > 1;
-    if (speed > 100 && get_random_number(20000) < speed && !walk_off_lead) {
+    if (speed > 100 && drawn_below<20000>(speed) && !walk_off_lead) {
         game->home_run_distance = INSIDE_THE_PARK_DISTANCE;
         announce_play_event(game, LOG_HOME_RUN, play_event(1));
     } else {

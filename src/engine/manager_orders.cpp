@@ -1099,7 +1099,7 @@ void throw_over(GAME *game)
     // At the usual frequency the chance is the draw at most d, read from the
     // raw draw against its bound: asked on most pitches with a runner on.
     const int32_t frequency = app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY);
-    if (frequency == 100 ? random_number_at_most<3000, 1000>(d) : random_chance_percent(d, 3000, frequency))
+    if (frequency == 100 ? random_number_at_most<3000, 1000>(d) : chance_percent_of<3000>(d, frequency))
         game->pitching_order = to_second ? PO_THROW_TO_SECOND : PO_THROW_TO_FIRST;
 }
 
@@ -1123,7 +1123,7 @@ void throw_over(GAME *game)
             if (!runner->strategy_override_team)
                 a += team_strategy(game, game->batting_side)[SS_STEALING];
             const int v = round_to_int(std::trunc((a * 0.15 + 1) * speed));
-            if (get_random_number(1000) < v)
+            if (drawn_below<1000>(v))
                 game->pitching_order = PO_PITCHOUT;
         }
         if (game->pitching_order == PO_PITCH && game->strikes < 2 && speed + stealing > 300)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -258,7 +259,7 @@ bool closer_time(GAME *game, int side, bool ahead)
         return home_trailing();
     case 0:
         return save_situation(game, side, 1)
-               || (save_situation(game, side, 3) && game->outs == 0 && get_random_number(3) == 1 && game->bases_empty());
+               || (save_situation(game, side, 3) && game->outs == 0 && random_number_at_most<3, 1>() && game->bases_empty());
     case -1: {
         if (inning >= 10 - b && save_situation(game, side, 2))
             return true;

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/links/commentary.h"
+#include "engine/model/engine_draw.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
@@ -176,24 +177,24 @@ void settle_retractable_roof(GAME *game)
 bool check_clouded_weather_delay(GAME *game)
 {
     const bool retractable = game->park && game->park->type == PARK_TYPE_RETRACTABLE;
-    if (game->weather == WEATHER_VERY_CLOUDY && !retractable && one_in(500))
+    if (game->weather == WEATHER_VERY_CLOUDY && !retractable && random_number_at_most<500, 1>())
         game->weather = WEATHER_RAIN;
     if (game->weather != WEATHER_RAIN || game->scheduled_game->innings < 2 || game->roof_closed)
         return false;
     bool announced = false;
     if (!game->raining) {
-        if (!one_in(100) || (game->weather_delay_minutes > 0 && !one_in(20)))
+        if (!random_number_at_most<100, 1>() || (game->weather_delay_minutes > 0 && !random_number_at_most<20, 1>()))
             return false;
         game->raining = 1;
         game->wet_field = 1;
         say(game, "Rain is beginning to fall...", "Snow is beginning to fall...");
         announced = true;
-    } else if (one_in(25)) {
+    } else if (random_number_at_most<25, 1>()) {
         game->raining = 0;
         say(game, "The rain has stopped...", "The snow has stopped...");
         return true;
     }
-    if (one_in(50)) {
+    if (random_number_at_most<50, 1>()) {
         say(game, "The rain has become pretty heavy...", "It's snowing heavily now...");
         say(game, "and the umpires are calling a rain delay...", "and the umpires are calling a snow delay...");
         int minutes = 15 + get_random_number(55);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numeric>
 
 #include "utilities/game_random.h"
 
@@ -74,4 +75,59 @@ template <int RANGE, int MOST> bool random_number_at_most(int value)
 {
     static_assert(RANGE >= 1 && MOST >= 0 && MOST <= RANGE, "the bounds cover the range's draws at most");
     return game_rand() <= engine_draw_detail::RAW_DRAW_BOUNDS_OF<RANGE, MOST>.bound[value];
+}
+
+// The tests of a draw of a range with no factor in common with
+// GAME_RAND_MAX (7 x 31 x 151), in whole numbers. No raw draw r but 0 and
+// GAME_RAND_MAX makes r x RANGE a multiple of GAME_RAND_MAX, so
+// r x RANGE / GAME_RAND_MAX is never a whole number that the scaled double
+// could fall just short of, and is nowhere near enough to one for its
+// rounding to cross it: the scaled draw's whole part is the whole quotient.
+// Below the range's last draw, the quotient is below a value exactly when
+// the product is below the value's multiple. The same one draw, without the
+// conversions and the division of the scaling.
+namespace engine_draw_detail {
+
+template <int RANGE> constexpr bool whole_numbers_draw()
+{
+    return RANGE >= 1 && std::gcd(RANGE, GAME_RAND_MAX) == 1;
+}
+
+template <int RANGE> bool drawn_at_most_wide(int64_t value)
+{
+    static_assert(whole_numbers_draw<RANGE>(), "the range shares a factor with the raw draw's");
+    const int64_t raw = game_rand();
+    return value >= RANGE || raw * RANGE < value * GAME_RAND_MAX;
+}
+
+}   // namespace engine_draw_detail
+
+// get_random_number(RANGE) <= value, for any value.
+template <int RANGE> bool drawn_at_most(int value)
+{
+    return engine_draw_detail::drawn_at_most_wide<RANGE>(value);
+}
+
+// get_random_number(RANGE) < value, for any value.
+template <int RANGE> bool drawn_below(int value)
+{
+    return engine_draw_detail::drawn_at_most_wide<RANGE>(int64_t{value} - 1);
+}
+
+// random_chance_percent(value, RANGE, percent): the figure the draw is set
+// against, then the one draw.
+template <int RANGE> bool chance_percent_of(int value, int percent)
+{
+    if (percent == 100)
+        return drawn_at_most<RANGE>(value);
+    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
+    // No draw of the range is 0 or less.
+    return drawn_at_most<RANGE>(x != 0 ? round_to_int(x) : 0);
+}
+
+// random_chance_if_positive(value, RANGE, percent): no draw for a value of 0
+// or less.
+template <int RANGE> bool chance_if_positive_of(int value, int percent)
+{
+    return value > 0 && chance_percent_of<RANGE>(value, percent);
 }

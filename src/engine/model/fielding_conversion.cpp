@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/model/engine_draw.h"
 #include "engine/model/fielder_range.h"
 #include "engine/model/hit_zones.h"
 #include "utilities/game_random.h"
@@ -46,9 +47,9 @@ int32_t dropped_hit(const FIELDING_PLAY &play)
     const bool line_grounder = play.type == BB_GROUNDBALL && down_a_line(play.zone);
     if (!deep_air && !line_grounder)
         return SINGLE;
-    if (play.batter_speed >= 101 && get_random_number(deep_air ? 2000 : 3000) == 1)
+    if (play.batter_speed >= 101 && (deep_air ? random_number_at_most<2000, 1>() : random_number_at_most<3000, 1>()))
         return HOME_RUN;
-    return get_random_number(1500) < play.batter_speed ? TRIPLE : DOUBLE;
+    return drawn_below<1500>(play.batter_speed) ? TRIPLE : DOUBLE;
 }
 
 // The general test of an out: true when it falls for a hit.
@@ -175,7 +176,7 @@ bool convert_home_run(FIELDING_PLAY *play)
         play->count_chance = 1;
         return true;
     }
-    if (play->wind_speed >= 4 && play->wind_speed - 3 >= get_random_number(50) && play->wind_blows_in) {
+    if (play->wind_speed >= 4 && drawn_at_most<50>(play->wind_speed - 3) && play->wind_blows_in) {
         play->outcome = FLY_OUT;
         play->wind_changed = 1;
         play->fielder_range = 2;

@@ -188,10 +188,10 @@ int apply_hit_and_run(GAME *game, int result)
         contact -= 200;
     if (pitch_out)
         contact = 0;
-    if (d(600) < contact) {
+    if (drawn_below<600>(contact)) {
         if (outcome_needs_no_ball(game->pa_outcome)) {
             const int factor = app_state.engine_factors.get(ENGINE_FACTOR::GAME_HIT_RUN_SUCCESS);
-            const bool single = random_chance_if_positive(contact, 2500, factor);
+            const bool single = chance_if_positive_of<2500>(contact, factor);
             game->pa_outcome = single ? PA_SINGLE : PA_OUT_IN_PLAY;
             resolve_batted_ball(game);
         }
@@ -201,7 +201,7 @@ int apply_hit_and_run(GAME *game, int result)
     if (pitch_out)
         missed = PR_SWINGING_STRIKE;
     else if (d(hitting.contact + hitting.strikeouts) <= 50)
-        missed = d(5) == 1 ? PR_FOUL : PR_SWINGING_STRIKE;
+        missed = random_number_at_most<5, 1>() ? PR_FOUL : PR_SWINGING_STRIKE;
     if (missed == PR_SWINGING_STRIKE && game->strikes == 2)
         game->pa_outcome = PA_STRIKEOUT;
     return missed;
@@ -223,7 +223,7 @@ int apply_take(GAME *game, int result)
         return result;
     if (result == PR_FOUL || result == PR_IN_PLAY) {
         const int control = game->pitcher->true_pitching_ratings.overall.control;
-        result = d(1000) <= 2 * control + 400 ? PR_CALLED_STRIKE : PR_BALL;
+        result = drawn_at_most<1000>(2 * control + 400) ? PR_CALLED_STRIKE : PR_BALL;
     } else if (result == PR_SWINGING_STRIKE) {
         result = PR_CALLED_STRIKE;
     }
@@ -290,7 +290,7 @@ int location_class(const GAME *game, int result)
         if (hitters_count(game))
             return l < 60 ? 3 : 4;
         if (game->strikes == 2)
-            return d(20) == 1 ? 4 : 3;
+            return random_number_at_most<20, 1>() ? 4 : 3;
         return l < 80 ? 3 : 4;
     }
     const PLAYER_GAME_BLOCK &block = game->pitcher->game_block;
@@ -346,7 +346,7 @@ void locate_pitch(GAME *game, int result)
         primary_chance -= 15;
     if (hitters_count(game))
         primary_chance += 20;
-    if (draw_of_100_at_most(primary_chance) || (game->pitch->location_y_cell > 4 && d(4) != 1))
+    if (draw_of_100_at_most(primary_chance) || (game->pitch->location_y_cell > 4 && !random_number_at_most<4, 1>()))
         return mix[0].pitch;
     if (mix.size() == 2)
         return mix[1].pitch;
@@ -553,7 +553,7 @@ int slider_spread(int speed)
     } else if (grade == 3 || grade == 4) {
         speed = scaled_speed(speed, reliever_speed_factor(grade), RELIEVER_SPEEDS.speed[grade - 3]);
     }
-    if (speed > 100 && d(20) != 1)
+    if (speed > 100 && !random_number_at_most<20, 1>())
         speed = 100;
     const int tired_at = tiring_count(block.pitch_limit_today);
     if (block.pitches_today > tired_at)
@@ -593,18 +593,18 @@ int match_ball_direction(const GAME *game, int h)
 {
     const int direction = game->ball_direction;
     if (game->batter_bats_left) {
-        if (direction <= 2 && h <= 2 && d(7) != 1)
+        if (direction <= 2 && h <= 2 && !random_number_at_most<7, 1>())
             return mirrored_cell(h);
-        if (direction > 3 && h > 4 && (d(3) == 1 || h == 6))
+        if (direction > 3 && h > 4 && (random_number_at_most<3, 1>() || h == 6))
             return mirrored_cell(h);
         return h;
     }
     if (direction > 3 && h > 3) {
-        if (d(7) != 1)
+        if (!random_number_at_most<7, 1>())
             return mirrored_cell(h);
         return h;
     }
-    if (direction < 3 && h < 2 && (d(3) == 1 || h == 0))
+    if (direction < 3 && h < 2 && (random_number_at_most<3, 1>() || h == 0))
         return mirrored_cell(h);
     return h;
 }
@@ -647,11 +647,11 @@ void place_in_zone(const GAME *game, int t, int g, int b, int low_share, int *c,
 {
     const bool extra_bases = game->pa_outcome >= PA_DOUBLE && game->pa_outcome <= PA_HOME_RUN;
     auto side_cell = [&](int draw) { return draw < (game->batter_bats_left ? 30 : 70) ? 2 : 4; };
-    auto nudge = [&]() { return d(20) == 1 || (t == 4 && d(7) == 1); };
+    auto nudge = [&]() { return random_number_at_most<20, 1>() || (t == 4 && random_number_at_most<7, 1>()); };
     if (g < 40) {
         *h = 3;
         *c = b < low_share ? 3 : 5;
-        if (extra_bases && d(3) == 1)
+        if (extra_bases && random_number_at_most<3, 1>())
             *c = 5;
         if (nudge())
             *c = 4;
@@ -812,7 +812,7 @@ void place_pitch(GAME *game, int location_class)
         if (game->pa_outcome < PA_HIT_BY_PITCH && game->batted_ball_type == 0) {
             if (c == 7)
                 c = 1;
-            else if (c == 6 && d(20) != 1)
+            else if (c == 6 && !random_number_at_most<20, 1>())
                 c = 2;
         }
     }
@@ -831,17 +831,17 @@ bool pitch_coordinates_from_cells(GAME_PITCH *pitch)
     pitch->location_y = get_random_in_range(down.low, down.high);
     const int h = pitch->location_x_cell;
     const int c = pitch->location_y_cell;
-    if (d(30) == 1 && h == 2) {
+    if (random_number_at_most<30, 1>() && h == 2) {
         pitch->location_x = -16 - d(3);
-    } else if (d(30) == 1 && h == 4) {
+    } else if (random_number_at_most<30, 1>() && h == 4) {
         pitch->location_x = 40 + d(3);
-    } else if (d(150) == 1 && h == 1) {
+    } else if (random_number_at_most<150, 1>() && h == 1) {
         pitch->location_x = -16 + d(3);
-    } else if (d(150) == 1 && h == 5) {
+    } else if (random_number_at_most<150, 1>() && h == 5) {
         pitch->location_x = 40 - d(3);
-    } else if (d(20) == 1 && c == 3) {
+    } else if (random_number_at_most<20, 1>() && c == 3) {
         pitch->location_y = 32 + d(3);
-    } else if (d(150) == 1 && c == 2) {
+    } else if (random_number_at_most<150, 1>() && c == 2) {
         pitch->location_y = 70 - d(3);
     } else {
         return false;

@@ -143,13 +143,13 @@ void count_injury(int kind, int days, bool career_ending)
 // The injury's diagnosis waits for a few days.
 bool diagnosis_delayed(const INJURY &injury, int days)
 {
-    if (get_random_number(5) == 1 && injury.value_10 >= 1 && injury.value_10 <= 3)
+    if (random_number_at_most<5, 1>() && injury.value_10 >= 1 && injury.value_10 <= 3)
         return true;
-    if (days > 14 && get_random_number(3) == 1)
+    if (days > 14 && random_number_at_most<3, 1>())
         return true;
-    if (days > 30 && get_random_number(3) == 1)
+    if (days > 30 && random_number_at_most<3, 1>())
         return true;
-    if (days > 60 && get_random_number(2) == 1)
+    if (days > 60 && random_number_at_most<2, 1>())
         return true;
     return days > 90;
 }

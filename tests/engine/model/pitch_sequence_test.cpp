@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "app/app_state.h"
@@ -208,6 +209,52 @@ TEST(PitchDraws, ATableDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
                 ASSERT_EQ(draw.at_most(value), expected) << draw.range << " at most " << value << " raw " << raw;
                 ASSERT_EQ(get_game_random_state(), after);
             }
+}
+
+// The whole-number draws against the scaled ones for every raw draw: the
+// draw at most and below a value on both sides of the range's ends, and the
+// percent chance at the usual percent and off it.
+TEST(PitchDraws, WholeNumberDrawsAreTheScaledDrawsOfEveryRawDraw)
+{
+    const struct {
+        int range;
+        bool (*at_most)(int);
+        bool (*below)(int);
+        bool (*chance)(int, int);
+    } draws[] = {
+        {2, drawn_at_most<2>, drawn_below<2>, chance_percent_of<2>},
+        {430, drawn_at_most<430>, drawn_below<430>, chance_percent_of<430>},
+        {600, drawn_at_most<600>, drawn_below<600>, chance_percent_of<600>},
+        {1000, drawn_at_most<1000>, drawn_below<1000>, chance_percent_of<1000>},
+        {2200, drawn_at_most<2200>, drawn_below<2200>, chance_percent_of<2200>},
+        {95000, drawn_at_most<95000>, drawn_below<95000>, chance_percent_of<95000>},
+        {250000, drawn_at_most<250000>, drawn_below<250000>, chance_percent_of<250000>},
+    };
+    const auto same_draw = [](int raw, auto whole, auto scaled) {
+        set_game_random_seed(state_before_raw_draw(raw));
+        const auto expected = scaled();
+        const uint32_t after = get_game_random_state();
+        set_game_random_seed(state_before_raw_draw(raw));
+        const auto drawn = whole();
+        return drawn == expected && get_game_random_state() == after;
+    };
+    for (const auto &d : draws) {
+        const int values[] = {INT32_MIN, -1, 0, 1, 2, d.range / 3, d.range - 1, d.range, d.range + 1, INT32_MAX};
+        for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+            for (int value : values) {
+                ASSERT_TRUE(same_draw(raw, [&] { return d.at_most(value); },
+                                      [&] { return get_random_number(d.range) <= value; }))
+                    << d.range << " at most " << value << " raw " << raw;
+                ASSERT_TRUE(same_draw(raw, [&] { return d.below(value); },
+                                      [&] { return get_random_number(d.range) < value; }))
+                    << d.range << " below " << value << " raw " << raw;
+                for (int percent : {100, 85, 130, 0})
+                    ASSERT_TRUE(same_draw(raw, [&] { return d.chance(value, percent); },
+                                          [&] { return random_chance_percent(value, d.range, percent); }))
+                        << d.range << " chance " << value << " at " << percent << "% raw " << raw;
+            }
+        }
+    }
 }
 
 TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
