@@ -388,6 +388,17 @@ void keep_blend_parts(PLAYER &player, bool overall_kind, const BLEND_PARTS &part
     valid = 1;
 }
 
+// The blend of the kind worked out afresh and kept as its statistics part:
+// out of line, so that the many asks that find the part kept take no frame
+// for the walk's sums.
+[[gnu::noinline]] int16_t blend_afresh(PLAYER &player, double ratings_value, bool overall_kind)
+{
+    BLEND_WALK walk;
+    const BLEND_PARTS parts = blend_parts(player, overall_kind, blends_as_starter(player, overall_kind), &walk);
+    keep_blend_parts(player, overall_kind, parts);
+    return value_blend_to_value(round_to_int(ratings_value * parts.ratings_weight / 100) + parts.stats_part);
+}
+
 }   // namespace
 
 int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind)
@@ -397,10 +408,7 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
         const int16_t cached = overall_kind ? values.stats_value : values.pitching_stats_value;
         return value_blend_to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
     }
-    BLEND_WALK walk;
-    const BLEND_PARTS parts = blend_parts(*this, overall_kind, blends_as_starter(*this, overall_kind), &walk);
-    keep_blend_parts(*this, overall_kind, parts);
-    return value_blend_to_value(round_to_int(ratings_value * parts.ratings_weight / 100) + parts.stats_part);
+    return blend_afresh(*this, ratings_value, overall_kind);
 }
 
 void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
