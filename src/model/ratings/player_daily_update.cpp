@@ -84,6 +84,61 @@ int suspension_games_for(int count, const LEAGUE *league)
     return league ? league->rules_schedule_games_per_team : 162;
 }
 
+// What falls on him once the day's draws found an illness or an off-field
+// incident: out of line, so that the daily check of everyone else takes a
+// small frame.
+[[gnu::noinline]] void fall_ill_or_hurt(PLAYER &player, const DATABASE &database, const WORLD &world, bool illness)
+{
+    int length = 0;
+    const INJURY *injury = nullptr;
+    const OFF_FIELD_INJURY *incident = nullptr;
+    if (illness) {
+        length = illness_length();
+        injury = database.pick_random_injury(ILLNESS_KIND, length, false);
+    } else {
+        length = off_field_length();
+        incident = database.pick_random_off_field_injury(length <= SHORT_INCIDENT_DAYS);
+        if (!incident)
+            return;
+        injury = off_field_injury_record(database, *incident, length);
+    }
+    if (length < player.injury_left)
+        length = player.injury_left + 10;
+    if (!injury)
+        return;
+
+    player.injury_is_injured = 1;
+    player.injury_career_ending = 0;
+    player.injury_id = injury->injury_record_id;
+    player.dl_date = world.current_date;
+    player.off_field_injured = 1;
+    player.injury_dtd_injury = 0;
+    player.dtd_injury_effect = 0;
+    if (injury->value_3 > 0 && length < 15 && (length <= 7 || coin_flip())) {
+        player.injury_dtd_injury = 1;
+        player.dtd_injury_effect = static_cast<int16_t>(injury->value_3 + get_random_number(5));
+    }
+    player.injury_left = static_cast<int16_t>(length);
+    player.injury_length = static_cast<int16_t>(length);
+    player.injury_setbacks = 0;
+    player.changed = 1;
+
+    const int age_scale = injury_age_scale(player.age);
+    if (length > 30 && get_random_number(2 * age_scale) <= length + 15 && player_development_enabled())
+        apply_event_ceiling_setback(&player, false);
+    if (injury->value_10 == PLAYER_DAILY_UPDATE_INJURY_CATEGORY_LEG && get_random_number(age_scale / 3) < length
+        && player_development_enabled())
+        run_forced_speed_decline(&player, player.injury_dtd_injury ? 1 : 3);
+
+    const LEAGUE *league = database.get_league(player.league_id);
+    const bool quiet_phase = league
+                             && (league->league_state == LEAGUE_STATE_OFFSEASON
+                                 || league->league_state == LEAGUE_STATE_PRESEASON);
+    if (illness && quiet_phase)
+        return;
+    player.announce_injury(illness, incident ? incident->text.c_str() : "");
+}
+
 } // namespace
 
 // A suspended free agent's games left stay while he is unsigned: only the
@@ -125,57 +180,10 @@ void PLAYER::check_off_field_injury()
     const WORLD *world = get_person_world();
     if (team_id <= 0 || injury_is_injured || !database || !world)
         return;
-    int length = 0;
-    const INJURY *injury = nullptr;
-    const OFF_FIELD_INJURY *incident = nullptr;
     const bool illness = get_random_number(25000) <= 2 * world->injury_frequency + 6;
-    if (illness) {
-        length = illness_length();
-        injury = database->pick_random_injury(ILLNESS_KIND, length, false);
-    } else {
-        if (get_random_number(100000) > 2)
-            return;
-        length = off_field_length();
-        incident = database->pick_random_off_field_injury(length <= SHORT_INCIDENT_DAYS);
-        if (!incident)
-            return;
-        injury = off_field_injury_record(*database, *incident, length);
-    }
-    if (length < injury_left)
-        length = injury_left + 10;
-    if (!injury)
+    if (!illness && get_random_number(100000) > 2)
         return;
-
-    injury_is_injured = 1;
-    injury_career_ending = 0;
-    injury_id = injury->injury_record_id;
-    dl_date = world->current_date;
-    off_field_injured = 1;
-    injury_dtd_injury = 0;
-    dtd_injury_effect = 0;
-    if (injury->value_3 > 0 && length < 15 && (length <= 7 || coin_flip())) {
-        injury_dtd_injury = 1;
-        dtd_injury_effect = static_cast<int16_t>(injury->value_3 + get_random_number(5));
-    }
-    injury_left = static_cast<int16_t>(length);
-    injury_length = static_cast<int16_t>(length);
-    injury_setbacks = 0;
-    changed = 1;
-
-    const int age_scale = injury_age_scale(age);
-    if (length > 30 && get_random_number(2 * age_scale) <= length + 15 && player_development_enabled())
-        apply_event_ceiling_setback(this, false);
-    if (injury->value_10 == PLAYER_DAILY_UPDATE_INJURY_CATEGORY_LEG && get_random_number(age_scale / 3) < length
-        && player_development_enabled())
-        run_forced_speed_decline(this, injury_dtd_injury ? 1 : 3);
-
-    const LEAGUE *league = database->get_league(league_id);
-    const bool quiet_phase = league
-                             && (league->league_state == LEAGUE_STATE_OFFSEASON
-                                 || league->league_state == LEAGUE_STATE_PRESEASON);
-    if (illness && quiet_phase)
-        return;
-    announce_injury(illness, incident ? incident->text.c_str() : "");
+    fall_ill_or_hurt(*this, *database, *world, illness);
 }
 
 void PLAYER::check_drug_suspension()

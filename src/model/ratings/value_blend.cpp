@@ -95,9 +95,11 @@ int league_average_value(int32_t league_id, int position_class)
 }
 
 // One level of one season: its playing time and its value per unit of it.
+// Left unset in a blend's table: only the levels its lines reached are
+// written and read.
 struct LEVEL_WORTH {
-    double playing_time = 0;
-    double value = 0;
+    double playing_time;
+    double value;
 };
 
 double level_value(int average, double rate)
@@ -193,8 +195,7 @@ bool blend_seasons_have_years(int year) { return year - (SEASONS - 1) > 0; }
 
 LEVEL_WORTH batting_worth_of(const BATTING_STATS &totals, int level, int position_class)
 {
-    LEVEL_WORTH worth;
-    worth.playing_time = totals.pa;
+    LEVEL_WORTH worth{static_cast<double>(totals.pa), 0};
     if (totals.pa <= 0)
         return worth;
     const double runs = totals.vorp != 0 ? totals.vorp : compute_batting_runs_value(totals);
@@ -207,8 +208,7 @@ LEVEL_WORTH batting_worth_of(const BATTING_STATS &totals, int level, int positio
 
 LEVEL_WORTH pitching_worth_of(const PITCHING_STATS &totals, int level, bool starter, bool overall_kind)
 {
-    LEVEL_WORTH worth;
-    worth.playing_time = totals.ip + 0.3333 * totals.ipf;
+    LEVEL_WORTH worth{totals.ip + 0.3333 * totals.ipf, 0};
     if (worth.playing_time <= 0)
         return worth;
     const double runs = totals.vorp != 0 ? totals.vorp
@@ -277,16 +277,25 @@ struct BLEND_PARTS {
     bool weights_rewritten = false;   // a second blend may read other weights
 };
 
+// Whether a blend of the kind weighs him as a starter: a pitcher graded
+// one by the ratings of the kind (the pitching kind's are his potential).
+bool blends_as_starter(const PLAYER &player, bool overall_kind)
+{
+    return player.position == POSITION_PITCHER && player.get_starting_pitcher_grade(0, !overall_kind) >= 3;
+}
+
 // The parts of blend_value_with_stats's blend, recomputed, with the sums of
-// walk (walked here when they are not yet). A hitter's parts read nothing
-// of the kind asked: both kinds of his blend are the same parts while the
+// walk (walked here when they are not yet); starter is
+// blends_as_starter(player, overall_kind). Of the kind asked the parts read
+// whether he is a starter and, where he is not, the kind itself (a reliever
+// of the overall kind is weighed by relievers): a hitter's two kinds, and
+// those of a pitcher who starts in both, are the same parts while the
 // world's weights stand.
-BLEND_PARTS blend_parts(PLAYER &player, bool overall_kind, BLEND_WALK *walk)
+BLEND_PARTS blend_parts(PLAYER &player, bool overall_kind, bool starter, BLEND_WALK *walk)
 {
     VALUE_WEIGHTS weights = read_value_weights();
     const SEASON_CONTEXT context = season_context(player);
     const bool pitcher = player.position == POSITION_PITCHER;
-    const bool starter = pitcher && player.get_starting_pitcher_grade(0, !overall_kind) >= 3;
     int best = pitcher ? POSITION_PITCHER : player.get_best_position(false);
     if (best == VALUE_BLEND_POSITION_DESIGNATED_HITTER)
         best = VALUE_BLEND_POSITION_FIRST_BASE;
@@ -310,7 +319,8 @@ BLEND_PARTS blend_parts(PLAYER &player, bool overall_kind, BLEND_WALK *walk)
         double playing_time = 0;
         // A level no line of the walk reached is worth nothing, its playing
         // time and value both 0, and adds nothing to either sum below: only
-        // the levels lines landed in are read, lowest first as before.
+        // the levels lines landed in are worked out and summed, lowest first
+        // as before.
         const uint32_t levels = pitcher ? (pitching_walk ? pitching_walk->season_levels(h) : ALL_LEVELS)
                                         : (batting_walk ? batting_walk->season_levels(h) : ALL_LEVELS);
         for (uint32_t left = levels; left != 0; left &= left - 1) {
@@ -333,8 +343,10 @@ BLEND_PARTS blend_parts(PLAYER &player, bool overall_kind, BLEND_WALK *walk)
         }
         double season_value = 0;
         if (playing_time > 0) {
-            for (const LEVEL_WORTH &entry : worth)
+            for (uint32_t left = levels; left != 0; left &= left - 1) {
+                const LEVEL_WORTH &entry = worth[std::countr_zero(left)];
                 season_value += round_to_int(entry.playing_time * entry.value / playing_time);
+            }
         }
         // A thin season hands part of its weight on to the season before,
         // the oldest to the ratings.
@@ -376,6 +388,17 @@ void keep_blend_parts(PLAYER &player, bool overall_kind, const BLEND_PARTS &part
     valid = 1;
 }
 
+// The blend of the kind worked out afresh and kept as its statistics part:
+// out of line, so that the many asks that find the part kept take no frame
+// for the walk's sums.
+[[gnu::noinline]] int16_t blend_afresh(PLAYER &player, double ratings_value, bool overall_kind)
+{
+    BLEND_WALK walk;
+    const BLEND_PARTS parts = blend_parts(player, overall_kind, blends_as_starter(player, overall_kind), &walk);
+    keep_blend_parts(player, overall_kind, parts);
+    return value_blend_to_value(round_to_int(ratings_value * parts.ratings_weight / 100) + parts.stats_part);
+}
+
 }   // namespace
 
 int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind)
@@ -385,10 +408,7 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
         const int16_t cached = overall_kind ? values.stats_value : values.pitching_stats_value;
         return value_blend_to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
     }
-    BLEND_WALK walk;
-    const BLEND_PARTS parts = blend_parts(*this, overall_kind, &walk);
-    keep_blend_parts(*this, overall_kind, parts);
-    return value_blend_to_value(round_to_int(ratings_value * parts.ratings_weight / 100) + parts.stats_part);
+    return blend_afresh(*this, ratings_value, overall_kind);
 }
 
 void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
@@ -400,10 +420,13 @@ void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
     const int day = world ? world->current_date.day : 0;
     if (blends_values_on(day)) {
         BLEND_WALK walk;
-        const BLEND_PARTS overall = blend_parts(*this, true, &walk);
+        const bool starter = blends_as_starter(*this, true);
+        const BLEND_PARTS overall = blend_parts(*this, true, starter, &walk);
         keep_blend_parts(*this, true, overall);
-        const bool same_parts = position != POSITION_PITCHER && !overall.weights_rewritten;
-        keep_blend_parts(*this, false, same_parts ? overall : blend_parts(*this, false, &walk));
+        const bool pitching_starter = blends_as_starter(*this, false);
+        const bool same_parts = (position != POSITION_PITCHER || (starter && pitching_starter))
+                                && !overall.weights_rewritten;
+        keep_blend_parts(*this, false, same_parts ? overall : blend_parts(*this, false, pitching_starter, &walk));
     }
     // The day step's valuation of an unchanged player keeps his block and
     // its revision, and so every evaluator's copy keyed by it.

@@ -249,8 +249,11 @@ void WORLD::develop_players()
 
     const int32_t n = static_cast<int32_t>(database->active_players.size());
     const DEVELOPMENT_SLICE slice = development_slice(n, current_date.get_day_of_week());
-    // The list can change while players are updated: walk a copy.
-    const std::vector<PLAYER *> players = database->active_players;
+    // The list only grows while players are updated (a player made on the
+    // way is added at its end; a retirement only marks him, and only the
+    // rebuild as a day starts takes players out): walked by index up to its
+    // length at the start, it gives the players a copy of it would.
+    const std::vector<PLAYER *> &players = database->active_players;
     // Asked for two ahead: what the day reads of every player first, and
     // his season totals too on the days his values' statistics parts are
     // blended afresh (their lines are asked for below).

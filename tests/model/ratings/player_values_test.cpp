@@ -417,6 +417,63 @@ TEST_F(Values, PitchersHaveNoHittingValues)
     EXPECT_EQ(as_set.pitching_value, block.pitching_value);
 }
 
+// A pitcher's two kinds of the day step's blend are his own blends of each
+// kind: a starter by his ratings and by his potential has one set of parts;
+// graded a reliever by either, his kinds differ (140 innings are a thin
+// season for a starter alone, a reliever's overall kind is weighed by
+// relievers) and each is its own blend.
+TEST_F(Values, APitchersKindsOfTheDayStepAreTheirOwnBlends)
+{
+    struct CASE {
+        const char *name;
+        std::function<void(PITCHING_RATINGS &)> make;
+        bool starter_now;
+        bool starter_potential;
+    };
+    const auto one_pitch = [](PITCH_SET &pitches) {
+        pitches[PITCH::SLIDER] = 0;
+        pitches[PITCH::CHANGEUP] = 0;
+    };
+    const CASE cases[] = {
+        {"a starter", [](PITCHING_RATINGS &) {}, true, true},
+        {"a starter of one pitch to come", [&](PITCHING_RATINGS &r) { one_pitch(r.pitches_talent); }, true, false},
+        {"a starter to come", [&](PITCHING_RATINGS &r) { one_pitch(r.pitches); }, false, true},
+        {"a reliever", [&](PITCHING_RATINGS &r) { one_pitch(r.pitches); one_pitch(r.pitches_talent); }, false,
+         false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER upkept;
+        PLAYER alone;
+        for (PLAYER *player : {&upkept, &alone}) {
+            player_values_make_pitcher(player, 100);
+            player->league_id = 1;
+            c.make(player->true_pitching_ratings);
+            for (const int16_t year : {2019, 2020}) {
+                auto line = std::make_unique<BASIC_PITCHING_STATS>();
+                line->year = year;
+                line->split_id = 1;
+                line->level_id = 1;
+                line->ip = 140;
+                line->vorp = year == 2020 ? 12 : -4;
+                player->pitching_lines.add(std::move(line));
+            }
+        }
+        ASSERT_EQ(upkept.get_starting_pitcher_grade(0, false) >= 3, c.starter_now);
+        ASSERT_EQ(upkept.get_starting_pitcher_grade(0, true) >= 3, c.starter_potential);
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        upkept.update_values();
+        alone.blend_value_with_stats(0, true, true);
+        const int16_t overall_part = alone.values.stats_value;
+        alone.blend_value_with_stats(0, true, false);
+        EXPECT_EQ(upkept.values.stats_value, overall_part);
+        EXPECT_EQ(upkept.values.pitching_stats_value, alone.values.pitching_stats_value);
+        EXPECT_EQ(upkept.values.stats_mod, alone.values.stats_mod);
+        EXPECT_EQ(upkept.values.stats_value != upkept.values.pitching_stats_value,
+                  !(c.starter_now && c.starter_potential));
+    }
+}
+
 TEST_F(Values, OutputBlockKeepsStatsFieldsAndTheOwnBlock)
 {
     PLAYER_VALUES output;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,45 @@ TEST_F(WorldDailyUpdates, EvaluationWeightsAreBroughtToAHundred)
         EXPECT_EQ(world->eval_two_years_ago_weight, c.expected[2]);
         EXPECT_EQ(world->eval_ratings_weight, c.expected[3]);
     }
+}
+
+// Players made while the day's pass runs (here by the news of a diagnosis,
+// enough of them to move the list's storage) join the list behind the
+// players walked: everyone listed when the pass began has his day, once,
+// and the new players wait for the next.
+DATABASE *database_adding_players = nullptr;
+std::vector<PLAYER *> players_made_in_pass;
+
+TEST_F(WorldDailyUpdates, PlayersMadeDuringTheDaysPassWaitForTheNext)
+{
+    std::vector<PLAYER *> listed;
+    for (int i = 0; i < 5; ++i) {
+        listed.push_back(add_player("Listed"));
+        listed.back()->new_signing_days = 5;
+    }
+    PLAYER *hurt = listed[1];
+    hurt->injury_is_injured = 1;
+    hurt->injury_left = 1000;   // a diagnosis pending, dated ahead: made at once
+    hurt->pending_injury_left = 200;
+    hurt->dl_date.set_date(CALENDAR_MONTH(2), CALENDAR_YEAR(2022), CALENDAR_DAY(1));
+    database_adding_players = &loaded;
+    players_made_in_pass.clear();
+    const NEWS_INJURY_LINK kept_link = news_injury_link;
+    news_injury_link.send_injury_news_message = [](PLAYER *, TEAM *) {
+        for (int i = 0; i < 64; ++i) {
+            auto made = std::make_unique<PLAYER>();
+            made->new_signing_days = 5;
+            players_made_in_pass.push_back(made.get());
+            database_adding_players->add_player(std::move(made));
+        }
+    };
+    world->develop_players();
+    news_injury_link = kept_link;
+    ASSERT_EQ(players_made_in_pass.size(), 64U);
+    for (const PLAYER *player : listed)
+        EXPECT_EQ(player->new_signing_days, 4);
+    for (const PLAYER *player : players_made_in_pass)
+        EXPECT_EQ(player->new_signing_days, 5);
 }
 
 TEST_F(WorldDailyUpdates, AGoodManagerHearsOnlyFromTopTeamsAndNobodyOnline)
