@@ -1138,6 +1138,10 @@ private:
     }
     // The waiting fragments' level codes, four at a time.
     void level_codes(int32_t *codes, int last);
+#if defined(KVRN_FRAME_WIDE_LANES)
+    // The same codes eight at a time.
+    __attribute__((target("avx2"))) void level_codes_wide(int32_t *codes, int last);
+#endif
     template <bool BLEND> void shade_waiting();
 #if defined(KVRN_FRAME_WIDE_LANES)
     template <bool BLEND> __attribute__((target("avx2"))) void shade_waiting_wide();
@@ -1154,7 +1158,7 @@ private:
     __m128d q_dx, q_dy;   // q's a and b in both lanes
     size_t count = 0;
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
-    alignas(16) float footprints[FRAME_LANE_BATCH];   // each waiting one's
+    alignas(32) float footprints[FRAME_LANE_BATCH];   // each waiting one's
 };
 
 // The spans of rows bottom to top, two rows at once, a row to a lane, as
@@ -1294,12 +1298,25 @@ void FRAME_LANE_SHADER::level_codes(int32_t *codes, int last)
 }
 
 #if defined(KVRN_FRAME_WIDE_LANES)
+__attribute__((target("avx2"))) void FRAME_LANE_SHADER::level_codes_wide(int32_t *codes, int last)
+{
+    static_assert(FRAME_LANE_BATCH % 8 == 0);
+    for (size_t i = count; i % 8 != 0; ++i)
+        footprints[i] = 0;
+    for (size_t i = 0; i < count; i += 8)
+        for (int unsure = frame_level_codes_wide(footprints + i, codes + i); unsure != 0; unsure &= unsure - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(unsure)));
+            if (k < count)
+                codes[k] = frame_level_code(footprints[k], last);
+        }
+}
+
 // shade_waiting() with the two levels of a sample inside both taken at once.
 template <bool BLEND> __attribute__((target("avx2"))) void FRAME_LANE_SHADER::shade_waiting_wide()
 {
     const int last = static_cast<int>(texture->levels.size()) - 1;
-    alignas(16) int32_t codes[FRAME_LANE_BATCH];
-    level_codes(codes, last);
+    alignas(32) int32_t codes[FRAME_LANE_BATCH];
+    level_codes_wide(codes, last);
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         const int32_t code = codes[i];
