@@ -600,20 +600,26 @@ std::array<float, 3> eye_normal(const std::array<float, 3> &n)
 // is as it was at the vertex: the lights' directions and the normal matrix
 // are set at Begin, and a call that changes the rest between Begin and End
 // lights the waiting vertices first (light_waiting_vertices()).
-const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
+void light_vertex(const FRAME_VERTEX &v)
 {
-    if (v.unlit) {
-        if (v.shared && v.shared->lit) {
-            v.colour = v.shared->colour;
-        } else {
-            v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
-            if (v.shared) {
-                v.shared->colour = v.colour;
-                v.shared->lit = true;
-            }
+    if (v.shared && v.shared->lit) {
+        v.colour = v.shared->colour;
+    } else {
+        v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+        if (v.shared) {
+            v.shared->colour = v.colour;
+            v.shared->lit = true;
         }
-        v.unlit = false;
     }
+    v.unlit = false;
+}
+
+// Inlined where a triangle's planes are made: a third of its corners were
+// lit for an earlier triangle.
+[[gnu::always_inline]] inline const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
+{
+    if (v.unlit)
+        light_vertex(v);
     return v.colour;
 }
 
