@@ -1116,7 +1116,10 @@ public:
         q_dy = _mm_unpackhi_pd(planes.zq.b, planes.zq.b);
     }
     // Inlined into both builds of draw_screen_triangle().
-    [[gnu::always_inline]] inline void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    // ends_inside: the span's first and last centres are known to lie
+    // inside every edge (row_spans()'s sure_ends).
+    [[gnu::always_inline]] inline void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last,
+                                                bool ends_inside);
     void finish()
     {
         if (count > 0)
@@ -1176,8 +1179,21 @@ private:
 // False, and nothing found, where an edge lies along a row or an edge is
 // not finite (a crossing could then be NaN); firsts and lasts hold a row
 // past top.
+//
+// Each row's greatest left crossing and least right one (less 0.5, as the
+// ceilings take them) go to left_crossings and right_crossings, which hold
+// a row past top too; sure_ends says whether they tell where a span's ends
+// lie. Where every edge has |b| * 1024 + |c| < 2^32 * |a| (a frame's rows
+// and columns are below 1024), a crossing as worked out lies within 2^-18
+// of the exact one and an edge's value at a centre, a * x + b * y + c,
+// within 2^-18 * |a| of its exact value a * (x - crossing): an end centre
+// more than END_MARGIN inside every crossing has every edge's value
+// positive, as add_span()'s test of the ends would find.
+constexpr double END_MARGIN = 1.0 / 1024;
+
 [[gnu::always_inline]] inline bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top,
-                                             int32_t *firsts, int32_t *lasts)
+                                             int32_t *firsts, int32_t *lasts, double *left_crossings,
+                                             double *right_crossings, bool *sure_ends)
 {
     const FRAME_EDGE &e0 = edges[0], &e1 = edges[1], &e2 = edges[2];
     // x * 0 is 0 only for a finite x: a sum that overflows is refused too.
@@ -1195,6 +1211,10 @@ private:
     const FRAME_EDGE &first_edge = lefts == 1 ? edges[alone] : other1;
     const FRAME_EDGE &middle_edge = lefts == 1 ? other1 : other2;
     const FRAME_EDGE &last_edge = lefts == 1 ? other2 : edges[alone];
+    const auto conditioned = [](const FRAME_EDGE &e) {
+        return std::abs(e.b) * 1024 + std::abs(e.c) < 0x1p32 * std::abs(e.a);
+    };
+    *sure_ends = conditioned(e0) && conditioned(e1) && conditioned(e2);
     const __m128d a0 = _mm_set1_pd(first_edge.a), b0 = _mm_set1_pd(first_edge.b), c0 = _mm_set1_pd(first_edge.c);
     const __m128d a1 = _mm_set1_pd(middle_edge.a), b1 = _mm_set1_pd(middle_edge.b),
                   c1 = _mm_set1_pd(middle_edge.c);
@@ -1221,11 +1241,13 @@ private:
         const __m128d last = _mm_max_pd(_mm_min_pd(_mm_min_pd(high, x2), _mm_max_pd(x1, middle)), low);
         _mm_storel_epi64(reinterpret_cast<__m128i *>(firsts + (y - bottom)), ceiling(first));
         _mm_storel_epi64(reinterpret_cast<__m128i *>(lasts + (y - bottom)), ceiling(last));
+        _mm_storeu_pd(left_crossings + (y - bottom), _mm_max_pd(x0, _mm_min_pd(x1, middle)));
+        _mm_storeu_pd(right_crossings + (y - bottom), _mm_min_pd(x2, _mm_max_pd(x1, middle)));
     }
     return true;
 }
 
-inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
+inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last, bool ends_inside)
 {
     const double py = y + 0.5;
     // The span's ends by the edges themselves, where rounding put a centre
@@ -1239,7 +1261,8 @@ inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int
         }
         return false;
     };
-    const bool first_outside = outside(first), last_outside = last - 1 > first && outside(last - 1);
+    const bool first_outside = !ends_inside && outside(first),
+               last_outside = !ends_inside && last - 1 > first && outside(last - 1);
     // Each plane pair at the span's first centre, a * x + b * y + c, then a
     // step of its a a pixel.
     const __m128d start = _mm_set1_pd(first + 0.5), row_y = _mm_set1_pd(py);
@@ -1567,7 +1590,10 @@ inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX 
     };
 #if defined(__SSE2__)
     int32_t firsts[FACE_FRAME_HEIGHT + 1], lasts[FACE_FRAME_HEIGHT + 1];
-    const bool rows_in_lanes = row_spans(edges, left, right, bottom, top, firsts, lasts);
+    double lefts[FACE_FRAME_HEIGHT + 1], rights[FACE_FRAME_HEIGHT + 1];
+    bool sure_ends = false;
+    const bool rows_in_lanes =
+        row_spans(edges, left, right, bottom, top, firsts, lasts, lefts, rights, &sure_ends);
 #endif
     const bool repeating_trilinear = s.primitive_texture_repeats;
     const GLint texture_env_mode = s.texture_env_mode;
@@ -1598,7 +1624,9 @@ inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX 
                 lanes->set_planes(plane_lanes);
                 planes_set = true;
             }
-            lanes->add_span(edges, y, first, last);
+            lanes->add_span(edges, y, first, last,
+                            rows_in_lanes && sure_ends && first - lefts[y - bottom] > END_MARGIN
+                                && rights[y - bottom] - (last - 1) > END_MARGIN);
             continue;
         }
 #endif
