@@ -917,8 +917,18 @@ struct FRAME_LANE_CORNERS {
     __m128 down[2], up[2];       // each level's b and 256 - b
 };
 
-[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, const int32_t *last_texels, float s,
-                                                                float t)
+// What lane_corners() finds before it spreads the weights: at, inside,
+// each level's (256 - a, a) in lanes 0 and 2 and its b and 256 - b in lanes
+// 1 and 3.
+struct FRAME_LANE_SQUARES {
+    alignas(16) int32_t at[4];
+    bool inside;
+    __m128i pairs;
+    __m128 weights, rest;
+};
+
+[[gnu::always_inline]] inline void lane_squares(const float *sides, const int32_t *last_texels, float s, float t,
+                                                FRAME_LANE_SQUARES *squares)
 {
     const __m128 uv = _mm_sub_ps(_mm_mul_ps(_mm_set_ps(t, s, t, s), _mm_loadu_ps(sides)), _mm_set1_ps(0.5f));
     const __m128i truncated = _mm_cvttps_epi32(uv);
@@ -927,17 +937,29 @@ struct FRAME_LANE_CORNERS {
     // a, b, a, b
     const __m128i fractions =
         _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(uv, _mm_cvtepi32_ps(floors)), _mm_set1_ps(256.0f)));
-    FRAME_LANE_CORNERS corners;
-    _mm_store_si128(reinterpret_cast<__m128i *>(corners.at), floors);
+    _mm_store_si128(reinterpret_cast<__m128i *>(squares->at), floors);
     const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(last_texels));
-    corners.inside = _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(last, floors),
-                                                     _mm_cmpgt_epi32(floors, _mm_set1_epi32(-1))))
-                  == 0xFFFF;
-    const __m128i pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
+    squares->inside = _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(last, floors),
+                                                      _mm_cmpgt_epi32(floors, _mm_set1_epi32(-1))))
+                   == 0xFFFF;
+    squares->pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
+    // Whole numbers below 256: 256 - b is the same in floats.
+    squares->weights = _mm_cvtepi32_ps(fractions);
+    squares->rest = _mm_sub_ps(_mm_set1_ps(256.0f), squares->weights);
+}
+
+[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, const int32_t *last_texels, float s,
+                                                                float t)
+{
+    FRAME_LANE_SQUARES squares;
+    lane_squares(sides, last_texels, s, t, &squares);
+    FRAME_LANE_CORNERS corners;
+    std::copy_n(squares.at, 4, corners.at);
+    corners.inside = squares.inside;
+    const __m128i pairs = squares.pairs;
+    const __m128 weights = squares.weights, rest = squares.rest;
     corners.across[0] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(0, 0, 0, 0));
     corners.across[1] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 2, 2, 2));
-    // Whole numbers below 256: 256 - b is the same in floats.
-    const __m128 weights = _mm_cvtepi32_ps(fractions), rest = _mm_sub_ps(_mm_set1_ps(256.0f), weights);
     corners.down[0] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
     corners.down[1] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(3, 3, 3, 3));
     corners.up[0] = _mm_shuffle_ps(rest, rest, _MM_SHUFFLE(1, 1, 1, 1));
@@ -1022,17 +1044,22 @@ KVRN_FRAME_WIDE_STEP __m256 wide_along(__m256i texels, __m256i across)
 
 // sample_repeating_trilinear_lanes() between two levels whose x + 1 and
 // y + 1 lie inside: both bilinear_inside_lanes() at once, the upper
-// level's in the low half, and their mix.
+// level's in the low half, and their mix. Each level's weights are spread
+// over its half by one permute, as lane_corners() spreads them by shuffles.
 KVRN_FRAME_WIDE_STEP __m128 sample_inside_levels_wide(const FRAME_LANE_LEVEL &upper, const FRAME_LANE_LEVEL &lower,
-                                                     const FRAME_LANE_CORNERS &c, int32_t code)
+                                                     const FRAME_LANE_SQUARES &c, int32_t code)
 {
     const uint8_t *upper0 = upper.texels + static_cast<size_t>(c.at[1]) * upper.line + static_cast<size_t>(c.at[0]) * 4;
     const uint8_t *lower0 = lower.texels + static_cast<size_t>(c.at[3]) * lower.line + static_cast<size_t>(c.at[2]) * 4;
-    const __m256i across = _mm256_inserti128_si256(_mm256_castsi128_si256(c.across[0]), c.across[1], 1);
-    const __m256 sums = _mm256_add_ps(
-        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0, lower0), across), wide_halves(c.up[0], c.up[1])),
-        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0 + upper.line, lower0 + lower.line), across),
-                      wide_halves(c.down[0], c.down[1])));
+    const __m256i across_lanes = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+    const __m256i weight_lanes = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    const __m256i across = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(c.pairs), across_lanes);
+    const __m256 up = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(c.rest), weight_lanes);
+    const __m256 down = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(c.weights), weight_lanes);
+    const __m256 sums =
+        _mm256_add_ps(_mm256_mul_ps(wide_along(wide_texel_pairs(upper0, lower0), across), up),
+                      _mm256_mul_ps(wide_along(wide_texel_pairs(upper0 + upper.line, lower0 + lower.line), across),
+                                    down));
     const int32_t f = code & 255;
     const __m256 eights = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(sums), 8));
     const __m256 weighed = _mm256_mul_ps(eights, wide_halves(_mm_load_ps(FOUR_WHOLE_FLOATS[256 - f].data()),
@@ -1355,11 +1382,11 @@ template <bool BLEND> __attribute__((target("avx2"))) void FRAME_LANE_SHADER::sh
         bool wide = false;
         __m128 sampled;
         if (code >= 0 && low < last) {
-            const FRAME_LANE_CORNERS corners =
-                lane_corners(sides + 2 * low, last_texels + 2 * low, fragment.s, fragment.t);
-            wide = corners.inside;
+            FRAME_LANE_SQUARES squares;
+            lane_squares(sides + 2 * low, last_texels + 2 * low, fragment.s, fragment.t, &squares);
+            wide = squares.inside;
             if (wide)
-                sampled = sample_inside_levels_wide(lane_levels[low], lane_levels[low + 1], corners, code);
+                sampled = sample_inside_levels_wide(lane_levels[low], lane_levels[low + 1], squares, code);
         }
         if (!wide)
             sampled = sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last, fragment.s,
