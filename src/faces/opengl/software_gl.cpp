@@ -1477,7 +1477,8 @@ FRAME_TRIANGLE_DRAW triangle_draw(FRAME_STATE &s, FRAME_LANE_SHADER *batch)
 
 // box narrowed to the pixels of the corners' bounding box: from the floor
 // of their least x and y to the ceiling of their greatest, and one more.
-inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX box)
+// Always inlined: as a call, once a triangle, the box went through memory.
+[[gnu::always_inline]] inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX box)
 {
 #if defined(__SSE2__)
     // Corners well inside an int's range, as a picture's all are: (x, y)
