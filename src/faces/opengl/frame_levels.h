@@ -81,3 +81,47 @@ inline int frame_level_codes(const float *footprints, int32_t *codes)
     return _mm_movemask_ps(_mm_andnot_ps(sure, above_one));
 }
 #endif
+
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+
+// frame_level_codes() of eight footprints (32-byte aligned, as the codes),
+// for processors with AVX2: each lane the same operations in the same
+// order, so the codes and the unsure lanes are the narrow way's.
+__attribute__((target("avx2"))) inline int frame_level_codes_wide(const float *footprints, int32_t *codes)
+{
+    const __m256 footprint = _mm256_load_ps(footprints);
+    const __m256i bits = _mm256_castps_si256(footprint);
+    __m256i exponent = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), _mm256_set1_epi32(127));
+    __m256i mantissa =
+        _mm256_or_si256(_mm256_and_si256(bits, _mm256_set1_epi32(0x7FFFFF)), _mm256_set1_epi32(0x3F800000));
+    const __m256i halved = _mm256_cmpgt_epi32(mantissa, _mm256_set1_epi32(0x3FB504F3));
+    mantissa = _mm256_sub_epi32(mantissa, _mm256_and_si256(halved, _mm256_set1_epi32(0x800000)));
+    exponent = _mm256_sub_epi32(exponent, halved);
+    const __m256 one = _mm256_set1_ps(1.0f), m = _mm256_castsi256_ps(mantissa);
+    const __m256 x = _mm256_div_ps(_mm256_sub_ps(m, one), _mm256_add_ps(m, one)), x2 = _mm256_mul_ps(x, x);
+    constexpr double TERM = 256.0 / 0.693147180559945309417;
+    constexpr float TERMS[6] = {static_cast<float>(TERM / 11), static_cast<float>(TERM / 9),
+                                static_cast<float>(TERM / 7),  static_cast<float>(TERM / 5),
+                                static_cast<float>(TERM / 3),  static_cast<float>(TERM)};
+    __m256 series = _mm256_set1_ps(TERMS[0]);
+    for (int k = 1; k < 6; ++k)
+        series = _mm256_add_ps(_mm256_mul_ps(series, x2), _mm256_set1_ps(TERMS[k]));
+    const __m256 fine = _mm256_mul_ps(x, series);
+    const __m256i truncated = _mm256_cvttps_epi32(fine);
+    const __m256i whole = _mm256_add_epi32(
+        truncated, _mm256_castps_si256(_mm256_cmp_ps(fine, _mm256_cvtepi32_ps(truncated), _CMP_LT_OS)));
+    const __m256 fraction = _mm256_sub_ps(fine, _mm256_cvtepi32_ps(whole));
+    const __m256 apart = _mm256_min_ps(fraction, _mm256_sub_ps(one, fraction));
+    const __m256 margin = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(exponent, _mm256_set1_epi32(2))),
+                                        _mm256_set1_ps(1.0f / 16384));
+    const __m256 above_one = _mm256_cmp_ps(footprint, one, _CMP_GT_OS);
+    const __m256 sure = _mm256_and_ps(_mm256_cmp_ps(apart, margin, _CMP_GT_OS),
+                                      _mm256_cmp_ps(footprint, _mm256_set1_ps(18446744073709551616.0f), _CMP_LT_OS));
+    const __m256i code = _mm256_add_epi32(_mm256_slli_epi32(exponent, 7), whole);
+    const __m256i magnified = _mm256_castps_si256(_mm256_cmp_ps(footprint, one, _CMP_NGT_US));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(codes),
+                       _mm256_or_si256(_mm256_andnot_si256(magnified, code), magnified));
+    return _mm256_movemask_ps(_mm256_andnot_ps(sure, above_one));
+}
+#endif

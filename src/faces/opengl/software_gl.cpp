@@ -600,20 +600,26 @@ std::array<float, 3> eye_normal(const std::array<float, 3> &n)
 // is as it was at the vertex: the lights' directions and the normal matrix
 // are set at Begin, and a call that changes the rest between Begin and End
 // lights the waiting vertices first (light_waiting_vertices()).
-const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
+void light_vertex(const FRAME_VERTEX &v)
 {
-    if (v.unlit) {
-        if (v.shared && v.shared->lit) {
-            v.colour = v.shared->colour;
-        } else {
-            v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
-            if (v.shared) {
-                v.shared->colour = v.colour;
-                v.shared->lit = true;
-            }
+    if (v.shared && v.shared->lit) {
+        v.colour = v.shared->colour;
+    } else {
+        v.colour = lit_colour(eye_normal(v.normal), 0, 0, 0);
+        if (v.shared) {
+            v.shared->colour = v.colour;
+            v.shared->lit = true;
         }
-        v.unlit = false;
     }
+    v.unlit = false;
+}
+
+// Inlined where a triangle's planes are made: a third of its corners were
+// lit for an earlier triangle.
+[[gnu::always_inline]] inline const std::array<float, 4> &vertex_colour(const FRAME_VERTEX &v)
+{
+    if (v.unlit)
+        light_vertex(v);
     return v.colour;
 }
 
@@ -911,8 +917,18 @@ struct FRAME_LANE_CORNERS {
     __m128 down[2], up[2];       // each level's b and 256 - b
 };
 
-[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, const int32_t *last_texels, float s,
-                                                                float t)
+// What lane_corners() finds before it spreads the weights: at, inside,
+// each level's (256 - a, a) in lanes 0 and 2 and its b and 256 - b in lanes
+// 1 and 3.
+struct FRAME_LANE_SQUARES {
+    alignas(16) int32_t at[4];
+    bool inside;
+    __m128i pairs;
+    __m128 weights, rest;
+};
+
+[[gnu::always_inline]] inline void lane_squares(const float *sides, const int32_t *last_texels, float s, float t,
+                                                FRAME_LANE_SQUARES *squares)
 {
     const __m128 uv = _mm_sub_ps(_mm_mul_ps(_mm_set_ps(t, s, t, s), _mm_loadu_ps(sides)), _mm_set1_ps(0.5f));
     const __m128i truncated = _mm_cvttps_epi32(uv);
@@ -921,17 +937,29 @@ struct FRAME_LANE_CORNERS {
     // a, b, a, b
     const __m128i fractions =
         _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(uv, _mm_cvtepi32_ps(floors)), _mm_set1_ps(256.0f)));
-    FRAME_LANE_CORNERS corners;
-    _mm_store_si128(reinterpret_cast<__m128i *>(corners.at), floors);
+    _mm_store_si128(reinterpret_cast<__m128i *>(squares->at), floors);
     const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(last_texels));
-    corners.inside = _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(last, floors),
-                                                     _mm_cmpgt_epi32(floors, _mm_set1_epi32(-1))))
-                  == 0xFFFF;
-    const __m128i pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
+    squares->inside = _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(last, floors),
+                                                      _mm_cmpgt_epi32(floors, _mm_set1_epi32(-1))))
+                   == 0xFFFF;
+    squares->pairs = _mm_add_epi32(_mm_slli_epi32(fractions, 16), _mm_sub_epi32(_mm_set1_epi32(256), fractions));
+    // Whole numbers below 256: 256 - b is the same in floats.
+    squares->weights = _mm_cvtepi32_ps(fractions);
+    squares->rest = _mm_sub_ps(_mm_set1_ps(256.0f), squares->weights);
+}
+
+[[gnu::always_inline]] inline FRAME_LANE_CORNERS lane_corners(const float *sides, const int32_t *last_texels, float s,
+                                                                float t)
+{
+    FRAME_LANE_SQUARES squares;
+    lane_squares(sides, last_texels, s, t, &squares);
+    FRAME_LANE_CORNERS corners;
+    std::copy_n(squares.at, 4, corners.at);
+    corners.inside = squares.inside;
+    const __m128i pairs = squares.pairs;
+    const __m128 weights = squares.weights, rest = squares.rest;
     corners.across[0] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(0, 0, 0, 0));
     corners.across[1] = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 2, 2, 2));
-    // Whole numbers below 256: 256 - b is the same in floats.
-    const __m128 weights = _mm_cvtepi32_ps(fractions), rest = _mm_sub_ps(_mm_set1_ps(256.0f), weights);
     corners.down[0] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
     corners.down[1] = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(3, 3, 3, 3));
     corners.up[0] = _mm_shuffle_ps(rest, rest, _MM_SHUFFLE(1, 1, 1, 1));
@@ -1016,17 +1044,22 @@ KVRN_FRAME_WIDE_STEP __m256 wide_along(__m256i texels, __m256i across)
 
 // sample_repeating_trilinear_lanes() between two levels whose x + 1 and
 // y + 1 lie inside: both bilinear_inside_lanes() at once, the upper
-// level's in the low half, and their mix.
+// level's in the low half, and their mix. Each level's weights are spread
+// over its half by one permute, as lane_corners() spreads them by shuffles.
 KVRN_FRAME_WIDE_STEP __m128 sample_inside_levels_wide(const FRAME_LANE_LEVEL &upper, const FRAME_LANE_LEVEL &lower,
-                                                     const FRAME_LANE_CORNERS &c, int32_t code)
+                                                     const FRAME_LANE_SQUARES &c, int32_t code)
 {
     const uint8_t *upper0 = upper.texels + static_cast<size_t>(c.at[1]) * upper.line + static_cast<size_t>(c.at[0]) * 4;
     const uint8_t *lower0 = lower.texels + static_cast<size_t>(c.at[3]) * lower.line + static_cast<size_t>(c.at[2]) * 4;
-    const __m256i across = _mm256_inserti128_si256(_mm256_castsi128_si256(c.across[0]), c.across[1], 1);
-    const __m256 sums = _mm256_add_ps(
-        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0, lower0), across), wide_halves(c.up[0], c.up[1])),
-        _mm256_mul_ps(wide_along(wide_texel_pairs(upper0 + upper.line, lower0 + lower.line), across),
-                      wide_halves(c.down[0], c.down[1])));
+    const __m256i across_lanes = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+    const __m256i weight_lanes = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    const __m256i across = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(c.pairs), across_lanes);
+    const __m256 up = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(c.rest), weight_lanes);
+    const __m256 down = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(c.weights), weight_lanes);
+    const __m256 sums =
+        _mm256_add_ps(_mm256_mul_ps(wide_along(wide_texel_pairs(upper0, lower0), across), up),
+                      _mm256_mul_ps(wide_along(wide_texel_pairs(upper0 + upper.line, lower0 + lower.line), across),
+                                    down));
     const int32_t f = code & 255;
     const __m256 eights = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(sums), 8));
     const __m256 weighed = _mm256_mul_ps(eights, wide_halves(_mm_load_ps(FOUR_WHOLE_FLOATS[256 - f].data()),
@@ -1110,7 +1143,10 @@ public:
         q_dy = _mm_unpackhi_pd(planes.zq.b, planes.zq.b);
     }
     // Inlined into both builds of draw_screen_triangle().
-    [[gnu::always_inline]] inline void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last);
+    // ends_inside: the span's first and last centres are known to lie
+    // inside every edge (row_spans()'s sure_ends).
+    [[gnu::always_inline]] inline void add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last,
+                                                bool ends_inside);
     void finish()
     {
         if (count > 0)
@@ -1138,6 +1174,10 @@ private:
     }
     // The waiting fragments' level codes, four at a time.
     void level_codes(int32_t *codes, int last);
+#if defined(KVRN_FRAME_WIDE_LANES)
+    // The same codes eight at a time.
+    __attribute__((target("avx2"))) void level_codes_wide(int32_t *codes, int last);
+#endif
     template <bool BLEND> void shade_waiting();
 #if defined(KVRN_FRAME_WIDE_LANES)
     template <bool BLEND> __attribute__((target("avx2"))) void shade_waiting_wide();
@@ -1154,7 +1194,7 @@ private:
     __m128d q_dx, q_dy;   // q's a and b in both lanes
     size_t count = 0;
     FRAME_LANE_FRAGMENT waiting[FRAME_LANE_BATCH];
-    alignas(16) float footprints[FRAME_LANE_BATCH];   // each waiting one's
+    alignas(32) float footprints[FRAME_LANE_BATCH];   // each waiting one's
 };
 
 // The spans of rows bottom to top, two rows at once, a row to a lane, as
@@ -1166,8 +1206,21 @@ private:
 // False, and nothing found, where an edge lies along a row or an edge is
 // not finite (a crossing could then be NaN); firsts and lasts hold a row
 // past top.
+//
+// Each row's greatest left crossing and least right one (less 0.5, as the
+// ceilings take them) go to left_crossings and right_crossings, which hold
+// a row past top too; sure_ends says whether they tell where a span's ends
+// lie. Where every edge has |b| * 1024 + |c| < 2^32 * |a| (a frame's rows
+// and columns are below 1024), a crossing as worked out lies within 2^-18
+// of the exact one and an edge's value at a centre, a * x + b * y + c,
+// within 2^-18 * |a| of its exact value a * (x - crossing): an end centre
+// more than END_MARGIN inside every crossing has every edge's value
+// positive, as add_span()'s test of the ends would find.
+constexpr double END_MARGIN = 1.0 / 1024;
+
 [[gnu::always_inline]] inline bool row_spans(const FRAME_EDGE (&edges)[3], int left, int right, int bottom, int top,
-                                             int32_t *firsts, int32_t *lasts)
+                                             int32_t *firsts, int32_t *lasts, double *left_crossings,
+                                             double *right_crossings, bool *sure_ends)
 {
     const FRAME_EDGE &e0 = edges[0], &e1 = edges[1], &e2 = edges[2];
     // x * 0 is 0 only for a finite x: a sum that overflows is refused too.
@@ -1185,6 +1238,10 @@ private:
     const FRAME_EDGE &first_edge = lefts == 1 ? edges[alone] : other1;
     const FRAME_EDGE &middle_edge = lefts == 1 ? other1 : other2;
     const FRAME_EDGE &last_edge = lefts == 1 ? other2 : edges[alone];
+    const auto conditioned = [](const FRAME_EDGE &e) {
+        return std::abs(e.b) * 1024 + std::abs(e.c) < 0x1p32 * std::abs(e.a);
+    };
+    *sure_ends = conditioned(e0) && conditioned(e1) && conditioned(e2);
     const __m128d a0 = _mm_set1_pd(first_edge.a), b0 = _mm_set1_pd(first_edge.b), c0 = _mm_set1_pd(first_edge.c);
     const __m128d a1 = _mm_set1_pd(middle_edge.a), b1 = _mm_set1_pd(middle_edge.b),
                   c1 = _mm_set1_pd(middle_edge.c);
@@ -1211,11 +1268,13 @@ private:
         const __m128d last = _mm_max_pd(_mm_min_pd(_mm_min_pd(high, x2), _mm_max_pd(x1, middle)), low);
         _mm_storel_epi64(reinterpret_cast<__m128i *>(firsts + (y - bottom)), ceiling(first));
         _mm_storel_epi64(reinterpret_cast<__m128i *>(lasts + (y - bottom)), ceiling(last));
+        _mm_storeu_pd(left_crossings + (y - bottom), _mm_max_pd(x0, _mm_min_pd(x1, middle)));
+        _mm_storeu_pd(right_crossings + (y - bottom), _mm_min_pd(x2, _mm_max_pd(x1, middle)));
     }
     return true;
 }
 
-inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last)
+inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int first, int last, bool ends_inside)
 {
     const double py = y + 0.5;
     // The span's ends by the edges themselves, where rounding put a centre
@@ -1229,7 +1288,8 @@ inline void FRAME_LANE_SHADER::add_span(const FRAME_EDGE (&edges)[3], int y, int
         }
         return false;
     };
-    const bool first_outside = outside(first), last_outside = last - 1 > first && outside(last - 1);
+    const bool first_outside = !ends_inside && outside(first),
+               last_outside = !ends_inside && last - 1 > first && outside(last - 1);
     // Each plane pair at the span's first centre, a * x + b * y + c, then a
     // step of its a a pixel.
     const __m128d start = _mm_set1_pd(first + 0.5), row_y = _mm_set1_pd(py);
@@ -1294,12 +1354,25 @@ void FRAME_LANE_SHADER::level_codes(int32_t *codes, int last)
 }
 
 #if defined(KVRN_FRAME_WIDE_LANES)
+__attribute__((target("avx2"))) void FRAME_LANE_SHADER::level_codes_wide(int32_t *codes, int last)
+{
+    static_assert(FRAME_LANE_BATCH % 8 == 0);
+    for (size_t i = count; i % 8 != 0; ++i)
+        footprints[i] = 0;
+    for (size_t i = 0; i < count; i += 8)
+        for (int unsure = frame_level_codes_wide(footprints + i, codes + i); unsure != 0; unsure &= unsure - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(unsure)));
+            if (k < count)
+                codes[k] = frame_level_code(footprints[k], last);
+        }
+}
+
 // shade_waiting() with the two levels of a sample inside both taken at once.
 template <bool BLEND> __attribute__((target("avx2"))) void FRAME_LANE_SHADER::shade_waiting_wide()
 {
     const int last = static_cast<int>(texture->levels.size()) - 1;
-    alignas(16) int32_t codes[FRAME_LANE_BATCH];
-    level_codes(codes, last);
+    alignas(32) int32_t codes[FRAME_LANE_BATCH];
+    level_codes_wide(codes, last);
     for (size_t i = 0; i < count; ++i) {
         const FRAME_LANE_FRAGMENT &fragment = waiting[i];
         const int32_t code = codes[i];
@@ -1309,11 +1382,11 @@ template <bool BLEND> __attribute__((target("avx2"))) void FRAME_LANE_SHADER::sh
         bool wide = false;
         __m128 sampled;
         if (code >= 0 && low < last) {
-            const FRAME_LANE_CORNERS corners =
-                lane_corners(sides + 2 * low, last_texels + 2 * low, fragment.s, fragment.t);
-            wide = corners.inside;
+            FRAME_LANE_SQUARES squares;
+            lane_squares(sides + 2 * low, last_texels + 2 * low, fragment.s, fragment.t, &squares);
+            wide = squares.inside;
             if (wide)
-                sampled = sample_inside_levels_wide(lane_levels[low], lane_levels[low + 1], corners, code);
+                sampled = sample_inside_levels_wide(lane_levels[low], lane_levels[low + 1], squares, code);
         }
         if (!wide)
             sampled = sample_repeating_trilinear_lanes(*texture, sides, last_texels, lane_levels, last, fragment.s,
@@ -1404,7 +1477,8 @@ FRAME_TRIANGLE_DRAW triangle_draw(FRAME_STATE &s, FRAME_LANE_SHADER *batch)
 
 // box narrowed to the pixels of the corners' bounding box: from the floor
 // of their least x and y to the ceiling of their greatest, and one more.
-inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX box)
+// Always inlined: as a call, once a triangle, the box went through memory.
+[[gnu::always_inline]] inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX box)
 {
 #if defined(__SSE2__)
     // Corners well inside an int's range, as a picture's all are: (x, y)
@@ -1544,7 +1618,10 @@ inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX 
     };
 #if defined(__SSE2__)
     int32_t firsts[FACE_FRAME_HEIGHT + 1], lasts[FACE_FRAME_HEIGHT + 1];
-    const bool rows_in_lanes = row_spans(edges, left, right, bottom, top, firsts, lasts);
+    double lefts[FACE_FRAME_HEIGHT + 1], rights[FACE_FRAME_HEIGHT + 1];
+    bool sure_ends = false;
+    const bool rows_in_lanes =
+        row_spans(edges, left, right, bottom, top, firsts, lasts, lefts, rights, &sure_ends);
 #endif
     const bool repeating_trilinear = s.primitive_texture_repeats;
     const GLint texture_env_mode = s.texture_env_mode;
@@ -1575,7 +1652,9 @@ inline FRAME_BOX corner_box(const FRAME_SCREEN_VERTEX *const (&p)[3], FRAME_BOX 
                 lanes->set_planes(plane_lanes);
                 planes_set = true;
             }
-            lanes->add_span(edges, y, first, last);
+            lanes->add_span(edges, y, first, last,
+                            rows_in_lanes && sure_ends && first - lefts[y - bottom] > END_MARGIN
+                                && rights[y - bottom] - (last - 1) > END_MARGIN);
             continue;
         }
 #endif

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/processor_features.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -54,6 +57,41 @@ TEST(FrameLevels, CodesWithoutTheLibrarysLog2AreItsCodes)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(codes[k], -1);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The eight-lane way gives every lane the four-lane way's code and the same
+// unsure lanes, over the same sweep and the edge values.
+TEST(FrameLevels, EightAtATimeAreTheFourLanesCodes)
+{
+    if (!processor_has_avx2())
+        GTEST_SKIP() << "no AVX2";
+    alignas(32) float footprints[8];
+    alignas(32) int32_t wide[8];
+    alignas(16) int32_t narrow[8];
+    size_t differing = 0;
+    const auto compare = [&] {
+        const int wide_unsure = frame_level_codes_wide(footprints, wide);
+        const int narrow_unsure =
+            frame_level_codes(footprints, narrow) | frame_level_codes(footprints + 4, narrow + 4) << 4;
+        bool same = wide_unsure == narrow_unsure;
+        for (int k = 0; k < 8; ++k)
+            same = same && (wide_unsure >> k & 1 || wide[k] == narrow[k]);
+        if (!same && ++differing <= 5)
+            ADD_FAILURE() << "footprints from " << footprints[0] << ": unsure " << wide_unsure << " against "
+                          << narrow_unsure;
+    };
+    for (uint64_t bits = 0; bits < 0x7FC00008u; bits += bits >= 0x3F800000 && bits < 0x41000000 ? 8 : 4099 * 8) {
+        for (uint32_t k = 0; k < 8; ++k)
+            footprints[k] = float_of_bits(static_cast<uint32_t>(bits) + k);
+        compare();
+    }
+    const float edges[8] = {0.0f, -0.0f, -1.0f, 1.0f, float_of_bits(0x7F800000), float_of_bits(0xFFC00000),
+                            18446744073709551616.0f, 1e-30f};
+    std::copy(edges, edges + 8, footprints);
+    compare();
+    EXPECT_EQ(differing, 0u);
+}
+#endif
 
 // Footprints of the faces' range are nearly all sure.
 TEST(FrameLevels, FewCodesNeedTheLibrarysLog2)
