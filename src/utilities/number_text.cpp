@@ -210,10 +210,17 @@ VOND_STRING &int_text_ring(int32_t value)
 
 VOND_STRING double_to_string(double value, int precision)
 {
-    const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
-    std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 0) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, value);
-    const char *text = buffer.data();
+    // Nearly every figure fits the small buffer: formatted once, nothing
+    // allocated. A longer one is formatted again into a buffer of its size.
+    char small[64];
+    const int length = std::snprintf(small, sizeof small, "%.*f", precision, value);
+    std::vector<char> large;
+    const char *text = length >= 0 ? small : "";
+    if (length >= static_cast<int>(sizeof small)) {
+        large.resize(static_cast<size_t>(length) + 1);
+        std::snprintf(large.data(), large.size(), "%.*f", precision, value);
+        text = large.data();
+    }
     // A negative that rounds to zero reads as the zero it shows ("0.0", not
     // "-0.0"): a table of WAR or zone ratings has no use for the sign.
     if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))

@@ -151,6 +151,9 @@ TEST(NumberText, StringValueTexts)
     EXPECT_STREQ(double_to_string(-0.4, 0).c_str(), "0");
     EXPECT_STREQ(double_to_string(-0.05, 2).c_str(), "-0.05");
     EXPECT_EQ(double_to_string(1e300, 13).length(), 301 + 1 + 13);
+    // Either side of the longest text formatted without an allocation.
+    EXPECT_EQ(std::string(double_to_string(1, 61).c_str()), "1." + std::string(61, '0'));
+    EXPECT_EQ(std::string(double_to_string(-1, 61).c_str()), "-1." + std::string(61, '0'));
 
     struct CASE { int32_t value; const char *want; };
     for (const CASE &c : {CASE{0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234, "-1,234"},

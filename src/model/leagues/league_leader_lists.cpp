@@ -676,6 +676,13 @@ SEASON_CANDIDATES_SCOPE::~SEASON_CANDIDATES_SCOPE()
     }
 }
 
+const std::vector<PLAYER *> *held_season_candidates_of(const DATABASE &database, int32_t year, int32_t league_id)
+{
+    if (!held_season_candidates || held_season_candidates->database != &database || league_id == 0)
+        return nullptr;
+    return &held_season_candidates->of(year, league_id);
+}
+
 void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
                                bool projected, int split)
 {

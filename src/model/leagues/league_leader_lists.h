@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // List kinds: 0 qualified, 1 rookies or relievers, 2 every batter or rookie
 // pitchers, 3 every pitcher. Sub league -1 and position 0 mean all.
@@ -43,3 +44,10 @@ public:
 private:
     bool owner = false;
 };
+
+class PLAYER;
+
+// The active players with a line of the season in the league (league id
+// not 0), in the order of the active players, from the scope held for the
+// database; null when none is held.
+const std::vector<PLAYER *> *held_season_candidates_of(const DATABASE &database, int32_t year, int32_t league_id);

@@ -505,23 +505,36 @@ void write_fun_facts(const DATABASE &database, const LEAGUE &league, COLUMN *col
     replace_once(&column->text, "%l", topic == TOPIC_SERVICE ? league.abbr.c_str() : league.name.c_str());
 
     const CALENDAR_DATE today = database.world ? database.world->current_date : CALENDAR_DATE();
+    // The league's players and those of other leagues with a line of the
+    // season in it. The weekly columns hold the season's candidates, which
+    // name the latter without asking every active player for his lines.
+    const std::vector<PLAYER *> *candidates =
+        held_season_candidates_of(database, league.season_year, league.league_id);
     std::vector<FUN_ENTRY> entries;
+    const auto take = [&](PLAYER *player) { entries.push_back({player, fun_key(*player, topic, today)}); };
     for (PLAYER *player : database.active_players) {
         if (!player || player->deleted || player->retired)
             continue;
-        if (player->league_id != league.league_id
-            && !player->has_batting_stats_for_year(league.season_year, -1, league.league_id))
-            continue;
-        entries.push_back({player, fun_key(*player, topic, today)});
+        if (player->league_id == league.league_id
+            || (!candidates && player->has_batting_stats_for_year(league.season_year, -1, league.league_id)))
+            take(player);
     }
+    if (candidates)
+        for (PLAYER *player : *candidates)
+            if (!player->deleted && !player->retired && player->league_id != league.league_id)
+                take(player);
     const bool ascending = topic == TOPIC_AGE && youngest_first;
-    // Equal keys: the lower player id first.
-    std::stable_sort(entries.begin(), entries.end(), [ascending](const FUN_ENTRY &a, const FUN_ENTRY &b) {
-        if (a.key != b.key)
-            return ascending ? a.key < b.key : a.key > b.key;
-        return a.player->player_id < b.player->player_id;
-    });
-    for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(WEEKLY_LIST_LINES); ++i)
+    // Equal keys: the lower player id first. That orders every entry, so
+    // the lines do not hang on the order the entries were gathered in, and
+    // only the listed ones need sorting.
+    const size_t listed = std::min(entries.size(), static_cast<size_t>(WEEKLY_LIST_LINES));
+    std::partial_sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listed), entries.end(),
+                      [ascending](const FUN_ENTRY &a, const FUN_ENTRY &b) {
+                          if (a.key != b.key)
+                              return ascending ? a.key < b.key : a.key > b.key;
+                          return a.player->player_id < b.player->player_id;
+                      });
+    for (size_t i = 0; i < listed; ++i)
         column->text += player_opening(database, *entries[i].player) + ",\t\t"
                         + fun_line_tail(database, league, *entries[i].player, topic, today);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/leagues/league_history.h"
+#include "model/leagues/league_leader_lists.h"
 #include "model/people/batting_lines.h"
 #include "support/news_league.h"
 #include "utilities/game_value_text.h"
@@ -241,6 +242,40 @@ TEST_F(WeeklyColumnsTest, FunFactsListAgesSizesAndServiceTime)
               std::string::npos);
     league->rules_min_service_days = 0;
     EXPECT_NE(column_text().find(opening(old) + ",\t\t0 years, 400 days\n"), std::string::npos);
+}
+
+// Players of other leagues count by a line of this season in the league,
+// asked of each player or named by the weekly columns' held candidates.
+TEST_F(WeeklyColumnsTest, FunFactsTakeOtherLeaguesPlayersByTheirSeasonLines)
+{
+    constexpr int32_t OTHER_LEAGUE = LEAGUE_ID + 1;
+    player->height = 180;
+    for (int i = 0; i < 4; ++i)
+        add_player("Tom", "Short", 3).height = static_cast<int16_t>(170 + i);
+    PLAYER &visitor = add_player("Vic", "Tall", 3);
+    visitor.league_id = OTHER_LEAGUE;
+    visitor.height = 200;
+    add_batting(visitor, 2031, AFFILIATE, 40, 10, 0);
+    PLAYER &last_year = add_player("Lee", "Taller", 3);
+    last_year.league_id = OTHER_LEAGUE;
+    last_year.height = 205;
+    add_batting(last_year, 2030, AFFILIATE, 40, 10, 0);
+    PLAYER &stranger = add_player("Sam", "Tallest", 3);
+    stranger.league_id = OTHER_LEAGUE;
+    stranger.height = 210;
+    PLAYER &retired = add_player("Rex", "Gone", 3);
+    retired.league_id = OTHER_LEAGUE;
+    retired.height = 220;
+    retired.retired = 1;
+    add_batting(retired, 2031, AFFILIATE, 40, 10, 0);
+    select({7, 1, 0, 0, 0});
+
+    const std::string asked = column_text();
+    EXPECT_EQ(asked.rfind("Here is a list of the tallest players in the Test League...\n\n" + opening(visitor) + ",", 0), 0u);
+    for (const PLAYER *left_out : {&last_year, &stranger, &retired})
+        EXPECT_EQ(asked.find(opening(*left_out)), std::string::npos);
+    const SEASON_CANDIDATES_SCOPE candidates(database);
+    EXPECT_EQ(column_text(), asked);
 }
 
 TEST_F(WeeklyColumnsTest, AFunFactsColumnWithoutPlayersIsStillPosted)
