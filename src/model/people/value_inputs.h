@@ -16,8 +16,8 @@ struct STARTER_GRADE_FIGURES;
 struct VALUE_INPUTS {
     // What every check reads first: a hitter's check reads this part, his
     // fielding, running and batting, which end within the first 80 bytes
-    // and so, in the player, on the line of his inputs' revision and the
-    // next; a pitcher's reads his pitching and the league figures beyond.
+    // (in the player, two lines); a pitcher's reads his pitching and the
+    // league figures beyond.
     double triples_ratio = 0;
     int32_t league_id = 0;
     int16_t age = 0;
