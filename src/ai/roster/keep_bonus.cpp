@@ -122,15 +122,17 @@ void prefetch_keep_bonus_fields(const PLAYER *player)
 {
     if (!player)
         return;
-    constexpr size_t SALARIES = offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, salary);
-    prefetch_lines_at<offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, is_major)>(player);
-    prefetch_fixed_range<SALARIES, SALARIES + sizeof(PLAYER_CONTRACT::salary)>(player);
-    prefetch_lines_at<offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, current_year),
-                      offsetof(PLAYER, contract_extension) + offsetof(PLAYER_CONTRACT, salary),
-                      offsetof(PLAYER, new_signing_days), offsetof(PLAYER, mlb_service_years),
-                      offsetof(PLAYER, options_used)>(player);
-    // The draft year comes with the options' line.
+    prefetch_lines_at<offsetof(PLAYER, contract), offsetof(PLAYER, contract_extension) + offsetof(PLAYER_CONTRACT, salary),
+                      offsetof(PLAYER, mlb_service_years), offsetof(PLAYER, options_used)>(player);
+    // The contract's kind, years and salaries come with its first line.
+    static_assert(offsetof(PLAYER, contract) % CACHE_LINE_BYTES == 0
+                  && offsetof(PLAYER_CONTRACT, salary) + sizeof(PLAYER_CONTRACT::salary) <= CACHE_LINE_BYTES
+                  && offsetof(PLAYER_CONTRACT, is_major) < offsetof(PLAYER_CONTRACT, salary)
+                  && offsetof(PLAYER_CONTRACT, current_year) < offsetof(PLAYER_CONTRACT, salary));
+    // The draft year and the new signing's days come with the options' line.
     static_assert(offsetof(PLAYER, draft_year) / CACHE_LINE_BYTES == offsetof(PLAYER, options_used) / CACHE_LINE_BYTES
+                  && offsetof(PLAYER, new_signing_days) / CACHE_LINE_BYTES
+                         == offsetof(PLAYER, options_used) / CACHE_LINE_BYTES
                   && alignof(PLAYER) % CACHE_LINE_BYTES == 0);
 }
 #pragma GCC diagnostic pop

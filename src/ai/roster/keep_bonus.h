@@ -16,9 +16,9 @@ class TEAM;
 // out of options and one who must stay active. His talent is read from his
 // GM-view values.
 double compute_roster_keep_bonus(LEAGUE &league, PLAYER &player);
-// Asks memory for the fields the keep bonus reads, spread over six cache
-// lines of the player (the service and options lines, the contract's and
-// the extension's salaries) that a walk over an organisation finds cold:
+// Asks memory for the fields the keep bonus reads, spread over four cache
+// lines of the player (the service and options lines, the contract's terms
+// and the extension's salaries) that a walk over an organisation finds cold:
 // called a few players ahead of the bonus, they arrive while the walk works.
 void prefetch_keep_bonus_fields(const PLAYER *player);
 

@@ -466,7 +466,9 @@ public:
 
     // Not stored: the revision his own value block was last computed at and
     // whether it still holds (own_value_inputs, below, has the rest). Before
-    // the block, in what the block's line would leave as padding.
+    // the block, in what the block's line would leave as padding: the check
+    // reads them first, and the day's passes have read that line by then,
+    // so a check that ends there (a block marked changed) reads no more.
     uint32_t own_value_inputs_revision = 0;
     bool own_value_inputs_held = false;
     // Values: the stored block, on a line of its own, and the front
@@ -484,7 +486,8 @@ public:
     int32_t roster_slot = 0;
     // Not stored: what his own block was last computed from (true ratings,
     // no evaluator) and the revision it left, so that an unchanged player
-    // keeps his block and every copy made from it.
+    // keeps his block and every copy made from it. A hitter's check reads
+    // two lines of the inputs (value_inputs.cpp).
     VALUE_INPUTS own_value_inputs;
     // His own block was computed from the inputs he has now and has not
     // changed since.
@@ -546,7 +549,8 @@ public:
 
     // Contracts: is_major 1 in both after construction. The stored record
     // also keeps the id of his best offer (among the first-read fields).
-    PLAYER_CONTRACT contract;
+    // Each on lines of its own: the payrolls read a contract's first line.
+    alignas(CACHE_LINE_BYTES) PLAYER_CONTRACT contract;
     PLAYER_CONTRACT contract_extension;
 
     // ---- The front office's working fields, never stored (gm_values and

@@ -55,24 +55,27 @@ public:
     // The terms the record has no bytes for, as a read leaves them.
     void drop_unstored_terms() { allstar_bonus = 0; }
 
+    // What the payrolls, the keep bonus and the kept payroll's key read of
+    // every player's contract comes first: with the table pointer, one
+    // cache line.
     uint8_t is_major = 1;        // 0: a minor-league contract
     uint8_t no_trade = 0;
     uint8_t ml_option = 0;       // becomes one guaranteed major year at salary[0] when added to the roster
     uint8_t not_guaranteed = 0;  // no fee on release
+    uint8_t years = 0;            // 0..10; 0 = no contract
+    uint8_t current_year = 0;     // 0-based year being played
+    uint8_t promised_role = 0;   // 0 none, 1 starting lineup, else a position or pitcher role 2..13
+    int32_t signing_bonus = 0;
+    int32_t contract_team_id = 0;
+    int32_t salary[CONTRACT_MAX_YEARS] = {};
+    int32_t player_id = 0;
+    int32_t contract_league_id = 0;   // the team's top league
+    int32_t season_year = 0;          // season of year 0
     uint8_t option_flag[2] = {};   // stored and copied; nothing reads it
     uint8_t option_type[2] = {};   // 0 none, 1 player, 2 team, 3 vesting
     uint8_t vesting_stat[2] = {};  // 0 PA, 1 games, 2 GS, 3 IP, 4 GF
     int16_t vesting_minimum[2] = {};
     int32_t option_buyout[2] = {}; // paid when a team option is declined
-    uint8_t promised_role = 0;   // 0 none, 1 starting lineup, else a position or pitcher role 2..13
-    int32_t signing_bonus = 0;
-    int32_t contract_team_id = 0;
-    int32_t player_id = 0;
-    int32_t contract_league_id = 0;   // the team's top league
-    int32_t season_year = 0;          // season of year 0
-    int32_t salary[CONTRACT_MAX_YEARS] = {};
-    uint8_t years = 0;            // 0..10; 0 = no contract
-    uint8_t current_year = 0;     // 0-based year being played
     int16_t minimum_pa = 0;
     int32_t minimum_pa_bonus = 0;
     int16_t minimum_ip = 0;

@@ -227,16 +227,19 @@ inline void prefetch_game_player(const PLAYER *player)
 }
 #pragma GCC diagnostic pop
 
-// What the payroll's walk reads of a player: his id and his contract. An
+// What the payroll's walk reads of a player: his id and his contract's
+// terms (its kind, years and salaries), which lie in its first line. An
 // organisation's players lie far apart, and each game asks its payroll of
 // both sides.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, contract) % CACHE_LINE_BYTES == 0
+              && offsetof(PLAYER_CONTRACT, is_major) < offsetof(PLAYER_CONTRACT, salary)
+              && offsetof(PLAYER_CONTRACT, years) < offsetof(PLAYER_CONTRACT, salary)
+              && offsetof(PLAYER_CONTRACT, current_year) < offsetof(PLAYER_CONTRACT, salary)
+              && offsetof(PLAYER_CONTRACT, salary) + sizeof(PLAYER_CONTRACT::salary) <= CACHE_LINE_BYTES);
 inline void prefetch_payroll_player(const PLAYER *player)
 {
-    if (!player)
-        return;
-    prefetch_lines_at<offsetof(PLAYER, player_id)>(player);
-    prefetch_fixed_range<offsetof(PLAYER, contract), offsetof(PLAYER, contract) + sizeof(PLAYER::contract)>(player);
+    prefetch_lines_at<offsetof(PLAYER, player_id), offsetof(PLAYER, contract)>(player);
 }
 #pragma GCC diagnostic pop

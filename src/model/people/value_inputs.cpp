@@ -81,6 +81,17 @@ static_assert(offsetof(PLAYER, true_pitching_ratings)
 #pragma GCC diagnostic pop
 static_assert(offsetof(VALUE_INPUTS, pitching) == offsetof(VALUE_INPUTS, batting) + sizeof(BATTING_RATINGS));
 constexpr size_t SKILL_RUN = sizeof(BATTING_RATINGS) + sizeof(PITCHING_RATINGS);
+// A hitter's check reads the fields before his fielding, then his fielding,
+// running and batting: two lines of the player.
+static_assert(offsetof(VALUE_INPUTS, graded_by_main_league) < offsetof(VALUE_INPUTS, fielding)
+              && offsetof(VALUE_INPUTS, running) < offsetof(VALUE_INPUTS, batting));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t HITTER_CHECK_FIRST_LINE = offsetof(PLAYER, own_value_inputs) / CACHE_LINE_BYTES;
+constexpr size_t HITTER_CHECK_LAST_LINE =
+    (offsetof(PLAYER, own_value_inputs) + offsetof(VALUE_INPUTS, batting) + sizeof(BATTING_RATINGS) - 1) / CACHE_LINE_BYTES;
+#pragma GCC diagnostic pop
+static_assert(HITTER_CHECK_LAST_LINE <= HITTER_CHECK_FIRST_LINE + 1);
 
 #if defined(__SSE2__)
 inline __m128i load_16(const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); }

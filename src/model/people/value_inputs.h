@@ -14,32 +14,37 @@ struct STARTER_GRADE_FIGURES;
 // statistics parts of his block, and, for a pitcher, the league figures his
 // starter grade is measured by. Equal inputs give an equal block.
 struct VALUE_INPUTS {
-    BATTING_RATINGS batting;
-    PITCHING_RATINGS pitching;
-    FIELDING_RATING_SET fielding;
-    RUNNING_RATING_SET running;
+    // What every check reads first: a hitter's check reads this part, his
+    // fielding, running and batting, which end within the first 80 bytes
+    // (in the player, two lines); a pitcher's reads his pitching and the
+    // league figures beyond.
     double triples_ratio = 0;
     int32_t league_id = 0;
     int16_t age = 0;
     int16_t height = 0;
-    uint8_t position = 0;
-    uint8_t role = 0;
-    uint8_t throws = 0;
     int16_t stats_value = 0;
     int16_t pitching_stats_value = 0;
     int16_t stats_mod = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t throws = 0;
     uint8_t stats_value_valid = 0;
     uint8_t pitching_stats_value_valid = 0;
-    // The main league's and his own league's figures behind the starter
-    // grade; his own is the main one when his league is not loaded.
+    // Whether there was a main league, and whether his own league was it
+    // (his own is the main one when his league is not loaded): the figures
+    // behind the starter grade come after the ratings.
     bool has_main_league = false;
     bool graded_by_main_league = false;
+    FIELDING_RATING_SET fielding;
+    RUNNING_RATING_SET running;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
     int32_t main_average_stuff = 0;
     int32_t main_average_movement = 0;
     int32_t main_average_control = 0;
+    int32_t grading_level = 0;
     double main_stuff_modifier = 0;
     double grading_strikeout_equivalency = 0;
-    int32_t grading_level = 0;
 
     bool operator==(const VALUE_INPUTS &other) const = default;
 };
