@@ -51,6 +51,14 @@ uint64_t order_number(int16_t key, int32_t id)
            | static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u);
 }
 
+// An entry's place in ORDER_BEFORE's order as one number that sorts
+// ascending: its order number's 48 bits turned over, above its index.
+uint64_t ascending_order_number(const SELECTION_ENTRY &entry, const int16_t SELECTION_ENTRY::*key, size_t index)
+{
+    constexpr uint64_t ORDER_BITS = (uint64_t{1} << 48) - 1;
+    return (ORDER_BITS - order_number(entry.*key, entry.player_id)) << 16 | index;
+}
+
 // The first place from low whose number is below added, the numbers
 // descending: an upper bound as an add finds it. A sorted batch's places
 // grow along it, most a few places past the last, so the search first
@@ -547,13 +555,8 @@ void SELECTION_POOL::write_owed_sorted_order(int kind) const
     SCRATCH_LOAN<OWED_ORDER_SCRATCH> loan(kept_owed_order_scratch);
     std::vector<uint64_t> &numbers = loan.get().numbers;
     numbers.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const SELECTION_ENTRY &entry = entries[i];
-        const auto key_digit = static_cast<uint64_t>(UINT16_MAX - (entry.*key + 32768));
-        const auto id_digit =
-            static_cast<uint64_t>(UINT32_MAX - (static_cast<uint32_t>(entry.player_id) ^ 0x80000000u));
-        numbers[i] = key_digit << 48 | id_digit << 16 | i;
-    }
+    for (size_t i = 0; i < n; ++i)
+        numbers[i] = ascending_order_number(entries[i], key, i);
     std::sort(numbers.begin(), numbers.end());
     for (size_t place = 0; place < n; ++place)
         order[place] = static_cast<uint32_t>(numbers[place] & 0xFFFF);
@@ -826,13 +829,8 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
             owed_sorted_orders |= static_cast<uint8_t>(1u << kind);
             continue;
         }
-        for (size_t i = 0; i < n; ++i) {
-            const SELECTION_ENTRY &entry = entries[i];
-            const auto key_digit = static_cast<uint64_t>(UINT16_MAX - (entry.*key + 32768));
-            const auto id_digit =
-                static_cast<uint64_t>(UINT32_MAX - (static_cast<uint32_t>(entry.player_id) ^ 0x80000000u));
-            numbers[i] = key_digit << 48 | id_digit << 16 | i;
-        }
+        for (size_t i = 0; i < n; ++i)
+            numbers[i] = ascending_order_number(entries[i], key, i);
         std::sort(numbers, numbers + n);
         std::vector<uint32_t> &order = orders[kind];
         for (size_t place = 0; place < n; ++place)
