@@ -246,16 +246,34 @@ bool WORLD::is_regular_season_over(int32_t league_id) const
 std::vector<bool> WORLD::regular_seasons_open(const std::vector<int32_t> &league_ids) const
 {
     std::vector<bool> open(league_ids.size(), false);
+    // Each league not yet found open, by its id: most games in the walk
+    // belong to a league found already, and cost a look into this table.
+    // An id out of the table's reach is asked alone.
+    constexpr int32_t TABLE_IDS = 1 << 16;
+    std::vector<char> unfound;
     size_t left = league_ids.size();
+    for (size_t k = 0; k < league_ids.size(); ++k)
+        if (league_ids[k] < 0 || league_ids[k] >= TABLE_IDS) {
+            open[k] = !is_regular_season_over(league_ids[k]);
+            --left;
+        } else {
+            const size_t id = static_cast<size_t>(league_ids[k]);
+            if (id >= unfound.size())
+                unfound.resize(id + 1, 0);
+            unfound[id] = 1;
+        }
     for (int32_t i = 0; left > 0 && i < schedule.count(); ++i) {
         const SCHEDULED_GAME &game = *schedule.get(i);
-        if (!keeps_regular_season_open(game, current_date))
+        if (game.league_id < 0 || static_cast<size_t>(game.league_id) >= unfound.size()
+            || !unfound[static_cast<size_t>(game.league_id)] || !keeps_regular_season_open(game, current_date))
             continue;
+        // Every entry of this id is open (an id may be given twice).
         for (size_t k = 0; k < league_ids.size(); ++k)
-            if (league_ids[k] == game.league_id && !open[k]) {
+            if (league_ids[k] == game.league_id) {
                 open[k] = true;
                 --left;
             }
+        unfound[static_cast<size_t>(game.league_id)] = 0;
     }
     return open;
 }

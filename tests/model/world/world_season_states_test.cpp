@@ -194,12 +194,13 @@ TEST_F(WorldSeasonStates, TheSeasonsOfSeveralLeaguesAreAnsweredAsEachAlone)
     add_game(later, -2);
     add_game(later, 3);
     const std::vector<int32_t> ids = {later->league_id, played->league_id, dropped->league_id,
-                                      past->league_id,  playoff->league_id, league->league_id, 99};
+                                      past->league_id,  playoff->league_id, league->league_id, 99,
+                                      later->league_id, -1};
     const std::vector<bool> open = world->regular_seasons_open(ids);
     ASSERT_EQ(open.size(), ids.size());
     for (size_t k = 0; k < ids.size(); ++k)
         EXPECT_EQ(open[k], !world->is_regular_season_over(ids[k])) << "league " << ids[k];
-    EXPECT_EQ(open, (std::vector<bool>{true, false, false, false, false, true, false}));
+    EXPECT_EQ(open, (std::vector<bool>{true, false, false, false, false, true, false, true, false}));
     EXPECT_TRUE(world->regular_seasons_open({}).empty());
 }
 
