@@ -402,6 +402,9 @@ public:
     // decision raised the simulation interrupt (or a game is still open).
     bool check_pending_human_decisions();
     bool is_regular_season_over(int32_t league_id) const;
+    // For each given league, whether its regular season is still open (not
+    // is_regular_season_over), from one walk of the schedule.
+    std::vector<bool> regular_seasons_open(const std::vector<int32_t> &league_ids) const;
     // ---- end of the day gates block
 
     // ---- Last simulated date (world_date_simulated.cpp). The day step

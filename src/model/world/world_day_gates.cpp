@@ -4,6 +4,7 @@
 #include "model/world/world.h"
 
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -221,16 +222,60 @@ int32_t WORLD::sim_remaining_games_of_day(bool show_progress)
     return static_cast<int32_t>((end_ms - start_ms) / static_cast<uint64_t>(processed));
 }
 
+namespace {
+
+// An unplayed regular game from today on keeps its league's regular season open.
+bool keeps_regular_season_open(const SCHEDULED_GAME &game, const CALENDAR_DATE &today)
+{
+    return !game.deleted && !game.played && game.game_type == GT_REGULAR
+           && CALENDAR_DATE_is_not_before(today, game.get_date());
+}
+
+} // namespace
+
 bool WORLD::is_regular_season_over(int32_t league_id) const
 {
     for (int32_t i = 0; i < schedule.count(); ++i) {
         const SCHEDULED_GAME &game = *schedule.get(i);
-        if (game.deleted || game.played || game.game_type != GT_REGULAR || game.league_id != league_id)
-            continue;
-        if (CALENDAR_DATE_is_not_before(current_date, game.get_date()))
+        if (game.league_id == league_id && keeps_regular_season_open(game, current_date))
             return false;
     }
     return true;
+}
+
+std::vector<bool> WORLD::regular_seasons_open(const std::vector<int32_t> &league_ids) const
+{
+    std::vector<bool> open(league_ids.size(), false);
+    // Each league not yet found open, by its id: most games in the walk
+    // belong to a league found already, and cost a look into this table.
+    // An id out of the table's reach is asked alone.
+    constexpr int32_t TABLE_IDS = 1 << 16;
+    std::vector<char> unfound;
+    size_t left = league_ids.size();
+    for (size_t k = 0; k < league_ids.size(); ++k)
+        if (league_ids[k] < 0 || league_ids[k] >= TABLE_IDS) {
+            open[k] = !is_regular_season_over(league_ids[k]);
+            --left;
+        } else {
+            const size_t id = static_cast<size_t>(league_ids[k]);
+            if (id >= unfound.size())
+                unfound.resize(id + 1, 0);
+            unfound[id] = 1;
+        }
+    for (int32_t i = 0; left > 0 && i < schedule.count(); ++i) {
+        const SCHEDULED_GAME &game = *schedule.get(i);
+        if (game.league_id < 0 || static_cast<size_t>(game.league_id) >= unfound.size()
+            || !unfound[static_cast<size_t>(game.league_id)] || !keeps_regular_season_open(game, current_date))
+            continue;
+        // Every entry of this id is open (an id may be given twice).
+        for (size_t k = 0; k < league_ids.size(); ++k)
+            if (league_ids[k] == game.league_id) {
+                open[k] = true;
+                --left;
+            }
+        unfound[static_cast<size_t>(game.league_id)] = 0;
+    }
+    return open;
 }
 
 namespace {

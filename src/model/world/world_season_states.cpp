@@ -165,12 +165,28 @@ void run_playoff_day(const WORLD &world, LEAGUE *league)
 
 void WORLD::update_season_states()
 {
+    // One walk of the schedule answers for every league in its regular
+    // season. A league's pass adds or drops games of its own league only, so
+    // a later league's answer stands; a league that came into its regular
+    // season during the pass is asked alone.
+    std::vector<int32_t> regular_ids;
+    for (int32_t i = 0; i < leagues.count(); ++i)
+        if (const LEAGUE *league = leagues.get(i);
+            league && !league->league_inactive && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
+            regular_ids.push_back(league->league_id);
+    const std::vector<bool> open = regular_seasons_open(regular_ids);
+    size_t next_regular = 0;
     for (int32_t i = 0; i < leagues.count(); ++i) {
         LEAGUE *league = leagues.get(i);
         if (!league || league->league_inactive)
             continue;
+        const bool asked = next_regular < regular_ids.size() && regular_ids[next_regular] == league->league_id;
+        const bool still_open = asked && open[next_regular];
+        if (asked)
+            ++next_regular;
         league->draw_hidden_random_values();
-        if (league->league_state == LEAGUE_STATE_REGULAR_SEASON && is_regular_season_over(league->league_id)) {
+        if (league->league_state == LEAGUE_STATE_REGULAR_SEASON
+            && (asked ? !still_open : is_regular_season_over(league->league_id))) {
             end_regular_season(*this, league);
             if (league->league_state != LEAGUE_STATE_REGULAR_SEASON)
                 release_regular_season_caches(*this, league);

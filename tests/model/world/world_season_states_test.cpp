@@ -177,6 +177,33 @@ TEST_F(WorldSeasonStates, EachClinchIsToldOnce)
               team_of(league, 1));
 }
 
+// The one walk for several leagues answers as the walk for each: only an
+// unplayed, undeleted regular game of the league from today on keeps it open.
+TEST_F(WorldSeasonStates, TheSeasonsOfSeveralLeaguesAreAnsweredAsEachAlone)
+{
+    LEAGUE *played = season_league("Played");
+    LEAGUE *dropped = season_league("Dropped");
+    LEAGUE *past = season_league("Past");
+    LEAGUE *playoff = season_league("Playoff");
+    LEAGUE *later = season_league("Later");
+    add_game(league, 0);
+    add_game(played, 1)->played = 1;
+    add_game(dropped, 2)->deleted = 1;
+    add_game(past, -1);
+    add_game(playoff, 1)->game_type = GT_PLAYOFF;
+    add_game(later, -2);
+    add_game(later, 3);
+    const std::vector<int32_t> ids = {later->league_id, played->league_id, dropped->league_id,
+                                      past->league_id,  playoff->league_id, league->league_id, 99,
+                                      later->league_id, -1};
+    const std::vector<bool> open = world->regular_seasons_open(ids);
+    ASSERT_EQ(open.size(), ids.size());
+    for (size_t k = 0; k < ids.size(); ++k)
+        EXPECT_EQ(open[k], !world->is_regular_season_over(ids[k])) << "league " << ids[k];
+    EXPECT_EQ(open, (std::vector<bool>{true, false, false, false, false, true, false, true, false}));
+    EXPECT_TRUE(world->regular_seasons_open({}).empty());
+}
+
 CALENDAR_DATE day_of(const CALENDAR_DATE &date)
 {
     CALENDAR_DATE day;
