@@ -12,6 +12,7 @@
 #include "ai/money/payroll.h"
 #include "ai/organization/affiliates.h"
 #include "ai/organization/control_switches.h"
+#include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/levels.h"
@@ -188,14 +189,6 @@ struct IN_SEASON {
     bool has_parent() const { return team.parent_team_id != 0; }
     bool is_bottom() const { return has_parent() && team.is_lowest_affiliate(); }
 
-    void raise_values(PLAYER &player, double share)
-    {
-        PLAYER_VALUES &values = player.gm_values;
-        values.overall_value = apply_share(values.overall_value, share);
-        values.offensive_value = apply_share(values.offensive_value, share);
-        values.pitching_value = apply_share(values.pitching_value, share);
-    }
-
     void count(const PLAYER &player)
     {
         if (player.roster_slot == 1 || player.roster_slot == 11)
@@ -233,7 +226,7 @@ struct IN_SEASON {
             share = (in_organization ? 0.15 : 0.03) + compute_roster_keep_bonus(*top, player)
                     + compute_focus_bonus(team, player);
         }
-        raise_values(player, share);
+        raise_roster_values(player, share);
     }
 
     void build_own_pool()
@@ -309,7 +302,7 @@ struct IN_SEASON {
             else if (player->roster_slot >= 0 && player->roster_slot < PROJECTED_POSITION_CODES)
                 ++counts[player->roster_slot];
             count(*player);
-            raise_values(*player, compute_focus_bonus(team, *player) + 0.1);
+            raise_roster_values(*player, compute_focus_bonus(team, *player) + 0.1);
             record_weakest_by_slot(*player);
             pool.push_back(player);
         }

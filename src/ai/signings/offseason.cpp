@@ -8,6 +8,7 @@
 #include "ai/money/money_rules.h"
 #include "ai/money/payroll.h"
 #include "ai/organization/control_switches.h"
+#include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
@@ -123,11 +124,8 @@ struct OFFSEASON {
 
     void raise(PLAYER &player, double share)
     {
-        PLAYER_VALUES &values = player.gm_values;
-        player.gm_scratch_value = values.overall_value;
-        values.overall_value = apply_share(values.overall_value, share);
-        values.offensive_value = apply_share(values.offensive_value, share);
-        values.pitching_value = apply_share(values.pitching_value, share);
+        player.gm_scratch_value = player.gm_values.overall_value;
+        raise_roster_values(player, share);
     }
 
     void join(PLAYER &player)
