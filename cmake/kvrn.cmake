@@ -159,12 +159,44 @@ endif()
 # functions they hold).
 set(KVRN_FUZZ_UNREACHED export panels dialogs pages)
 
-# kvrn_library_code(<target>) - the program's own code: fuzz coverage and the
-# precompiled standard headers.
+# Profile feedback (scripts/build release). A tree configured with
+# KVRN_PROFILE_GENERATE counts, into that folder, how often each branch of the
+# libraries is taken while the program plays; configured again with
+# KVRN_PROFILE_USE (the same folder), the same tree lays out and inlines by
+# them. The year plays about a tenth faster: the hot paths fall
+# through, their cold branches move out of the instruction cache's way.
+# Code the training did not reach is optimised as without counts
+# (-fprofile-partial-training), and an object changed since the counts were
+# made is compiled without its counts (-Wno-coverage-mismatch) until the
+# profile is made again (scripts/build profile). gcc 12's warnings from its
+# late flow analysis (array bounds, string and memory copies, formats,
+# maybe-uninitialized, null arguments, freed and dangling pointers) follow the
+# paths the counts make hot and cold, so under the counts they report copies
+# on paths no input reaches (a string's tail past a constant it was tested
+# against, say); the counting build, the same code and options without the
+# counts, keeps them, as errors.
+set(KVRN_PROFILE_GENERATE "" CACHE PATH "Folder the instrumented libraries count their branches into")
+set(KVRN_PROFILE_USE "" CACHE PATH "Folder of branch counts the libraries are optimised by")
+set(KVRN_PROFILE_OPTIONS "")
+if(KVRN_PROFILE_GENERATE)
+    set(KVRN_PROFILE_OPTIONS -fprofile-generate=${KVRN_PROFILE_GENERATE} -fprofile-update=prefer-atomic)
+    add_link_options(-fprofile-generate)
+elseif(KVRN_PROFILE_USE)
+    set(KVRN_PROFILE_OPTIONS -fprofile-use=${KVRN_PROFILE_USE} -fprofile-partial-training
+        -Wno-missing-profile -Wno-coverage-mismatch
+        -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+        -Wno-stringop-truncation -Wno-format-overflow -Wno-format-truncation
+        -Wno-maybe-uninitialized -Wno-nonnull -Wno-free-nonheap-object -Wno-dangling-pointer
+        -Wno-use-after-free)
+endif()
+
+# kvrn_library_code(<target>) - the program's own code: fuzz coverage, the
+# profile feedback and the precompiled standard headers.
 function(kvrn_library_code target)
     if(NOT target IN_LIST KVRN_FUZZ_UNREACHED)
         target_compile_options(${target} PRIVATE ${KVRN_FUZZ_COVERAGE})
     endif()
+    target_compile_options(${target} PRIVATE ${KVRN_PROFILE_OPTIONS})
     if(KVRN_PCH)
         target_precompile_headers(${target} PRIVATE ${KVRN_PCH_HEADERS})
     endif()

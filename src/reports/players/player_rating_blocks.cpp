@@ -68,7 +68,8 @@ std::string bar_index(int rating, RATING_SCALE scale)
     convert_rating_scale(static_cast<int>(scale), &value);
     if (value > BAR_TOP)
         value = BAR_TOP;
-    char text[8];
+    // Room for any int: the compiler does not always see the cap above.
+    char text[12];
     std::snprintf(text, sizeof text, "%02d", value < 0 ? 0 : value);
     return text;
 }
