@@ -163,8 +163,9 @@ set(KVRN_FUZZ_UNREACHED export panels dialogs pages)
 # KVRN_PROFILE_GENERATE counts, into that folder, how often each branch of the
 # libraries is taken while the program plays; configured again with
 # KVRN_PROFILE_USE (the same folder), the same tree lays out and inlines by
-# them. The year plays about a tenth faster: the hot paths fall
-# through, their cold branches move out of the instruction cache's way.
+# them: the hot paths fall through and their cold branches move out of the
+# instruction cache's way (a standard year: 7 % fewer instructions, a fifth
+# fewer instruction-cache misses, a few percent less time).
 # Code the training did not reach is optimised as without counts
 # (-fprofile-partial-training), and an object changed since the counts were
 # made is compiled without its counts (-Wno-coverage-mismatch) until the
