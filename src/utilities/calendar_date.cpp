@@ -1,8 +1,6 @@
 // calendar_date.cpp - CALENDAR_DATE: validation, day steps, differences, weekdays.
 #include "utilities/calendar_date.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <ctime>
 
@@ -11,13 +9,16 @@
 namespace {
 
 constexpr int DAYS_IN_MONTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-// The days of a common year before each month.
-constexpr std::array<int, 12> DAYS_BEFORE_MONTH = [] {
-    std::array<int, 12> before{};
-    for (int m = 1; m < 12; ++m)
-        before[static_cast<size_t>(m)] = before[static_cast<size_t>(m - 1)] + DAYS_IN_MONTH[m - 1];
-    return before;
-}();
+// The header's table of month starts is these lengths summed.
+static_assert([] {
+    int before = 0;
+    for (int m = 0; m < 12; ++m) {
+        if (DAYS_BEFORE_MONTH[m] != before)
+            return false;
+        before += DAYS_IN_MONTH[m];
+    }
+    return true;
+}());
 constexpr int MAX_YEAR = 32767;
 constexpr int DAYS_PER_400_YEARS = 146097;
 constexpr int DAYS_PER_100_YEARS = 36524;
@@ -40,7 +41,7 @@ int days_before_month(int year, int month)
     // the year and weeks ask this for every date they see); anything else
     // adds the lengths get_days_in_month gives, whatever they are.
     if (year >= 0 && month >= 1 && month <= 12)
-        return DAYS_BEFORE_MONTH[static_cast<size_t>(month - 1)] + (month > 2 && is_leap_year(CALENDAR_YEAR(year)) ? 1 : 0);
+        return DAYS_BEFORE_MONTH[month - 1] + (month > 2 && is_leap_year(CALENDAR_YEAR(year)) ? 1 : 0);
     int days = 0;
     for (int m = 1; m < month; ++m)
         days += get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(m));
@@ -104,12 +105,6 @@ int sakamoto_weekday(int year, int month, int day)
 }
 
 } // namespace
-
-bool is_leap_year(CALENDAR_YEAR year_value)
-{
-    const int year = year_value.value;
-    return year > 0 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
 
 int get_days_in_month(CALENDAR_YEAR year_value, CALENDAR_MONTH month_value)
 {
@@ -312,29 +307,14 @@ int CALENDAR_DATE::days_between(const CALENDAR_DATE &other) const
     return days;
 }
 
-int years_between(const CALENDAR_DATE &from, const CALENDAR_DATE &to)
-{
-    if (!from.is_set() || !to.is_set())
-        return 0;
-    int years = to.year - from.year;
-    if (to.month < from.month || (to.month == from.month && to.day < from.day))
-        --years;
-    return years < 0 ? 0 : years;
-}
-
 int CALENDAR_DATE::get_day_of_week() const
 {
     return sakamoto_weekday(year, month, day) + 1;
 }
 
-int16_t day_of_year(const CALENDAR_DATE &date)
+int16_t odd_day_of_year(const CALENDAR_DATE &date)
 {
     return static_cast<int16_t>(days_before_month(date.year, date.month) + date.day);
-}
-
-int16_t CALENDAR_DATE::get_day_of_year() const
-{
-    return is_set() ? day_of_year(*this) : 0;
 }
 
 WEEKS_OF_YEAR::WEEKS_OF_YEAR(int year)

@@ -91,8 +91,48 @@ inline bool calendar_dates_differ(const CALENDAR_DATE &a, const CALENDAR_DATE &b
     return !a.same_day(b);
 }
 
-int years_between(const CALENDAR_DATE &from, const CALENDAR_DATE &to);
-int16_t day_of_year(const CALENDAR_DATE &date);   // without the unset test
+// The days of a common year before each month. Ages, days of the year and
+// weeks are asked for every player of the day's walks, so they are answered
+// here, inline.
+inline constexpr int16_t DAYS_BEFORE_MONTH[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+inline bool is_leap_year(CALENDAR_YEAR year_value)
+{
+    const int year = year_value.value;
+    return year > 0 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// Whole years from one date to the other (an age): none when either is
+// unset or the second comes first.
+inline int years_between(const CALENDAR_DATE &from, const CALENDAR_DATE &to)
+{
+    if (!from.is_set() || !to.is_set())
+        return 0;
+    int years = to.year - from.year;
+    if (to.month < from.month || (to.month == from.month && to.day < from.day))
+        --years;
+    return years < 0 ? 0 : years;
+}
+
+// day_of_year of a date whose fields were written directly: a month outside
+// 1..12 or a year before 0 adds the month lengths get_days_in_month gives.
+int16_t odd_day_of_year(const CALENDAR_DATE &date);
+
+// Without the unset test.
+inline int16_t day_of_year(const CALENDAR_DATE &date)
+{
+    const int month = date.month;
+    if (date.year < 0 || month < 1 || month > 12)
+        return odd_day_of_year(date);
+    const int leap_day = month > 2 && is_leap_year(CALENDAR_YEAR(date.year)) ? 1 : 0;
+    return static_cast<int16_t>(DAYS_BEFORE_MONTH[month - 1] + leap_day + date.day);
+}
+
+inline int16_t CALENDAR_DATE::get_day_of_year() const
+{
+    return is_set() ? day_of_year(*this) : 0;
+}
+
 int get_week_of_year(const CALENDAR_DATE &date);
 
 // The weeks of one year (week 1 begins on its first Sunday, the days
@@ -107,7 +147,6 @@ private:
     int first_sunday;
 };
 int get_days_in_month(CALENDAR_YEAR year_value, CALENDAR_MONTH month_value);
-bool is_leap_year(CALENDAR_YEAR year_value);
 
 // "Sun" .. "Sat" in one static string that the next call overwrites.
 class VOND_STRING;

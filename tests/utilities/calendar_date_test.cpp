@@ -112,6 +112,27 @@ TEST(CalendarDate, WeekdayAndDayOfYearMatchForEveryYear)
     EXPECT_EQ(CALENDAR_DATE().get_day_of_year(), 0);
 }
 
+TEST(CalendarDate, DayOfYearOfDirectlyWrittenFieldsAddsTheMonthLengthsGiven)
+{
+    // Fields written directly past the calendar's table: a month below 1
+    // counts no months before it, one past 12 counts twelve, and a year
+    // before 0 counts every month as 31 days.
+    struct CASE {
+        int year;
+        int month;
+        int day;
+        int expected;
+    };
+    for (const CASE &c : {CASE{2011, 0, 5, 5}, CASE{2011, 13, 2, 367}, CASE{2012, 13, 2, 368},
+                          CASE{2012, 14, 1, 398}, CASE{-4, 3, 1, 63}, CASE{-4, 1, 9, 9}}) {
+        CALENDAR_DATE date;
+        date.year = static_cast<int16_t>(c.year);
+        date.month = static_cast<int8_t>(c.month);
+        date.day = static_cast<int8_t>(c.day);
+        EXPECT_EQ(day_of_year(date), c.expected) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 TEST(CalendarDate, DayStepsOverLongSpansLandOnTheReferenceDay)
 {
     SAMPLER sampler;

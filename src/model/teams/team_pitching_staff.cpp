@@ -211,12 +211,24 @@ void TEAM::pick_starting_pitcher(int pressure)
     const bool playoffs = league && league->league_state == LEAGUE_STATE_PLAYOFFS;
     const CALENDAR_DATE today = pitching_staff_world_today();
     PITCHER_REST_RULES_MEMO rest_rules;
+    // Each spot's readiness, worked out at its first ask: the passes below
+    // ask the same spots again, and nothing they read changes before the
+    // pick.
+    double spot_readiness[STAFF_MAX_ROTATION] = {};
+    bool is_known[STAFF_MAX_ROTATION] = {};
+    const auto readiness_at = [&](int spot, const PLAYER &pitcher) {
+        if (!is_known[spot]) {
+            spot_readiness[spot] = readiness(pitcher, &rest_rules);
+            is_known[spot] = true;
+        }
+        return spot_readiness[spot];
+    };
 
     const auto choose = [&](int spot) { pitching_staff.next_starter = static_cast<uint8_t>(spot + 1); };
     if (mode == ROTATION_MODE_STRICT_OCCASIONALLY_RESTED && pressure < 2) {
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
-            if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher, &rest_rules) < 100)
+            if (!pitcher || !is_fully_fit(*pitcher) || readiness_at(spot, *pitcher) < 100)
                 continue;
             const int rested = rested_days(*pitcher);
             const bool even_day = (today.day + pitcher->hidden_number_1) % 2 == 0;
@@ -229,7 +241,7 @@ void TEAM::pick_starting_pitcher(int pressure)
         int most_days = 0;
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
-            if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher, &rest_rules) < 100)
+            if (!pitcher || !is_fully_fit(*pitcher) || readiness_at(spot, *pitcher) < 100)
                 continue;
             if (const int days = days_since_last_game(*pitcher, today); days > most_days) {
                 most_days = days;
@@ -245,7 +257,7 @@ void TEAM::pick_starting_pitcher(int pressure)
             --size;
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
-            if (!pitcher || !is_fit(*pitcher) || readiness(*pitcher, &rest_rules) < 85 - 0.025 * pressure)
+            if (!pitcher || !is_fit(*pitcher) || readiness_at(spot, *pitcher) < 85 - 0.025 * pressure)
                 continue;
             const int rested = rested_days(*pitcher);
             if (rested >= size - 1 || (size > 4 && playoffs && rested >= size - 2)) {
@@ -260,7 +272,7 @@ void TEAM::pick_starting_pitcher(int pressure)
         const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
         if (!pitcher || !is_fit(*pitcher))
             continue;
-        if (const double ready = readiness(*pitcher, &rest_rules); ready > best_readiness) {
+        if (const double ready = readiness_at(spot, *pitcher); ready > best_readiness) {
             best_readiness = ready;
             best_spot = spot;
         }
