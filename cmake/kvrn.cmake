@@ -53,7 +53,9 @@ endif()
 add_library(kvrn_options INTERFACE)
 target_compile_options(kvrn_options INTERFACE -Wall -Wextra)
 if(KVRN_WERROR)
-    target_compile_options(kvrn_options INTERFACE -Werror)
+    # Not for library code compiled by profile counts (see KVRN_PROFILE_USE).
+    target_compile_options(kvrn_options INTERFACE
+        $<$<NOT:$<BOOL:$<TARGET_PROPERTY:KVRN_BY_COUNTS>>>:-Werror>)
 endif()
 if(KVRN_SANITIZE)
     target_compile_options(kvrn_options INTERFACE
@@ -169,7 +171,10 @@ set(KVRN_FUZZ_UNREACHED export panels dialogs pages)
 # Code the training did not reach is optimised as without counts
 # (-fprofile-partial-training), and an object changed since the counts were
 # made is compiled without its counts (-Wno-coverage-mismatch) until the
-# profile is made again (scripts/build profile). gcc 12's warnings from its
+# profile is made again (scripts/build profile); meanwhile gcc notes each
+# changed function the counts miss ("Missing counts for called function", a
+# warning no option names), so under the counts warnings are not errors. A
+# fresh profile meets none, and the counting build keeps -Werror. gcc 12's warnings from its
 # late flow analysis (array bounds, string and memory copies, formats,
 # maybe-uninitialized, null arguments, freed and dangling pointers) follow the
 # paths the counts make hot and cold, so under the counts they report copies
@@ -198,6 +203,9 @@ function(kvrn_library_code target)
         target_compile_options(${target} PRIVATE ${KVRN_FUZZ_COVERAGE})
     endif()
     target_compile_options(${target} PRIVATE ${KVRN_PROFILE_OPTIONS})
+    if(KVRN_PROFILE_USE)
+        set_property(TARGET ${target} PROPERTY KVRN_BY_COUNTS ON)
+    endif()
     if(KVRN_PCH)
         target_precompile_headers(${target} PRIVATE ${KVRN_PCH_HEADERS})
     endif()
