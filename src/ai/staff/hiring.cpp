@@ -3,7 +3,10 @@
 #include "ai/staff/hiring.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ai/links/news.h"
 #include "ai/organization/control_switches.h"
@@ -24,6 +27,7 @@
 namespace {
 
 constexpr int MOST_CANDIDATES = 5;
+constexpr size_t RANK_ORDERS = 6;   // the market's sort keys, below
 constexpr int MOST_OFFER_ROUNDS = 5;
 constexpr int32_t OPENING_DAY_EVENT = 12;
 constexpr int32_t OPENING_DAY_WINDOW_DAYS = 30;
@@ -43,7 +47,7 @@ int rank_index(int slot)
     }
 }
 
-int rank_value(const COACH &coach, int index)
+uint8_t rank_value(const COACH &coach, int index)
 {
     switch (index) {
     case 0: return coach.experience;
@@ -208,19 +212,30 @@ void STAFF_MARKET::build(const DATABASE &database, const LEAGUE &league)
         LEAGUE::get_free_agent_coaches(&own_pool);
         pool = &own_pool;
     }
-    std::vector<const COACH *> coaches;   // one list for the six orders
-    coaches.reserve(static_cast<size_t>(pool->count()));
-    for (int index = 0; index < 6; ++index) {
-        coaches.clear();
-        for (int32_t i = 0; i < pool->count(); ++i)
-            if (const COACH *coach = pool->get_as<COACH>(i); coach && coach->position != COACH_OWNER)
-                coaches.push_back(coach);
-        std::stable_sort(coaches.begin(), coaches.end(), [index](const COACH *a, const COACH *b) {
-            return rank_value(*a, index) > rank_value(*b, index);
-        });
-        ranked[index].clear();
-        for (const COACH *coach : coaches)
-            ranked[index].push_back(coach->player_id);
+    // The pool's coaches in its order, with their six sort keys.
+    std::vector<int32_t> ids;
+    std::vector<std::array<uint8_t, RANK_ORDERS>> keys;
+    ids.reserve(static_cast<size_t>(pool->count()));
+    keys.reserve(static_cast<size_t>(pool->count()));
+    for (int32_t i = 0; i < pool->count(); ++i)
+        if (const COACH *coach = pool->get_as<COACH>(i); coach && coach->position != COACH_OWNER) {
+            ids.push_back(coach->player_id);
+            auto &row = keys.emplace_back();
+            for (size_t index = 0; index < RANK_ORDERS; ++index)
+                row[index] = rank_value(*coach, static_cast<int>(index));
+        }
+    // Each order highest key first, ties in the pool's order: a counting
+    // sort over the key's 256 values is the stable sort it must be.
+    for (size_t index = 0; index < RANK_ORDERS; ++index) {
+        std::array<size_t, UINT8_MAX + 1> next = {};   // by UINT8_MAX - key
+        for (const auto &row : keys)
+            ++next[UINT8_MAX - row[index]];
+        size_t start = 0;
+        for (size_t &place : next)
+            start += std::exchange(place, start);
+        ranked[index].assign(ids.size(), 0);
+        for (size_t i = 0; i < ids.size(); ++i)
+            ranked[index][next[UINT8_MAX - keys[i][index]]++] = ids[i];
     }
     open_offers.clear();
     for (int32_t i = 0; i < database.coaches.count(); ++i)
