@@ -572,22 +572,26 @@ TEAM *LEAGUE::get_split_season_half_winner(int32_t division_index, int32_t sub_l
     // One walk of the schedule for the whole division: each game counts for
     // those of its teams that played in it, in the schedule's order.
     struct HALF_RECORD {
+        const TEAM *team = nullptr;
+        int32_t team_id = 0;
         int32_t wins = 0;
         int32_t losses = 0;
         int32_t number = 0;   // the team's counted games so far
     };
     std::vector<HALF_RECORD> records(static_cast<size_t>(list.count()));
+    for (int32_t i = 0; i < list.count(); ++i) {
+        records[static_cast<size_t>(i)].team = list.get_as<TEAM>(i);
+        records[static_cast<size_t>(i)].team_id = list.get_as<TEAM>(i)->team_id;
+    }
     for (int32_t k = 0; world && k < world->schedule.count(); ++k) {
         const SCHEDULED_GAME *game = world->schedule.get(k);
         if (!game)
             continue;
-        for (int32_t i = 0; i < list.count(); ++i) {
-            const TEAM &team = *list.get_as<TEAM>(i);
+        for (HALF_RECORD &record : records) {
             bool won = false;
-            if ((game->home_team != team.team_id && game->away_team != team.team_id)
-                || !counted_game(*world, *game, team, &won))
+            if ((game->home_team != record.team_id && game->away_team != record.team_id)
+                || !counted_game(*world, *game, *record.team, &won))
                 continue;
-            HALF_RECORD &record = records[static_cast<size_t>(i)];
             ++record.number;
             if (half == 1 ? record.number > half_games : record.number <= half_games)
                 continue;
