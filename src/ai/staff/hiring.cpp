@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int MOST_CANDIDATES = 5;
-constexpr size_t RANK_ORDERS = 6;   // the market's sort keys, below
 constexpr int MOST_OFFER_ROUNDS = 5;
 constexpr int32_t OPENING_DAY_EVENT = 12;
 constexpr int32_t OPENING_DAY_WINDOW_DAYS = 30;
@@ -204,39 +203,20 @@ PASS_MARKET &pass_market()
 
 } // namespace
 
-void STAFF_MARKET::build(const DATABASE &database, const LEAGUE &league)
+void STAFF_MARKET::build(const DATABASE &database)
 {
-    PTRARRAY own_pool;
-    const PTRARRAY *pool = &league.free_agent_staff_pool;
-    if (pool->count() == 0) {
-        LEAGUE::get_free_agent_coaches(&own_pool);
-        pool = &own_pool;
-    }
-    // The pool's coaches in its order, with their six sort keys.
-    std::vector<int32_t> ids;
-    std::vector<std::array<uint8_t, RANK_ORDERS>> keys;
-    ids.reserve(static_cast<size_t>(pool->count()));
-    keys.reserve(static_cast<size_t>(pool->count()));
-    for (int32_t i = 0; i < pool->count(); ++i)
-        if (const COACH *coach = pool->get_as<COACH>(i); coach && coach->position != COACH_OWNER) {
+    PTRARRAY pool;
+    LEAGUE::get_free_agent_coaches(&pool);
+    ids.clear();
+    keys.clear();
+    for (int32_t i = 0; i < pool.count(); ++i)
+        if (const COACH *coach = pool.get_as<COACH>(i); coach && coach->position != COACH_OWNER) {
             ids.push_back(coach->player_id);
             auto &row = keys.emplace_back();
-            for (size_t index = 0; index < RANK_ORDERS; ++index)
+            for (size_t index = 0; index < ORDERS; ++index)
                 row[index] = rank_value(*coach, static_cast<int>(index));
         }
-    // Each order highest key first, ties in the pool's order: a counting
-    // sort over the key's 256 values is the stable sort it must be.
-    for (size_t index = 0; index < RANK_ORDERS; ++index) {
-        std::array<size_t, UINT8_MAX + 1> next = {};   // by UINT8_MAX - key
-        for (const auto &row : keys)
-            ++next[UINT8_MAX - row[index]];
-        size_t start = 0;
-        for (size_t &place : next)
-            start += std::exchange(place, start);
-        ranked[index].assign(ids.size(), 0);
-        for (size_t i = 0; i < ids.size(); ++i)
-            ranked[index][next[UINT8_MAX - keys[i][index]]++] = ids[i];
-    }
+    is_ranked.fill(false);
     open_offers.clear();
     for (int32_t i = 0; i < database.coaches.count(); ++i)
         if (const COACH *coach = database.coaches.get(i))
@@ -245,9 +225,25 @@ void STAFF_MARKET::build(const DATABASE &database, const LEAGUE &league)
                     add_open_offer(offer->job_team_id, offer->staff_slot);
 }
 
-const std::vector<int32_t> &STAFF_MARKET::ranked_for(int slot) const
+const std::vector<int32_t> &STAFF_MARKET::ranked_for(int slot)
 {
-    return ranked[rank_index(slot)];
+    const auto index = static_cast<size_t>(rank_index(slot));
+    std::vector<int32_t> &order = ranked[index];
+    if (is_ranked[index])
+        return order;
+    // Highest key first, ties in the listing's order: a counting sort over
+    // the key's 256 values is the stable sort it must be.
+    std::array<size_t, UINT8_MAX + 1> next = {};   // by UINT8_MAX - key
+    for (const auto &row : keys)
+        ++next[UINT8_MAX - row[index]];
+    size_t start = 0;
+    for (size_t &place : next)
+        start += std::exchange(place, start);
+    order.assign(ids.size(), 0);
+    for (size_t i = 0; i < ids.size(); ++i)
+        order[next[UINT8_MAX - keys[i][index]]++] = ids[i];
+    is_ranked[index] = true;
+    return order;
 }
 
 bool STAFF_MARKET::has_open_offer(int32_t team_id, int slot) const
@@ -283,7 +279,7 @@ void fill_staff_vacancies(TEAM *team, STAFF_MARKET *market)
         return;
     STAFF_MARKET own_market;
     if (!market) {
-        own_market.build(*database, *league);
+        own_market.build(*database);
         market = &own_market;
     }
     for (int slot = STAFF_GENERAL_MANAGER; slot <= STAFF_TEAM_DOCTOR; ++slot) {
@@ -309,7 +305,7 @@ void take_staff_pass_market()
         return;
     // Without a database the pass's teams find no league, and ask nothing.
     if (app_state.database)
-        pass.market.build(*app_state.database, *pass.league);
+        pass.market.build(*app_state.database);
     pass.is_built = true;
 }
 
