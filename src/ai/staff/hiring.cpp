@@ -205,7 +205,7 @@ PASS_MARKET &pass_market()
 
 void STAFF_MARKET::build(const DATABASE &database)
 {
-    PTRARRAY pool;
+    PTRARRAY pool{500, 0};   // grown in steps a whole pool fits in
     LEAGUE::get_free_agent_coaches(&pool);
     ids.clear();
     keys.clear();
