@@ -3,7 +3,10 @@
 #include "ai/staff/hiring.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ai/links/news.h"
 #include "ai/organization/control_switches.h"
@@ -43,7 +46,7 @@ int rank_index(int slot)
     }
 }
 
-int rank_value(const COACH &coach, int index)
+uint8_t rank_value(const COACH &coach, int index)
 {
     switch (index) {
     case 0: return coach.experience;
@@ -200,28 +203,20 @@ PASS_MARKET &pass_market()
 
 } // namespace
 
-void STAFF_MARKET::build(const DATABASE &database, const LEAGUE &league)
+void STAFF_MARKET::build(const DATABASE &database)
 {
-    PTRARRAY own_pool;
-    const PTRARRAY *pool = &league.free_agent_staff_pool;
-    if (pool->count() == 0) {
-        LEAGUE::get_free_agent_coaches(&own_pool);
-        pool = &own_pool;
-    }
-    std::vector<const COACH *> coaches;   // one list for the six orders
-    coaches.reserve(static_cast<size_t>(pool->count()));
-    for (int index = 0; index < 6; ++index) {
-        coaches.clear();
-        for (int32_t i = 0; i < pool->count(); ++i)
-            if (const COACH *coach = pool->get_as<COACH>(i); coach && coach->position != COACH_OWNER)
-                coaches.push_back(coach);
-        std::stable_sort(coaches.begin(), coaches.end(), [index](const COACH *a, const COACH *b) {
-            return rank_value(*a, index) > rank_value(*b, index);
-        });
-        ranked[index].clear();
-        for (const COACH *coach : coaches)
-            ranked[index].push_back(coach->player_id);
-    }
+    PTRARRAY pool{500, 0};   // grown in steps a whole pool fits in
+    LEAGUE::get_free_agent_coaches(&pool);
+    ids.clear();
+    keys.clear();
+    for (int32_t i = 0; i < pool.count(); ++i)
+        if (const COACH *coach = pool.get_as<COACH>(i); coach && coach->position != COACH_OWNER) {
+            ids.push_back(coach->player_id);
+            auto &row = keys.emplace_back();
+            for (size_t index = 0; index < ORDERS; ++index)
+                row[index] = rank_value(*coach, static_cast<int>(index));
+        }
+    is_ranked.fill(false);
     open_offers.clear();
     for (int32_t i = 0; i < database.coaches.count(); ++i)
         if (const COACH *coach = database.coaches.get(i))
@@ -230,9 +225,25 @@ void STAFF_MARKET::build(const DATABASE &database, const LEAGUE &league)
                     add_open_offer(offer->job_team_id, offer->staff_slot);
 }
 
-const std::vector<int32_t> &STAFF_MARKET::ranked_for(int slot) const
+const std::vector<int32_t> &STAFF_MARKET::ranked_for(int slot)
 {
-    return ranked[rank_index(slot)];
+    const auto index = static_cast<size_t>(rank_index(slot));
+    std::vector<int32_t> &order = ranked[index];
+    if (is_ranked[index])
+        return order;
+    // Highest key first, ties in the listing's order: a counting sort over
+    // the key's 256 values is the stable sort it must be.
+    std::array<size_t, UINT8_MAX + 1> next = {};   // by UINT8_MAX - key
+    for (const auto &row : keys)
+        ++next[UINT8_MAX - row[index]];
+    size_t start = 0;
+    for (size_t &place : next)
+        start += std::exchange(place, start);
+    order.assign(ids.size(), 0);
+    for (size_t i = 0; i < ids.size(); ++i)
+        order[next[UINT8_MAX - keys[i][index]]++] = ids[i];
+    is_ranked[index] = true;
+    return order;
 }
 
 bool STAFF_MARKET::has_open_offer(int32_t team_id, int slot) const
@@ -268,7 +279,7 @@ void fill_staff_vacancies(TEAM *team, STAFF_MARKET *market)
         return;
     STAFF_MARKET own_market;
     if (!market) {
-        own_market.build(*database, *league);
+        own_market.build(*database);
         market = &own_market;
     }
     for (int slot = STAFF_GENERAL_MANAGER; slot <= STAFF_TEAM_DOCTOR; ++slot) {
@@ -294,7 +305,7 @@ void take_staff_pass_market()
         return;
     // Without a database the pass's teams find no league, and ask nothing.
     if (app_state.database)
-        pass.market.build(*app_state.database, *pass.league);
+        pass.market.build(*app_state.database);
     pass.is_built = true;
 }
 

@@ -2,6 +2,7 @@
 // manager taking over a team.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -12,20 +13,27 @@ class HUMAN_MANAGER;
 class LEAGUE;
 class TEAM;
 
-// The day's coach market of one league: its free coaches ranked once per
-// sort key, and the staff offers dated today and not yet answered. One is
-// built per daily pass, so a vacancy never sorts the pool again.
+// The day's coach market of one league: the free coaches as they stand
+// when it is built, with their sort keys, and the staff offers dated today
+// and not yet answered. One is built per daily pass, so a vacancy never
+// lists the coaches again, and each order is sorted once, when first asked
+// for: most passes ask for one or two of the six.
 class STAFF_MARKET {
 public:
-    void build(const DATABASE &database, const LEAGUE &league);
-    // The candidates for a slot, best first (ids; each is looked up again).
-    const std::vector<int32_t> &ranked_for(int slot) const;
+    void build(const DATABASE &database);
+    // The candidates for a slot, best first (ids; each is looked up again),
+    // ranked by the keys as they stood at the build.
+    const std::vector<int32_t> &ranked_for(int slot);
     bool has_open_offer(int32_t team_id, int slot) const;
     void add_open_offer(int32_t team_id, int slot);
 
 private:
+    static constexpr size_t ORDERS = 6;
     static int64_t key(int32_t team_id, int slot) { return static_cast<int64_t>(team_id) * 16 + slot; }
-    std::vector<int32_t> ranked[6];
+    std::vector<int32_t> ids;                          // the free coaches, in the listing's order
+    std::vector<std::array<uint8_t, ORDERS>> keys;     // each one's six sort keys
+    std::array<std::vector<int32_t>, ORDERS> ranked;
+    std::array<bool, ORDERS> is_ranked = {};
     std::unordered_set<int64_t> open_offers;
 };
 

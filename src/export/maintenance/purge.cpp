@@ -343,7 +343,6 @@ void change_records(PURGE_RUN &run)
         if (LEAGUE *league = database.world->leagues.get(i)) {
             league->apply_id_changes(table);
             league->free_agent_pool.clear();
-            league->free_agent_staff_pool.clear();
         }
     }
     show("Assign changed IDs to hidden players...");

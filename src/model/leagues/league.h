@@ -592,7 +592,6 @@ public:
     std::unique_ptr<std::vector<int32_t>> players_with_stats;
     PTRARRAY waiver_wire{500, 0};
     PTRARRAY free_agent_pool{1000, 0};
-    PTRARRAY free_agent_staff_pool{500, 0};
 
     // Lists the league owns.
     OWNED_PTRARRAY<SUB_LEAGUE> sub_leagues;

@@ -301,15 +301,8 @@ void LEAGUE::run_staff_pass()
     const DATABASE *loaded = app_state.database;
     if (!loaded || !loaded->world || (!loaded->world->use_scouts && !loaded->world->use_coaches))
         return;
-    get_free_agent_coaches(&free_agent_staff_pool);
-    // The listing reads each coach's free agency, retirement and deletion.
-    // A hiring or a firing moves his free agency, and a coach made for a
-    // slot is a new person, both of which move the persons' flag revision;
-    // the pass retires, deletes and drops no coach. So with the revision
-    // and the table's size as they were, the list stands: most days nobody
-    // is hired or fired.
-    const uint64_t listed_at = COUNTED_FLAG::revision();
-    const int32_t coaches_listed = loaded->coaches.count();
+    // The free coaches are listed by the pass's market, when a team first
+    // needs it: most days no team has a vacancy, and nobody is listed.
     ai_passes_link.set_staff_pass_league(this);
     PTRARRAY teams;
     get_teams(&teams, true);
@@ -318,8 +311,6 @@ void LEAGUE::run_staff_pass()
         ai_passes_link.fill_staff_vacancies(team);
     });
     ai_passes_link.set_staff_pass_league(nullptr);
-    if (COUNTED_FLAG::revision() != listed_at || loaded->coaches.count() != coaches_listed)
-        get_free_agent_coaches(&free_agent_staff_pool);
 }
 
 int LEAGUE::count_trade_search_rounds() const

@@ -569,22 +569,39 @@ TEAM *LEAGUE::get_split_season_half_winner(int32_t division_index, int32_t sub_l
     const int32_t half_games = rules_schedule_games_per_team / 2;
     PTRARRAY list;
     list_division_teams(*division, app_state.database, &list);
+    // One walk of the schedule for the whole division: each game counts for
+    // those of its teams that played in it, in the schedule's order.
+    struct HALF_RECORD {
+        const TEAM *team = nullptr;
+        int32_t team_id = 0;
+        int32_t wins = 0;
+        int32_t losses = 0;
+        int32_t number = 0;   // the team's counted games so far
+    };
+    std::vector<HALF_RECORD> records(static_cast<size_t>(list.count()));
     for (int32_t i = 0; i < list.count(); ++i) {
-        TEAM *team = list.get_as<TEAM>(i);
-        int32_t wins = 0, losses = 0, number = 0;
-        for (int32_t k = 0; world && k < world->schedule.count(); ++k) {
-            const SCHEDULED_GAME *game = world->schedule.get(k);
+        records[static_cast<size_t>(i)].team = list.get_as<TEAM>(i);
+        records[static_cast<size_t>(i)].team_id = list.get_as<TEAM>(i)->team_id;
+    }
+    for (int32_t k = 0; world && k < world->schedule.count(); ++k) {
+        const SCHEDULED_GAME *game = world->schedule.get(k);
+        if (!game)
+            continue;
+        for (HALF_RECORD &record : records) {
             bool won = false;
-            if (!game || !counted_game(*world, *game, *team, &won))
+            if ((game->home_team != record.team_id && game->away_team != record.team_id)
+                || !counted_game(*world, *game, *record.team, &won))
                 continue;
-            ++number;
-            if (half == 1 && number > half_games)
-                break;
-            if (half != 1 && number <= half_games)
+            ++record.number;
+            if (half == 1 ? record.number > half_games : record.number <= half_games)
                 continue;
-            ++(won ? wins : losses);
+            ++(won ? record.wins : record.losses);
         }
-        team->seed_key = wins + losses ? std::llround(1000.0 * wins / (wins + losses)) : 0;
+    }
+    for (int32_t i = 0; i < list.count(); ++i) {
+        const HALF_RECORD &record = records[static_cast<size_t>(i)];
+        const int32_t games = record.wins + record.losses;
+        list.get_as<TEAM>(i)->seed_key = games ? std::llround(1000.0 * record.wins / games) : 0;
     }
     list.sort(compare_teams_by_seed_key, 0);
     return list.count() ? list.get_as<TEAM>(0) : nullptr;

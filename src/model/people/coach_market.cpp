@@ -372,13 +372,13 @@ void COACH::process_job_offers()
 
     const WORLD *world = get_loaded_world();
     CALENDAR_DATE deadline;
-    if (const COACH_CONTRACT *best = get_best_offer(false)) {
-        deadline = best->offer_date;
+    COACH_CONTRACT *current_best = get_best_offer(false);
+    if (current_best) {
+        deadline = current_best->offer_date;
         const int wait_divisor = world && world->online_league ? 50 : 20;
         deadline.add_days(2 + personality_greed / wait_divisor);
     }
 
-    COACH_CONTRACT *current_best = get_best_offer(false);
     for (COACH_CONTRACT *offer : accepted) {
         if (offer == current_best && offer->extension) {
             react(this, *offer, REACTION_SIGNED);
@@ -419,7 +419,8 @@ void COACH::process_job_offers()
     }
 
     const LEAGUE *league = coach_league(*this);
-    COACH_CONTRACT *best = league ? get_best_offer(coach_market_in_season(league)) : nullptr;
+    const bool unanswered_count = league && coach_market_in_season(league);
+    COACH_CONTRACT *best = league ? get_best_offer(unanswered_count) : nullptr;
     if (best && !human_involved && !best->extension) {
         const TEAM *offering = get_loaded_team(best->offering_team_id);
         const LEAGUE *offering_league = coach_market_league_of(offering);
@@ -433,6 +434,8 @@ void COACH::process_job_offers()
             }
         }
     }
-    if (best_before && best_before != get_best_offer(false))
+    // Nothing an offer's value reads has moved since the best was found: the
+    // answered offers' best is that one when the unanswered did not count.
+    if (best_before && best_before != (league && !unanswered_count ? best : get_best_offer(false)))
         react(this, *best_before, REACTION_OUTBID_TODAY);
 }

@@ -3,7 +3,9 @@
 #include "model/people/stat_splits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "model/leagues/league.h"
@@ -75,19 +77,42 @@ int current_week()
     return get_week_of_year(stats_today());
 }
 
-// The week of the game's day in the year of the weeks given.
-int week_of_game(const SCHEDULED_GAME &game, int year, const WEEKS_OF_YEAR &weeks)
+// The week of the game's day in the year given. The walks over last week
+// ask it for the same few days of every player, so the answers for the
+// year last asked are kept by month and day (the answer is the day's and
+// the year's alone).
+int week_of_game(const SCHEDULED_GAME &game, int year)
 {
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(year), CALENDAR_DAY(game.day));
-    return weeks.week_of(date);
+    const auto reckon = [&] {
+        CALENDAR_DATE date;
+        date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(year), CALENDAR_DAY(game.day));
+        return WEEKS_OF_YEAR(year).week_of(date);
+    };
+    constexpr size_t MONTHS = 13;
+    constexpr size_t DAYS = 32;
+    if (game.month >= MONTHS || game.day >= DAYS)
+        return reckon();
+    struct KEPT_WEEKS {
+        bool is_set = false;
+        int year = 0;
+        std::array<int16_t, MONTHS * DAYS> week;   // -1: not reckoned yet
+    };
+    static KEPT_WEEKS kept;
+    if (!kept.is_set || kept.year != year) {
+        kept.is_set = true;
+        kept.year = year;
+        kept.week.fill(-1);
+    }
+    int16_t &week = kept.week[game.month * DAYS + game.day];
+    if (week < 0)
+        week = static_cast<int16_t>(reckon());
+    return week;
 }
 
 // The game's day in the world's current year.
 int week_of_game(const SCHEDULED_GAME &game)
 {
-    const int year = stats_today().year;
-    return week_of_game(game, year, WEEKS_OF_YEAR(year));
+    return week_of_game(game, stats_today().year);
 }
 
 // 1 turf, 0 grass, -1 when the home team or its park is not found; a
@@ -163,7 +188,7 @@ void walk_last_week(int32_t count, AT at, IN_SCOPE in_scope, VISIT visit)
         if (!in_scope(line))
             continue;
         const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
-        const int week = game ? week_of_game(*game, today.year, weeks) : 0;
+        const int week = game ? week_of_game(*game, today.year) : 0;
         if (game && week == last_week) {
             visit(i);
             in_run = true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/staff/review.h"
 #include "ai/staff/slots.h"
 #include "model/links/ai.h"
@@ -111,6 +113,61 @@ TEST_F(StaffHiring, ThePassAsksTheMarketItBeganWithOnceAChangeHasTakenIt)
     fill_staff_vacancies_in_pass(farm);
     set_staff_pass_league(nullptr);
     EXPECT_NE(offer_for(*late, *farm, STAFF_PITCHING_COACH), nullptr);
+}
+
+TEST_F(StaffHiring, TheMarketRanksByTheKeysOfItsBuildHighestFirstAndTiesInListingOrder)
+{
+    COACH *a = free_coach(COACH_PITCHING_COACH);
+    COACH *b = free_coach(COACH_PITCHING_COACH);
+    COACH *c = free_coach(COACH_PITCHING_COACH);
+    a->pitching_coach_value = 100;
+    b->pitching_coach_value = 200;
+    c->pitching_coach_value = 100;
+    const auto order_of_three = [&](STAFF_MARKET &market) {
+        std::vector<int32_t> order;
+        for (int32_t id : market.ranked_for(STAFF_PITCHING_COACH))
+            if (id == a->player_id || id == b->player_id || id == c->player_id)
+                order.push_back(id);
+        return order;
+    };
+    STAFF_MARKET market;
+    market.build(loaded);
+    // Moved after the build, before the order is first asked for: the
+    // market ranks by the keys it was built with.
+    a->pitching_coach_value = 255;
+    c->pitching_coach_value = 0;
+    EXPECT_EQ(order_of_three(market), (std::vector<int32_t>{b->player_id, a->player_id, c->player_id}));
+    market.build(loaded);   // a new build ranks afresh
+    EXPECT_EQ(order_of_three(market), (std::vector<int32_t>{a->player_id, b->player_id, c->player_id}));
+}
+
+TEST_F(StaffHiring, EachPassListsTheFreeCoachesAsTheyStandWhenItsMarketIsTaken)
+{
+    // The affiliate lacks only its pitching coach; nobody else is interested.
+    staff_of(farm, &TEAM::manager, COACH_MANAGER, STAFF_MANAGER);
+    staff_of(farm, &TEAM::hitting_coach, COACH_HITTING_COACH, STAFF_HITTING_COACH);
+    for (int32_t i = 0; i < loaded.coaches.count(); ++i)
+        if (COACH *coach = loaded.coaches.get(i))
+            coach->experience = 30;
+    LEAGUE *league = loaded.get_league(farm->league_id);
+    ASSERT_NE(league, nullptr);
+    COACH *first = free_coach(COACH_PITCHING_COACH);
+    const auto pass = [&] {
+        set_staff_pass_league(league);
+        fill_staff_vacancies_in_pass(farm);
+        set_staff_pass_league(nullptr);
+    };
+    pass();
+    ASSERT_NE(offer_for(*first, *farm, STAFF_PITCHING_COACH), nullptr);
+
+    // Hired elsewhere before the next day's pass, and another set free.
+    first->free_agent = 0;
+    first->clear_offers();
+    COACH *second = free_coach(COACH_PITCHING_COACH);
+    loaded.world->current_date.add_days(1);
+    pass();
+    EXPECT_EQ(offer_for(*first, *farm, STAFF_PITCHING_COACH), nullptr);
+    EXPECT_NE(offer_for(*second, *farm, STAFF_PITCHING_COACH), nullptr);
 }
 
 TEST_F(StaffHiring, AHumanRunTeamMakesNoOffersUnlessHeHandsThemOver)

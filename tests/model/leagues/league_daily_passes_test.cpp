@@ -430,47 +430,6 @@ TEST_F(LeagueDailyPasses, RandomOrderPassesVisitEveryTeamOnce)
         EXPECT_EQ(visits, 1) << team_id;
 }
 
-// The staff pool a pass leaves holds the free coaches as the pass left
-// them: kept from the pass's start when nobody was hired, let go or made,
-// listed again when anyone was.
-TEST_F(LeagueDailyPasses, TheStaffPoolAfterThePassFollowsItsHiresAndFirings)
-{
-    static COACH *free_coach = nullptr;
-    static COACH *employed_coach = nullptr;
-    static std::function<void()> move;
-    free_coach = add_coach();
-    free_coach->free_agent = 1;
-    employed_coach = add_coach();
-    employed_coach->team_id = team->team_id;
-    struct CASE {
-        const char *name;
-        std::function<void()> move;
-    };
-    const CASE cases[] = {
-        {"nobody moved", [] {}},
-        {"a free coach hired", [] { free_coach->free_agent = 0; }},
-        {"a coach let go", [] { employed_coach->free_agent = 1; }},
-        {"a coach made", [this] { add_coach()->free_agent = 1; }},
-    };
-    AI_PASSES_LINK link = ai_passes_link;
-    link.review_staff_dismissals = [](TEAM *) {
-        move();
-        move = [] {};   // once a pass
-    };
-    install_ai_passes_link(&link);
-    loaded.world->use_coaches = 1;
-    for (const CASE &c : cases) {
-        SCOPED_TRACE(c.name);
-        move = c.move;
-        league->run_staff_pass();
-        PTRARRAY fresh;
-        LEAGUE::get_free_agent_coaches(&fresh);
-        ASSERT_EQ(league->free_agent_staff_pool.count(), fresh.count());
-        for (int32_t i = 0; i < fresh.count(); ++i)
-            EXPECT_EQ(league->free_agent_staff_pool.get(i), fresh.get(i)) << i;
-    }
-}
-
 // The day's passes hold the main league: averages computed inside them
 // renew it, and once they end a change of the leagues is walked again.
 TEST_F(LeagueDailyPasses, ThePassesMainLeagueFollowsTheAveragesAndIsLetGo)

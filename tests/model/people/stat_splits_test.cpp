@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/people/at_bat_lines.h"
@@ -179,6 +180,22 @@ TEST_F(StatSplits, LastWeekOfGameLinesStopsAtTheFirstOlderLine)
     OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines = batter->game_batting_lines;
     lines.insert(0, lines.release(lines.count() - 1));
     EXPECT_EQ(game_lines_of(5), (KEPT{6, 5, 4}));
+}
+
+TEST_F(StatSplits, TheWeeksAreThoseOfTheYearAsked)
+{
+    // 12 July is a Saturday in 2008, of last week, and a Sunday in 2009,
+    // of this week: the weeks known for one year are not the next one's.
+    const SCHEDULED_GAME &late = add_game(HAWKS, OWLS, 7, 12);
+    bat_in_game(*batter, late, HAWKS, 99);
+    OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines = batter->game_batting_lines;
+    std::unique_ptr<BASIC_BATTING_STATS> moved = lines.release(lines.count() - 1);
+    lines.insert(lines.count() - 1, std::move(moved));   // before 14 July's line
+    EXPECT_EQ(game_lines_of(5), (KEPT{99, 6, 5, 4}));
+    EXPECT_EQ(game_lines_of(4), (KEPT{7}));
+    world().current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(SEASON + 1), CALENDAR_DAY(15));
+    EXPECT_EQ(game_lines_of(5), (KEPT{6, 5, 4}));
+    EXPECT_EQ(game_lines_of(4), (KEPT{99, 7}));
 }
 
 TEST_F(StatSplits, PlateAppearancesBySplit)
