@@ -139,6 +139,7 @@ struct KEPT_POOL {
     uint64_t made = 0;   // a fresh count each time the pool is made again
     CONTEXT_KEY context;
     std::vector<MEMBER_INPUT> inputs;
+    bool has_inputs = false;   // false: the pool was made without copying them
     SELECTION_POOL pool;
 };
 
@@ -278,17 +279,25 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
 {
     const SELECTION_POLICY &policy = PROJECTED_ROSTER_SELECTION;
     pool_inputs.clear();
-    // The nation sits on a line of the player the gathering did not read:
-    // asked for a few players ahead, it comes while the inputs are copied.
-    constexpr size_t NATION_PREFETCH_AHEAD = 8;
-    const size_t count = projection_pool_players.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + NATION_PREFETCH_AHEAD < count)
-            prefetch_line(&projection_pool_players[i + NATION_PREFETCH_AHEAD]->nation_id);
-        pool_inputs.push_back(input_of(*projection_pool_players[i], policy));
+    // Another team's or another day's pool is never this one, and most
+    // gatherings follow another team's: their inputs are not copied. A
+    // gathering of the same team and day copies them, to be compared with
+    // the last when that copied them too, and kept for the next.
+    const bool same_context = projection_kept.is_valid && projection_kept.context == context;
+    if (same_context) {
+        // The nation sits on a line of the player the gathering did not
+        // read: asked for a few players ahead, it comes while the inputs
+        // are copied.
+        constexpr size_t NATION_PREFETCH_AHEAD = 8;
+        const size_t count = projection_pool_players.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + NATION_PREFETCH_AHEAD < count)
+                prefetch_line(&projection_pool_players[i + NATION_PREFETCH_AHEAD]->nation_id);
+            pool_inputs.push_back(input_of(*projection_pool_players[i], policy));
+        }
+        if (projection_kept.has_inputs && projection_kept.inputs == pool_inputs)
+            return;
     }
-    if (projection_kept.is_valid && projection_kept.context == context && projection_kept.inputs == pool_inputs)
-        return;
     projection_kept.pool.clear();
     projection_kept.pool.reserve(projection_pool_players.size() + 1);
     for (size_t i = 0; i < projection_pool_players.size(); ++i) {
@@ -297,6 +306,7 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
     }
     projection_kept.pool.sort();
     projection_kept.inputs.swap(pool_inputs);
+    projection_kept.has_inputs = same_context;
     projection_kept.context = context;
     projection_kept.is_valid = true;
     projection_kept.made = ++pools_made;
