@@ -146,6 +146,7 @@ struct KEPT_POOL {
 KEPT_POOL projection_kept;
 std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
+std::vector<SELECTION_ENTRY> pool_entries;   // the entries of a pool made again
 ROSTER_SELECTION projection_selection;
 // A run over the kept pool alone, noting where its passes closed, so that
 // most waiver candidates are turned down without a run of their own; with
@@ -273,6 +274,16 @@ bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
     return left_out;
 }
 
+bool same_entries(const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &made)
+{
+    if (pool.size() != made.size())
+        return false;
+    for (size_t i = 0; i < made.size(); ++i)
+        if (!(pool.entry(static_cast<uint32_t>(i)) == made[i]))
+            return false;
+    return true;
+}
+
 // projection_kept.pool, made again unless it was made from the same players, values
 // and team.
 void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entries)
@@ -298,11 +309,31 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
         if (projection_kept.has_inputs && projection_kept.inputs == pool_inputs)
             return;
     }
-    projection_kept.pool.clear();
-    projection_kept.pool.reserve(projection_pool_players.size() + 1);
-    for (size_t i = 0; i < projection_pool_players.size(); ++i) {
-        prefetch_entries_ahead(i, projection_pool_players.size(), [](size_t k) { return projection_pool_players[k]; });
-        projection_kept.pool.add(entries.make_entry(*projection_pool_players[i], policy));
+    const auto make_entries = [&](auto &&take) {
+        for (size_t i = 0; i < projection_pool_players.size(); ++i) {
+            prefetch_entries_ahead(i, projection_pool_players.size(), [](size_t k) { return projection_pool_players[k]; });
+            take(entries.make_entry(*projection_pool_players[i], policy));
+        }
+    };
+    if (same_context && !projection_kept.has_inputs) {
+        // A pool of the same team and day made without its inputs holds
+        // while its entries are made again the same, in the same sequence:
+        // the sort would write the same orders.
+        pool_entries.clear();
+        make_entries([](const SELECTION_ENTRY &entry) { pool_entries.push_back(entry); });
+        if (same_entries(projection_kept.pool, pool_entries)) {
+            projection_kept.inputs.swap(pool_inputs);
+            projection_kept.has_inputs = true;
+            return;
+        }
+        projection_kept.pool.clear();
+        projection_kept.pool.reserve(pool_entries.size() + 1);
+        for (const SELECTION_ENTRY &entry : pool_entries)
+            projection_kept.pool.add(entry);
+    } else {
+        projection_kept.pool.clear();
+        projection_kept.pool.reserve(projection_pool_players.size() + 1);
+        make_entries([](const SELECTION_ENTRY &entry) { projection_kept.pool.add(entry); });
     }
     projection_kept.pool.sort();
     projection_kept.inputs.swap(pool_inputs);
