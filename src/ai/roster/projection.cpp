@@ -274,6 +274,7 @@ bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
     return left_out;
 }
 
+// Whether the pool holds these entries, in this sequence.
 bool same_entries(const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &made)
 {
     if (pool.size() != made.size())
