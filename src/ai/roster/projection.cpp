@@ -139,12 +139,14 @@ struct KEPT_POOL {
     uint64_t made = 0;   // a fresh count each time the pool is made again
     CONTEXT_KEY context;
     std::vector<MEMBER_INPUT> inputs;
+    bool has_inputs = false;   // false: the pool was made without copying them
     SELECTION_POOL pool;
 };
 
 KEPT_POOL projection_kept;
 std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
+std::vector<SELECTION_ENTRY> pool_entries;   // the entries of a pool made again
 ROSTER_SELECTION projection_selection;
 // A run over the kept pool alone, noting where its passes closed, so that
 // most waiver candidates are turned down without a run of their own; with
@@ -272,31 +274,71 @@ bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
     return left_out;
 }
 
+// Whether the pool holds these entries, in this sequence.
+bool same_entries(const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &made)
+{
+    if (pool.size() != made.size())
+        return false;
+    for (size_t i = 0; i < made.size(); ++i)
+        if (!(pool.entry(static_cast<uint32_t>(i)) == made[i]))
+            return false;
+    return true;
+}
+
 // projection_kept.pool, made again unless it was made from the same players, values
 // and team.
 void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entries)
 {
     const SELECTION_POLICY &policy = PROJECTED_ROSTER_SELECTION;
     pool_inputs.clear();
-    // The nation sits on a line of the player the gathering did not read:
-    // asked for a few players ahead, it comes while the inputs are copied.
-    constexpr size_t NATION_PREFETCH_AHEAD = 8;
-    const size_t count = projection_pool_players.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + NATION_PREFETCH_AHEAD < count)
-            prefetch_line(&projection_pool_players[i + NATION_PREFETCH_AHEAD]->nation_id);
-        pool_inputs.push_back(input_of(*projection_pool_players[i], policy));
+    // Another team's or another day's pool is never this one, and most
+    // gatherings follow another team's: their inputs are not copied. A
+    // gathering of the same team and day copies them, to be compared with
+    // the last when that copied them too, and kept for the next.
+    const bool same_context = projection_kept.is_valid && projection_kept.context == context;
+    if (same_context) {
+        // The nation sits on a line of the player the gathering did not
+        // read: asked for a few players ahead, it comes while the inputs
+        // are copied.
+        constexpr size_t NATION_PREFETCH_AHEAD = 8;
+        const size_t count = projection_pool_players.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + NATION_PREFETCH_AHEAD < count)
+                prefetch_line(&projection_pool_players[i + NATION_PREFETCH_AHEAD]->nation_id);
+            pool_inputs.push_back(input_of(*projection_pool_players[i], policy));
+        }
+        if (projection_kept.has_inputs && projection_kept.inputs == pool_inputs)
+            return;
     }
-    if (projection_kept.is_valid && projection_kept.context == context && projection_kept.inputs == pool_inputs)
-        return;
-    projection_kept.pool.clear();
-    projection_kept.pool.reserve(projection_pool_players.size() + 1);
-    for (size_t i = 0; i < projection_pool_players.size(); ++i) {
-        prefetch_entries_ahead(i, projection_pool_players.size(), [](size_t k) { return projection_pool_players[k]; });
-        projection_kept.pool.add(entries.make_entry(*projection_pool_players[i], policy));
+    const auto make_entries = [&](auto &&take) {
+        for (size_t i = 0; i < projection_pool_players.size(); ++i) {
+            prefetch_entries_ahead(i, projection_pool_players.size(), [](size_t k) { return projection_pool_players[k]; });
+            take(entries.make_entry(*projection_pool_players[i], policy));
+        }
+    };
+    if (same_context && !projection_kept.has_inputs) {
+        // A pool of the same team and day made without its inputs holds
+        // while its entries are made again the same, in the same sequence:
+        // the sort would write the same orders.
+        pool_entries.clear();
+        make_entries([](const SELECTION_ENTRY &entry) { pool_entries.push_back(entry); });
+        if (same_entries(projection_kept.pool, pool_entries)) {
+            projection_kept.inputs.swap(pool_inputs);
+            projection_kept.has_inputs = true;
+            return;
+        }
+        projection_kept.pool.clear();
+        projection_kept.pool.reserve(pool_entries.size() + 1);
+        for (const SELECTION_ENTRY &entry : pool_entries)
+            projection_kept.pool.add(entry);
+    } else {
+        projection_kept.pool.clear();
+        projection_kept.pool.reserve(projection_pool_players.size() + 1);
+        make_entries([](const SELECTION_ENTRY &entry) { projection_kept.pool.add(entry); });
     }
     projection_kept.pool.sort();
     projection_kept.inputs.swap(pool_inputs);
+    projection_kept.has_inputs = same_context;
     projection_kept.context = context;
     projection_kept.is_valid = true;
     projection_kept.made = ++pools_made;
