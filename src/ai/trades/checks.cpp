@@ -74,6 +74,7 @@ struct SIDE_AFTER_TRADE {
     // salaries were read.
     void list_players(PTRARRAY *players) const
     {
+        players->reserve(team.players.count() + static_cast<int32_t>(std::size(trade.players[1 - side])));
         for (int32_t i = 0; i < team.players.count(); ++i)
             if (PLAYER *player = team.players.get_as<PLAYER>(i); player && !trade.contains_player(player->player_id))
                 players->add(player);
@@ -182,7 +183,17 @@ bool side_can_pay_cash(const TRADE &trade, int side)
     return !league || !league->rules_financials || trade.cash[side] <= team->finances.cash;
 }
 
-bool side_can_afford(const TRADE &trade, int side)
+int32_t TRADE_BUDGET_ROOMS::room_now(TEAM &team)
+{
+    for (const auto &[team_id, room] : rooms)
+        if (team_id == team.team_id)
+            return room;
+    const int32_t room = get_remaining_budget(&team, nullptr, true);
+    rooms.emplace_back(team.team_id, room);
+    return room;
+}
+
+bool side_can_afford(const TRADE &trade, int side, TRADE_BUDGET_ROOMS *rooms)
 {
     TEAM *team = trade_side_team(trade, side);
     if (!team)
@@ -198,7 +209,7 @@ bool side_can_afford(const TRADE &trade, int side)
         return true;
     PTRARRAY players;
     after.list_players(&players);
-    const int64_t room_now = get_remaining_budget(team, nullptr, true);
+    const int64_t room_now = rooms ? rooms->room_now(*team) : get_remaining_budget(team, nullptr, true);
     const int64_t room_after = get_remaining_budget(team, &players, true) + cash;
     if (room_after >= room_now)
         return true;
@@ -267,7 +278,7 @@ void leave_list_as_money_test_does(const TRADE &trade, int side)
 
 } // namespace
 
-bool check_players(const TRADE &trade, bool full)
+bool check_players(const TRADE &trade, bool full, TRADE_BUDGET_ROOMS *rooms)
 {
     // The second side's money (the asked team's in a computer search) fails
     // far more often than the first's, so it is tested first. Each money
@@ -286,11 +297,11 @@ bool check_players(const TRADE &trade, bool full)
     held.reserve(static_cast<size_t>(second_list.count()));
     for (int32_t i = 0; i < second_list.count(); ++i)
         held.push_back(second_list.get(i));
-    if (!side_can_afford(trade, 1)) {
+    if (!side_can_afford(trade, 1, rooms)) {
         leave_list_as_money_test_does(trade, 0);
         return false;
     }
-    if (!side_can_afford(trade, 0)) {
+    if (!side_can_afford(trade, 0, rooms)) {
         const auto count = static_cast<int32_t>(held.size());
         if (&second_list != &trade_side_team(trade, 0)->players && !second_list.holds_exactly(held.data(), count)) {
             second_list.clear_elements();

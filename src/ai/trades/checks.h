@@ -4,10 +4,28 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class PLAYER;
 class TEAM;
 class TRADE;
+
+// Each team's remaining budget as it stands, over a run of checks (a trade
+// search): the money test of many offers asks it for the same teams, and
+// only an executed trade or a new day moves it. Valid while no team's
+// organisation, contracts, offers or finances change; clear it when they
+// may have.
+class TRADE_BUDGET_ROOMS {
+public:
+    // The team's get_remaining_budget(team, nullptr, true), worked out on
+    // its first asking.
+    int32_t room_now(TEAM &team);
+    void clear() { rooms.clear(); }
+
+private:
+    std::vector<std::pair<int32_t, int32_t>> rooms;   // team id, room
+};
 
 // The loaded league's player of that id; null for id 0 or an unknown one.
 PLAYER *find_trade_player(int32_t player_id);
@@ -29,7 +47,7 @@ bool side_can_pay_cash(const TRADE &trade, int side);
 // budget after the trade is not below both its budget now and 0, and (with
 // a salary cap) a payroll that grows stays under the cap. A minor-league
 // team may receive cheap players only.
-bool side_can_afford(const TRADE &trade, int side);
+bool side_can_afford(const TRADE &trade, int side, TRADE_BUDGET_ROOMS *rooms = nullptr);
 
 // The side's remaining budget now and after the trade; false, the outputs
 // untouched, for a missing team or a top league without finances.
@@ -51,7 +69,7 @@ int32_t find_recent_draftee(const TRADE &trade);
 // each side can pay and afford it, nobody vetoes it and no recent draftee
 // is in it. full also refuses players not free for trade, recently
 // acquired, out more than 30 days or with a career-ending injury.
-bool check_players(const TRADE &trade, bool full);
+bool check_players(const TRADE &trade, bool full, TRADE_BUDGET_ROOMS *rooms = nullptr);
 
 // Each team has a free slot of its roster list for every player it
 // receives (a player without a team goes nowhere; a missing team receives
