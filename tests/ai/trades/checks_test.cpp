@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/money/budget.h"
+
 #include <memory>
 
 #include "model/links/trade.h"
@@ -113,6 +115,35 @@ TEST_F(TradeChecks, MoneyReceivedNeedsNoBudgetAndSalaryTakenOnMust)
     EXPECT_FALSE(get_side_budget_room(trade, 0, &now, &after));
     EXPECT_EQ(now, 7);
     EXPECT_EQ(after, 7);
+}
+
+// A search keeps each team's room now for its money tests: the first
+// asking's answer stands for that team until the rooms are cleared, and
+// each team keeps its own.
+TEST_F(TradeChecks, KeptBudgetRoomsStandUntilCleared)
+{
+    signed_player(top, 2000000);
+    signed_player(rival, 3000000);
+    TRADE_BUDGET_ROOMS rooms;
+    const int32_t first = rooms.room_now(*top);
+    EXPECT_EQ(first, get_remaining_budget(top, nullptr, true));
+    EXPECT_EQ(rooms.room_now(*rival), get_remaining_budget(rival, nullptr, true));
+    top->finances.budget = 1000000;
+    EXPECT_EQ(rooms.room_now(*top), first);
+    rooms.clear();
+    EXPECT_EQ(rooms.room_now(*top), get_remaining_budget(top, nullptr, true));
+    EXPECT_NE(rooms.room_now(*top), first);
+
+    // The kept room answers the money test as the fresh one does.
+    const PLAYER *costly = signed_player(rival, 4000000);
+    trade.players[1][0] = costly->player_id;
+    for (int32_t budget : {0, 200000000}) {
+        SCOPED_TRACE(budget);
+        top->finances.budget = budget;
+        rooms.clear();
+        EXPECT_EQ(side_can_afford(trade, 0, &rooms), side_can_afford(trade, 0));
+        EXPECT_EQ(side_can_afford(trade, 0, &rooms), budget > 0);
+    }
 }
 
 // The second side's money is tested first; whichever side's money fails,
