@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "ai/money/budget.h"
@@ -46,18 +47,27 @@ struct SIDE_AFTER_TRADE {
     int64_t payroll = 0;
     bool takes_only_cheap_players = true;
 
-    SIDE_AFTER_TRADE(const TRADE &of_trade, int of_side, TEAM &of_team, bool minor_league)
+    SIDE_AFTER_TRADE(const TRADE &of_trade, int of_side, TEAM &of_team, bool minor_league,
+                     TRADE_BUDGET_ROOMS *rooms = nullptr)
         : trade(of_trade), side(of_side), team(of_team)
     {
         team.get_organization_roster();
-        for (int32_t i = 0; i < team.players.count(); ++i) {
-            const PLAYER *player = team.players.get_as<PLAYER>(i);
-            if (!player)
-                continue;
-            if (trade.contains_player(player->player_id))
-                salary_out += player->contract.current_salary();
-            else
-                payroll += player->contract.current_salary();
+        if (rooms) {
+            // The kept sum of the organisation's salaries, less those of
+            // the trade's players found in it: the players' contracts are
+            // read for the few in the trade, not for the whole organisation.
+            salary_out = salary_of_trade_players_listed();
+            payroll = rooms->organization_salaries(team) - salary_out;
+        } else {
+            for (int32_t i = 0; i < team.players.count(); ++i) {
+                const PLAYER *player = team.players.get_as<PLAYER>(i);
+                if (!player)
+                    continue;
+                if (trade.contains_player(player->player_id))
+                    salary_out += player->contract.current_salary();
+                else
+                    payroll += player->contract.current_salary();
+            }
         }
         for (int32_t player_id : trade.players[1 - side]) {
             PLAYER *player = find_trade_player(player_id);
@@ -68,6 +78,27 @@ struct SIDE_AFTER_TRADE {
             salary_in += player->contract.current_salary();
             payroll += player->contract.current_salary();
         }
+    }
+
+    // The salaries of the working list's players in the trade's slots that
+    // contains_player reads (on either side), each counted as often as the
+    // list holds him.
+    int64_t salary_of_trade_players_listed() const
+    {
+        const PLAYER *in_trade[TRADE::SIDE_COUNT * TRADE::OFFERED_PLAYER_SLOTS] = {};
+        size_t count = 0;
+        for (const auto &slots : trade.players)
+            for (int slot = 0; slot < TRADE::OFFERED_PLAYER_SLOTS; ++slot)
+                if (const PLAYER *player = find_trade_player(slots[slot]);
+                    player && std::find(in_trade, in_trade + count, player) == in_trade + count)
+                    in_trade[count++] = player;
+        int64_t sum = 0;
+        for (int32_t i = 0; i < team.players.count(); ++i)
+            if (const void *listed = team.players.get(i))
+                for (size_t k = 0; k < count; ++k)
+                    if (listed == in_trade[k])
+                        sum += in_trade[k]->contract.current_salary();
+        return sum;
     }
 
     // Asked before anything changes the team's working list after the
@@ -183,14 +214,37 @@ bool side_can_pay_cash(const TRADE &trade, int side)
     return !league || !league->rules_financials || trade.cash[side] <= team->finances.cash;
 }
 
+TRADE_BUDGET_ROOMS::KEPT &TRADE_BUDGET_ROOMS::kept_for(const TEAM &team)
+{
+    for (KEPT &kept : teams)
+        if (kept.team_id == team.team_id)
+            return kept;
+    KEPT &kept = teams.emplace_back();
+    kept.team_id = team.team_id;
+    return kept;
+}
+
 int32_t TRADE_BUDGET_ROOMS::room_now(TEAM &team)
 {
-    for (const auto &[team_id, room] : rooms)
-        if (team_id == team.team_id)
-            return room;
-    const int32_t room = get_remaining_budget(&team, nullptr, true);
-    rooms.emplace_back(team.team_id, room);
-    return room;
+    KEPT &kept = kept_for(team);
+    if (!kept.has_room) {
+        kept.room = get_remaining_budget(&team, nullptr, true);
+        kept.has_room = true;
+    }
+    return kept.room;
+}
+
+int64_t TRADE_BUDGET_ROOMS::organization_salaries(const TEAM &team)
+{
+    KEPT &kept = kept_for(team);
+    if (!kept.has_salaries) {
+        kept.salaries = 0;
+        for (int32_t i = 0; i < team.players.count(); ++i)
+            if (const PLAYER *player = team.players.get_as<PLAYER>(i))
+                kept.salaries += player->contract.current_salary();
+        kept.has_salaries = true;
+    }
+    return kept.salaries;
 }
 
 bool side_can_afford(const TRADE &trade, int side, TRADE_BUDGET_ROOMS *rooms)
@@ -201,7 +255,7 @@ bool side_can_afford(const TRADE &trade, int side, TRADE_BUDGET_ROOMS *rooms)
     const LEAGUE *league = get_loaded_league(team->league_id);
     if (!judges_money(league))
         return true;
-    const SIDE_AFTER_TRADE after(trade, side, *team, league->parent_league_id != 0);
+    const SIDE_AFTER_TRADE after(trade, side, *team, league->parent_league_id != 0, rooms);
     if (!after.takes_only_cheap_players)
         return false;
     const int64_t cash = cash_received(trade, side);

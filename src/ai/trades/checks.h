@@ -4,27 +4,38 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class PLAYER;
 class TEAM;
 class TRADE;
 
-// Each team's remaining budget as it stands, over a run of checks (a trade
-// search): the money test of many offers asks it for the same teams, and
-// only an executed trade or a new day moves it. Valid while no team's
-// organisation, contracts, offers or finances change; clear it when they
-// may have.
+// Each team's remaining budget and its organisation's salaries as they
+// stand, over a run of checks (a trade search): the money test of many
+// offers asks them for the same teams, and only an executed trade or a new
+// day moves them. Valid while no team's organisation, contracts, offers or
+// finances change; clear it when they may have.
 class TRADE_BUDGET_ROOMS {
 public:
     // The team's get_remaining_budget(team, nullptr, true), worked out on
     // its first asking.
     int32_t room_now(TEAM &team);
-    void clear() { rooms.clear(); }
+    // The sum of the current salaries of the team's working list, which
+    // must hold its organisation; worked out on its first asking.
+    int64_t organization_salaries(const TEAM &team);
+    void clear() { teams.clear(); }
 
 private:
-    std::vector<std::pair<int32_t, int32_t>> rooms;   // team id, room
+    struct KEPT {
+        int32_t team_id = 0;
+        bool has_room = false;
+        bool has_salaries = false;
+        int32_t room = 0;
+        int64_t salaries = 0;
+    };
+    KEPT &kept_for(const TEAM &team);
+
+    std::vector<KEPT> teams;
 };
 
 // The loaded league's player of that id; null for id 0 or an unknown one.

@@ -134,15 +134,29 @@ TEST_F(TradeChecks, KeptBudgetRoomsStandUntilCleared)
     EXPECT_EQ(rooms.room_now(*top), get_remaining_budget(top, nullptr, true));
     EXPECT_NE(rooms.room_now(*top), first);
 
-    // The kept room answers the money test as the fresh one does.
+    // The kept room and salaries answer the money test as the fresh ones
+    // do, with a player of the team's going out or not.
     const PLAYER *costly = signed_player(rival, 4000000);
+    const PLAYER *leaving = signed_player(top, 1500000);
     trade.players[1][0] = costly->player_id;
-    for (int32_t budget : {0, 200000000}) {
-        SCOPED_TRACE(budget);
-        top->finances.budget = budget;
+    struct CASE {
+        int32_t budget;
+        int32_t cap;
+        bool sends_player;
+        bool affords;
+    };
+    const CASE cases[] = {
+        {0, 0, false, false},           {200000000, 0, false, true}, {200000000, 6000000, false, false},
+        {200000000, 6000000, true, true}, {0, 0, true, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.budget << " " << c.cap << " " << c.sends_player);
+        top->finances.budget = c.budget;
+        major->rules_salary_cap = c.cap;
+        trade.players[0][0] = c.sends_player ? leaving->player_id : 0;
         rooms.clear();
+        EXPECT_EQ(side_can_afford(trade, 0, &rooms), c.affords);
         EXPECT_EQ(side_can_afford(trade, 0, &rooms), side_can_afford(trade, 0));
-        EXPECT_EQ(side_can_afford(trade, 0, &rooms), budget > 0);
     }
 }
 
