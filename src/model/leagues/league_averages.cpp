@@ -65,13 +65,56 @@ int value_group(const PLAYER &player, int32_t league_id)
     return player.position == POSITION_DESIGNATED_HITTER_CODE ? GROUP_FIRST_BASE : player.position;
 }
 
-void add_value(OWNED_PTRARRAY<LEAGUE_VALUE> &list, int group, int value)
-{
-    auto entry = std::make_unique<LEAGUE_VALUE>();
-    entry->position = static_cast<uint8_t>(group);
-    entry->value = value;
-    list.add(std::move(entry));
-}
+// A value list made afresh over its old entries: a league's lists keep
+// about their length from one pass to the next, so most entries are
+// written over, not deleted and made again. finish() deletes the entries
+// left past the new ones.
+class VALUE_LIST_WRITER {
+public:
+    explicit VALUE_LIST_WRITER(OWNED_PTRARRAY<LEAGUE_VALUE> &of_list) : list(of_list) {}
+
+    void add(int group, int value)
+    {
+        LEAGUE_VALUE *entry = written < list.count() ? list.get(written) : nullptr;
+        if (!entry) {
+            auto made = std::make_unique<LEAGUE_VALUE>();
+            entry = made.get();
+            if (written < list.count())
+                list.replace(written, std::move(made));   // a null slot of a loaded list
+            else if (!list.add(std::move(made)))
+                return;
+        }
+        entry->position = static_cast<uint8_t>(group);
+        entry->value = value;
+        ++written;
+    }
+
+    void finish()
+    {
+        while (list.count() > written)
+            list.remove(list.count() - 1);
+        // An entry written over is no change to the list's revision, by
+        // which the copies made from it (the sorted values of the grades)
+        // tell a new list: the first entry is put in anew, which is one.
+        if (const LEAGUE_VALUE *first = list.get(0))
+            list.replace(0, std::make_unique<LEAGUE_VALUE>(*first));
+    }
+
+private:
+    OWNED_PTRARRAY<LEAGUE_VALUE> &list;
+    int32_t written = 0;
+};
+
+struct VALUE_WRITERS {
+    VALUE_LIST_WRITER values;
+    VALUE_LIST_WRITER potentials;
+
+    void add(int group, int value, int potential)
+    {
+        values.add(group, value);
+        potentials.add(group, potential);
+    }
+};
 
 // The exact age: whole years plus the part of the year since his birthday.
 double exact_age(const PLAYER &player, const CALENDAR_DATE &today)
@@ -104,7 +147,8 @@ void add_ratings(const PLAYER &player, AVERAGE_SUMS &sums)
     sums.power += ratings.power;
 }
 
-void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS &sums, const CALENDAR_DATE &today)
+void count_player(const PLAYER &player, int group, VALUE_WRITERS &lists, AVERAGE_SUMS &sums,
+                  const CALENDAR_DATE &today)
 {
     const PLAYER_VALUES &values = player.values;
     GROUP_SUMS &own = sums.groups[group];
@@ -113,12 +157,9 @@ void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS 
     own.stats += values.stats_value;
     own.a += values.ratings_value;
     own.b += values.ratings_value;
-    add_value(league.league_values, group, values.overall_value);
-    add_value(league.league_potential_values, group, values.ratings_value);
-    if (group == GROUP_RELIEVERS) {
-        add_value(league.league_values, GROUP_CLOSERS, values.overall_value);
-        add_value(league.league_potential_values, GROUP_CLOSERS, values.ratings_value);
-    }
+    lists.add(group, values.overall_value, values.ratings_value);
+    if (group == GROUP_RELIEVERS)
+        lists.add(GROUP_CLOSERS, values.overall_value, values.ratings_value);
     GROUP_SUMS &everyone = sums.groups[GROUP_EVERY_PLAYER];
     ++everyone.count;
     everyone.overall += values.overall_value;
@@ -128,11 +169,9 @@ void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS 
         ++position_players.count;
         position_players.overall += values.overall_value;
         position_players.b += values.ratings_value;
-        add_value(league.league_values, GROUP_POSITION_PLAYERS, values.overall_value);
-        add_value(league.league_potential_values, GROUP_POSITION_PLAYERS, values.ratings_value);
+        lists.add(GROUP_POSITION_PLAYERS, values.overall_value, values.ratings_value);
     } else {
-        add_value(league.league_values, GROUP_PITCHERS, values.pitching_value);
-        add_value(league.league_potential_values, GROUP_PITCHERS, values.pitching_ratings_value);
+        lists.add(GROUP_PITCHERS, values.pitching_value, values.pitching_ratings_value);
     }
     sums.age += exact_age(player, today);
     if (player.position == POSITION_PITCHER) {
@@ -351,8 +390,6 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
                                                         : 1;
         quota[group] = team_count / 3 + team_count * per_team;
     }
-    league.clear_value_lists();
-
     const DATABASE *database = app_state.database;
     // Larger overall value first, ties in the walk's order: the order of
     // compare_players_by_overall_value in a stable sort, the value read
@@ -371,14 +408,17 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     if (database && database->world)
         today = database->world->current_date;
     AVERAGE_SUMS sums;
+    VALUE_WRITERS lists{VALUE_LIST_WRITER(league.league_values), VALUE_LIST_WRITER(league.league_potential_values)};
     for (const CANDIDATE &candidate : candidates) {
         const PLAYER &player = *candidate.player;
         const int group = value_group(player, league_id);
         if (group < 0 || group >= LEAGUE_VALUE_TABLE_SIZE || quota[group] == 0)
             continue;
         --quota[group];
-        count_player(player, group, league, sums, today);
+        count_player(player, group, lists, sums, today);
     }
+    lists.values.finish();
+    lists.potentials.finish();
     write_tables(league, sums);
     const STARTER_GRADE_AVERAGES before = starter_grade_averages();
     write_rating_averages(league, sums);

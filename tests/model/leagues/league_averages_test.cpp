@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/leagues/league_log_records.h"
 #include "model/people/coach.h"
@@ -237,6 +240,56 @@ TEST_F(LeagueAverages, APitcherWhoseGradesTheMoveLeavesKeepsHisValues)
     starter.own_value_inputs_held = false;
     starter.compute_values();
     EXPECT_EQ(starter.values, kept_past);
+}
+
+// The lists are written over their old entries: whether they come out
+// shorter, as long with other values, or longer, they hold what lists made
+// from empty hold, and their revisions move (the grades' sorted copies go
+// by them). A null slot of a loaded list is filled.
+TEST_F(LeagueAverages, ListsWrittenOverTheOldEntriesEqualFreshOnes)
+{
+    using ENTRIES = std::vector<std::pair<int, int32_t>>;
+    const auto entries = [](const OWNED_PTRARRAY<LEAGUE_VALUE> &list) {
+        ENTRIES found;
+        for (int32_t i = 0; i < list.count(); ++i)
+            found.emplace_back(list.get(i)->position, list.get(i)->value);
+        return found;
+    };
+    std::vector<PLAYER *> players;
+    for (int i = 0; i < 6; ++i)
+        players.push_back(&fielder(static_cast<uint8_t>(2 + i % 3), 40 + 5 * i));
+    players.push_back(&pitcher(12, false));
+    league->league_values.add(nullptr);
+    league->compute_average_ratings();
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+        {"shorter", [&] { players[0]->retired = true; }},
+        {"other values",
+         [&] {
+             players.back()->true_pitching_ratings.overall.stuff = 90;
+             players.back()->mark_values_changed();
+         }},
+        {"longer", [&] { fielder(7, 55), pitcher(11, true); }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        const ENTRIES before = entries(league->league_values);
+        const uint32_t values_revision = league->league_values.revision();
+        const uint32_t potentials_revision = league->league_potential_values.revision();
+        c.change();
+        league->compute_average_ratings();
+        const ENTRIES written = entries(league->league_values);
+        const ENTRIES written_potentials = entries(league->league_potential_values);
+        EXPECT_NE(written, before);
+        EXPECT_NE(league->league_values.revision(), values_revision);
+        EXPECT_NE(league->league_potential_values.revision(), potentials_revision);
+        league->clear_value_lists();
+        league->compute_average_ratings();
+        EXPECT_EQ(written, entries(league->league_values));
+        EXPECT_EQ(written_potentials, entries(league->league_potential_values));
+    }
 }
 
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
