@@ -595,8 +595,34 @@ LEADER_REQUEST leader_request(LEAGUE &league, const DATABASE &database, int code
 // of the active players: what has_batting_stats_for_year(year, -1, league)
 // accepts, for every league from one walk.
 struct SEASON_CANDIDATES {
+    // One season's players by league: a handful of leagues, each asked for
+    // by every player of it in the walk, mostly the one asked just before.
+    struct SEASON {
+        std::vector<int32_t> league_ids;
+        std::vector<std::vector<PLAYER *>> players;
+        size_t last = 0;
+
+        std::vector<PLAYER *> *find(int32_t league_id)
+        {
+            if (last < league_ids.size() && league_ids[last] == league_id)
+                return &players[last];
+            const auto at = std::find(league_ids.begin(), league_ids.end(), league_id);
+            if (at == league_ids.end())
+                return nullptr;
+            last = static_cast<size_t>(at - league_ids.begin());
+            return &players[last];
+        }
+        std::vector<PLAYER *> &of(int32_t league_id)
+        {
+            if (std::vector<PLAYER *> *found = find(league_id))
+                return *found;
+            last = league_ids.size();
+            league_ids.push_back(league_id);
+            return players.emplace_back();
+        }
+    };
     const DATABASE *database = nullptr;
-    std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<PLAYER *>>> by_year;
+    std::unordered_map<int32_t, SEASON> by_year;
 
     const std::vector<PLAYER *> &of(int32_t year, int32_t league_id);
 };
@@ -616,7 +642,7 @@ const std::vector<PLAYER *> &SEASON_CANDIDATES::of(int32_t year, int32_t league_
 {
     auto found = by_year.find(year);
     if (found == by_year.end()) {
-        found = by_year.emplace(year, std::unordered_map<int32_t, std::vector<PLAYER *>>()).first;
+        found = by_year.emplace(year, SEASON()).first;
         std::vector<int32_t> leagues;
         for (PLAYER *player : database->active_players) {
             if (!player)
@@ -626,12 +652,12 @@ const std::vector<PLAYER *> &SEASON_CANDIDATES::of(int32_t year, int32_t league_
             add_season_leagues(player->batting_lines, year, ordered, &leagues);
             add_season_leagues(player->pitching_lines, year, ordered, &leagues);
             for (int32_t id : leagues)
-                found->second[id].push_back(player);
+                found->second.of(id).push_back(player);
         }
     }
     static const std::vector<PLAYER *> none;
-    const auto players = found->second.find(league_id);
-    return players != found->second.end() ? players->second : none;
+    const std::vector<PLAYER *> *players = found->second.find(league_id);
+    return players ? *players : none;
 }
 
 // The players of the request's season in the league (and sub league).
