@@ -1,6 +1,8 @@
 // league_averages.cpp - the league's picture of its own talent: the value
 // lists by role, the per-group value tables, the average true ratings of
 // its regular players and their average age.
+#include "model/leagues/league_averages.h"
+
 #include "model/leagues/league.h"
 
 #include <algorithm>
@@ -304,6 +306,59 @@ std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
     return players;
 }
 
+// What average_rating_players gives, for every league from one walk: a
+// player goes to each distinct league of his three. A handful of leagues,
+// mostly the one of the player before.
+struct AVERAGED_PLAYERS {
+    const DATABASE *database = nullptr;
+    bool walked = false;
+    std::vector<int32_t> league_ids;
+    std::vector<std::vector<PLAYER *>> players;
+    size_t last = 0;
+
+    std::vector<PLAYER *> *find(int32_t league_id)
+    {
+        if (last < league_ids.size() && league_ids[last] == league_id)
+            return &players[last];
+        const auto at = std::find(league_ids.begin(), league_ids.end(), league_id);
+        if (at == league_ids.end())
+            return nullptr;
+        last = static_cast<size_t>(at - league_ids.begin());
+        return &players[last];
+    }
+
+    std::vector<PLAYER *> &of(int32_t league_id)
+    {
+        if (std::vector<PLAYER *> *found = find(league_id))
+            return *found;
+        last = league_ids.size();
+        league_ids.push_back(league_id);
+        return players.emplace_back();
+    }
+
+    const std::vector<PLAYER *> &of_league(int32_t league_id)
+    {
+        if (!walked) {
+            for (PLAYER *player : database->active_players) {
+                if (!player || player->retired)
+                    continue;
+                of(player->league_id).push_back(player);
+                if (player->last_league_id != player->league_id)
+                    of(player->last_league_id).push_back(player);
+                if (player->draft_league_id != player->league_id
+                    && player->draft_league_id != player->last_league_id)
+                    of(player->draft_league_id).push_back(player);
+            }
+            walked = true;
+        }
+        static const std::vector<PLAYER *> none;
+        const std::vector<PLAYER *> *found = find(league_id);
+        return found ? *found : none;
+    }
+};
+
+AVERAGED_PLAYERS *held_averaged_players = nullptr;
+
 // Larger overall value first, ties in the walk's order: as a stable sort
 // by the value. The values lie within a few thousand of each other, so the
 // candidates are counted into their values' places in two walks.
@@ -460,13 +515,36 @@ void LEAGUE::compute_average_ratings()
 {
     constexpr int MOST_PASSES = 12;
     // A pass changes values, never who is weighed: the walk of every active
-    // player for the league's own is made once, not once a pass.
-    const std::vector<PLAYER *> players = average_rating_players(*this);
+    // player for the league's own is made once, not once a pass (nor once a
+    // league while the scope is held).
+    std::vector<PLAYER *> walked;
+    const bool held = held_averaged_players && held_averaged_players->database == app_state.database;
+    if (!held)
+        walked = average_rating_players(*this);
+    const std::vector<PLAYER *> &players = held ? held_averaged_players->of_league(league_id) : walked;
     AVERAGING_PASS_READS readings;
     for (int pass = 0; pass < MOST_PASSES; ++pass) {
         const std::vector<double> before = league_scales(*this);
         if (!compute_average_ratings_of(*this, players, &readings) || league_scales(*this) == before)
             return;
+    }
+}
+
+AVERAGED_PLAYERS_SCOPE::AVERAGED_PLAYERS_SCOPE(const DATABASE &database)
+{
+    // Scopes do not nest: an inner one would only repeat the walk.
+    if (!held_averaged_players) {
+        held_averaged_players = new AVERAGED_PLAYERS;
+        held_averaged_players->database = &database;
+        owner = true;
+    }
+}
+
+AVERAGED_PLAYERS_SCOPE::~AVERAGED_PLAYERS_SCOPE()
+{
+    if (owner) {
+        delete held_averaged_players;
+        held_averaged_players = nullptr;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/leagues/league_averages.h"
 #include "model/leagues/league_log_records.h"
 #include "model/people/coach.h"
 #include "model/people/player_values.h"
@@ -56,6 +57,15 @@ protected:
             ratings.pitches[PITCH::SINKER] = 70;
         }
         return player;
+    }
+
+    using ENTRIES = std::vector<std::pair<int, int32_t>>;
+    static ENTRIES entries(const OWNED_PTRARRAY<LEAGUE_VALUE> &list)
+    {
+        ENTRIES found;
+        for (int32_t i = 0; i < list.count(); ++i)
+            found.emplace_back(list.get(i)->position, list.get(i)->value);
+        return found;
     }
 
     std::map<int, int> entries_by_group(const OWNED_PTRARRAY<LEAGUE_VALUE> &list) const
@@ -248,13 +258,6 @@ TEST_F(LeagueAverages, APitcherWhoseGradesTheMoveLeavesKeepsHisValues)
 // by them). A null slot of a loaded list is filled.
 TEST_F(LeagueAverages, ListsWrittenOverTheOldEntriesEqualFreshOnes)
 {
-    using ENTRIES = std::vector<std::pair<int, int32_t>>;
-    const auto entries = [](const OWNED_PTRARRAY<LEAGUE_VALUE> &list) {
-        ENTRIES found;
-        for (int32_t i = 0; i < list.count(); ++i)
-            found.emplace_back(list.get(i)->position, list.get(i)->value);
-        return found;
-    };
     std::vector<PLAYER *> players;
     for (int i = 0; i < 6; ++i)
         players.push_back(&fielder(static_cast<uint8_t>(2 + i % 3), 40 + 5 * i));
@@ -290,6 +293,39 @@ TEST_F(LeagueAverages, ListsWrittenOverTheOldEntriesEqualFreshOnes)
         EXPECT_EQ(written, entries(league->league_values));
         EXPECT_EQ(written_potentials, entries(league->league_potential_values));
     }
+}
+
+// Under the held scope a league weighs the players its own walk finds:
+// those in it, last in it or drafted by it, in the active players' order,
+// never a retired one or one of another league only.
+TEST_F(LeagueAverages, HeldPlayersAreTheWalkedOnes)
+{
+    constexpr int32_t OTHER_LEAGUE = LEAGUE_ID + 7;
+    fielder(6, 60);
+    pitcher(12, false);
+    PLAYER &moved = fielder(4, 50);
+    moved.league_id = OTHER_LEAGUE;
+    moved.last_league_id = LEAGUE_ID;
+    PLAYER &drafted = fielder(5, 55);
+    drafted.league_id = OTHER_LEAGUE;
+    drafted.last_league_id = OTHER_LEAGUE;
+    drafted.draft_league_id = LEAGUE_ID;
+    fielder(2, 70).league_id = OTHER_LEAGUE;
+    fielder(3, 80).retired = true;
+    pitcher(11, true).draft_league_id = LEAGUE_ID;   // in it and drafted by it: once
+
+    league->compute_average_ratings();
+    const ENTRIES walked = entries(league->league_values);
+    const ENTRIES walked_potentials = entries(league->league_potential_values);
+    EXPECT_EQ(entries_by_group(league->league_values),
+              (std::map<int, int>{{1, 2}, {4, 1}, {5, 1}, {6, 1}, {10, 3}, {11, 1}, {12, 1}, {13, 1}}));
+    league->clear_value_lists();
+    {
+        const AVERAGED_PLAYERS_SCOPE held(database);
+        league->compute_average_ratings();
+    }
+    EXPECT_EQ(entries(league->league_values), walked);
+    EXPECT_EQ(entries(league->league_potential_values), walked_potentials);
 }
 
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
