@@ -327,12 +327,6 @@ void build_streak_list(LEAGUE &league, PTRARRAY *list, const LEADER_REQUEST &req
     list->sort(compare_players_by_streak, 0);
 }
 
-// The players with a line in the league (batting or pitching, of any
-// year), not deleted, in the order of the player slots or, active_only, of
-// the active players: from the season candidates' scope, one walk for
-// every league; null when none is held.
-const std::vector<PLAYER *> *held_league_players(const DATABASE &database, int32_t league_id, bool active_only);
-
 // The single-season and career pool: the league's statistics list when it
 // is built, else every player with a line in the league.
 template <typename VISIT> void for_each_league_player(LEAGUE &league, const DATABASE &database, VISIT visit)
@@ -346,11 +340,6 @@ template <typename VISIT> void for_each_league_player(LEAGUE &league, const DATA
             if (player && !player->deleted)
                 visit(*player);
         }
-        return;
-    }
-    if (const std::vector<PLAYER *> *held = held_league_players(database, league.league_id, false)) {
-        for (PLAYER *player : *held)
-            visit(*player);
         return;
     }
     for (int32_t slot = 0; slot < database.players_by_id.count(); ++slot) {
@@ -604,31 +593,12 @@ LEADER_REQUEST leader_request(LEAGUE &league, const DATABASE &database, int code
 
 // The active players with a line of one season, by league, in the order
 // of the active players: what has_batting_stats_for_year(year, -1, league)
-// accepts, for every league from one walk. Beside them, what
-// has_stats_in_league accepts, for every league from one walk.
+// accepts, for every league from one walk.
 struct SEASON_CANDIDATES {
-    // Players by league, each list in the order of the walk that made it.
-    struct BY_LEAGUE {
-        std::unordered_map<int32_t, std::vector<PLAYER *>> players;
-
-        const std::vector<PLAYER *> *find(int32_t league_id) const
-        {
-            const auto found = players.find(league_id);
-            return found != players.end() ? &found->second : nullptr;
-        }
-        std::vector<PLAYER *> &of(int32_t league_id) { return players[league_id]; }
-    };
     const DATABASE *database = nullptr;
-    std::unordered_map<int32_t, BY_LEAGUE> by_year;
-    // The players with a line of any year in each league, not deleted: in
-    // the order of the player slots, and in that of the active players.
-    BY_LEAGUE with_lines_by_slot;
-    BY_LEAGUE with_lines_active;
-    bool by_slot_walked = false;
-    bool active_walked = false;
+    std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<PLAYER *>>> by_year;
 
     const std::vector<PLAYER *> &of(int32_t year, int32_t league_id);
-    const std::vector<PLAYER *> &with_lines(int32_t league_id, bool active_only);
 };
 
 SEASON_CANDIDATES *held_season_candidates = nullptr;
@@ -646,7 +616,7 @@ const std::vector<PLAYER *> &SEASON_CANDIDATES::of(int32_t year, int32_t league_
 {
     auto found = by_year.find(year);
     if (found == by_year.end()) {
-        found = by_year.emplace(year, BY_LEAGUE()).first;
+        found = by_year.emplace(year, std::unordered_map<int32_t, std::vector<PLAYER *>>()).first;
         std::vector<int32_t> leagues;
         for (PLAYER *player : database->active_players) {
             if (!player)
@@ -656,56 +626,12 @@ const std::vector<PLAYER *> &SEASON_CANDIDATES::of(int32_t year, int32_t league_
             add_season_leagues(player->batting_lines, year, ordered, &leagues);
             add_season_leagues(player->pitching_lines, year, ordered, &leagues);
             for (int32_t id : leagues)
-                found->second.of(id).push_back(player);
+                found->second[id].push_back(player);
         }
     }
     static const std::vector<PLAYER *> none;
-    const std::vector<PLAYER *> *players = found->second.find(league_id);
-    return players ? *players : none;
-}
-
-// Every league of the lines, each once.
-template <typename LINE> void add_line_leagues(const OWNED_PTRARRAY<LINE> &lines, std::vector<int32_t> *leagues)
-{
-    for (int32_t i = 0; i < lines.count(); ++i)
-        if (const LINE *line = lines.get(i);
-            line && std::find(leagues->begin(), leagues->end(), line->league_id) == leagues->end())
-            leagues->push_back(line->league_id);
-}
-
-const std::vector<PLAYER *> &SEASON_CANDIDATES::with_lines(int32_t league_id, bool active_only)
-{
-    BY_LEAGUE &kept = active_only ? with_lines_active : with_lines_by_slot;
-    bool &walked = active_only ? active_walked : by_slot_walked;
-    if (!walked) {
-        std::vector<int32_t> leagues;
-        const auto take = [&](PLAYER *player) {
-            if (!player || player->deleted)
-                return;
-            leagues.clear();
-            add_line_leagues(player->batting_lines, &leagues);
-            add_line_leagues(player->pitching_lines, &leagues);
-            for (int32_t id : leagues)
-                kept.of(id).push_back(player);
-        };
-        if (active_only)
-            for (PLAYER *player : database->active_players)
-                take(player);
-        else
-            for (int32_t slot = 0; slot < database->players_by_id.count(); ++slot)
-                take(database->players_by_id.get(slot));
-        walked = true;
-    }
-    static const std::vector<PLAYER *> none;
-    const std::vector<PLAYER *> *players = kept.find(league_id);
-    return players ? *players : none;
-}
-
-const std::vector<PLAYER *> *held_league_players(const DATABASE &database, int32_t league_id, bool active_only)
-{
-    if (!held_season_candidates || held_season_candidates->database != &database)
-        return nullptr;
-    return &held_season_candidates->with_lines(league_id, active_only);
+    const auto players = found->second.find(league_id);
+    return players != found->second.end() ? players->second : none;
 }
 
 // The players of the request's season in the league (and sub league).
@@ -957,12 +883,7 @@ void LEAGUE::build_career_list(PTRARRAY *list, int code, int position, bool curr
         if (leader_lists_career_qualifies(player, code, position, league.league_id, needs))
             list->add(&player);
     };
-    if (const std::vector<PLAYER *> *held = current_players ? held_league_players(*database, league.league_id, true)
-                                                            : nullptr) {
-        for (PLAYER *player : *held)
-            if (!player->retired)
-                consider(*player);
-    } else if (current_players) {
+    if (current_players) {
         for (PLAYER *player : database->active_players)
             if (player && !player->retired && !player->deleted && player->has_stats_in_league(league.league_id))
                 consider(*player);

@@ -31,10 +31,9 @@ class DATABASE;
 // While one is held, the leader lists of a current season take their
 // candidates (the active players with a line of the season in the league)
 // from one walk of the active players made for every league at once, not
-// one walk a list; so do the single-season and career lists (the players
-// with a line in the league) from one walk of the players. Hold it only
-// where no season line is added or removed and the players stay as they
-// are (the weekly columns of every league, the season's leaders).
+// one walk a list. Hold it only where no season line is added or removed
+// and the active players stay as they are (the weekly columns of every
+// league, the season's leaders).
 class SEASON_CANDIDATES_SCOPE {
 public:
     explicit SEASON_CANDIDATES_SCOPE(const DATABASE &database);

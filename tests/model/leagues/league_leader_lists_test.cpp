@@ -236,47 +236,6 @@ TEST_F(LeagueLeaderLists, SeasonListsFromHeldCandidatesEqualTheWalkedOnes)
     EXPECT_EQ(lists(), walked) << "the inner scope leaves the outer one's candidates";
 }
 
-// The single-season and career lists under the held scope take the same
-// players in the same order as the walks of every player: lines of any
-// year, batting or pitching, in the league; none of a deleted player, a
-// current list none of a retired one.
-TEST_F(LeagueLeaderLists, SingleSeasonAndCareerListsFromHeldPlayersEqualTheWalkedOnes)
-{
-    for (int i = 0; i < 6; ++i)
-        batter(i % 2 == 0 ? PAST : SEASON, 400 + 30 * i, 100 + 11 * i, 10 + i);
-    PLAYER &moved = batter(PAST, 500, 150, 30);
-    add_batting(moved, SEASON, 450, 120, 20);
-    moved.batting_lines.get(1)->league_id = LEAGUE_ID + 1;
-    batter(PAST, 520, 170, 25).batting_lines.get(0)->league_id = LEAGUE_ID + 1;
-    batter(PAST, 600, 190, 35).retired = true;
-    batter(PAST, 610, 200, 40).deleted = true;
-    pitcher(PAST, 200, 50);
-    pitcher(SEASON, 180, 70);
-    const auto lists = [&] {
-        std::vector<IDS> all;
-        for (const int code : {HOME_RUNS_CODE, AVERAGE_CODE, ERA_CODE})
-            for (const bool current : {false, true}) {
-                PTRARRAY list;
-                league->build_career_list(&list, code, 0, current);
-                all.push_back(ids(list));
-            }
-        for (const int code : {HOME_RUNS_CODE, ERA_CODE}) {
-            OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> seasons;
-            league->build_single_season_list(&seasons, code, 0);
-            IDS entries;
-            for (int32_t i = 0; i < seasons.count(); ++i)
-                entries.push_back(seasons.get(i)->league_id * 10000 + seasons.get(i)->year);
-            all.push_back(entries);
-        }
-        return all;
-    };
-    const std::vector<IDS> walked = lists();
-    ASSERT_EQ(walked[0].size(), 8U) << "the league's batters with a home run, the retired one among them";
-    ASSERT_EQ(walked[1].size(), 7U) << "the current ones";
-    const SEASON_CANDIDATES_SCOPE held(*app_state.database);
-    EXPECT_EQ(lists(), walked);
-}
-
 TEST_F(LeagueLeaderLists, StreaksOfYearZeroRankEveryStreakRunningFirstOnTies)
 {
     PLAYER &ended = batter(PAST, 10, 3);
