@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "ai/money/budget.h"
@@ -46,18 +47,27 @@ struct SIDE_AFTER_TRADE {
     int64_t payroll = 0;
     bool takes_only_cheap_players = true;
 
-    SIDE_AFTER_TRADE(const TRADE &of_trade, int of_side, TEAM &of_team, bool minor_league)
+    SIDE_AFTER_TRADE(const TRADE &of_trade, int of_side, TEAM &of_team, bool minor_league,
+                     TRADE_BUDGET_ROOMS *rooms = nullptr)
         : trade(of_trade), side(of_side), team(of_team)
     {
         team.get_organization_roster();
-        for (int32_t i = 0; i < team.players.count(); ++i) {
-            const PLAYER *player = team.players.get_as<PLAYER>(i);
-            if (!player)
-                continue;
-            if (trade.contains_player(player->player_id))
-                salary_out += player->contract.current_salary();
-            else
-                payroll += player->contract.current_salary();
+        if (rooms) {
+            // The kept sum of the organisation's salaries, less those of
+            // the trade's players found in it: the players' contracts are
+            // read for the few in the trade, not for the whole organisation.
+            salary_out = salary_of_trade_players_listed();
+            payroll = rooms->organization_salaries(team) - salary_out;
+        } else {
+            for (int32_t i = 0; i < team.players.count(); ++i) {
+                const PLAYER *player = team.players.get_as<PLAYER>(i);
+                if (!player)
+                    continue;
+                if (trade.contains_player(player->player_id))
+                    salary_out += player->contract.current_salary();
+                else
+                    payroll += player->contract.current_salary();
+            }
         }
         for (int32_t player_id : trade.players[1 - side]) {
             PLAYER *player = find_trade_player(player_id);
@@ -70,10 +80,32 @@ struct SIDE_AFTER_TRADE {
         }
     }
 
+    // The salaries of the working list's players in the trade's slots that
+    // contains_player reads (on either side), each counted as often as the
+    // list holds him.
+    int64_t salary_of_trade_players_listed() const
+    {
+        const PLAYER *in_trade[TRADE::SIDE_COUNT * TRADE::OFFERED_PLAYER_SLOTS] = {};
+        size_t count = 0;
+        for (const auto &slots : trade.players)
+            for (int slot = 0; slot < TRADE::OFFERED_PLAYER_SLOTS; ++slot)
+                if (const PLAYER *player = find_trade_player(slots[slot]);
+                    player && std::find(in_trade, in_trade + count, player) == in_trade + count)
+                    in_trade[count++] = player;
+        int64_t sum = 0;
+        for (int32_t i = 0; i < team.players.count(); ++i)
+            if (const void *listed = team.players.get(i))
+                for (size_t k = 0; k < count; ++k)
+                    if (listed == in_trade[k])
+                        sum += in_trade[k]->contract.current_salary();
+        return sum;
+    }
+
     // Asked before anything changes the team's working list after the
     // salaries were read.
     void list_players(PTRARRAY *players) const
     {
+        players->reserve(team.players.count() + static_cast<int32_t>(std::size(trade.players[1 - side])));
         for (int32_t i = 0; i < team.players.count(); ++i)
             if (PLAYER *player = team.players.get_as<PLAYER>(i); player && !trade.contains_player(player->player_id))
                 players->add(player);
@@ -182,7 +214,40 @@ bool side_can_pay_cash(const TRADE &trade, int side)
     return !league || !league->rules_financials || trade.cash[side] <= team->finances.cash;
 }
 
-bool side_can_afford(const TRADE &trade, int side)
+TRADE_BUDGET_ROOMS::KEPT &TRADE_BUDGET_ROOMS::kept_for(const TEAM &team)
+{
+    for (KEPT &kept : teams)
+        if (kept.team_id == team.team_id)
+            return kept;
+    KEPT &kept = teams.emplace_back();
+    kept.team_id = team.team_id;
+    return kept;
+}
+
+int32_t TRADE_BUDGET_ROOMS::room_now(TEAM &team)
+{
+    KEPT &kept = kept_for(team);
+    if (!kept.has_room) {
+        kept.room = get_remaining_budget(&team, nullptr, true);
+        kept.has_room = true;
+    }
+    return kept.room;
+}
+
+int64_t TRADE_BUDGET_ROOMS::organization_salaries(const TEAM &team)
+{
+    KEPT &kept = kept_for(team);
+    if (!kept.has_salaries) {
+        kept.salaries = 0;
+        for (int32_t i = 0; i < team.players.count(); ++i)
+            if (const PLAYER *player = team.players.get_as<PLAYER>(i))
+                kept.salaries += player->contract.current_salary();
+        kept.has_salaries = true;
+    }
+    return kept.salaries;
+}
+
+bool side_can_afford(const TRADE &trade, int side, TRADE_BUDGET_ROOMS *rooms)
 {
     TEAM *team = trade_side_team(trade, side);
     if (!team)
@@ -190,7 +255,7 @@ bool side_can_afford(const TRADE &trade, int side)
     const LEAGUE *league = get_loaded_league(team->league_id);
     if (!judges_money(league))
         return true;
-    const SIDE_AFTER_TRADE after(trade, side, *team, league->parent_league_id != 0);
+    const SIDE_AFTER_TRADE after(trade, side, *team, league->parent_league_id != 0, rooms);
     if (!after.takes_only_cheap_players)
         return false;
     const int64_t cash = cash_received(trade, side);
@@ -198,7 +263,7 @@ bool side_can_afford(const TRADE &trade, int side)
         return true;
     PTRARRAY players;
     after.list_players(&players);
-    const int64_t room_now = get_remaining_budget(team, nullptr, true);
+    const int64_t room_now = rooms ? rooms->room_now(*team) : get_remaining_budget(team, nullptr, true);
     const int64_t room_after = get_remaining_budget(team, &players, true) + cash;
     if (room_after >= room_now)
         return true;
@@ -267,7 +332,7 @@ void leave_list_as_money_test_does(const TRADE &trade, int side)
 
 } // namespace
 
-bool check_players(const TRADE &trade, bool full)
+bool check_players(const TRADE &trade, bool full, TRADE_BUDGET_ROOMS *rooms)
 {
     // The second side's money (the asked team's in a computer search) fails
     // far more often than the first's, so it is tested first. Each money
@@ -286,11 +351,11 @@ bool check_players(const TRADE &trade, bool full)
     held.reserve(static_cast<size_t>(second_list.count()));
     for (int32_t i = 0; i < second_list.count(); ++i)
         held.push_back(second_list.get(i));
-    if (!side_can_afford(trade, 1)) {
+    if (!side_can_afford(trade, 1, rooms)) {
         leave_list_as_money_test_does(trade, 0);
         return false;
     }
-    if (!side_can_afford(trade, 0)) {
+    if (!side_can_afford(trade, 0, rooms)) {
         const auto count = static_cast<int32_t>(held.size());
         if (&second_list != &trade_side_team(trade, 0)->players && !second_list.holds_exactly(held.data(), count)) {
             second_list.clear_elements();

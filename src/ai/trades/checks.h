@@ -4,10 +4,39 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class PLAYER;
 class TEAM;
 class TRADE;
+
+// Each team's remaining budget and its organisation's salaries as they
+// stand, over a run of checks (a trade search): the money test of many
+// offers asks them for the same teams, and only an executed trade or a new
+// day moves them. Valid while no team's organisation, contracts, offers or
+// finances change; clear it when they may have.
+class TRADE_BUDGET_ROOMS {
+public:
+    // The team's get_remaining_budget(team, nullptr, true), worked out on
+    // its first asking.
+    int32_t room_now(TEAM &team);
+    // The sum of the current salaries of the team's working list, which
+    // must hold its organisation; worked out on its first asking.
+    int64_t organization_salaries(const TEAM &team);
+    void clear() { teams.clear(); }
+
+private:
+    struct KEPT {
+        int32_t team_id = 0;
+        bool has_room = false;
+        bool has_salaries = false;
+        int32_t room = 0;
+        int64_t salaries = 0;
+    };
+    KEPT &kept_for(const TEAM &team);
+
+    std::vector<KEPT> teams;
+};
 
 // The loaded league's player of that id; null for id 0 or an unknown one.
 PLAYER *find_trade_player(int32_t player_id);
@@ -29,7 +58,7 @@ bool side_can_pay_cash(const TRADE &trade, int side);
 // budget after the trade is not below both its budget now and 0, and (with
 // a salary cap) a payroll that grows stays under the cap. A minor-league
 // team may receive cheap players only.
-bool side_can_afford(const TRADE &trade, int side);
+bool side_can_afford(const TRADE &trade, int side, TRADE_BUDGET_ROOMS *rooms = nullptr);
 
 // The side's remaining budget now and after the trade; false, the outputs
 // untouched, for a missing team or a top league without finances.
@@ -51,7 +80,7 @@ int32_t find_recent_draftee(const TRADE &trade);
 // each side can pay and afford it, nobody vetoes it and no recent draftee
 // is in it. full also refuses players not free for trade, recently
 // acquired, out more than 30 days or with a career-ending injury.
-bool check_players(const TRADE &trade, bool full);
+bool check_players(const TRADE &trade, bool full, TRADE_BUDGET_ROOMS *rooms = nullptr);
 
 // Each team has a free slot of its roster list for every player it
 // receives (a player without a team goes nowhere; a missing team receives

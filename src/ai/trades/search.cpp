@@ -361,7 +361,7 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
     const bool human = search_is_human(*asked);
     add_cash_balance(trade);
     // A team without roster room could not take its players: not worth valuing.
-    if (!check_players(*trade, true) || !sides_have_roster_room(*trade))
+    if (!check_players(*trade, true, &search.state->budget_rooms) || !sides_have_roster_room(*trade))
         return false;
     TRADE_STRENGTH_CACHE *cache = &search.state->strengths;
     ++valuations;
@@ -381,6 +381,7 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
         search.state->strengths.clear();
         search.state->prospects.clear();
         search.state->positions.clear();
+        search.state->budget_rooms.clear();
     } else {
         trade->accepted = 1;
         trade->pending_computer_offer = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/roster/strength.h"
+#include "ai/trades/checks.h"
 #include "ai/trades/evaluate.h"
 #include "ai/trades/trading_block.h"
 #include "model/teams/team_position_queries.h"
@@ -43,6 +44,7 @@ struct AI_TRADE_SEARCH_STATE {
     TRADE_STRENGTH_CACHE strengths;
     TRADE_PROSPECT_CACHE prospects;   // cleared with the strengths
     TEAM_POSITION_LISTS positions;    // cleared with the strengths
+    TRADE_BUDGET_ROOMS budget_rooms;  // cleared with the strengths
 };
 
 // A from the world's trading frequency (-2 Very Low .. 2 Very High).

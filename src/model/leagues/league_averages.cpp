@@ -1,6 +1,8 @@
 // league_averages.cpp - the league's picture of its own talent: the value
 // lists by role, the per-group value tables, the average true ratings of
 // its regular players and their average age.
+#include "model/leagues/league_averages.h"
+
 #include "model/leagues/league.h"
 
 #include <algorithm>
@@ -65,13 +67,56 @@ int value_group(const PLAYER &player, int32_t league_id)
     return player.position == POSITION_DESIGNATED_HITTER_CODE ? GROUP_FIRST_BASE : player.position;
 }
 
-void add_value(OWNED_PTRARRAY<LEAGUE_VALUE> &list, int group, int value)
-{
-    auto entry = std::make_unique<LEAGUE_VALUE>();
-    entry->position = static_cast<uint8_t>(group);
-    entry->value = value;
-    list.add(std::move(entry));
-}
+// A value list made afresh over its old entries: a league's lists keep
+// about their length from one pass to the next, so most entries are
+// written over, not deleted and made again. finish() deletes the entries
+// left past the new ones.
+class VALUE_LIST_WRITER {
+public:
+    explicit VALUE_LIST_WRITER(OWNED_PTRARRAY<LEAGUE_VALUE> &of_list) : list(of_list) {}
+
+    void add(int group, int value)
+    {
+        LEAGUE_VALUE *entry = written < list.count() ? list.get(written) : nullptr;
+        if (!entry) {
+            auto made = std::make_unique<LEAGUE_VALUE>();
+            entry = made.get();
+            if (written < list.count())
+                list.replace(written, std::move(made));   // a null slot of a loaded list
+            else if (!list.add(std::move(made)))
+                return;
+        }
+        entry->position = static_cast<uint8_t>(group);
+        entry->value = value;
+        ++written;
+    }
+
+    void finish()
+    {
+        while (list.count() > written)
+            list.remove(list.count() - 1);
+        // An entry written over is no change to the list's revision, by
+        // which the copies made from it (the sorted values of the grades)
+        // tell a new list: the first entry is put in anew, which is one.
+        if (const LEAGUE_VALUE *first = list.get(0))
+            list.replace(0, std::make_unique<LEAGUE_VALUE>(*first));
+    }
+
+private:
+    OWNED_PTRARRAY<LEAGUE_VALUE> &list;
+    int32_t written = 0;
+};
+
+struct VALUE_WRITERS {
+    VALUE_LIST_WRITER values;
+    VALUE_LIST_WRITER potentials;
+
+    void add(int group, int value, int potential)
+    {
+        values.add(group, value);
+        potentials.add(group, potential);
+    }
+};
 
 // The exact age: whole years plus the part of the year since his birthday.
 double exact_age(const PLAYER &player, const CALENDAR_DATE &today)
@@ -104,7 +149,8 @@ void add_ratings(const PLAYER &player, AVERAGE_SUMS &sums)
     sums.power += ratings.power;
 }
 
-void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS &sums, const CALENDAR_DATE &today)
+void count_player(const PLAYER &player, int group, VALUE_WRITERS &lists, AVERAGE_SUMS &sums,
+                  const CALENDAR_DATE &today)
 {
     const PLAYER_VALUES &values = player.values;
     GROUP_SUMS &own = sums.groups[group];
@@ -113,12 +159,9 @@ void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS 
     own.stats += values.stats_value;
     own.a += values.ratings_value;
     own.b += values.ratings_value;
-    add_value(league.league_values, group, values.overall_value);
-    add_value(league.league_potential_values, group, values.ratings_value);
-    if (group == GROUP_RELIEVERS) {
-        add_value(league.league_values, GROUP_CLOSERS, values.overall_value);
-        add_value(league.league_potential_values, GROUP_CLOSERS, values.ratings_value);
-    }
+    lists.add(group, values.overall_value, values.ratings_value);
+    if (group == GROUP_RELIEVERS)
+        lists.add(GROUP_CLOSERS, values.overall_value, values.ratings_value);
     GROUP_SUMS &everyone = sums.groups[GROUP_EVERY_PLAYER];
     ++everyone.count;
     everyone.overall += values.overall_value;
@@ -128,11 +171,9 @@ void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS 
         ++position_players.count;
         position_players.overall += values.overall_value;
         position_players.b += values.ratings_value;
-        add_value(league.league_values, GROUP_POSITION_PLAYERS, values.overall_value);
-        add_value(league.league_potential_values, GROUP_POSITION_PLAYERS, values.ratings_value);
+        lists.add(GROUP_POSITION_PLAYERS, values.overall_value, values.ratings_value);
     } else {
-        add_value(league.league_values, GROUP_PITCHERS, values.pitching_value);
-        add_value(league.league_potential_values, GROUP_PITCHERS, values.pitching_ratings_value);
+        lists.add(GROUP_PITCHERS, values.pitching_value, values.pitching_ratings_value);
     }
     sums.age += exact_age(player, today);
     if (player.position == POSITION_PITCHER) {
@@ -265,6 +306,59 @@ std::vector<PLAYER *> average_rating_players(const LEAGUE &league)
     return players;
 }
 
+// What average_rating_players gives, for every league from one walk: a
+// player goes to each distinct league of his three. A handful of leagues,
+// mostly the one of the player before.
+struct AVERAGED_PLAYERS {
+    const DATABASE *database = nullptr;
+    bool walked = false;
+    std::vector<int32_t> league_ids;
+    std::vector<std::vector<PLAYER *>> players;
+    size_t last = 0;
+
+    std::vector<PLAYER *> *find(int32_t league_id)
+    {
+        if (last < league_ids.size() && league_ids[last] == league_id)
+            return &players[last];
+        const auto at = std::find(league_ids.begin(), league_ids.end(), league_id);
+        if (at == league_ids.end())
+            return nullptr;
+        last = static_cast<size_t>(at - league_ids.begin());
+        return &players[last];
+    }
+
+    std::vector<PLAYER *> &of(int32_t league_id)
+    {
+        if (std::vector<PLAYER *> *found = find(league_id))
+            return *found;
+        last = league_ids.size();
+        league_ids.push_back(league_id);
+        return players.emplace_back();
+    }
+
+    const std::vector<PLAYER *> &of_league(int32_t league_id)
+    {
+        if (!walked) {
+            for (PLAYER *player : database->active_players) {
+                if (!player || player->retired)
+                    continue;
+                of(player->league_id).push_back(player);
+                if (player->last_league_id != player->league_id)
+                    of(player->last_league_id).push_back(player);
+                if (player->draft_league_id != player->league_id
+                    && player->draft_league_id != player->last_league_id)
+                    of(player->draft_league_id).push_back(player);
+            }
+            walked = true;
+        }
+        static const std::vector<PLAYER *> none;
+        const std::vector<PLAYER *> *found = find(league_id);
+        return found ? *found : none;
+    }
+};
+
+AVERAGED_PLAYERS *held_averaged_players = nullptr;
+
 // Larger overall value first, ties in the walk's order: as a stable sort
 // by the value. The values lie within a few thousand of each other, so the
 // candidates are counted into their values' places in two walks.
@@ -351,8 +445,6 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
                                                         : 1;
         quota[group] = team_count / 3 + team_count * per_team;
     }
-    league.clear_value_lists();
-
     const DATABASE *database = app_state.database;
     // Larger overall value first, ties in the walk's order: the order of
     // compare_players_by_overall_value in a stable sort, the value read
@@ -371,14 +463,17 @@ bool compute_average_ratings_of(LEAGUE &league, const std::vector<PLAYER *> &pla
     if (database && database->world)
         today = database->world->current_date;
     AVERAGE_SUMS sums;
+    VALUE_WRITERS lists{VALUE_LIST_WRITER(league.league_values), VALUE_LIST_WRITER(league.league_potential_values)};
     for (const CANDIDATE &candidate : candidates) {
         const PLAYER &player = *candidate.player;
         const int group = value_group(player, league_id);
         if (group < 0 || group >= LEAGUE_VALUE_TABLE_SIZE || quota[group] == 0)
             continue;
         --quota[group];
-        count_player(player, group, league, sums, today);
+        count_player(player, group, lists, sums, today);
     }
+    lists.values.finish();
+    lists.potentials.finish();
     write_tables(league, sums);
     const STARTER_GRADE_AVERAGES before = starter_grade_averages();
     write_rating_averages(league, sums);
@@ -420,13 +515,36 @@ void LEAGUE::compute_average_ratings()
 {
     constexpr int MOST_PASSES = 12;
     // A pass changes values, never who is weighed: the walk of every active
-    // player for the league's own is made once, not once a pass.
-    const std::vector<PLAYER *> players = average_rating_players(*this);
+    // player for the league's own is made once, not once a pass (nor once a
+    // league while the scope is held).
+    std::vector<PLAYER *> walked;
+    const bool held = held_averaged_players && held_averaged_players->database == app_state.database;
+    if (!held)
+        walked = average_rating_players(*this);
+    const std::vector<PLAYER *> &players = held ? held_averaged_players->of_league(league_id) : walked;
     AVERAGING_PASS_READS readings;
     for (int pass = 0; pass < MOST_PASSES; ++pass) {
         const std::vector<double> before = league_scales(*this);
         if (!compute_average_ratings_of(*this, players, &readings) || league_scales(*this) == before)
             return;
+    }
+}
+
+AVERAGED_PLAYERS_SCOPE::AVERAGED_PLAYERS_SCOPE(const DATABASE &database)
+{
+    // Scopes do not nest: an inner one would only repeat the walk.
+    if (!held_averaged_players) {
+        held_averaged_players = new AVERAGED_PLAYERS;
+        held_averaged_players->database = &database;
+        owner = true;
+    }
+}
+
+AVERAGED_PLAYERS_SCOPE::~AVERAGED_PLAYERS_SCOPE()
+{
+    if (owner) {
+        delete held_averaged_players;
+        held_averaged_players = nullptr;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "model/leagues/league_averages.h"
 #include "model/leagues/league_leader_lists.h"
 #include "model/leagues/league_trans.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -68,6 +69,11 @@ void WORLD::update_power_rankings()
     // pitcher; each league's new averages renew the held answer.
     const std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league =
         database ? std::optional<DATABASE::MAIN_LEAGUE_HELD>(std::in_place, *database) : std::nullopt;
+    // The averages change values only: one walk of the active players finds
+    // every league's players to weigh.
+    std::optional<AVERAGED_PLAYERS_SCOPE> averaged;
+    if (database)
+        averaged.emplace(*database);
     for (int32_t i = 0; i < leagues.count(); ++i) {
         LEAGUE *league = leagues.get(i);
         if (!is_active(league)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/money/budget.h"
+
 #include <memory>
 
 #include "model/links/trade.h"
@@ -113,6 +115,49 @@ TEST_F(TradeChecks, MoneyReceivedNeedsNoBudgetAndSalaryTakenOnMust)
     EXPECT_FALSE(get_side_budget_room(trade, 0, &now, &after));
     EXPECT_EQ(now, 7);
     EXPECT_EQ(after, 7);
+}
+
+// A search keeps each team's room now for its money tests: the first
+// asking's answer stands for that team until the rooms are cleared, and
+// each team keeps its own.
+TEST_F(TradeChecks, KeptBudgetRoomsStandUntilCleared)
+{
+    signed_player(top, 2000000);
+    signed_player(rival, 3000000);
+    TRADE_BUDGET_ROOMS rooms;
+    const int32_t first = rooms.room_now(*top);
+    EXPECT_EQ(first, get_remaining_budget(top, nullptr, true));
+    EXPECT_EQ(rooms.room_now(*rival), get_remaining_budget(rival, nullptr, true));
+    top->finances.budget = 1000000;
+    EXPECT_EQ(rooms.room_now(*top), first);
+    rooms.clear();
+    EXPECT_EQ(rooms.room_now(*top), get_remaining_budget(top, nullptr, true));
+    EXPECT_NE(rooms.room_now(*top), first);
+
+    // The kept room and salaries answer the money test as the fresh ones
+    // do, with a player of the team's going out or not.
+    const PLAYER *costly = signed_player(rival, 4000000);
+    const PLAYER *leaving = signed_player(top, 1500000);
+    trade.players[1][0] = costly->player_id;
+    struct CASE {
+        int32_t budget;
+        int32_t cap;
+        bool sends_player;
+        bool affords;
+    };
+    const CASE cases[] = {
+        {0, 0, false, false},           {200000000, 0, false, true}, {200000000, 6000000, false, false},
+        {200000000, 6000000, true, true}, {0, 0, true, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.budget << " " << c.cap << " " << c.sends_player);
+        top->finances.budget = c.budget;
+        major->rules_salary_cap = c.cap;
+        trade.players[0][0] = c.sends_player ? leaving->player_id : 0;
+        rooms.clear();
+        EXPECT_EQ(side_can_afford(trade, 0, &rooms), c.affords);
+        EXPECT_EQ(side_can_afford(trade, 0, &rooms), side_can_afford(trade, 0));
+    }
 }
 
 // The second side's money is tested first; whichever side's money fails,

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "model/leagues/league_averages.h"
 #include "model/leagues/league_log_records.h"
 #include "model/people/coach.h"
 #include "model/people/player_values.h"
@@ -53,6 +57,15 @@ protected:
             ratings.pitches[PITCH::SINKER] = 70;
         }
         return player;
+    }
+
+    using ENTRIES = std::vector<std::pair<int, int32_t>>;
+    static ENTRIES entries(const OWNED_PTRARRAY<LEAGUE_VALUE> &list)
+    {
+        ENTRIES found;
+        for (int32_t i = 0; i < list.count(); ++i)
+            found.emplace_back(list.get(i)->position, list.get(i)->value);
+        return found;
     }
 
     std::map<int, int> entries_by_group(const OWNED_PTRARRAY<LEAGUE_VALUE> &list) const
@@ -237,6 +250,82 @@ TEST_F(LeagueAverages, APitcherWhoseGradesTheMoveLeavesKeepsHisValues)
     starter.own_value_inputs_held = false;
     starter.compute_values();
     EXPECT_EQ(starter.values, kept_past);
+}
+
+// The lists are written over their old entries: whether they come out
+// shorter, as long with other values, or longer, they hold what lists made
+// from empty hold, and their revisions move (the grades' sorted copies go
+// by them). A null slot of a loaded list is filled.
+TEST_F(LeagueAverages, ListsWrittenOverTheOldEntriesEqualFreshOnes)
+{
+    std::vector<PLAYER *> players;
+    for (int i = 0; i < 6; ++i)
+        players.push_back(&fielder(static_cast<uint8_t>(2 + i % 3), 40 + 5 * i));
+    players.push_back(&pitcher(12, false));
+    league->league_values.add(nullptr);
+    league->compute_average_ratings();
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+        {"shorter", [&] { players[0]->retired = true; }},
+        {"other values",
+         [&] {
+             players.back()->true_pitching_ratings.overall.stuff = 90;
+             players.back()->mark_values_changed();
+         }},
+        {"longer", [&] { fielder(7, 55), pitcher(11, true); }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        const ENTRIES before = entries(league->league_values);
+        const uint32_t values_revision = league->league_values.revision();
+        const uint32_t potentials_revision = league->league_potential_values.revision();
+        c.change();
+        league->compute_average_ratings();
+        const ENTRIES written = entries(league->league_values);
+        const ENTRIES written_potentials = entries(league->league_potential_values);
+        EXPECT_NE(written, before);
+        EXPECT_NE(league->league_values.revision(), values_revision);
+        EXPECT_NE(league->league_potential_values.revision(), potentials_revision);
+        league->clear_value_lists();
+        league->compute_average_ratings();
+        EXPECT_EQ(written, entries(league->league_values));
+        EXPECT_EQ(written_potentials, entries(league->league_potential_values));
+    }
+}
+
+// Under the held scope a league weighs the players its own walk finds:
+// those in it, last in it or drafted by it, in the active players' order,
+// never a retired one or one of another league only.
+TEST_F(LeagueAverages, HeldPlayersAreTheWalkedOnes)
+{
+    constexpr int32_t OTHER_LEAGUE = LEAGUE_ID + 7;
+    fielder(6, 60);
+    pitcher(12, false);
+    PLAYER &moved = fielder(4, 50);
+    moved.league_id = OTHER_LEAGUE;
+    moved.last_league_id = LEAGUE_ID;
+    PLAYER &drafted = fielder(5, 55);
+    drafted.league_id = OTHER_LEAGUE;
+    drafted.last_league_id = OTHER_LEAGUE;
+    drafted.draft_league_id = LEAGUE_ID;
+    fielder(2, 70).league_id = OTHER_LEAGUE;
+    fielder(3, 80).retired = true;
+    pitcher(11, true).draft_league_id = LEAGUE_ID;   // in it and drafted by it: once
+
+    league->compute_average_ratings();
+    const ENTRIES walked = entries(league->league_values);
+    const ENTRIES walked_potentials = entries(league->league_potential_values);
+    EXPECT_EQ(entries_by_group(league->league_values),
+              (std::map<int, int>{{1, 2}, {4, 1}, {5, 1}, {6, 1}, {10, 3}, {11, 1}, {12, 1}, {13, 1}}));
+    league->clear_value_lists();
+    {
+        const AVERAGED_PLAYERS_SCOPE held(database);
+        league->compute_average_ratings();
+    }
+    EXPECT_EQ(entries(league->league_values), walked);
+    EXPECT_EQ(entries(league->league_potential_values), walked_potentials);
 }
 
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
