@@ -480,14 +480,22 @@ bool substitute_available(GAME *game, int side, int position)
         // Any one fresh reliever answers, so the one found last is asked
         // first: he mostly stays fresh over the many plate appearances
         // between changes, and the walk past the roster before him is spared.
-        int32_t &hint = game->fresh_reliever_hint[side];
-        if (hint < roster.count() && fresh_reliever(hint))
-            return true;
-        for (int32_t i = 0; i < roster.count(); ++i)
-            if (fresh_reliever(i)) {
-                hint = i;
+        // Where none was found on the same roster while the game is played
+        // to its end, none is: each test is fixed then but the game's own
+        // mark, and players only join the game.
+        int32_t &none_on = game->no_fresh_reliever_on[side];
+        if (!game->playing_to_the_end || none_on != roster.count()) {
+            int32_t &hint = game->fresh_reliever_hint[side];
+            if (hint < roster.count() && fresh_reliever(hint))
                 return true;
-            }
+            for (int32_t i = 0; i < roster.count(); ++i)
+                if (fresh_reliever(i)) {
+                    hint = i;
+                    return true;
+                }
+            if (game->playing_to_the_end)
+                none_on = roster.count();
+        }
         const PLAYER *current = team->position_player[GP_PITCHER];
         if (!current)
             return false;
