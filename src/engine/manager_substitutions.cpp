@@ -144,7 +144,9 @@ bool pitcher_pinch_hit_wanted(GAME *game, int side, const PLAYER *pitcher)
 {
     const TEAM *team = game->teams[side];
     bool bench_bat = false;
-    for (int32_t i = 0; i < team->game_players.count() && !bench_bat; ++i) {
+    // From the roster's end: it lists its pitchers first, whom the walk
+    // would read only to pass over.
+    for (int32_t i = team->game_players.count() - 1; i >= 0 && !bench_bat; --i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
         bench_bat = !manager_substitutions_is_pitcher(player) && player_available(player);
     }
@@ -461,7 +463,7 @@ bool substitute_available(GAME *game, int side, int position)
     const int inning = game_inning(game);
     const PTRARRAY &roster = team->game_players;
     if (position == GP_NONE) {
-        for (int32_t i = 0; i < roster.count(); ++i)
+        for (int32_t i = roster.count() - 1; i >= 0; --i)   // from the end, as the walk below
             if (const PLAYER *player = roster.get_as<PLAYER>(i); !manager_substitutions_is_pitcher(player) && player_available(player))
                 return true;
         return false;
@@ -512,7 +514,9 @@ bool substitute_available(GAME *game, int side, int position)
     // Two questions of the bench in one walk: is anyone on it (a reserve
     // catcher only when he may fill in), and does anyone answer for the
     // position (a catcher as well, unless it is the hitter's). Every test
-    // is free of side effects, so the walk ends once both are answered.
+    // is free of side effects, so the walk ends once both are answered, and
+    // it goes from the roster's end: the roster lists its pitchers first,
+    // each of whom the walk would read only to pass over.
     const bool fill_in = catcher_may_fill_in(game, side);
     const bool catchers_count = position != GP_DESIGNATED_HITTER || fill_in;
     const bool late_and_close = inning >= 9 && game_margin_within(game, count_runners_on_base(game) + 2);
@@ -525,7 +529,7 @@ bool substitute_available(GAME *game, int side, int position)
     };
     bool bench = false;
     bool answered = false;
-    for (int32_t i = 0; i < roster.count(); ++i) {
+    for (int32_t i = roster.count() - 1; i >= 0; --i) {
         const PLAYER *player = roster.get_as<PLAYER>(i);
         if (manager_substitutions_is_pitcher(player) || !player_available(player))
             continue;
