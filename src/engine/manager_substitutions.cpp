@@ -301,12 +301,15 @@ int depth_chart_kind(const GAME *game, int side)
     return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
-PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id, bool from_end)
 {
     if (id <= 0)
         return nullptr;
-    for (int32_t i = 0; i < team->game_players.count(); ++i)
-        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
+    // Each player's id is his own, so either walk finds the same player.
+    const int32_t count = team->game_players.count();
+    for (int32_t step = 0; step < count; ++step)
+        if (PLAYER *player = team->game_players.get_as<PLAYER>(from_end ? count - 1 - step : step);
+            player->player_id == id)
             return player;
     return nullptr;
 }
@@ -552,7 +555,8 @@ PLAYER *find_substitute(GAME *game, int side, int position, bool must)
     if (position >= GP_PITCHER && position <= GP_RIGHT_FIELD) {
         const DEPTH_CHART_ENTRY &entry = team->depth_chart[depth_chart_kind(game, side)][position];
         for (int b = 0; b < UTILITY_AND_DEFENSIVE_ENTRIES; ++b)
-            if (PLAYER *player = roster_player_by_id(team, entry.backups[b].player_id); player_fit(player))
+            if (PLAYER *player = roster_player_by_id(team, entry.backups[b].player_id, position != GP_PITCHER);
+                player_fit(player))
                 found.add(player);
     }
     const bool catchers_ok = position < GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
@@ -915,7 +919,7 @@ void defensive_replacements(GAME *game, int side)
         const PLAYER *incumbent = lineup_player(game, side, slot);
         if (!incumbent || game_pa(incumbent) <= 0)
             continue;
-        PLAYER *sub = roster_player_by_id(team, team->depth_chart[kind][position].backups[2].player_id);
+        PLAYER *sub = roster_player_by_id(team, team->depth_chart[kind][position].backups[2].player_id, true);
         if (sub && player_fit(sub) && rating_at(sub, position) > round_to_int(1.1 * rating_at(incumbent, position)))
             insert_player_lineup(sub, game, side, slot, position);
     }
