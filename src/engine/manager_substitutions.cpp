@@ -486,8 +486,8 @@ bool substitute_available(GAME *game, int side, int position)
         // first: he mostly stays fresh over the many plate appearances
         // between changes, and the walk past the roster before him is spared.
         // Where none was found on the same roster while the game is played
-        // to its end, none is: each test is fixed then but the game's own
-        // mark, and players only join the game.
+        // to its end, none is: then every test stays as it was but in_game,
+        // which only comes to 1 as players join the game.
         int32_t &none_on = game->no_fresh_reliever_on[side];
         if (!game->playing_to_the_end || none_on != roster.count()) {
             int32_t &hint = game->fresh_reliever_hint[side];
