@@ -316,6 +316,11 @@ public:
     int32_t recent_outcomes[GAME_SIDES][GAME_RECENT_OUTCOMES] = {};
     PLAYER *bullpen_warming[GAME_SIDES][2] = {};
     int32_t fresh_reliever_hint[GAME_SIDES] = {};   // roster index the bullpen search found last: asked first, never trusted
+    // The game roster's count on which the bullpen search found no fresh
+    // reliever while the game is played to its end, -1 none: then a
+    // reliever only loses his freshness (players only join the game), so
+    // that roster is not searched again (manager_substitutions.cpp).
+    int32_t no_fresh_reliever_on[GAME_SIDES] = {-1, -1};
     uint8_t team_game_days[GAME_SIDES][GAME_TEAM_DAYS][GAME_TEAM_DAY_MARKS] = {};
     uint8_t team_game_days_wanted[GAME_SIDES] = {};   // marked at their first use
     uint8_t team_game_days_marked[GAME_SIDES] = {};

@@ -115,8 +115,10 @@ bool player_available(const PLAYER *player);
 // The depth chart a side uses now: +1 facing a left-handed pitcher, +2
 // with the designated hitter.
 int depth_chart_kind(const GAME *game, int side);
-// The team's game-roster player of that id; null for id 0 or none.
-PLAYER *roster_player_by_id(const TEAM *team, int32_t id);
+// The team's game-roster player of that id; null for id 0 or none. With
+// from_end the walk starts at the roster's end, where a position player is
+// found sooner (the roster lists its pitchers first).
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id, bool from_end = false);
 
 // ---- lineup edits (manager_lineup.cpp)
 // Each edit of a side's order in a game, these and the departures' above,

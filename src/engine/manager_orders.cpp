@@ -1325,52 +1325,58 @@ ONE_COPY_ONLY void call_bunt_for_hit(GAME *game, const PLAYER *batter, BATTING_C
         call_with_runners_on(game, batter, notes, take);
 }
 
-// decide_batting_order, noting its chances in notes.
-[[gnu::always_inline]] inline void call_noting_chances(GAME *game, BATTING_CALL_CHANCE_NOTES *notes)
+// decide_batting_order's quick returns: whether the call ends in them, its
+// order set. They draw nothing and note no chance.
+[[gnu::always_inline]] inline bool call_ends_before_checks(GAME *game, const PLAYER *batter)
 {
     game->batting_order_call = BO_SWING_AWAY;
-    const PLAYER *batter = game->batter;
     if (!batter)
-        return;
+        return true;
     if (game->outs == 2 && count_is(game, 3, 2)) {
         game->batting_order_call = BO_SEND_RUNNERS;
-        return;
+        return true;
     }
     // With second and third both taken no runner can go (each steal, the
     // hit and run, the squeeze and the runners sent want one of them open)
     // and no bunt is made: every check finds so before it draws.
     if (game->runner[1] && game->runner[2])
-        return;
+        return true;
     // With the bases empty nobody runs, steals, squeezes or is sent, and
     // each of those checks finds so before it draws: only the bunts are
     // left: the bunt for a hit, as no sacrifice is made with nobody on.
     // Their tests below, the bunt for a hit's first ones among them, draw
     // nothing and end most such calls before the rest of the set-up.
-    const bool empty = game->bases_empty();
-    if (empty) {
+    if (game->bases_empty()) {
         const int b = tendencies(game).strategy_bunting;
         const int slot = batter_slot(game);
-        if (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
-            || (b < 1 && slot >= 3 && slot <= 5) || bunt_for_hit_ruled_out(game, batter, b))
-            return;
-    } else if (game->runner[0] && !game->runner[1] ? first_open_call_draws_nothing(game, batter)
-                                                   : !call_may_draw_past_first(game, batter)) {
-        return;
+        return bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
+               || (b < 1 && slot >= 3 && slot <= 5) || bunt_for_hit_ruled_out(game, batter, b);
     }
-    // A check the call does not reach is left unknown.
-    static constexpr BATTING_CALL_CHANCE_NOTES NONE_KNOWN{{BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
-                                                        BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
-                                                        BATTING_CHANCE_UNKNOWN}};
+    return game->runner[0] && !game->runner[1] ? first_open_call_draws_nothing(game, batter)
+                                               : !call_may_draw_past_first(game, batter);
+}
+
+// A check the call does not reach is left unknown.
+constexpr BATTING_CALL_CHANCE_NOTES NONE_KNOWN{{BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
+                                                BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN}};
+
+// decide_batting_order past its quick returns, noting its chances in notes.
+[[gnu::always_inline]] inline void call_checks_noting(GAME *game, const PLAYER *batter,
+                                                     BATTING_CALL_CHANCE_NOTES *notes)
+{
     *notes = NONE_KNOWN;
-    call_with_runners_or_bunts(game, batter, empty, notes, false);
+    call_with_runners_or_bunts(game, batter, game->bases_empty(), notes, false);
 }
 
 }   // namespace
 
 void decide_batting_order(GAME *game)
 {
+    const PLAYER *batter = game->batter;
+    if (call_ends_before_checks(game, batter))
+        return;
     BATTING_CALL_CHANCE_NOTES notes;   // for this call alone
-    call_noting_chances(game, &notes);
+    call_checks_noting(game, batter, &notes);
 }
 
 namespace {
@@ -1416,14 +1422,24 @@ bool reads_as_kept(const GAME *game, const BATTING_CALL_READING &kept)
            && game->bunt_attempted == kept.bunt_attempted;
 }
 
+// The bench search's call past its quick returns, its chances noted in the
+// game: the call kept, or CALL_DREW where it drew (the generator's state is
+// unchanged only when no number was drawn). Apart, so that the quick
+// returns, where most calls end, save only the game's register.
+[[gnu::noinline]] int32_t kept_call_of_checks(GAME *game, const PLAYER *batter)
+{
+    const uint32_t state = get_game_random_state();
+    call_checks_noting(game, batter, &game->kept_call_chances);
+    return get_game_random_state() == state ? game->batting_order_call : CALL_DREW;
+}
+
 }   // namespace
 
 void decide_batting_order_before_changes(GAME *game)
 {
-    // The generator's state is unchanged only when no number was drawn.
-    const uint32_t state = get_game_random_state();
-    call_noting_chances(game, &game->kept_call_chances);
-    game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : CALL_DREW;
+    const PLAYER *batter = game->batter;
+    game->kept_batting_call =
+        call_ends_before_checks(game, batter) ? game->batting_order_call : kept_call_of_checks(game, batter);
     // Up to the step's call the engine's own parts write, of all the call
     // reads, only the infield's alignment (decide_alignment): the bench
     // search's pinch hitter and runner, its only other changes, drop the

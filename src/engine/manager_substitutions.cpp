@@ -144,7 +144,9 @@ bool pitcher_pinch_hit_wanted(GAME *game, int side, const PLAYER *pitcher)
 {
     const TEAM *team = game->teams[side];
     bool bench_bat = false;
-    for (int32_t i = 0; i < team->game_players.count() && !bench_bat; ++i) {
+    // From the roster's end: it lists its pitchers first, whom the walk
+    // would read only to pass over.
+    for (int32_t i = team->game_players.count() - 1; i >= 0 && !bench_bat; --i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
         bench_bat = !manager_substitutions_is_pitcher(player) && player_available(player);
     }
@@ -299,12 +301,15 @@ int depth_chart_kind(const GAME *game, int side)
     return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
-PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id, bool from_end)
 {
     if (id <= 0)
         return nullptr;
-    for (int32_t i = 0; i < team->game_players.count(); ++i)
-        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
+    // Each player's id is his own, so either walk finds the same player.
+    const int32_t count = team->game_players.count();
+    for (int32_t step = 0; step < count; ++step)
+        if (PLAYER *player = team->game_players.get_as<PLAYER>(from_end ? count - 1 - step : step);
+            player->player_id == id)
             return player;
     return nullptr;
 }
@@ -461,7 +466,7 @@ bool substitute_available(GAME *game, int side, int position)
     const int inning = game_inning(game);
     const PTRARRAY &roster = team->game_players;
     if (position == GP_NONE) {
-        for (int32_t i = 0; i < roster.count(); ++i)
+        for (int32_t i = roster.count() - 1; i >= 0; --i)   // from the end, as the walk below
             if (const PLAYER *player = roster.get_as<PLAYER>(i); !manager_substitutions_is_pitcher(player) && player_available(player))
                 return true;
         return false;
@@ -480,14 +485,22 @@ bool substitute_available(GAME *game, int side, int position)
         // Any one fresh reliever answers, so the one found last is asked
         // first: he mostly stays fresh over the many plate appearances
         // between changes, and the walk past the roster before him is spared.
-        int32_t &hint = game->fresh_reliever_hint[side];
-        if (hint < roster.count() && fresh_reliever(hint))
-            return true;
-        for (int32_t i = 0; i < roster.count(); ++i)
-            if (fresh_reliever(i)) {
-                hint = i;
+        // Where none was found on the same roster while the game is played
+        // to its end, none is: then every test stays as it was but in_game,
+        // which only comes to 1 as players join the game.
+        int32_t &none_on = game->no_fresh_reliever_on[side];
+        if (!game->playing_to_the_end || none_on != roster.count()) {
+            int32_t &hint = game->fresh_reliever_hint[side];
+            if (hint < roster.count() && fresh_reliever(hint))
                 return true;
-            }
+            for (int32_t i = 0; i < roster.count(); ++i)
+                if (fresh_reliever(i)) {
+                    hint = i;
+                    return true;
+                }
+            if (game->playing_to_the_end)
+                none_on = roster.count();
+        }
         const PLAYER *current = team->position_player[GP_PITCHER];
         if (!current)
             return false;
@@ -504,7 +517,9 @@ bool substitute_available(GAME *game, int side, int position)
     // Two questions of the bench in one walk: is anyone on it (a reserve
     // catcher only when he may fill in), and does anyone answer for the
     // position (a catcher as well, unless it is the hitter's). Every test
-    // is free of side effects, so the walk ends once both are answered.
+    // is free of side effects, so the walk ends once both are answered, and
+    // it goes from the roster's end: the roster lists its pitchers first,
+    // each of whom the walk would read only to pass over.
     const bool fill_in = catcher_may_fill_in(game, side);
     const bool catchers_count = position != GP_DESIGNATED_HITTER || fill_in;
     const bool late_and_close = inning >= 9 && game_margin_within(game, count_runners_on_base(game) + 2);
@@ -517,7 +532,7 @@ bool substitute_available(GAME *game, int side, int position)
     };
     bool bench = false;
     bool answered = false;
-    for (int32_t i = 0; i < roster.count(); ++i) {
+    for (int32_t i = roster.count() - 1; i >= 0; --i) {
         const PLAYER *player = roster.get_as<PLAYER>(i);
         if (manager_substitutions_is_pitcher(player) || !player_available(player))
             continue;
@@ -540,7 +555,8 @@ PLAYER *find_substitute(GAME *game, int side, int position, bool must)
     if (position >= GP_PITCHER && position <= GP_RIGHT_FIELD) {
         const DEPTH_CHART_ENTRY &entry = team->depth_chart[depth_chart_kind(game, side)][position];
         for (int b = 0; b < UTILITY_AND_DEFENSIVE_ENTRIES; ++b)
-            if (PLAYER *player = roster_player_by_id(team, entry.backups[b].player_id); player_fit(player))
+            if (PLAYER *player = roster_player_by_id(team, entry.backups[b].player_id, position != GP_PITCHER);
+                player_fit(player))
                 found.add(player);
     }
     const bool catchers_ok = position < GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
@@ -903,7 +919,7 @@ void defensive_replacements(GAME *game, int side)
         const PLAYER *incumbent = lineup_player(game, side, slot);
         if (!incumbent || game_pa(incumbent) <= 0)
             continue;
-        PLAYER *sub = roster_player_by_id(team, team->depth_chart[kind][position].backups[2].player_id);
+        PLAYER *sub = roster_player_by_id(team, team->depth_chart[kind][position].backups[2].player_id, true);
         if (sub && player_fit(sub) && rating_at(sub, position) > round_to_int(1.1 * rating_at(incumbent, position)))
             insert_player_lineup(sub, game, side, slot, position);
     }

@@ -2429,6 +2429,43 @@ TEST_F(Manager, TheBullpenSearchFollowsEachRelieverLeavingItsAnswers)
     team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
 }
 
+// While a game is played to its end a bullpen found without a fresh
+// reliever is not searched again, as relievers then only join the game: the
+// mark holds for the roster it was made on and in such a game alone.
+TEST_F(Manager, ABullpenFoundWithoutAFreshRelieverIsSearchedAgainOnlyOnAnotherRoster)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    set_inning(3);
+    std::vector<PLAYER *> fresh;
+    for (int32_t i = 0; i < team.game_players.count(); ++i) {
+        PLAYER *player = team.game_players.get_as<PLAYER>(i);
+        if (player->position == POSITION_PITCHER && !player->game_block.in_game
+            && team.get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION)
+            fresh.push_back(player);
+    }
+    ASSERT_FALSE(fresh.empty());
+    made->playing_to_the_end = 1;
+    for (PLAYER *player : fresh)
+        player->game_block.in_game = 1;
+    EXPECT_FALSE(substitute_available(made.get(), side, GP_PITCHER));
+    fresh.back()->game_block.in_game = 0;   // as though a fresh reliever had come
+    // Another roster is searched: one player fewer, the last fresh one kept.
+    void *last = team.game_players.get(team.game_players.count() - 1);
+    const bool last_is_fresh = last == fresh.back();
+    team.game_players.remove(last_is_fresh ? 0 : team.game_players.count() - 1);
+    EXPECT_TRUE(substitute_available(made.get(), side, GP_PITCHER));
+    for (PLAYER *player : fresh)
+        player->game_block.in_game = 1;
+    EXPECT_FALSE(substitute_available(made.get(), side, GP_PITCHER));
+    // Outside a game played to its end the mark is not taken.
+    fresh.back()->game_block.in_game = 0;
+    made->playing_to_the_end = 0;
+    EXPECT_TRUE(substitute_available(made.get(), side, GP_PITCHER));
+    for (PLAYER *player : fresh)
+        player->game_block.in_game = 0;
+}
+
 TEST_F(Manager, WithTheWholeBullpenUnfitTheLastResortAnswers)
 {
     const int side = made->fielding_side;
