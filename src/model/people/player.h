@@ -209,8 +209,9 @@ public:
     // The day step's value upkeep: season performance daily, both cached
     // stats parts on the 1st and 15th, then the block from the true ratings;
     // a changed overall or talent value marks him changed. This season's
-    // judgement is taken from this_season where it stands.
-    void update_values(const SEASON_STATS_SUM *this_season = nullptr);
+    // judgement is taken from this_season where it stands; inputs_revision
+    // as for update_season_performance.
+    void update_values(const SEASON_STATS_SUM *this_season = nullptr, uint32_t inputs_revision = 0);
     // Whether the upkeep blends the stats parts afresh on the month's day.
     static constexpr bool blends_values_on(int day) { return day == 1 || day == 15; }
 
@@ -451,6 +452,11 @@ public:
     // both seasons; the development pass's statistics value of this season
     // reads this season's of them the same way. As above, a line takes its
     // year and split before it is listed.
+    // The judgement itself is kept too (held): it stands while these lines
+    // stand, he has played no game since (end_game_lines drops it), his
+    // class and hands are the same and what the lines are judged against
+    // (leagues' totals and rules, teams' parks, parks' factors) is as the
+    // world noted it when the judgement was made.
     struct SEASON_PERFORMANCE_LINES {
         static constexpr int CAPACITY = 8;
         const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
@@ -460,6 +466,12 @@ public:
         bool pitching = false;
         int32_t year = 0;
         uint32_t revision = 0;
+        uint32_t held_inputs_revision = 0;   // WORLD::season_judgement_revision it was made at
+        double held_performance = 0;
+        int8_t held_class = 0;
+        uint8_t held_bats = 0;
+        uint8_t held_throws = 0;
+        bool held = false;
     };
     SEASON_PERFORMANCE_LINES season_performance_lines;
     // ---- end of the first-read fields
@@ -1035,7 +1047,10 @@ public:
     double get_current_stats_value();
     // Stores values.season_performance; this season's sum is taken from
     // this_season when it was made for the same season, class and kind.
-    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr);
+    // inputs_revision is the world's season_judgement_revision when the
+    // caller knows the world's inputs to stand as noted there (0: not
+    // known, nothing held is used).
+    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr, uint32_t inputs_revision = 0);
     double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
     // Scouted ratings (scouted_ratings.cpp): shows the player as the

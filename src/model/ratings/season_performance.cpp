@@ -4,7 +4,10 @@
 // lines that count, found again only when his list or the season moves,
 // and allocates nothing.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -13,6 +16,9 @@
 #include "model/ratings/park_adjustment.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -328,7 +334,74 @@ double PLAYER::get_current_stats_value()
     return compute_stats_value(get_current_season_year(), 0);
 }
 
-void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
+namespace {
+
+// What the judgement of a line reads beside the line and the player, in a
+// fixed order: each league's season, rules and total counts, each team
+// slot's park and each park slot's factors. The totals' rates are not
+// listed: the judgement settles them before it reads them, and rates
+// settled from counts that have not moved since are the same (one that
+// needs a count of 0 keeps its value), so the counts stand for them.
+void list_season_judgement_inputs(const WORLD &world, const DATABASE &database, std::vector<uint64_t> *inputs)
+{
+    const auto add = [&](auto value) {
+        if constexpr (std::is_floating_point_v<decltype(value)>)
+            inputs->push_back(std::bit_cast<uint64_t>(static_cast<double>(value)));
+        else
+            inputs->push_back(static_cast<uint64_t>(static_cast<int64_t>(value)));
+    };
+    add(world.leagues.count());
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        const LEAGUE *league = world.leagues.get(i);
+        add(league != nullptr);
+        if (!league)
+            continue;
+        add(league->league_id);
+        add(league->season_year);
+        add(league->rules_schedule_games_per_team);
+        add(league->strategy.strategy_rotation_size);
+        for (const BATTING_STATS &line : league->league_batting_stats)
+            for (const int32_t count : {line.pa, line.ab, line.h, line.d, line.t, line.hr, line.bb, line.ibb, line.hp,
+                                        line.sf, line.sh, line.ci})
+                add(count);
+        const PITCHING_STATS &pitching = league->league_pitching_stats;
+        for (const int32_t count : {pitching.bf, pitching.ab, pitching.ip, pitching.ipf, pitching.er, pitching.r,
+                                    pitching.ha, pitching.hra, pitching.bb, pitching.hp, pitching.k})
+            add(count);
+    }
+    add(database.teams.count());
+    for (int32_t i = 0; i < database.teams.count(); ++i) {
+        const TEAM *team = database.teams.get(i);
+        add(team ? team->park_id : -1);
+    }
+    add(database.parks.count());
+    for (int32_t i = 0; i < database.parks.count(); ++i) {
+        const PARK *park = database.parks.get(i);
+        add(park != nullptr);
+        if (park)
+            for (const double factor : {park->avg_l, park->avg_r, park->hr_l, park->hr_r, park->d, park->t})
+                add(factor);
+    }
+}
+
+}   // namespace
+
+uint32_t WORLD::note_season_judgement_inputs()
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database || database->world.get() != this)
+        return 0;
+    std::vector<uint64_t> inputs;
+    inputs.reserve(season_judgement_inputs.size());
+    list_season_judgement_inputs(*this, *database, &inputs);
+    if (season_judgement_revision == 0 || inputs != season_judgement_inputs) {
+        season_judgement_inputs = std::move(inputs);
+        season_judgement_revision = season_judgement_revision + 1 == 0 ? 1 : season_judgement_revision + 1;
+    }
+    return season_judgement_revision;
+}
+
+void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum, uint32_t inputs_revision)
 {
     // compute_stats_value of this season and the last: this runs daily for
     // every active player, so it reads only the lines that count, found
@@ -344,6 +417,14 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
         return;
     }
     const int year = get_current_season_year();
+    SEASON_PERFORMANCE_LINES &found = season_performance_lines;
+    if (inputs_revision != 0 && found.held && found.held_inputs_revision == inputs_revision && found.known
+        && found.pitching == pitching && found.year == year
+        && found.revision == (pitching ? pitching_lines.revision() : batting_lines.revision())
+        && found.held_class == position_class && found.held_bats == bats && found.held_throws == throws) {
+        values.season_performance = found.held_performance;
+        return;
+    }
     const bool known = this_season_sum && this_season_sum->year == year
                        && this_season_sum->position_class == position_class
                        && this_season_sum->pitching == pitching;
@@ -369,6 +450,13 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
         values.season_performance = blended + PERFORMANCE_DEAD_ZONE;
     else
         values.season_performance = 0;
+    // The lines were found above for this list, season and kind.
+    found.held = inputs_revision != 0;
+    found.held_inputs_revision = inputs_revision;
+    found.held_performance = values.season_performance;
+    found.held_class = static_cast<int8_t>(position_class);
+    found.held_bats = bats;
+    found.held_throws = throws;
 }
 
 double PLAYER::get_playing_time_share(int year, int level)

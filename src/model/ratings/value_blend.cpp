@@ -411,11 +411,11 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     return blend_afresh(*this, ratings_value, overall_kind);
 }
 
-void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
+void PLAYER::update_values(const SEASON_STATS_SUM *this_season, uint32_t inputs_revision)
 {
     if (retired || deleted)
         return;
-    update_season_performance(this_season);
+    update_season_performance(this_season, inputs_revision);
     const WORLD *world = get_loaded_world();
     const int day = world ? world->current_date.day : 0;
     if (blends_values_on(day)) {

@@ -284,6 +284,8 @@ public:
     // A seventh of the active players develop each day; all get their
     // daily update.
     void develop_players();
+    // Notes the season judgement's inputs as they stand now; their revision.
+    uint32_t note_season_judgement_inputs();
     // Unemployed human managers hear from each team that would hire them;
     // the count of offers.
     int32_t make_job_offers();
@@ -600,6 +602,12 @@ public:
     // remove or clear moves the revision; a listed league's id is never
     // set to 0 in place.
     uint32_t no_league_zero_revision = 0;
+    // Not stored: what the players' daily season judgement reads beside
+    // their own lines (season_performance.cpp), as note_season_judgement_inputs
+    // last found it, and a revision moved (from 0, never back to it)
+    // whenever a note finds it changed.
+    std::vector<uint64_t> season_judgement_inputs;
+    uint32_t season_judgement_revision = 0;
     uint8_t no_league_zero_known = 0;
     uint8_t nations_sorted_by_id = 0;   // descending ids
     uint8_t states_sorted_by_id = 0;    // ascending ids
