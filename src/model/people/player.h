@@ -53,6 +53,7 @@ class LEAGUE;
 class SCHEDULED_GAME;
 class SQLDB_TABLE_OBJECT;
 class TEAM;
+class WORLD;
 struct BATTING_RATES;
 struct FATIGUE_STATE;
 
@@ -209,9 +210,9 @@ public:
     // The day step's value upkeep: season performance daily, both cached
     // stats parts on the 1st and 15th, then the block from the true ratings;
     // a changed overall or talent value marks him changed. This season's
-    // judgement is taken from this_season where it stands; inputs_revision
-    // as for update_season_performance.
-    void update_values(const SEASON_STATS_SUM *this_season = nullptr, uint32_t inputs_revision = 0);
+    // judgement is taken from this_season where it stands; noted as for
+    // update_season_performance.
+    void update_values(const SEASON_STATS_SUM *this_season = nullptr, const WORLD *noted = nullptr);
     // Whether the upkeep blends the stats parts afresh on the month's day.
     static constexpr bool blends_values_on(int day) { return day == 1 || day == 15; }
 
@@ -455,19 +456,25 @@ public:
     // The judgement itself is kept too (held): it stands while these lines
     // stand, he has played no game since (end_game_lines drops it), his
     // class and hands are the same and what the lines are judged against
-    // (leagues' totals and rules, teams' parks, parks' factors) is as the
-    // world noted it when the judgement was made.
+    // is as the world noted it when the judgement was made: the leagues'
+    // list, the teams' parks and the parks' factors (the world's revision),
+    // and the season, rules and totals of the at most two leagues of his
+    // lines (the sum of their revisions, which only grow). Six lines keep
+    // the block and the revision pair below within their cache lines.
     struct SEASON_PERFORMANCE_LINES {
-        static constexpr int CAPACITY = 8;
+        static constexpr int CAPACITY = 6;
+        static constexpr int HELD_LEAGUES = 2;
         const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
         uint8_t last_season = 0;           // bit i: line[i] is last season's
         uint8_t count = 0;         // above CAPACITY: too many, walk them all
         bool known = false;
         bool pitching = false;
-        int32_t year = 0;
+        int16_t year = 0;
+        uint8_t held_league_slots[HELD_LEAGUES] = {};   // WORLD::league_judgement_slots' slots
         uint32_t revision = 0;
         uint32_t held_inputs_revision = 0;   // WORLD::season_judgement_revision it was made at
         double held_performance = 0;
+        uint32_t held_leagues_revision = 0;
         int8_t held_class = 0;
         uint8_t held_bats = 0;
         uint8_t held_throws = 0;
@@ -1047,10 +1054,10 @@ public:
     double get_current_stats_value();
     // Stores values.season_performance; this season's sum is taken from
     // this_season when it was made for the same season, class and kind.
-    // inputs_revision is the world's season_judgement_revision when the
-    // caller knows the world's inputs to stand as noted there (0: not
-    // known, nothing held is used).
-    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr, uint32_t inputs_revision = 0);
+    // noted is the world when the caller knows its inputs to the judgement
+    // to stand as its last note found them (null: not known, nothing held
+    // is used).
+    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr, const WORLD *noted = nullptr);
     double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
     // Scouted ratings (scouted_ratings.cpp): shows the player as the

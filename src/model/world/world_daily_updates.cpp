@@ -263,7 +263,7 @@ void WORLD::develop_players()
     const DATABASE::MAIN_LEAGUE_HELD main_league(*database);
     // Nothing in the pass moves what the season judgement reads beside a
     // player's own lines.
-    const uint32_t season_inputs = note_season_judgement_inputs();
+    const WORLD *noted = note_season_judgement_inputs() ? this : nullptr;
     const auto develops = [&](int32_t i) {
         return i >= slice.first && i <= slice.last && !disable_player_development;
     };
@@ -302,7 +302,7 @@ void WORLD::develop_players()
             if (development_context().player == player)
                 this_season = &development_context().stats_sum;
         }
-        player->update_values(this_season, season_inputs);
+        player->update_values(this_season, noted);
     }
 }
 
