@@ -458,21 +458,22 @@ public:
     // class and hands are the same and what the lines are judged against
     // is as the world noted it when the judgement was made: the leagues'
     // list, the teams' parks and the parks' factors (the world's revision),
-    // and the season, rules and totals of the at most two leagues of his
-    // lines (the sum of their revisions, which only grow). Six lines keep
-    // the block and the revision pair below within their cache lines.
+    // and the season, rules and totals of the leagues of his lines (the sum
+    // of their revisions, which only grow; leagues by their slot in the
+    // world's list, the first 64 held). Five lines keep the block and the
+    // revision pair below within their cache lines.
     struct SEASON_PERFORMANCE_LINES {
-        static constexpr int CAPACITY = 6;
-        static constexpr int HELD_LEAGUES = 2;
+        static constexpr int CAPACITY = 5;
+        static constexpr int HELD_LEAGUE_SLOTS = 64;
         const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
         uint8_t last_season = 0;           // bit i: line[i] is last season's
         uint8_t count = 0;         // above CAPACITY: too many, walk them all
         bool known = false;
         bool pitching = false;
         int16_t year = 0;
-        uint8_t held_league_slots[HELD_LEAGUES] = {};   // WORLD::league_judgement_slots' slots
         uint32_t revision = 0;
         uint32_t held_inputs_revision = 0;   // WORLD::season_judgement_revision it was made at
+        uint64_t held_leagues = 0;           // bit s: a line was judged against the league of slot s
         double held_performance = 0;
         uint32_t held_leagues_revision = 0;
         int8_t held_class = 0;

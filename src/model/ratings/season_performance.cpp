@@ -443,8 +443,9 @@ bool WORLD::note_season_judgement_inputs()
             // A slot beyond the marks' range, or an id two leagues share,
             // is not held.
             const bool shared = league_judgement_slots[id] != NO_JUDGEMENT_LEAGUE;
-            league_judgement_slots[id] =
-                shared || i >= UNHELD_JUDGEMENT_LEAGUE ? UNHELD_JUDGEMENT_LEAGUE : static_cast<uint8_t>(i);
+            league_judgement_slots[id] = shared || i >= PLAYER::SEASON_PERFORMANCE_LINES::HELD_LEAGUE_SLOTS
+                                             ? UNHELD_JUDGEMENT_LEAGUE
+                                             : static_cast<uint8_t>(i);
         }
         return true;
     }
@@ -461,13 +462,13 @@ bool WORLD::note_season_judgement_inputs()
 
 namespace {
 
-// The sum of the revisions of the leagues in the slots (a judgement made
+// The sum of the revisions of the leagues of the slots (a judgement made
 // at one sum stands while it is the same: the revisions only grow).
-uint32_t held_leagues_revision(const WORLD &world, const uint8_t (&slots)[PLAYER::SEASON_PERFORMANCE_LINES::HELD_LEAGUES])
+uint32_t held_leagues_revision(const WORLD &world, uint64_t slots)
 {
     uint32_t sum = 0;
-    for (const uint8_t slot : slots)
-        if (slot < world.league_judgement_revisions.size())
+    for (; slots != 0; slots &= slots - 1)
+        if (const auto slot = static_cast<size_t>(std::countr_zero(slots)); slot < world.league_judgement_revisions.size())
             sum += world.league_judgement_revisions[slot];
     return sum;
 }
@@ -483,26 +484,22 @@ bool has_playing_time(const BASIC_PITCHING_STATS &line)
 }
 
 // The slots of the leagues that the lines found were judged against (a
-// line without playing time reads none); false when they are more than
-// the judgement keeps, or one is not held.
-template <typename LINE>
-bool find_held_leagues(const WORLD &world, const SEASON_PERFORMANCE_LINES &found,
-                       uint8_t (&slots)[SEASON_PERFORMANCE_LINES::HELD_LEAGUES])
+// line without playing time reads none); false when they were too many to
+// keep, or a league is not held.
+template <typename LINE> bool find_held_leagues(const WORLD &world, const SEASON_PERFORMANCE_LINES &found, uint64_t *slots)
 {
-    std::fill(std::begin(slots), std::end(slots), WORLD::NO_JUDGEMENT_LEAGUE);
+    *slots = 0;
     if (found.count > SEASON_PERFORMANCE_LINES::CAPACITY)
         return false;
-    int held = 0;
     for (int i = 0; i < found.count; ++i) {
         const LINE &line = *static_cast<const LINE *>(found.line[i]);
         if (!has_playing_time(line))
             continue;
         const uint8_t slot = world.league_judgement_slot(line.league_id);
-        if (slot == WORLD::NO_JUDGEMENT_LEAGUE || std::find(slots, slots + held, slot) != slots + held)
-            continue;
-        if (slot == WORLD::UNHELD_JUDGEMENT_LEAGUE || held == SEASON_PERFORMANCE_LINES::HELD_LEAGUES)
+        if (slot == WORLD::UNHELD_JUDGEMENT_LEAGUE)
             return false;
-        slots[held++] = slot;
+        if (slot != WORLD::NO_JUDGEMENT_LEAGUE)
+            *slots |= uint64_t{1} << slot;
     }
     return true;
 }
@@ -530,11 +527,11 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum, 
         && found.pitching == pitching && found.year == year
         && found.revision == (pitching ? pitching_lines.revision() : batting_lines.revision())
         && found.held_class == position_class && found.held_bats == bats && found.held_throws == throws
-        && found.held_leagues_revision == held_leagues_revision(*noted, found.held_league_slots)) {
+        && found.held_leagues_revision == held_leagues_revision(*noted, found.held_leagues)) {
         // The totals it read are settled as the judgement would have
         // settled them: other readers take their rates as they stand.
-        for (const uint8_t slot : found.held_league_slots)
-            if (const LEAGUE *league = slot < noted->leagues.count() ? noted->leagues.get(slot) : nullptr) {
+        for (uint64_t slots = found.held_leagues; slots != 0; slots &= slots - 1)
+            if (const LEAGUE *league = noted->leagues.get(std::countr_zero(slots))) {
                 if (pitching)
                     league->settle_total_pitching_rates();
                 else
@@ -570,12 +567,12 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum, 
         values.season_performance = 0;
     // The lines were found above for this list, season and kind.
     found.held = noted
-                 && (pitching ? find_held_leagues<BASIC_PITCHING_STATS>(*noted, found, found.held_league_slots)
-                              : find_held_leagues<BASIC_BATTING_STATS>(*noted, found, found.held_league_slots));
+                 && (pitching ? find_held_leagues<BASIC_PITCHING_STATS>(*noted, found, &found.held_leagues)
+                              : find_held_leagues<BASIC_BATTING_STATS>(*noted, found, &found.held_leagues));
     if (!found.held)
         return;
     found.held_inputs_revision = noted->season_judgement_revision;
-    found.held_leagues_revision = held_leagues_revision(*noted, found.held_league_slots);
+    found.held_leagues_revision = held_leagues_revision(*noted, found.held_leagues);
     found.held_performance = values.season_performance;
     found.held_class = static_cast<int8_t>(position_class);
     found.held_bats = bats;

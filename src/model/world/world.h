@@ -612,7 +612,7 @@ public:
     // have one of their own, by its slot in leagues, which only grows while
     // the list stands. league_judgement_slots gives a league id's slot
     // (NO_JUDGEMENT_LEAGUE when no league has it, UNHELD_JUDGEMENT_LEAGUE
-    // when that is not known).
+    // when two share it or its slot is past those a judgement holds).
     static constexpr uint8_t NO_JUDGEMENT_LEAGUE = 255;
     static constexpr uint8_t UNHELD_JUDGEMENT_LEAGUE = 254;
     std::vector<uint64_t> season_judgement_inputs;
