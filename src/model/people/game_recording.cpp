@@ -463,6 +463,8 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
 
 void PLAYER::end_game_lines()
 {
+    // The game may have written his lines.
+    season_performance_lines.held = false;
     cur_game_fielding_line.reset();
     cur_season_batting_line = nullptr;
     cur_vs_left_batting_line = nullptr;

@@ -53,6 +53,7 @@ class LEAGUE;
 class SCHEDULED_GAME;
 class SQLDB_TABLE_OBJECT;
 class TEAM;
+class WORLD;
 struct BATTING_RATES;
 struct FATIGUE_STATE;
 
@@ -209,8 +210,9 @@ public:
     // The day step's value upkeep: season performance daily, both cached
     // stats parts on the 1st and 15th, then the block from the true ratings;
     // a changed overall or talent value marks him changed. This season's
-    // judgement is taken from this_season where it stands.
-    void update_values(const SEASON_STATS_SUM *this_season = nullptr);
+    // judgement is taken from this_season where it stands; noted as for
+    // update_season_performance.
+    void update_values(const SEASON_STATS_SUM *this_season = nullptr, const WORLD *noted = nullptr);
     // Whether the upkeep blends the stats parts afresh on the month's day.
     static constexpr bool blends_values_on(int day) { return day == 1 || day == 15; }
 
@@ -451,15 +453,33 @@ public:
     // both seasons; the development pass's statistics value of this season
     // reads this season's of them the same way. As above, a line takes its
     // year and split before it is listed.
+    // The judgement itself is kept too (held): it stands while these lines
+    // stand, he has played no game since (end_game_lines drops it), his
+    // class and hands are the same and what the lines are judged against
+    // is as the world noted it when the judgement was made: the leagues'
+    // list, the teams' parks and the parks' factors (the world's revision),
+    // and the season, rules and totals of the leagues of his lines (the sum
+    // of their revisions, which only grow; leagues by their slot in the
+    // world's list, the first 64 held). Five lines keep the block and the
+    // revision pair below within their cache lines.
     struct SEASON_PERFORMANCE_LINES {
-        static constexpr int CAPACITY = 8;
+        static constexpr int CAPACITY = 5;
+        static constexpr int HELD_LEAGUE_SLOTS = 64;
         const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
         uint8_t last_season = 0;           // bit i: line[i] is last season's
         uint8_t count = 0;         // above CAPACITY: too many, walk them all
         bool known = false;
         bool pitching = false;
-        int32_t year = 0;
+        int16_t year = 0;
         uint32_t revision = 0;
+        uint32_t held_inputs_revision = 0;   // WORLD::season_judgement_revision it was made at
+        uint64_t held_leagues = 0;           // bit s: a line was judged against the league of slot s
+        double held_performance = 0;
+        uint32_t held_leagues_revision = 0;
+        int8_t held_class = 0;
+        uint8_t held_bats = 0;
+        uint8_t held_throws = 0;
+        bool held = false;
     };
     SEASON_PERFORMANCE_LINES season_performance_lines;
     // ---- end of the first-read fields
@@ -1035,7 +1055,10 @@ public:
     double get_current_stats_value();
     // Stores values.season_performance; this season's sum is taken from
     // this_season when it was made for the same season, class and kind.
-    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr);
+    // noted is the world when the caller knows its inputs to the judgement
+    // to stand as its last note found them (null: not known, nothing held
+    // is used).
+    void update_season_performance(const SEASON_STATS_SUM *this_season = nullptr, const WORLD *noted = nullptr);
     double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
     // Scouted ratings (scouted_ratings.cpp): shows the player as the

@@ -4,7 +4,12 @@
 // lines that count, found again only when his list or the season moves,
 // and allocates nothing.
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <initializer_list>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -13,6 +18,9 @@
 #include "model/ratings/park_adjustment.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -69,13 +77,17 @@ double full_time_innings(const LEAGUE *league, bool reliever)
     return round_to_int(games * 6.5 / rotation);
 }
 
+// The league's batting line a class is judged against.
+int league_line_of(int position_class)
+{
+    if (position_class == SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER)
+        return SEASON_PERFORMANCE_POSITION_FIRST_BASE;
+    return position_class > SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER ? POSITION_PITCHER : position_class;
+}
+
 double league_ops_at(const LEAGUE *league, int position_class)
 {
-    int position = position_class;
-    if (position == SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER)
-        position = SEASON_PERFORMANCE_POSITION_FIRST_BASE;
-    else if (position > SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER)
-        position = POSITION_PITCHER;
+    const int position = league_line_of(position_class);
     if (!league || position < 0 || position >= LEAGUE_BATTING_LINES)
         return DEFAULT_LEAGUE_OPS;
     league->settle_total_batting_rates(position);   // read inside a game step too
@@ -223,7 +235,7 @@ void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, 
     found->known = true;
     found->pitching = pitching;
     found->revision = lines.revision();
-    found->year = year;
+    found->year = static_cast<int16_t>(year);
 }
 
 // The sums of this season's and last season's contributions, each season's
@@ -328,7 +340,173 @@ double PLAYER::get_current_stats_value()
     return compute_stats_value(get_current_season_year(), 0);
 }
 
-void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
+namespace {
+
+template <typename VALUE> void add_input(std::vector<uint64_t> *inputs, VALUE value)
+{
+    if constexpr (std::is_floating_point_v<VALUE>)
+        inputs->push_back(std::bit_cast<uint64_t>(static_cast<double>(value)));
+    else
+        inputs->push_back(static_cast<uint64_t>(static_cast<int64_t>(value)));
+}
+
+// What the judgement of a line reads beside the line, the player and his
+// line's league: which league each slot holds, each team slot's park and
+// each park slot's factors, in a fixed order.
+void list_world_judgement_inputs(const WORLD &world, const DATABASE &database, std::vector<uint64_t> *inputs)
+{
+    add_input(inputs, world.leagues.count());
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        const LEAGUE *league = world.leagues.get(i);
+        add_input(inputs, reinterpret_cast<uintptr_t>(league));
+        add_input(inputs, league ? league->league_id : 0);
+    }
+    add_input(inputs, database.teams.count());
+    for (int32_t i = 0; i < database.teams.count(); ++i) {
+        const TEAM *team = database.teams.get(i);
+        add_input(inputs, team ? team->park_id : -1);
+    }
+    add_input(inputs, database.parks.count());
+    for (int32_t i = 0; i < database.parks.count(); ++i) {
+        const PARK *park = database.parks.get(i);
+        add_input(inputs, park != nullptr);
+        if (park)
+            for (const double factor : {park->avg_l, park->avg_r, park->hr_l, park->hr_r, park->d, park->t})
+                add_input(inputs, factor);
+    }
+}
+
+// What it reads of the league: its season, rules and total counts, as
+// many for every slot (none for an empty one). The totals' rates are not
+// listed: the judgement settles them before it reads them (a held one
+// too), and rates settled from counts that have not moved since are the
+// same (one that needs a count of 0 keeps its value), so the counts stand
+// for them.
+constexpr size_t LEAGUE_JUDGEMENT_BATTING_COUNTS = 12;
+constexpr size_t LEAGUE_JUDGEMENT_PITCHING_COUNTS = 11;
+constexpr size_t LEAGUE_JUDGEMENT_INPUTS =
+    4 + LEAGUE_BATTING_LINES * LEAGUE_JUDGEMENT_BATTING_COUNTS + LEAGUE_JUDGEMENT_PITCHING_COUNTS;
+
+void list_league_judgement_inputs(const LEAGUE *league, std::vector<uint64_t> *inputs)
+{
+    const size_t listed = inputs->size();
+    if (league) {
+        add_input(inputs, 1);
+        add_input(inputs, league->season_year);
+        add_input(inputs, league->rules_schedule_games_per_team);
+        add_input(inputs, league->strategy.strategy_rotation_size);
+        for (const BATTING_STATS &line : league->league_batting_stats)
+            for (const int32_t count : std::initializer_list<int32_t>{line.pa, line.ab, line.h, line.d, line.t, line.hr,
+                                                                      line.bb, line.ibb, line.hp, line.sf, line.sh,
+                                                                      line.ci})
+                add_input(inputs, count);
+        const PITCHING_STATS &pitching = league->league_pitching_stats;
+        for (const int32_t count : std::initializer_list<int32_t>{pitching.bf, pitching.ab, pitching.ip, pitching.ipf,
+                                                                  pitching.er, pitching.r, pitching.ha, pitching.hra,
+                                                                  pitching.bb, pitching.hp, pitching.k})
+            add_input(inputs, count);
+    }
+    // Every slot lists as many, so that a slot's inputs are found by its
+    // index: an empty one is zeros.
+    inputs->resize(listed + LEAGUE_JUDGEMENT_INPUTS, 0);
+}
+
+}   // namespace
+
+bool WORLD::note_season_judgement_inputs()
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database || database->world.get() != this)
+        return false;
+    std::vector<uint64_t> inputs;
+    inputs.reserve(season_judgement_inputs.size());
+    list_world_judgement_inputs(*this, *database, &inputs);
+    std::vector<uint64_t> league_inputs;
+    league_inputs.reserve(league_judgement_inputs.size());
+    for (int32_t i = 0; i < leagues.count(); ++i)
+        list_league_judgement_inputs(leagues.get(i), &league_inputs);
+    if (season_judgement_revision == 0 || inputs != season_judgement_inputs) {
+        // A new list: every judgement made before is left, whatever the
+        // leagues' revisions.
+        season_judgement_inputs = std::move(inputs);
+        league_judgement_inputs = std::move(league_inputs);
+        season_judgement_revision = season_judgement_revision + 1 == 0 ? 1 : season_judgement_revision + 1;
+        league_judgement_revisions.assign(static_cast<size_t>(leagues.count()), 0);
+        league_judgement_slots.clear();
+        for (int32_t i = 0; i < leagues.count(); ++i) {
+            const LEAGUE *league = leagues.get(i);
+            if (!league || league->league_id < 0)
+                continue;
+            const size_t id = static_cast<size_t>(league->league_id);
+            if (id >= league_judgement_slots.size())
+                league_judgement_slots.resize(id + 1, NO_JUDGEMENT_LEAGUE);
+            // A slot beyond the marks' range, or an id two leagues share,
+            // is not held.
+            const bool shared = league_judgement_slots[id] != NO_JUDGEMENT_LEAGUE;
+            league_judgement_slots[id] = shared || i >= PLAYER::SEASON_PERFORMANCE_LINES::HELD_LEAGUE_SLOTS
+                                             ? UNHELD_JUDGEMENT_LEAGUE
+                                             : static_cast<uint8_t>(i);
+        }
+        return true;
+    }
+    for (size_t slot = 0; slot < league_judgement_revisions.size(); ++slot) {
+        const auto begin = static_cast<std::ptrdiff_t>(slot * LEAGUE_JUDGEMENT_INPUTS);
+        const auto end = begin + static_cast<std::ptrdiff_t>(LEAGUE_JUDGEMENT_INPUTS);
+        if (!std::equal(league_inputs.begin() + begin, league_inputs.begin() + end,
+                        league_judgement_inputs.begin() + begin))
+            ++league_judgement_revisions[slot];
+    }
+    league_judgement_inputs = std::move(league_inputs);
+    return true;
+}
+
+namespace {
+
+// The sum of the revisions of the leagues of the slots (a judgement made
+// at one sum stands while it is the same: the revisions only grow).
+uint32_t held_leagues_revision(const WORLD &world, uint64_t slots)
+{
+    uint32_t sum = 0;
+    for (; slots != 0; slots &= slots - 1)
+        if (const auto slot = static_cast<size_t>(std::countr_zero(slots)); slot < world.league_judgement_revisions.size())
+            sum += world.league_judgement_revisions[slot];
+    return sum;
+}
+
+bool has_playing_time(const BASIC_BATTING_STATS &line)
+{
+    return line.pa > 0;
+}
+
+bool has_playing_time(const BASIC_PITCHING_STATS &line)
+{
+    return season_performance_innings_of(line) > 0;
+}
+
+// The slots of the leagues that the lines found were judged against (a
+// line without playing time reads none); false when they were too many to
+// keep, or a league is not held.
+template <typename LINE> bool find_held_leagues(const WORLD &world, const SEASON_PERFORMANCE_LINES &found, uint64_t *slots)
+{
+    *slots = 0;
+    if (found.count > SEASON_PERFORMANCE_LINES::CAPACITY)
+        return false;
+    for (int i = 0; i < found.count; ++i) {
+        const LINE &line = *static_cast<const LINE *>(found.line[i]);
+        if (!has_playing_time(line))
+            continue;
+        const uint8_t slot = world.league_judgement_slot(line.league_id);
+        if (slot == WORLD::UNHELD_JUDGEMENT_LEAGUE)
+            return false;
+        if (slot != WORLD::NO_JUDGEMENT_LEAGUE)
+            *slots |= uint64_t{1} << slot;
+    }
+    return true;
+}
+
+}   // namespace
+
+void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum, const WORLD *noted)
 {
     // compute_stats_value of this season and the last: this runs daily for
     // every active player, so it reads only the lines that count, found
@@ -344,6 +522,24 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
         return;
     }
     const int year = get_current_season_year();
+    SEASON_PERFORMANCE_LINES &found = season_performance_lines;
+    if (noted && found.held && found.held_inputs_revision == noted->season_judgement_revision && found.known
+        && found.pitching == pitching && found.year == year
+        && found.revision == (pitching ? pitching_lines.revision() : batting_lines.revision())
+        && found.held_class == position_class && found.held_bats == bats && found.held_throws == throws
+        && found.held_leagues_revision == held_leagues_revision(*noted, found.held_leagues)) {
+        // The totals it read are settled as the judgement would have
+        // settled them: other readers take their rates as they stand.
+        for (uint64_t slots = found.held_leagues; slots != 0; slots &= slots - 1)
+            if (const LEAGUE *league = noted->leagues.get(std::countr_zero(slots))) {
+                if (pitching)
+                    league->settle_total_pitching_rates();
+                else
+                    league->settle_total_batting_rates(league_line_of(position_class));
+            }
+        values.season_performance = found.held_performance;
+        return;
+    }
     const bool known = this_season_sum && this_season_sum->year == year
                        && this_season_sum->position_class == position_class
                        && this_season_sum->pitching == pitching;
@@ -369,6 +565,18 @@ void PLAYER::update_season_performance(const SEASON_STATS_SUM *this_season_sum)
         values.season_performance = blended + PERFORMANCE_DEAD_ZONE;
     else
         values.season_performance = 0;
+    // The lines were found above for this list, season and kind.
+    found.held = noted
+                 && (pitching ? find_held_leagues<BASIC_PITCHING_STATS>(*noted, found, &found.held_leagues)
+                              : find_held_leagues<BASIC_BATTING_STATS>(*noted, found, &found.held_leagues));
+    if (!found.held)
+        return;
+    found.held_inputs_revision = noted->season_judgement_revision;
+    found.held_leagues_revision = held_leagues_revision(*noted, found.held_leagues);
+    found.held_performance = values.season_performance;
+    found.held_class = static_cast<int8_t>(position_class);
+    found.held_bats = bats;
+    found.held_throws = throws;
 }
 
 double PLAYER::get_playing_time_share(int year, int level)

@@ -411,12 +411,12 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     return blend_afresh(*this, ratings_value, overall_kind);
 }
 
-void PLAYER::update_values(const SEASON_STATS_SUM *this_season)
+void PLAYER::update_values(const SEASON_STATS_SUM *this_season, const WORLD *noted)
 {
     if (retired || deleted)
         return;
-    update_season_performance(this_season);
-    const WORLD *world = get_loaded_world();
+    update_season_performance(this_season, noted);
+    const WORLD *world = noted ? noted : get_loaded_world();   // a noted world is the loaded one
     const int day = world ? world->current_date.day : 0;
     if (blends_values_on(day)) {
         BLEND_WALK walk;

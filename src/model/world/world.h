@@ -284,6 +284,10 @@ public:
     // A seventh of the active players develop each day; all get their
     // daily update.
     void develop_players();
+    // Notes the season judgement's inputs as they stand now; false when
+    // this is not the loaded world (whose leagues, teams and parks the
+    // judgement reads).
+    bool note_season_judgement_inputs();
     // Unemployed human managers hear from each team that would hire them;
     // the count of offers.
     int32_t make_job_offers();
@@ -600,6 +604,28 @@ public:
     // remove or clear moves the revision; a listed league's id is never
     // set to 0 in place.
     uint32_t no_league_zero_revision = 0;
+    // Not stored: what the players' daily season judgement reads beside
+    // their own lines (season_performance.cpp), as note_season_judgement_inputs
+    // last found it. The leagues' list, the teams' parks and the parks'
+    // factors have one revision, moved (from 0, never back to it) whenever
+    // a note finds them changed; each league's season, rules and totals
+    // have one of their own, by its slot in leagues, which only grows while
+    // the list stands. league_judgement_slots gives a league id's slot
+    // (NO_JUDGEMENT_LEAGUE when no league has it, UNHELD_JUDGEMENT_LEAGUE
+    // when two share it or its slot is past those a judgement holds).
+    static constexpr uint8_t NO_JUDGEMENT_LEAGUE = 255;
+    static constexpr uint8_t UNHELD_JUDGEMENT_LEAGUE = 254;
+    std::vector<uint64_t> season_judgement_inputs;
+    std::vector<uint64_t> league_judgement_inputs;
+    std::vector<uint32_t> league_judgement_revisions;
+    std::vector<uint8_t> league_judgement_slots;
+    uint32_t season_judgement_revision = 0;
+    uint8_t league_judgement_slot(int32_t league_id) const
+    {
+        return league_id >= 0 && static_cast<size_t>(league_id) < league_judgement_slots.size()
+                   ? league_judgement_slots[static_cast<size_t>(league_id)]
+                   : NO_JUDGEMENT_LEAGUE;
+    }
     uint8_t no_league_zero_known = 0;
     uint8_t nations_sorted_by_id = 0;   // descending ids
     uint8_t states_sorted_by_id = 0;    // ascending ids

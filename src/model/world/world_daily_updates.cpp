@@ -261,6 +261,9 @@ void WORLD::develop_players()
     // The values and the starter grades ask for the main league of every
     // player; nothing in the pass adds, deletes or re-levels a league.
     const DATABASE::MAIN_LEAGUE_HELD main_league(*database);
+    // Nothing in the pass moves what the season judgement reads beside a
+    // player's own lines.
+    const WORLD *noted = note_season_judgement_inputs() ? this : nullptr;
     const auto develops = [&](int32_t i) {
         return i >= slice.first && i <= slice.last && !disable_player_development;
     };
@@ -299,7 +302,7 @@ void WORLD::develop_players()
             if (development_context().player == player)
                 this_season = &development_context().stats_sum;
         }
-        player->update_values(this_season);
+        player->update_values(this_season, noted);
     }
 }
 

@@ -496,3 +496,152 @@ TEST_F(SeasonPerformance, CurrentSeasonIsTheLeagues)
 }
 
 }   // namespace
+
+// The day's judgement kept for the world's noted inputs: a second note of
+// an unchanged world moves no revision, and the kept figure is left for a
+// fresh one whenever a game of his ends or the note finds anything moved
+// that his lines are judged against.
+TEST_F(SeasonPerformance, AHeldJudgementGivesWayToEveryChangeOfWhatItReads)
+{
+    LEAGUE &last_seasons = add_league(LEAGUE_LEVEL_TRIPLE_A);
+    TEAM &team = add_team(1);
+    const auto add_park = [&](double factor) {
+        auto park = std::make_unique<PARK>();
+        park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_l = park->hr_r = factor;
+        PARK *kept = park.get();
+        loaded.add_park(std::move(park));
+        return kept;
+    };
+    PARK &home = *add_park(1.1);
+    const int32_t other_park_id = add_park(0.8)->park_id;
+    struct SUBJECT {
+        PLAYER *player;
+        LEAGUE *league;
+        LEAGUE *last_seasons;
+        TEAM *team;
+        PARK *park;
+        int32_t other_park_id;
+    };
+    struct CASE {
+        const char *what;
+        bool pitching;
+        void (*change)(const SUBJECT &subject);
+    };
+    const std::vector<CASE> cases = {
+        {"his league's totals grown", false,
+         [](const SUBJECT &s) {
+             BASIC_BATTING_STATS batted;
+             batted.pa = batted.ab = 40;
+             batted.h = 12;
+             s.league->add_to_batting_totals(6, batted);
+         }},
+        {"last season's league's totals grown", false,
+         [](const SUBJECT &s) {
+             BASIC_BATTING_STATS batted;
+             batted.pa = batted.ab = 40;
+             batted.h = 8;
+             s.last_seasons->add_to_batting_totals(6, batted);
+         }},
+        {"his league's earned runs grown", true,
+         [](const SUBJECT &s) {
+             BASIC_PITCHING_STATS pitched;
+             pitched.ip = 90;
+             pitched.er = 30;
+             s.league->add_to_pitching_totals(pitched);
+         }},
+        {"his league's season shortened", false,
+         [](const SUBJECT &s) { s.league->rules_schedule_games_per_team = 120; }},
+        {"his league's rotation grown", true,
+         [](const SUBJECT &s) { s.league->strategy.strategy_rotation_size = 6; }},
+        {"his park's factors moved", false, [](const SUBJECT &s) { s.park->avg_r = 0.9; }},
+        {"his team moved to another park", true, [](const SUBJECT &s) { s.team->park_id = s.other_park_id; }},
+        {"a game of his ended", false,
+         [](const SUBJECT &s) {
+             s.player->batting_lines.get(1)->pa = 400;
+             s.player->end_game_lines();
+         }},
+        {"a left-handed batter now", false, [](const SUBJECT &s) { s.player->bats = 2; }},
+        {"the next season begun", false, [](const SUBJECT &s) { s.league->season_year = 2021; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (LEAGUE *each : {league, &last_seasons}) {
+            each->league_batting_stats[6] = BATTING_STATS();
+            each->league_pitching_stats = PITCHING_STATS();
+            each->settle_total_rates();
+            each->league_batting_stats[6].ops = 0.9;
+            each->league_pitching_stats.era = 4.0;
+            each->season_year = 2020;
+            each->rules_schedule_games_per_team = 162;
+            each->strategy.strategy_rotation_size = 5;
+        }
+        team.park_id = home.park_id;
+        home.avg_l = 1.3;
+        home.avg_r = 1.1;
+        PLAYER player;
+        player.league_id = 1;
+        player.bats = 1;
+        // Last season in the second league, this season in his.
+        if (c.pitching) {
+            player.position = POSITION_PITCHER;
+            player.role = 11;
+            add_pitching_line(&player, 2, 60).year = 2019;
+            add_pitching_line(&player, 1, 100).team_id = team.team_id;
+        } else {
+            player.position = 6;
+            season_performance_add_batting_line(&player, 2019, 2, 648).team_id = team.team_id;
+            season_performance_add_batting_line(&player, 2020, 1, 300).team_id = team.team_id;
+        }
+        ASSERT_TRUE(world().note_season_judgement_inputs());
+        player.update_season_performance(nullptr, &world());
+        const double before = player.values.season_performance;
+        ASSERT_DOUBLE_EQ(before, season_performance_expected(player, 2020));
+        const uint32_t revision = world().season_judgement_revision;
+        const std::vector<uint32_t> league_revisions = world().league_judgement_revisions;
+        ASSERT_TRUE(world().note_season_judgement_inputs());
+        ASSERT_EQ(world().season_judgement_revision, revision) << "nothing moved";
+        ASSERT_EQ(world().league_judgement_revisions, league_revisions) << "nothing moved";
+        player.update_season_performance(nullptr, &world());
+        ASSERT_EQ(player.values.season_performance, before);
+
+        c.change({&player, league, &last_seasons, &team, &home, other_park_id});
+        const double expected = season_performance_expected(player, player.get_current_season_year());
+        ASSERT_NE(expected, before) << "the change must move the figure";
+        ASSERT_TRUE(world().note_season_judgement_inputs());
+        player.update_season_performance(nullptr, &world());
+        EXPECT_DOUBLE_EQ(player.values.season_performance, expected);
+    }
+}
+
+// A held judgement settles the totals a fresh one would have read: other
+// readers take the rates as they stand. A count the judgement does not
+// read (a pitcher's wins) moves none of its inputs.
+TEST_F(SeasonPerformance, AHeldJudgementSettlesTheTotalsItRead)
+{
+    league->league_pitching_stats = PITCHING_STATS();
+    BASIC_PITCHING_STATS pitched;
+    pitched.ip = 90;
+    pitched.er = 40;
+    pitched.w = 1;
+    pitched.l = 1;
+    league->add_to_pitching_totals(pitched);
+    add_pitching_line(&pitcher, 1, 100);
+    ASSERT_TRUE(world().note_season_judgement_inputs());
+    pitcher.update_season_performance(nullptr, &world());
+    const double judged = pitcher.values.season_performance;
+
+    BASIC_PITCHING_STATS won;
+    won.w = 2;
+    league->add_to_pitching_totals(won);
+    PITCHING_STATS settled = league->league_pitching_stats;
+    settled.settle_rates();
+    ASSERT_NE(settled.winp, league->league_pitching_stats.winp);
+    const uint32_t revision = world().season_judgement_revision;
+    const std::vector<uint32_t> league_revisions = world().league_judgement_revisions;
+    ASSERT_TRUE(world().note_season_judgement_inputs());
+    ASSERT_EQ(world().season_judgement_revision, revision);
+    ASSERT_EQ(world().league_judgement_revisions, league_revisions);
+    pitcher.update_season_performance(nullptr, &world());
+    EXPECT_EQ(pitcher.values.season_performance, judged);
+    EXPECT_EQ(league->league_pitching_stats.winp, settled.winp);
+}
