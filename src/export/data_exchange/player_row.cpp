@@ -322,6 +322,8 @@ void rebuild_ratings_from_factors(PLAYER *player)
 
 void move_lines_of_missing_leagues(PLAYER *player, const DATABASE &database, int32_t league_id)
 {
+    // His lines may now belong to another league than the one he was judged in.
+    player->drop_held_season_judgement();
     for (int32_t i = 0; i < player->batting_lines.count(); ++i) {
         BASIC_BATTING_STATS *line = player->batting_lines.get(i);
         if (line && !database.get_league(line->league_id))

@@ -482,6 +482,9 @@ public:
         bool held = false;
     };
     SEASON_PERFORMANCE_LINES season_performance_lines;
+    // For a writer of his lines' contents other than a game (a game's end
+    // drops it itself): the next judgement is made afresh.
+    void drop_held_season_judgement() { season_performance_lines.held = false; }
     // ---- end of the first-read fields
 
     // Not stored: the revision his own value block was last computed at and
