@@ -15,6 +15,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include "platform/font.h"
 #include "platform/folder.h"
@@ -29,6 +30,9 @@ constexpr int ERROR_GLYPH_RENDER = 0x25;
 // FreeType would render a glyph of any size; this keeps every bitmap size
 // inside the entry's 16-bit fields.
 constexpr int MAX_PIXEL_SIZE = 4096;
+// The sizes a face keeps ready to set again (some 25 KB each): past these,
+// all but the one set now are let go. A logo's text is measured at up to 30.
+constexpr size_t MOST_KEPT_SIZES = 40;
 constexpr const char *FONT_MAP_FILE = "font_map.txt";
 
 struct BUILT_IN_FONT {
@@ -93,6 +97,11 @@ struct FONT_RECORD {
     std::unordered_map<uint32_t, std::unique_ptr<GLYPH_SET>> sizes;
     uint32_t last_key = 0;
     GLYPH_SET *last_set = nullptr;
+    // A FreeType size for each pair of pixel sizes asked for, the face's own
+    // the first (the face owns them all): a TrueType face runs its size's
+    // hinting program again whenever that size is set anew, and measuring a
+    // logo's text tries many sizes in turn.
+    std::unordered_map<uint32_t, FT_Size> face_sizes;
     int face_pixel_width = -1;   // the size the face is set to now
     int face_pixel_height = -1;
 };
@@ -235,12 +244,45 @@ int choose_free_slot()
     return count;
 }
 
+uint32_t size_key(int pixel_width, int pixel_height)
+{
+    return static_cast<uint32_t>(pixel_width) << 16 | static_cast<uint16_t>(pixel_height);
+}
+
+// All the face's sizes but the one set now let go (FreeType would let them
+// go with the face).
+void release_kept_sizes(FONT_RECORD *record)
+{
+    if (record->face_sizes.size() <= 1)
+        return;
+    const uint32_t now = size_key(record->face_pixel_width, record->face_pixel_height);
+    for (const auto &[key, size] : record->face_sizes)
+        if (key != now && size)
+            FT_Done_Size(size);
+    const FT_Size kept = record->face_sizes[now];
+    record->face_sizes.clear();
+    record->face_sizes.emplace(now, kept);
+}
+
 void set_face_size(FONT_RECORD *record, int pixel_width, int pixel_height)
 {
     if (record->face_pixel_width == pixel_width && record->face_pixel_height == pixel_height)
         return;
-    if (FT_Set_Pixel_Sizes(record->face, pixel_width, pixel_height) != 0)
-        font_sound_fatal(ERROR_FONT_SIZE);
+    const uint32_t key = size_key(pixel_width, pixel_height);
+    if (record->face_sizes.size() >= MOST_KEPT_SIZES && !record->face_sizes.contains(key))
+        release_kept_sizes(record);
+    FT_Size &size = record->face_sizes[key];
+    if (size) {
+        if (FT_Activate_Size(size) != 0)
+            font_sound_fatal(ERROR_FONT_SIZE);
+    } else {
+        if (record->face_sizes.size() == 1)
+            size = record->face->size;
+        else if (FT_New_Size(record->face, &size) != 0 || FT_Activate_Size(size) != 0)
+            font_sound_fatal(ERROR_FONT_SIZE);
+        if (FT_Set_Pixel_Sizes(record->face, pixel_width, pixel_height) != 0)
+            font_sound_fatal(ERROR_FONT_SIZE);
+    }
     record->face_pixel_width = pixel_width;
     record->face_pixel_height = pixel_height;
 }
@@ -407,6 +449,13 @@ const char *built_in_font_file_name(int slot)
     if (slot < 0 || slot >= BUILT_IN_FONT_COUNT)
         return nullptr;
     return BUILT_IN_FONTS[slot].file_name;
+}
+
+void release_kept_font_sizes()
+{
+    for (const std::unique_ptr<FONT_RECORD> &record : font_table)
+        if (record && record->face)
+            release_kept_sizes(record.get());
 }
 
 const GLYPH_ENTRY *font_glyph(int font, int size_a, int size_b, TEXT_CHARACTER character,
