@@ -184,6 +184,36 @@ TEST_F(FontTest, GlyphsAreCachedPerFontAndSize)
     EXPECT_EQ(font_glyph_render_count(), second + 2);
 }
 
+TEST_F(FontTest, KeptSizesMeasureAsSizesSetAfresh)
+{
+    // Each size's text measured on a freshly loaded face, then in another
+    // order: the sizes kept (more than a face keeps, so some are let go),
+    // set again and let go must measure the same. The hex characters are
+    // rendered each time, so they are measured at the face's size then.
+    constexpr int FONT = 22;
+    const auto reload = [&] {
+        unload_font(FONT);
+        ASSERT_EQ(load_font_file(nullptr, built_in_font_file_name(FONT), "Libertine Regular", FONT), FONT);
+    };
+    const auto measure = [&](int size) {
+        return std::to_string(width_of("Wavy", FONT, size)) + "/"
+             + std::to_string(text_width(true, nullptr, FONT, size, size, "0394", -1));
+    };
+    reload();
+    std::vector<std::string> fresh;
+    for (int size = 8; size <= 60; ++size)
+        fresh.push_back(measure(size));
+    reload();
+    for (int size = 60; size >= 8; size -= 2)
+        measure(size);
+    for (int size = 8; size <= 60; ++size) {
+        EXPECT_EQ(measure(size), fresh[static_cast<size_t>(size - 8)]) << "size " << size;
+        if (size == 30)
+            release_kept_font_sizes();
+        EXPECT_EQ(measure(68 - size), fresh[static_cast<size_t>(60 - size)]) << "size " << 68 - size;
+    }
+}
+
 TEST_F(FontTest, ColourEscapesChangeAndRestoreTheColour)
 {
     const char *text = "\x02" "255,255,0,0\x02" "red\x02\x02" "x";
