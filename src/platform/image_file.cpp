@@ -3,7 +3,6 @@
 #include "platform/image.h"
 
 #include <cstring>
-#include <memory>
 
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -12,8 +11,6 @@
 namespace {
 
 constexpr int LOAD_NAME_BUFFER_SIZE = 256;
-// A PNG file up to this size is read whole and decoded from its bytes.
-constexpr int64_t LARGEST_WHOLE_PNG_FILE = 8 << 20;
 
 enum class DECODER { PNG, JPEG, PCX, RAW };
 constexpr DECODER EVERY_DECODER[] = {DECODER::PNG, DECODER::JPEG, DECODER::PCX, DECODER::RAW};
@@ -51,19 +48,6 @@ template <typename WRITE> bool with_file_written(const FOLDER &folder, const cha
         return false;
     const bool ok = write(&file);
     return file.close() && ok;
-}
-
-// The file's picture from its bytes read whole, where the plain decoder
-// takes most files that libpng's row reader would (the same pixels), and
-// libpng's reader the others; a larger file through that reader.
-bool read_png_file(DATA_FILE *file, IMAGE *image)
-{
-    const int64_t size = file->remaining();
-    if (size <= 0 || size > LARGEST_WHOLE_PNG_FILE)
-        return image->read_png(file);
-    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
-    return file->read_exact(bytes.get(), static_cast<int32_t>(size))
-        && read_png_bytes(bytes.get(), static_cast<size_t>(size), image);
 }
 
 }  // namespace
@@ -133,7 +117,7 @@ bool IMAGE::load_file(const FOLDER &folder, const char *name, int16_t new_width,
             return false;
         switch (decoder) {
         case DECODER::PNG:
-            return with_file_read(folder, file_name, [this](DATA_FILE *file) { return read_png_file(file, this); });
+            return with_file_read(folder, file_name, [this](DATA_FILE *file) { return read_png_whole(file, this); });
         case DECODER::JPEG: return read_jpeg_file(folder, file_name, new_width, new_height, true);
         case DECODER::PCX: return read_pcx_file(folder, file_name);
         default: return read_raw_file(folder, file_name);
