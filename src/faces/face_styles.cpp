@@ -213,63 +213,6 @@ void make_room_to_decode(const std::vector<uint8_t> &bytes)
     let_go_of_oldest(room, 0);
 }
 
-// The overlay make_face_overlay makes of a plain RGBA file's picture, made
-// from its rows as the file holds them (red, green, blue, alpha: the
-// overlay's own bytes) rather than from a decoded picture of words; false,
-// the overlay empty, for any other file, which is decoded as a picture.
-bool overlay_of_plain_png(const std::vector<uint8_t> &bytes, FACE_OVERLAY *overlay)
-{
-    *overlay = FACE_OVERLAY();
-    size_t used = 0;
-    const auto start = [&](int width, int height) {
-        if (width > FG_IMAGE_MAX_SIDE || height > FG_IMAGE_MAX_SIDE)
-            return false;
-        overlay->width = width;
-        overlay->height = height;
-        // The most the runs can take; cut to what they take at the end.
-        overlay->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        return true;
-    };
-    // Each row's runs of four-pixel groups with any alpha, as make_face_overlay
-    // finds them, their bytes copied as the row holds them.
-    const auto take_row = [&](int y, const uint8_t *row) {
-        const int32_t width = overlay->width;
-        FACE_OVERLAY::RUN run;
-        const auto close = [&] {
-            if (run.count == 0)
-                return;
-            run.at = used;
-            std::memcpy(overlay->pixels.data() + used, row + static_cast<size_t>(run.x) * 4,
-                        static_cast<size_t>(run.count) * 4);
-            used += static_cast<size_t>(run.count) * 4;
-            overlay->runs.push_back(run);
-            run = {};
-        };
-        for (int32_t x = 0; x < width; x += 4) {
-            const int32_t end = std::min(x + 4, width);
-            uint8_t alphas = 0;
-            for (int32_t k = x; k < end; ++k)
-                alphas |= row[static_cast<size_t>(k) * 4 + 3];
-            if (alphas == 0) {
-                close();
-                continue;
-            }
-            if (run.count == 0)
-                run = {y, x, 0, 0};
-            run.count += end - x;
-        }
-        close();
-    };
-    if (bytes.empty() || !read_png_rgba_rows(bytes.data(), bytes.size(), start, take_row)) {
-        *overlay = FACE_OVERLAY();
-        return false;
-    }
-    overlay->runs.shrink_to_fit();
-    overlay->pixels.resize(used);
-    overlay->pixels.shrink_to_fit();
-    return true;
-}
-
 // The source's overlay held, decoded from its bytes when it is not (the
 // whole picture also into whole, when given): false when the bytes fail.
 // The caller keeps it among the decoded ones.
@@ -281,9 +224,7 @@ bool hold_overlay(const std::shared_ptr<FACE_STYLE_PICTURE::SOURCE> &source, boo
         // overlays go first, so the held bytes never pass the budget.
         make_room_to_decode(held.bytes);
         IMAGE image;
-        if (!whole && overlay_of_plain_png(held.bytes, &held.overlay)) {
-            held.is_decoded = true;
-        } else if (decode_png_bytes(held.bytes, &image)) {
+        if (decode_png_bytes(held.bytes, &image)) {
             if (whole)
                 copy_image_to_fg_image(whole, image);
             make_face_overlay(image, &held.overlay);

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 #include "platform/colour.h"
 #include "platform/data_device.h"
@@ -240,13 +239,6 @@ bool png_chunks_are_whole(const uint8_t *bytes, size_t size);
 // texts and significant bits, every CRC right) is decoded here, its filters undone four bytes at a time;
 // any other, and any that fails here, is read by libpng.
 bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image);
-// The rows of such a plain file of 8-bit RGBA, as its bytes hold them (red,
-// green, blue, alpha): start(width, height) first, which may refuse the
-// picture, then take_row(y, bytes) for each row in order. False for any other
-// file (nothing handed on), where start refuses, and for one found damaged
-// after some rows, whose rows handed on are then of no use.
-bool read_png_rgba_rows(const uint8_t *bytes, size_t size, const std::function<bool(int, int)> &start,
-                        const std::function<void(int, const uint8_t *)> &take_row);
 // The picture of the PNG file the device reads: its bytes read whole and
 // decoded as read_png_bytes decodes them (the same pixels as read_png gives,
 // the plain decoder far cheaper than libpng's rows); one past 8 MB, or of no

@@ -16,7 +16,6 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -897,14 +896,11 @@ bool unfilter_row(uint8_t type, uint8_t *row, const uint8_t *prior, size_t lengt
 constexpr size_t ROWS_INFLATED_AT_ONCE_BYTES = 16384;
 constexpr size_t SHORT_ROW_BYTES = 512;
 
-// The rows of a plain file: 8-bit RGB or RGBA, not interlaced, of a
+// The picture of a plain file: 8-bit RGB or RGBA, not interlaced, of a
 // header, image data, an end, texts, eight significant bits and a background
-// colour only, every CRC right, its stream ending with the last row. Once
-// start(width, height, bytes a pixel) takes the picture, each row's bytes,
-// unfiltered, go to take_row(y, bytes) in order. False for anything else,
-// which libpng decodes, and for damage found after some rows.
-template <typename START, typename ROW>
-bool decode_plain_rows(const uint8_t *bytes, size_t size, START start, ROW take_row)
+// colour only, every CRC right, its stream ending with the last row. False
+// for anything else, which libpng decodes.
+bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
 {
     constexpr size_t HEADER_AT = sizeof PNG_SIGNATURE;
     if (size < HEADER_AT + CHUNK_FRAME + 13 || std::memcmp(bytes, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
@@ -1025,8 +1021,19 @@ bool decode_plain_rows(const uint8_t *bytes, size_t size, START start, ROW take_
             batch = static_cast<uint32_t>(std::clamp<size_t>(ROWS_INFLATED_AT_ONCE_BYTES / line, 1, height));
     }
     std::vector<uint8_t> rows((static_cast<size_t>(batch) + 1) * line, 0);
-    if (!start(width, height, bpp))
+    // Every row is written below; a picture that stops short is cleared.
+    image->create_for_overwrite(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    if (image->width != static_cast<int>(width) || image->height != static_cast<int>(height))
         return false;
+    struct CLEARED_UNLESS_WRITTEN {
+        IMAGE *image;
+        bool written = false;
+        ~CLEARED_UNLESS_WRITTEN()
+        {
+            if (!written)
+                image->fill(0, true);
+        }
+    } rows_written{image};
     uint8_t *current = rows.data() + line, *prior = rows.data();
     for (uint32_t y = 0; y < height; ++y) {
         if (y % batch == 0) {
@@ -1044,7 +1051,32 @@ bool decode_plain_rows(const uint8_t *bytes, size_t size, START start, ROW take_
         }
         if (!unfilter_row(current[0], current + 1, prior + 1, row_bytes, bpp))
             return false;
-        take_row(y, static_cast<const uint8_t *>(current + 1));
+        uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
+        const uint8_t *from = current + 1;
+        size_t x = 0;
+        if (bpp == 4) {
+#if defined(__SSE2__)
+            // Red and blue trade places: the bytes become the pixel words.
+            const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+            for (; x + 4 <= width; x += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x * 4));
+                const __m128i swapped = _mm_or_si128(
+                    _mm_and_si128(v, keep),
+                    _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, low), 16), _mm_and_si128(_mm_srli_epi32(v, 16), low)));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), swapped);
+            }
+#endif
+            for (; x < width; ++x) {
+                const uint8_t *p = from + x * 4;
+                to[x] = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16
+                      | static_cast<uint32_t>(p[1]) << 8 | p[2];
+            }
+        } else {
+            for (; x < width; ++x) {
+                const uint8_t *p = from + x * 3;
+                to[x] = 0xFF000000u | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+            }
+        }
         // A row at a time, the two lines take turns as the row and the one above.
         if (batch == 1) {
             std::swap(current, prior);
@@ -1053,6 +1085,7 @@ bool decode_plain_rows(const uint8_t *bytes, size_t size, START start, ROW take_
             current += line;
         }
     }
+    rows_written.written = true;
     // The stream ends with the last row, in the last image data chunk,
     // and the end chunk follows: libpng takes more only with a warning.
     if (!ended) {
@@ -1067,71 +1100,7 @@ bool decode_plain_rows(const uint8_t *bytes, size_t size, START start, ROW take_
     return stream.avail_in == 0 && chunk_data(past_texts(next_chunk), "IEND", &end_length) && end_length == 0;
 }
 
-// The picture of a plain file: its rows as decode_plain_rows gives them,
-// red and blue traded into the pixel words. A picture that stops short of
-// its last row is cleared.
-bool decode_plain_png(const uint8_t *bytes, size_t size, IMAGE *image)
-{
-    bool made = false;
-    uint32_t rows_made = 0, height = 0, width = 0;
-    size_t bpp = 0;
-    const bool decoded = decode_plain_rows(
-        bytes, size,
-        [&](uint32_t picture_width, uint32_t picture_height, size_t pixel_bytes) {
-            image->create_for_overwrite(static_cast<int16_t>(picture_width), static_cast<int16_t>(picture_height));
-            made = image->width == static_cast<int>(picture_width) && image->height == static_cast<int>(picture_height);
-            width = picture_width;
-            height = picture_height;
-            bpp = pixel_bytes;
-            return made;
-        },
-        [&](uint32_t y, const uint8_t *from) {
-            uint32_t *to = image->pixel_address(image->x, image->y + static_cast<int>(y));
-            size_t x = 0;
-            if (bpp == 4) {
-#if defined(__SSE2__)
-                // Red and blue trade places: the bytes become the pixel words.
-                const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
-                for (; x + 4 <= width; x += 4) {
-                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x * 4));
-                    const __m128i swapped = _mm_or_si128(
-                        _mm_and_si128(v, keep),
-                        _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, low), 16), _mm_and_si128(_mm_srli_epi32(v, 16), low)));
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), swapped);
-                }
-#endif
-                for (; x < width; ++x) {
-                    const uint8_t *p = from + x * 4;
-                    to[x] = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16
-                          | static_cast<uint32_t>(p[1]) << 8 | p[2];
-                }
-            } else {
-                for (; x < width; ++x) {
-                    const uint8_t *p = from + x * 3;
-                    to[x] = 0xFF000000u | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-                }
-            }
-            ++rows_made;
-        });
-    if (!decoded && made && rows_made < height)
-        image->fill(0, true);
-    return decoded;
-}
-
 }  // namespace
-
-bool read_png_rgba_rows(const uint8_t *bytes, size_t size, const std::function<bool(int, int)> &start,
-                        const std::function<void(int, const uint8_t *)> &take_row)
-{
-    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX))
-        return false;
-    return decode_plain_rows(
-        bytes, size,
-        [&](uint32_t width, uint32_t height, size_t bpp) {
-            return bpp == 4 && start(static_cast<int>(width), static_cast<int>(height));
-        },
-        [&](uint32_t y, const uint8_t *row) { take_row(static_cast<int>(y), row); });
-}
 
 bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image)
 {

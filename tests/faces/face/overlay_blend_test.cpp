@@ -16,7 +16,6 @@
 #include "faces/face_system.h"
 #include "faces/kit/fg_image.h"
 #include "platform/image.h"
-#include "support/memory_device.h"
 #include "support/test_home.h"
 
 namespace {
@@ -128,34 +127,6 @@ TEST_F(OverlayBlendTest, OverlayHoldsEveryPixelNotClear)
                     EXPECT_TRUE(covered[static_cast<size_t>(y) * width + x]) << x << "," << y;
                 }
             }
-    }
-}
-
-// A style's overlay made from its PNG file's rows is the one its decoded
-// picture makes: runs, places and bytes, at every width a row's last group
-// may leave.
-TEST_F(OverlayBlendTest, OverlayOfAFileIsTheOneOfItsPicture)
-{
-    constexpr int32_t HEIGHT = 6;
-    for (int32_t width : {1, 3, 4, 7, 13, 64}) {
-        SCOPED_TRACE(width);
-        IMAGE image;
-        ASSERT_TRUE(copy_fg_image_to_image(overlay_picture(width, HEIGHT, static_cast<uint32_t>(width) + 7), &image));
-        MEMORY_DEVICE file;
-        ASSERT_TRUE(image.write_png(&file));
-        FACE_OVERLAY expected;
-        make_face_overlay(image, &expected);
-        const FACE_STYLE_PICTURE style("style.png", file.contents(), FACE_STYLE_PICTURE());
-        const FACE_OVERLAY *made = style.overlay();
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->width, expected.width);
-        EXPECT_EQ(made->height, expected.height);
-        ASSERT_EQ(made->runs.size(), expected.runs.size());
-        for (size_t i = 0; i < expected.runs.size(); ++i) {
-            const FACE_OVERLAY::RUN &a = made->runs[i], &b = expected.runs[i];
-            EXPECT_TRUE(a.y == b.y && a.x == b.x && a.count == b.count && a.at == b.at) << "run " << i;
-        }
-        EXPECT_EQ(made->pixels, expected.pixels);
     }
 }
 
