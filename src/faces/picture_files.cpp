@@ -135,7 +135,7 @@ void hold_runs(const std::string &path, std::vector<uint8_t> bytes, const IMAGE 
 bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
 {
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, 0);
-    return file && picture->read_png(file.get());
+    return file && read_png_whole(file.get(), picture);
 }
 
 bool read_whole_png_file(const FOLDER &folder, const char *name, std::vector<uint8_t> *bytes)

@@ -51,6 +51,10 @@ int font_slot_count();
 const char *font_display_name(int slot);
 // The fixed file name of a built-in slot, or null above 22.
 const char *built_in_font_file_name(int slot);
+// Each font keeps the sizes it was set to, ready to set again (some 25 KB
+// each); this lets go of all but the size each is set to now, for a pass
+// that measured text at many sizes.
+void release_kept_font_sizes();
 
 // Sum of the advances; -1 for font or sizes takes the image's defaults.
 // An unloaded font or a size below 1 gives the text's length in bytes.

@@ -15,6 +15,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
+#include FT_GLYPH_H
 
 #include "platform/font.h"
 #include "platform/folder.h"
@@ -29,6 +31,9 @@ constexpr int ERROR_GLYPH_RENDER = 0x25;
 // FreeType would render a glyph of any size; this keeps every bitmap size
 // inside the entry's 16-bit fields.
 constexpr int MAX_PIXEL_SIZE = 4096;
+// The sizes a face keeps ready to set again (some 25 KB each): past these,
+// all but the one set now are let go. A logo's text is measured at up to 30.
+constexpr size_t MOST_KEPT_SIZES = 40;
 constexpr const char *FONT_MAP_FILE = "font_map.txt";
 
 struct BUILT_IN_FONT {
@@ -93,6 +98,11 @@ struct FONT_RECORD {
     std::unordered_map<uint32_t, std::unique_ptr<GLYPH_SET>> sizes;
     uint32_t last_key = 0;
     GLYPH_SET *last_set = nullptr;
+    // A FreeType size for each pair of pixel sizes asked for, the face's own
+    // the first (the face owns them all): a TrueType face runs its size's
+    // hinting program again whenever that size is set anew, and measuring a
+    // logo's text tries many sizes in turn.
+    std::unordered_map<uint32_t, FT_Size> face_sizes;
     int face_pixel_width = -1;   // the size the face is set to now
     int face_pixel_height = -1;
 };
@@ -100,7 +110,7 @@ struct FONT_RECORD {
 FT_Library freetype = nullptr;
 bool font_system_is_started = false;
 std::vector<std::unique_ptr<FONT_RECORD>> font_table;
-uint64_t glyph_render_count = 0;
+uint64_t glyph_load_count = 0;
 
 // FreeType reads a font through a stream of ours rather than a mapping of
 // the file: a mapped font, its tables touched, stays resident nearly whole
@@ -235,45 +245,90 @@ int choose_free_slot()
     return count;
 }
 
+uint32_t size_key(int pixel_width, int pixel_height)
+{
+    return static_cast<uint32_t>(pixel_width) << 16 | static_cast<uint16_t>(pixel_height);
+}
+
+// All the face's sizes but the one set now let go (FreeType would let them
+// go with the face).
+void release_kept_sizes(FONT_RECORD *record)
+{
+    if (record->face_sizes.size() <= 1)
+        return;
+    const uint32_t now = size_key(record->face_pixel_width, record->face_pixel_height);
+    for (const auto &[key, size] : record->face_sizes)
+        if (key != now && size)
+            FT_Done_Size(size);
+    const FT_Size kept = record->face_sizes[now];
+    record->face_sizes.clear();
+    record->face_sizes.emplace(now, kept);
+}
+
 void set_face_size(FONT_RECORD *record, int pixel_width, int pixel_height)
 {
     if (record->face_pixel_width == pixel_width && record->face_pixel_height == pixel_height)
         return;
-    if (FT_Set_Pixel_Sizes(record->face, pixel_width, pixel_height) != 0)
-        font_sound_fatal(ERROR_FONT_SIZE);
+    const uint32_t key = size_key(pixel_width, pixel_height);
+    if (record->face_sizes.size() >= MOST_KEPT_SIZES && !record->face_sizes.contains(key))
+        release_kept_sizes(record);
+    FT_Size &size = record->face_sizes[key];
+    if (size) {
+        if (FT_Activate_Size(size) != 0)
+            font_sound_fatal(ERROR_FONT_SIZE);
+    } else {
+        if (record->face_sizes.size() == 1)
+            size = record->face->size;
+        else if (FT_New_Size(record->face, &size) != 0 || FT_Activate_Size(size) != 0)
+            font_sound_fatal(ERROR_FONT_SIZE);
+        if (FT_Set_Pixel_Sizes(record->face, pixel_width, pixel_height) != 0)
+            font_sound_fatal(ERROR_FONT_SIZE);
+    }
     record->face_pixel_width = pixel_width;
     record->face_pixel_height = pixel_height;
 }
 
-void render_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pixel_width,
-                  int pixel_height)
+[[noreturn]] void glyph_failed(uint32_t code, FT_Error error)
 {
-    if (!entry->bitmap.empty() && entry->pixel_width == pixel_width
-        && entry->pixel_height == pixel_height)
-        return;
+    font_sound_trace(PLATFORM_STREAM::IMAGE_CLASS_DEBUG, "  render for '%c' failed with code 0x%2X\n",
+                     static_cast<char>(code), static_cast<unsigned>(error));
+    font_sound_fatal(ERROR_GLYPH_RENDER);
+}
+
+// Whether the entry holds the glyph at these sizes, measured or drawn.
+bool holds_glyph(const GLYPH_ENTRY &entry, int pixel_width, int pixel_height)
+{
+    return (!entry.bitmap.empty() || entry.outline) && entry.pixel_width == pixel_width
+        && entry.pixel_height == pixel_height;
+}
+
+// The glyph loaded into the face's slot at these sizes, its metrics but the
+// bitmap's taken into the entry (whose bitmap and outline are let go).
+FT_GlyphSlot load_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pixel_width, int pixel_height)
+{
     entry->bitmap.clear();
+    entry->outline.reset();
     set_face_size(record, pixel_width, pixel_height);
     FT_Face face = record->face;
-    const FT_UInt index = FT_Get_Char_Index(face, code);
-    FT_Error error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
-    if (error == 0)
-        error = FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
-    if (error == 0 && face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY
-        && face->glyph->bitmap.rows > 0)
-        error = FT_Err_Invalid_Pixel_Size;
-    if (error != 0) {
-        font_sound_trace(PLATFORM_STREAM::IMAGE_CLASS_DEBUG, "  render for '%c' failed with code 0x%2X\n",
-                         static_cast<char>(code), static_cast<unsigned>(error));
-        font_sound_fatal(ERROR_GLYPH_RENDER);
-    }
-    ++glyph_render_count;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap &bitmap = slot->bitmap;
+    const FT_Error error = FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT);
+    if (error != 0)
+        glyph_failed(code, error);
+    ++glyph_load_count;
     entry->pixel_width = static_cast<int16_t>(pixel_width);
     entry->pixel_height = static_cast<int16_t>(pixel_height);
-    entry->advance = static_cast<int16_t>(slot->advance.x >> 6);
-    entry->left = static_cast<int16_t>(slot->bitmap_left);
-    entry->top = static_cast<int16_t>(slot->bitmap_top);
+    entry->advance = static_cast<int16_t>(face->glyph->advance.x >> 6);
+    entry->face_height = static_cast<int16_t>(face->height);
+    entry->face_descender = static_cast<int16_t>(face->descender);
+    return face->glyph;
+}
+
+// A rendered bitmap, with its place beside the pen, taken into the entry.
+void take_bitmap(GLYPH_ENTRY *entry, uint32_t code, const FT_Bitmap &bitmap, int left, int top)
+{
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.rows > 0)
+        glyph_failed(code, FT_Err_Invalid_Pixel_Size);
+    entry->left = static_cast<int16_t>(left);
+    entry->top = static_cast<int16_t>(top);
     entry->bitmap_width = static_cast<int16_t>(bitmap.width);
     entry->bitmap_rows = static_cast<int16_t>(bitmap.rows);
     const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
@@ -286,8 +341,43 @@ void render_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pi
         std::memcpy(entry->bitmap.data() + static_cast<size_t>(row) * pitch,
                     bitmap.buffer + static_cast<size_t>(source_row) * pitch, pitch);
     }
-    entry->face_height = static_cast<int16_t>(face->height);
-    entry->face_descender = static_cast<int16_t>(face->descender);
+}
+
+// The entry's glyph with its bitmap: rendered from the outline it kept when
+// only measured, else loaded and rendered in the face's slot.
+void render_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pixel_width,
+                  int pixel_height)
+{
+    if (!entry->bitmap.empty() && entry->pixel_width == pixel_width && entry->pixel_height == pixel_height)
+        return;
+    if (entry->outline && entry->pixel_width == pixel_width && entry->pixel_height == pixel_height) {
+        // The outline as the slot held it: the bitmap is the slot's render.
+        FT_Glyph glyph = entry->outline.release();
+        const FT_Error error = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
+        const std::unique_ptr<FT_GlyphRec_, GLYPH_OUTLINE_RELEASE> rendered(glyph);
+        if (error != 0 || glyph->format != FT_GLYPH_FORMAT_BITMAP)
+            glyph_failed(code, error);
+        const auto *bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec *>(glyph);
+        take_bitmap(entry, code, bitmap_glyph->bitmap, bitmap_glyph->left, bitmap_glyph->top);
+        return;
+    }
+    const FT_GlyphSlot slot = load_glyph(entry, code, record, pixel_width, pixel_height);
+    const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL);
+    if (error != 0)
+        glyph_failed(code, error);
+    take_bitmap(entry, code, slot->bitmap, slot->bitmap_left, slot->bitmap_top);
+}
+
+// The entry's glyph measured: loaded, its outline kept for a later render.
+void measure_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pixel_width, int pixel_height)
+{
+    if (holds_glyph(*entry, pixel_width, pixel_height))
+        return;
+    const FT_GlyphSlot slot = load_glyph(entry, code, record, pixel_width, pixel_height);
+    FT_Glyph glyph = nullptr;
+    if (const FT_Error error = FT_Get_Glyph(slot, &glyph); error != 0)
+        glyph_failed(code, error);
+    entry->outline.reset(glyph);
 }
 
 GLYPH_SET *glyph_set(FONT_RECORD *record, int size_a, int size_b)
@@ -409,29 +499,71 @@ const char *built_in_font_file_name(int slot)
     return BUILT_IN_FONTS[slot].file_name;
 }
 
+void release_kept_font_sizes()
+{
+    for (const std::unique_ptr<FONT_RECORD> &record : font_table)
+        if (record && record->face)
+            release_kept_sizes(record.get());
+}
+
+namespace {
+
+// The pixel sizes FreeType is asked for at sizes (A, B).
+int pixel_size(int size)
+{
+    return std::clamp(size - 1, 0, MAX_PIXEL_SIZE);
+}
+
+// The character's cached entry at the sizes, or null outside the cache.
+GLYPH_ENTRY *cached_glyph(FONT_RECORD *record, int size_a, int size_b, TEXT_CHARACTER character)
+{
+    if (character.cache_index < 0 || character.cache_index >= 256)
+        return nullptr;
+    std::unique_ptr<GLYPH_ENTRY> &cached = glyph_set(record, size_a, size_b)->glyphs[character.cache_index];
+    if (!cached)
+        cached = std::make_unique<GLYPH_ENTRY>();
+    return cached.get();
+}
+
+}  // namespace
+
+void GLYPH_OUTLINE_RELEASE::operator()(FT_GlyphRec_ *outline) const
+{
+    FT_Done_Glyph(outline);
+}
+
 const GLYPH_ENTRY *font_glyph(int font, int size_a, int size_b, TEXT_CHARACTER character,
                               GLYPH_ENTRY *temporary)
 {
     FONT_RECORD *record = loaded_record(font);
     if (!record)
         return nullptr;
-    const int pixel_width = std::clamp(size_a - 1, 0, MAX_PIXEL_SIZE);
-    const int pixel_height = std::clamp(size_b - 1, 0, MAX_PIXEL_SIZE);
-    GLYPH_ENTRY *entry = temporary;
-    if (character.cache_index >= 0 && character.cache_index < 256) {
-        std::unique_ptr<GLYPH_ENTRY> &cached =
-            glyph_set(record, size_a, size_b)->glyphs[character.cache_index];
-        if (!cached)
-            cached = std::make_unique<GLYPH_ENTRY>();
-        entry = cached.get();
-    } else {
+    GLYPH_ENTRY *entry = cached_glyph(record, size_a, size_b, character);
+    if (!entry) {
         *temporary = GLYPH_ENTRY();
+        entry = temporary;
     }
-    render_glyph(entry, character.code, record, pixel_width, pixel_height);
+    render_glyph(entry, character.code, record, pixel_size(size_a), pixel_size(size_b));
     return entry;
 }
 
-uint64_t font_glyph_render_count()
+int16_t font_glyph_advance(int font, int size_a, int size_b, TEXT_CHARACTER character)
 {
-    return glyph_render_count;
+    FONT_RECORD *record = loaded_record(font);
+    if (!record)
+        return 0;
+    const int pixel_width = pixel_size(size_a), pixel_height = pixel_size(size_b);
+    GLYPH_ENTRY *entry = cached_glyph(record, size_a, size_b, character);
+    if (!entry) {
+        GLYPH_ENTRY measured;
+        load_glyph(&measured, character.code, record, pixel_width, pixel_height);
+        return measured.advance;
+    }
+    measure_glyph(entry, character.code, record, pixel_width, pixel_height);
+    return entry->advance;
+}
+
+uint64_t font_glyph_load_count()
+{
+    return glyph_load_count;
 }

@@ -7,7 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
-// One rendered glyph: metrics in pixels and an owned 8-bit coverage bitmap.
+struct FT_GlyphRec_;
+// Lets go of a glyph's kept outline (FreeType's FT_Done_Glyph).
+struct GLYPH_OUTLINE_RELEASE {
+    void operator()(FT_GlyphRec_ *outline) const;
+};
+
+// One glyph: metrics in pixels and an owned 8-bit coverage bitmap. A glyph
+// only measured so far holds its metrics and its loaded outline instead of
+// the bitmap, which is rendered from the outline when it is first drawn.
 struct GLYPH_ENTRY {
     int16_t pixel_width = 0;    // the FreeType pixel width it was rendered at
     int16_t pixel_height = 0;
@@ -20,6 +28,7 @@ struct GLYPH_ENTRY {
     std::vector<uint8_t> bitmap;   // pitch * rows bytes, at least one
     int16_t face_height = 0;       // font units
     int16_t face_descender = 0;    // font units, negative below the baseline
+    std::unique_ptr<FT_GlyphRec_, GLYPH_OUTLINE_RELEASE> outline;   // while measured, not drawn
 };
 
 // A glyph asked for by a walk of the text: the character to draw and, for
@@ -30,10 +39,14 @@ struct TEXT_CHARACTER {
 };
 
 // Returns the glyph of a character in a loaded font at sizes (A, B) (both at
-// least 1). Characters outside the cache are rendered into *temporary.
+// least 1), its bitmap rendered. Characters outside the cache are rendered
+// into *temporary.
 const GLYPH_ENTRY *font_glyph(int font, int size_a, int size_b, TEXT_CHARACTER character,
                               GLYPH_ENTRY *temporary);
+// The advance of that glyph, which measuring needs alone: its bitmap is not
+// rendered (0 for a font not loaded).
+int16_t font_glyph_advance(int font, int size_a, int size_b, TEXT_CHARACTER character);
 
-// How many glyphs FreeType has rendered since the start (for tests of the
+// How many glyphs FreeType has loaded since the start (for tests of the
 // cache).
-uint64_t font_glyph_render_count();
+uint64_t font_glyph_load_count();

@@ -239,6 +239,11 @@ bool png_chunks_are_whole(const uint8_t *bytes, size_t size);
 // texts and significant bits, every CRC right) is decoded here, its filters undone four bytes at a time;
 // any other, and any that fails here, is read by libpng.
 bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image);
+// The picture of the PNG file the device reads: its bytes read whole and
+// decoded as read_png_bytes decodes them (the same pixels as read_png gives,
+// the plain decoder far cheaper than libpng's rows); one past 8 MB, or of no
+// known size, through read_png.
+bool read_png_whole(DATA_DEVICE *device, IMAGE *image);
 
 // The picture's width and height as the bytes' PNG header gives them (the
 // signature, then the header chunk first, as every PNG has it): false when

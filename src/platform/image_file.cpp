@@ -117,7 +117,7 @@ bool IMAGE::load_file(const FOLDER &folder, const char *name, int16_t new_width,
             return false;
         switch (decoder) {
         case DECODER::PNG:
-            return with_file_read(folder, file_name, [this](DATA_FILE *file) { return read_png(file); });
+            return with_file_read(folder, file_name, [this](DATA_FILE *file) { return read_png_whole(file, this); });
         case DECODER::JPEG: return read_jpeg_file(folder, file_name, new_width, new_height, true);
         case DECODER::PCX: return read_pcx_file(folder, file_name);
         default: return read_raw_file(folder, file_name);

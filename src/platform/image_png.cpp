@@ -1112,6 +1112,17 @@ bool read_png_bytes(const uint8_t *bytes, size_t size, IMAGE *image)
     return image->read_png(&data);
 }
 
+bool read_png_whole(DATA_DEVICE *device, IMAGE *image)
+{
+    constexpr int64_t LARGEST_WHOLE_FILE = 8 << 20;
+    const int64_t size = device ? device->remaining() : -1;
+    if (size <= 0 || size > LARGEST_WHOLE_FILE)
+        return image->read_png(device);
+    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
+    return device->read_exact(bytes.get(), static_cast<int32_t>(size))
+        && read_png_bytes(bytes.get(), static_cast<size_t>(size), image);
+}
+
 bool png_chunks_are_whole(const uint8_t *bytes, size_t size)
 {
     if (size < sizeof PNG_SIGNATURE || std::memcmp(bytes, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)

@@ -17,10 +17,19 @@ bool IMAGE::put_to_data_device(DATA_DEVICE *device)
         return false;
     for (int row = 0; row < height; ++row) {
         const uint32_t *p = pixel_address(x, y + row);
+        // A row's words in the machine's order are its colours' bytes.
+        if (!device->swap_bytes) {
+            if (!device->write_exact(p, width * 4)) {
+                device->failed = true;
+                return false;
+            }
+            continue;
+        }
         for (int column = 0; column < width; ++column)
             if (!device->put_colour(p[column]))
                 return false;
     }
+    device->failed = false;
     return true;
 }
 
@@ -43,12 +52,20 @@ bool IMAGE::get_from_data_device(DATA_DEVICE *device)
     create(new_width, new_height);
     if (width != new_width || height != new_height)
         return false;   // size locked
+    // A row at a time, as the colours' gets would read it (their bytes
+    // reversed when the device swaps them): a device that lends no bytes
+    // would read each colour through its own read.
     for (int row = 0; row < height; ++row) {
         uint32_t *p = pixel_address(x, y + row);
-        for (int column = 0; column < width; ++column)
-            if (!device->get_colour(&p[column]))
-                return false;
+        if (!device->read_exact(p, width * 4)) {
+            device->failed = true;
+            return false;
+        }
+        if (device->swap_bytes)
+            for (int column = 0; column < width; ++column)
+                p[column] = __builtin_bswap32(p[column]);
     }
+    device->failed = false;
     return true;
 }
 

@@ -81,11 +81,10 @@ int LINE_BREAKER::rest_width(int offset, bool hex_mode) const
 {
     TEXT_WALKER walker(text + offset, hex_mode, TEXT_WALKER::ESCAPES::SKIP);
     int width = 0;
-    GLYPH_ENTRY temporary;
     while (walker.next() == TEXT_WALKER::STEP::CHARACTER) {
         if (walker.character().code == '\n')
             return box_width + 1;
-        width += font_glyph(font, size_a, size_b, walker.character(), &temporary)->advance;
+        width += font_glyph_advance(font, size_a, size_b, walker.character());
     }
     return width;
 }
@@ -151,7 +150,6 @@ int LINE_BREAKER::run()
         TEXT_WALKER walker(text + line.start, (line.flags & TEXT_LINE_HEX_MODE) != 0,
                            TEXT_WALKER::ESCAPES::SKIP);
         const int base = line.start;
-        GLYPH_ENTRY temporary;
         while (walker.next() == TEXT_WALKER::STEP::CHARACTER) {
             const uint32_t code = walker.character().code;
             const int offset = base + walker.step_offset();
@@ -172,7 +170,7 @@ int LINE_BREAKER::run()
             }
             const LINE_CHARACTER character = {
                 offset, end, walker.hex_mode(),
-                font_glyph(font, size_a, size_b, walker.character(), &temporary)->advance, code};
+                font_glyph_advance(font, size_a, size_b, walker.character()), code};
             if (line_count == max_lines - 1 && line.width + character.width + ellipsis_width > box_width) {
                 const int rest = rest_width(offset, character.hex);
                 if (line.width + rest < box_width) {
@@ -212,7 +210,6 @@ int measure_text(bool hex_mode, int font, int size_a, int size_b, const char *te
     if (!font_loaded(font) || size_a < 1 || size_b < 1)
         return static_cast<int>(std::strlen(text));
     TEXT_WALKER walker(text, hex_mode, escapes);
-    GLYPH_ENTRY temporary;
     int width = 0;
     while (max_characters != 0) {
         const TEXT_WALKER::STEP step = walker.next();
@@ -220,7 +217,7 @@ int measure_text(bool hex_mode, int font, int size_a, int size_b, const char *te
             break;
         if (step != TEXT_WALKER::STEP::CHARACTER)
             continue;
-        width += font_glyph(font, size_a, size_b, walker.character(), &temporary)->advance;
+        width += font_glyph_advance(font, size_a, size_b, walker.character());
         if (max_characters > 0)
             --max_characters;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -167,21 +168,81 @@ TEST_F(FontTest, GlyphsAreCachedPerFontAndSize)
     ASSERT_EQ(load_font_file(nullptr, built_in_font_file_name(FONT),
                              "Charming Font Super Extended", FONT),
               FONT);
-    const uint64_t before = font_glyph_render_count();
+    const uint64_t before = font_glyph_load_count();
     width_of("cache", FONT, 17);
-    EXPECT_EQ(font_glyph_render_count(), before + 4);
-    const uint64_t first = font_glyph_render_count();
+    EXPECT_EQ(font_glyph_load_count(), before + 4);
+    const uint64_t first = font_glyph_load_count();
     width_of("cache", FONT, 17);
-    EXPECT_EQ(font_glyph_render_count(), first);
+    EXPECT_EQ(font_glyph_load_count(), first);
     width_of("cache", FONT, 31);
-    const uint64_t second = font_glyph_render_count();
+    const uint64_t second = font_glyph_load_count();
     EXPECT_EQ(second, first + 4);   // c, a, h, e at the new size
     width_of("cache", FONT, 17);   // the other size kept its glyphs
-    EXPECT_EQ(font_glyph_render_count(), second);
+    EXPECT_EQ(font_glyph_load_count(), second);
     // Characters outside the cache are rendered every time.
     text_width(true, nullptr, FONT, 17, 17, "0394", -1);
     text_width(true, nullptr, FONT, 17, 17, "0394", -1);
-    EXPECT_EQ(font_glyph_render_count(), second + 2);
+    EXPECT_EQ(font_glyph_load_count(), second + 2);
+}
+
+TEST_F(FontTest, KeptSizesMeasureAsSizesSetAfresh)
+{
+    // Each size's text measured on a freshly loaded face, then in another
+    // order: the sizes kept (more than a face keeps, so some are let go),
+    // set again and let go must measure the same. The hex characters are
+    // rendered each time, so they are measured at the face's size then.
+    constexpr int FONT = 22;
+    const auto reload = [&] {
+        unload_font(FONT);
+        ASSERT_EQ(load_font_file(nullptr, built_in_font_file_name(FONT), "Libertine Regular", FONT), FONT);
+    };
+    const auto measure = [&](int size) {
+        return std::to_string(width_of("Wavy", FONT, size)) + "/"
+             + std::to_string(text_width(true, nullptr, FONT, size, size, "0394", -1));
+    };
+    reload();
+    std::vector<std::string> fresh;
+    for (int size = 8; size <= 60; ++size)
+        fresh.push_back(measure(size));
+    reload();
+    for (int size = 60; size >= 8; size -= 2)
+        measure(size);
+    for (int size = 8; size <= 60; ++size) {
+        EXPECT_EQ(measure(size), fresh[static_cast<size_t>(size - 8)]) << "size " << size;
+        if (size == 30)
+            release_kept_font_sizes();
+        EXPECT_EQ(measure(68 - size), fresh[static_cast<size_t>(60 - size)]) << "size " << 68 - size;
+    }
+}
+
+TEST_F(FontTest, GlyphsMeasuredFirstDrawAsGlyphsDrawnAtOnce)
+{
+    // A glyph measured keeps its outline and is rendered from it when drawn:
+    // the picture must be the one a glyph rendered at its load gives, in
+    // every built-in font (outlines, sizes, bitmap places).
+    const char *const text = "Riverton Owls & 'Q8' gjy";
+    const auto drawn = [&](int font, int size, bool measured_first) {
+        const std::string name = font_display_name(font);
+        unload_font(font);
+        EXPECT_EQ(load_font_file(nullptr, built_in_font_file_name(font), name.c_str(), font), font);
+        if (measured_first)
+            width_of(text, font, size);
+        // Sides that need no measuring: wider than the text.
+        IMAGE image(static_cast<int16_t>(2 * size * static_cast<int>(std::strlen(text))), static_cast<int16_t>(2 * size + 10));
+        image.fill(BLACK, false);
+        render_text(&image, 10, 5, FONT_WHITE, 0, 0, font, size, size, text, -1, false, -1, 0);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                pixels.push_back(*image.pixel_address(x, y));
+        return pixels;
+    };
+    for (int font = 0; font < BUILT_IN_FONT_COUNT; ++font)
+        for (int size : {9, 24, 71}) {
+            const std::vector<uint32_t> at_once = drawn(font, size, false);
+            EXPECT_NE(std::count(at_once.begin(), at_once.end(), BLACK), static_cast<long>(at_once.size()));
+            EXPECT_EQ(drawn(font, size, true), at_once) << "font " << font << " size " << size;
+        }
 }
 
 TEST_F(FontTest, ColourEscapesChangeAndRestoreTheColour)

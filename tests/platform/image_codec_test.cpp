@@ -469,6 +469,11 @@ TEST(PngCodec, PicturesOfPilLoadExactly)
         IMAGE image;
         ASSERT_TRUE(load_png(file_bytes(path), &image));
         EXPECT_EQ(rgba_bytes(image), file_bytes(path + ".rgba"));
+        // Read whole, the plain files by the plain decoder, the others by libpng.
+        MEMORY_DEVICE whole(file_bytes(path));
+        IMAGE read_whole;
+        ASSERT_TRUE(read_png_whole(&whole, &read_whole));
+        EXPECT_EQ(rgba_bytes(read_whole), file_bytes(path + ".rgba"));
     }
 }
 
@@ -493,6 +498,10 @@ TEST(PngCodec, PicturesOfImageMagickLoadExactly)
         IMAGE image;
         ASSERT_TRUE(load_png(file_bytes(made), &image));
         EXPECT_EQ(rgba_bytes(image), file_bytes(source + ".rgba"));
+        MEMORY_DEVICE whole(file_bytes(made));
+        IMAGE read_whole;
+        ASSERT_TRUE(read_png_whole(&whole, &read_whole));
+        EXPECT_EQ(rgba_bytes(read_whole), file_bytes(source + ".rgba"));
     }
 }
 

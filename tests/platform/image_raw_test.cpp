@@ -67,6 +67,11 @@ TEST(RawImage, StreamRoundTripsWithAndWithoutSwap)
         const BYTES bytes = saved_bytes(image, swap);
         ASSERT_EQ(bytes.size(), 10u + 1 + 2 + 2 + 4 * 15);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 10), "vondrawimg");
+        // Each colour's bytes least significant first, reversed when swapped.
+        const uint32_t last = image.pixels[14];
+        const uint8_t *stored = bytes.data() + bytes.size() - 4;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(stored[swap ? 3 - i : i], static_cast<uint8_t>(last >> (8 * i))) << i;
         IMAGE back;
         ASSERT_TRUE(load_from_bytes(back, bytes, swap));
         ASSERT_EQ(back.width, 5);

@@ -268,5 +268,7 @@ void create_team_logos(DATABASE *database, bool only_new)
         league->leave_logo_on_disk();
         step_progress_bar_dialog();
     }
+    // The texts were measured at many sizes, which the fonts keep ready.
+    release_kept_font_sizes();
     close_progress_bar_dialog();
 }
