@@ -173,8 +173,10 @@ set(KVRN_FUZZ_UNREACHED export panels dialogs pages)
 # made is compiled without its counts (-Wno-coverage-mismatch) until the
 # profile is made again (scripts/build profile); meanwhile gcc notes each
 # changed function the counts miss ("Missing counts for called function", a
-# warning no option names), so under the counts warnings are not errors. A
-# fresh profile meets none, and the counting build keeps -Werror. gcc 12's warnings from its
+# warning no option names), so under the counts warnings are not errors, and
+# counts that no longer fit a changed function's branches are smoothed
+# (-fprofile-correction) where gcc would stop at them. A fresh profile meets
+# none of this, and the counting build keeps -Werror. gcc 12's warnings from its
 # late flow analysis (array bounds, string and memory copies, formats,
 # maybe-uninitialized, null arguments, freed and dangling pointers) follow the
 # paths the counts make hot and cold, so under the counts they report copies
@@ -189,7 +191,7 @@ if(KVRN_PROFILE_GENERATE)
     add_link_options(-fprofile-generate)
 elseif(KVRN_PROFILE_USE)
     set(KVRN_PROFILE_OPTIONS -fprofile-use=${KVRN_PROFILE_USE} -fprofile-partial-training
-        -Wno-missing-profile -Wno-coverage-mismatch
+        -fprofile-correction -Wno-missing-profile -Wno-coverage-mismatch
         -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
         -Wno-stringop-truncation -Wno-format-overflow -Wno-format-truncation
         -Wno-maybe-uninitialized -Wno-nonnull -Wno-free-nonheap-object -Wno-dangling-pointer
