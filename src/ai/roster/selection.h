@@ -315,6 +315,11 @@ private:
     void insert_in_order(int kind, uint32_t index);
 };
 
+// The key each of a pool's orders sorts by.
+inline constexpr int16_t SELECTION_ENTRY::*SELECTION_ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
+    &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
+    &SELECTION_ENTRY::hitting_key};
+
 // One player chosen: his pool entry, the slot whose place he took (0 for
 // the fill-up and for a keeper who leaves his slot open) and the pass
 // (1..7) that took him.

@@ -27,10 +27,6 @@ int middle_infield_positions(const SELECTION_ENTRY &entry)
     return count;
 }
 
-constexpr int16_t SELECTION_ENTRY::*PLACE_KEYS[SELECTION_POOL::ORDER_COUNT] = {
-    &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
-    &SELECTION_ENTRY::hitting_key};
-
 }   // namespace
 
 struct ROSTER_SELECTION::RUN {
@@ -350,7 +346,7 @@ void ROSTER_SELECTION::mark_closings(const SELECTION_POOL &pool, const ROSTER_TE
             mark.number = 0;
         } else {
             const SELECTION_ENTRY &closed_at = pool.entry(static_cast<uint32_t>(at));
-            mark.number = place_number(closed_at.*PLACE_KEYS[mark.order], closed_at.player_id);
+            mark.number = place_number(closed_at.*SELECTION_ORDER_KEYS[mark.order], closed_at.player_id);
         }
         int room = 1;
         switch (which) {

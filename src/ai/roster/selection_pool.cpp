@@ -118,9 +118,6 @@ void sort_batch_descending(std::vector<uint64_t> &numbers)
 constexpr int BATCH_SEED_KIND[SELECTION_POOL::ORDER_COUNT] = {-1, SELECTION_POOL::BY_GENERAL,
                                                              SELECTION_POOL::BY_PITCHING, SELECTION_POOL::BY_GENERAL};
 
-constexpr int16_t SELECTION_ENTRY::*ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
-    &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
-    &SELECTION_ENTRY::hitting_key};
 
 // The stable order by one key: each entry of the order becomes one number
 // that sorts descending as the order must, its key, then its id, then its
@@ -157,9 +154,9 @@ void stable_sort_kept(std::vector<uint32_t> &order, std::vector<uint32_t> &buffe
 // rule.
 int earlier_order_of_same_keys(const std::vector<SELECTION_ENTRY> &entries, int kind)
 {
-    const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+    const int16_t SELECTION_ENTRY::*key = SELECTION_ORDER_KEYS[kind];
     for (int earlier = 0; earlier < kind; ++earlier) {
-        const int16_t SELECTION_ENTRY::*earlier_key = ORDER_KEYS[earlier];
+        const int16_t SELECTION_ENTRY::*earlier_key = SELECTION_ORDER_KEYS[earlier];
         const auto differs = [&](const SELECTION_ENTRY &entry) { return entry.*key != entry.*earlier_key; };
         if (std::none_of(entries.begin(), entries.end(), differs))
             return earlier;
@@ -544,7 +541,7 @@ void SELECTION_POOL::write_owed_sorted_order(int kind) const
     const size_t n = placed_entries;
     std::vector<uint32_t> &order = orders[kind];
     order.resize(n);
-    int16_t SELECTION_ENTRY::*const key = ORDER_KEYS[kind];
+    int16_t SELECTION_ENTRY::*const key = SELECTION_ORDER_KEYS[kind];
     owed_sorted_orders = static_cast<uint8_t>(owed_sorted_orders & ~(1u << kind));
     if (n > MOST_PLACES) {
         for (size_t i = 0; i < n; ++i)
@@ -580,7 +577,7 @@ void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
         order.push_back(index);
         return;
     }
-    const ORDER_BEFORE before{entries, ORDER_KEYS[kind]};
+    const ORDER_BEFORE before{entries, SELECTION_ORDER_KEYS[kind]};
     const auto at = order.insert(std::upper_bound(order.begin(), order.end(), index, before), index);
     last_added_at[kind] = static_cast<size_t>(at - order.begin());
 }
@@ -626,7 +623,7 @@ void SELECTION_POOL::place_appended()
         if (owed_sorted_orders & (1u << kind))
             continue;
         std::vector<uint32_t> &order = orders[kind];
-        const auto key = ORDER_KEYS[kind];
+        const auto key = SELECTION_ORDER_KEYS[kind];
         // The batch in the order one add after another leaves it: by key
         // and id as the order sorts, equal entries by their adds; each
         // number holds the entry's key and id above its place in the batch.
@@ -687,7 +684,8 @@ void SELECTION_POOL::sort()
         write_orders();
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             if (!(owed_sorted_orders & (1u << kind)))
-                stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+                stable_sort_kept(orders[kind], sort_buffer, sort_numbers,
+                                 ORDER_BEFORE{entries, SELECTION_ORDER_KEYS[kind]});
     }
     is_sorted = true;
     is_last_added_known = false;
@@ -788,7 +786,7 @@ bool SELECTION_POOL::sort_by_id_then_keys()
             owed_sorted_orders |= static_cast<uint8_t>(1u << kind);
             continue;
         }
-        const ID_ORDERED_KEYS keys{entries, sort_buffer, ORDER_KEYS[kind]};
+        const ID_ORDERED_KEYS keys{entries, sort_buffer, SELECTION_ORDER_KEYS[kind]};
         if (reads_spans)
             sort_stably_by_key<true>(keys, least[kind], most[kind], numbers, orders[kind]);
         else
@@ -816,7 +814,7 @@ void SELECTION_POOL::sort_small_by_keys_then_ids()
                 orders[kind] = orders[same];
             continue;
         }
-        const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+        const int16_t SELECTION_ENTRY::*key = SELECTION_ORDER_KEYS[kind];
         // One key in every entry (a policy without this order's key reads
         // 0): the id order, owed until it is read.
         const int16_t first_key = entries[0].*key;

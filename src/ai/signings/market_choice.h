@@ -11,10 +11,6 @@
 #include "ai/roster/selection.h"
 #include "ai/signings/signing_scratch.h"
 
-// The key each of a pool's orders sorts by.
-inline constexpr int16_t SELECTION_ENTRY::*MARKET_ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
-    &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
-    &SELECTION_ENTRY::hitting_key};
 
 // The choices of a run of the policy over the scratch pool (the team's own
 // entries, sorted) with every entry of the market (a sorted pool of free
@@ -82,7 +78,7 @@ const std::vector<SELECTION_CHOICE> &choose_over_market(SIGNING_SCRATCH &scratch
             }
             int passed = 0;
             int held[CLOSINGS] = {};
-            const int16_t SELECTION_ENTRY::*key = MARKET_ORDER_KEYS[kind];
+            const int16_t SELECTION_ENTRY::*key = SELECTION_ORDER_KEYS[kind];
             for (const uint32_t index : market.order(order)) {
                 if (reaching == 0)
                     break;
