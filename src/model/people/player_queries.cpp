@@ -314,6 +314,11 @@ bool PLAYER::is_rookie(int32_t league_id)
         rules = stats_database()->get_main_league();
     if (!rules)
         return false;
+    // The service days settle most players without the two sums; the sums'
+    // totals are left in his scratch only when they are made, and every
+    // caller sums again what it reads of a player it takes.
+    if (mlb_service_days - mlb_service_days_this_year >= rules->rules_min_service_days)
+        return false;
     const int32_t season = stats_league_year(league_id);
     bool is_new = false;
     if (position == POSITION_PITCHER) {
@@ -327,7 +332,7 @@ bool PLAYER::is_rookie(int32_t league_id)
         calc_batting_stats_for_year(season, league_id, 0, -1, 0);
         is_new = career - batting_totals.ab <= ROOKIE_MAX_AT_BATS;
     }
-    return is_new && mlb_service_days - mlb_service_days_this_year < rules->rules_min_service_days;
+    return is_new;
 }
 
 int PLAYER::get_most_played_position(int32_t league_id, int age_limit)

@@ -131,6 +131,29 @@ template <typename T> struct ID_INDEX {
 thread_local ID_INDEX<CITY> city_index;
 thread_local ID_INDEX<NATION> nation_id_index;
 
+// By city id, the slot of its nation's list that held the city when last
+// looked for: tried before the walk through the list and checked on every
+// use, so a sort, an add or a city moved to another nation costs one walk.
+thread_local std::vector<int32_t> slot_in_nation_of_city;
+
+bool lists_city(const NATION &nation, const CITY &city)
+{
+    const std::vector<CITY *> &listed = nation.cities;
+    const auto id = static_cast<size_t>(std::max(city.id, 0));
+    if (id < slot_in_nation_of_city.size()) {
+        const auto slot = static_cast<size_t>(slot_in_nation_of_city[id]);
+        if (slot < listed.size() && listed[slot] == &city)
+            return true;
+    }
+    const auto found = std::find(listed.begin(), listed.end(), &city);
+    if (found == listed.end())
+        return false;
+    if (id >= slot_in_nation_of_city.size())
+        slot_in_nation_of_city.resize(id + 1, -1);
+    slot_in_nation_of_city[id] = static_cast<int32_t>(found - listed.begin());
+    return true;
+}
+
 template <typename T> int32_t first_id_by_name(const OWNED_PTRARRAY<T> &list, const char *name)
 {
     if (is_empty_name(name))
@@ -447,13 +470,12 @@ CITY *WORLD::get_city_of_nation(int32_t nation_id, int32_t city_id) const
     if (!nation)
         return nullptr;
     // The world's one city of the id is the nation's when its list holds
-    // it: a look through the list's pointers, where the search reads every
-    // city's record (a coach's interest in a team asks twice an offer).
-    // Only an index already made for the list as it stands: a run of adds,
-    // each after a look (a template's merge), would index it for every look.
+    // it, where the search reads every city's record (a coach's interest in
+    // a team asks twice an offer). Only an index already made for the list
+    // as it stands: a run of adds, each after a look (a template's merge),
+    // would index it for every look.
     if (city_index.stands_for(cities))
-        if (CITY *city = city_index.find(cities, city_id); city && city->nation == nation
-            && std::find(nation->cities.begin(), nation->cities.end(), city) != nation->cities.end())
+        if (CITY *city = city_index.find(cities, city_id); city && city->nation == nation && lists_city(*nation, *city))
             return city;
     for (CITY *city : nation->cities)
         if (city->id == city_id)

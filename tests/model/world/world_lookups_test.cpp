@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/leagues/league.h"
@@ -347,6 +348,16 @@ TEST(WorldLookups, ANationsCityIsTheOneItsListHolds)
     cities[1]->id = 50;   // renumbered in place
     EXPECT_EQ(world.get_city_of_nation(1, 50), cities[1]);
     EXPECT_EQ(world.get_city_of_nation(1, old_id), nullptr);
+    // Where the list held a city when last found is only a first guess: the
+    // list reordered, or the city taken out of it, is answered as it now is.
+    ASSERT_EQ(world.get_city(cities[0]->id), cities[0]);   // the index stands
+    EXPECT_EQ(world.get_city_of_nation(1, cities[0]->id), cities[0]);
+    std::swap(nations[0]->cities[0], nations[0]->cities[1]);
+    EXPECT_EQ(world.get_city_of_nation(1, cities[0]->id), cities[0]);
+    EXPECT_EQ(world.get_city_of_nation(1, 50), cities[1]);
+    nations[0]->cities.erase(nations[0]->cities.begin() + 1);   // the first city out
+    EXPECT_EQ(world.get_city_of_nation(1, cities[0]->id), nullptr);
+    EXPECT_EQ(world.get_city_of_nation(1, 50), cities[1]);
 }
 
 // A city drawn by population from a nation's list is the one a league
