@@ -127,21 +127,24 @@ bool in_offseason(const LEAGUE &league)
 // The division's standings list: a team without games in the offseason is
 // left out with pct 0 and gb G; every team without games gets pct 0 and
 // every team standing_flag 0.
+// The list is emptied first, keeping its block: the callers reuse one list
+// for every division.
 void list_standings_teams(const LEAGUE &league, const DIVISION &division, PTRARRAY *list)
 {
-    PTRARRAY teams;
-    list_division_teams(division, app_state.database, &teams);
-    for (int32_t i = 0; i < teams.count(); ++i) {
-        TEAM *team = teams.get_as<TEAM>(i);
+    list->clear_elements();
+    list_division_teams(division, app_state.database, list);
+    for (int32_t i = 0; i < list->count();) {
+        TEAM *team = list->get_as<TEAM>(i);
         team->standing_flag = 0;
         if (team->g == 0) {
             team->pct = 0;
             if (in_offseason(league)) {
                 team->gb = league.rules_schedule_games_per_team;
+                list->remove(i);
                 continue;
             }
         }
-        list->add(team);
+        ++i;
     }
 }
 
@@ -266,11 +269,11 @@ void mark_wild_card_race(const LEAGUE &league)
     if (wild_cards == 0)
         return;
     const uint16_t games = league.rules_schedule_games_per_team;
+    PTRARRAY list;
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         const SUB_LEAGUE &sub_league = *league.get_sub_league(s);
         PTRARRAY race;
         for (int32_t d = 0; d < sub_league.division_count(); ++d) {
-            PTRARRAY list;
             list_standings_teams(league, *sub_league.get_division(d), &list);
             if (list.count() == 0)
                 return;
@@ -342,10 +345,10 @@ void LEAGUE::compute_standings()
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_standings");
     const uint16_t games = rules_schedule_games_per_team;
+    PTRARRAY list;
     for (int32_t s = 0; s < sub_league_count(); ++s) {
         const SUB_LEAGUE &sub_league = *get_sub_league(s);
         for (int32_t d = 0; d < sub_league.division_count(); ++d) {
-            PTRARRAY list;
             list_standings_teams(*this, *sub_league.get_division(d), &list);
             if (list.count() < 2)
                 continue;
