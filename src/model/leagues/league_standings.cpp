@@ -285,9 +285,10 @@ void mark_wild_card_race(const LEAGUE &league, const DIVISION_LISTS &kept)
         return;
     const uint16_t games = league.rules_schedule_games_per_team;
     size_t division = 0;
+    PTRARRAY race;   // each sub league's, emptied for the next keeping its block
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         const SUB_LEAGUE &sub_league = *league.get_sub_league(s);
-        PTRARRAY race;
+        race.clear_elements();
         for (int32_t d = 0; d < sub_league.division_count(); ++d, ++division) {
             const int32_t start = division == 0 ? 0 : kept.ends[division - 1];
             const int32_t count = kept.ends[division] - start;
@@ -481,6 +482,7 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
         }
     } else {
         DIVISION_LISTS kept;
+        kept.teams.reserve(teams.count());
         compute_division_standings(this, &kept);
         for (int32_t i = 0; i < teams.count(); ++i) {
             TEAM *team = teams.get_as<TEAM>(i);
