@@ -350,29 +350,6 @@ void prefetch_in_season_fields(const PLAYER &player)
     prefetch_line(&player.personality_loyalty);
 }
 
-// What a player's morale level is computed from, as its first computing of
-// the day left it (the parts cut to their limits): while none has moved, the
-// level is the one computed then.
-struct MORALE_INPUTS {
-    int16_t morale = 0;
-    int16_t player_performance = 0;
-    int16_t team_performance = 0;
-    int16_t team_transactions = 0;
-    int16_t player_role = 0;
-    uint32_t events_revision = 0;
-
-    static MORALE_INPUTS of(const PLAYER &player)
-    {
-        return {player.morale,
-                player.morale_player_performance,
-                player.morale_team_performance,
-                player.morale_team_transactions,
-                player.morale_player_role,
-                player.events.revision()};
-    }
-    bool operator==(const MORALE_INPUTS &other) const = default;
-};
-
 } // namespace
 
 ROLE_CHANGE pitcher_role_change(int expectation, int staff_role)
@@ -417,7 +394,6 @@ void update_player_morale(TEAM *team)
     static_assert(decltype(team->roster)::size() == ROOM);
     PLAYER *roster[ROOM];
     int morale_before[ROOM];
-    MORALE_INPUTS inputs_before[ROOM];
     size_t count = 0;
     for_each_listed_id(team->roster.read(), team->roster.size(), [&](int32_t id) {
         if (PLAYER *player = database->get_player(id))
@@ -434,7 +410,6 @@ void update_player_morale(TEAM *team)
         if (i + MORALE_PREFETCH_AHEAD < count)
             prefetch(*roster[i + MORALE_PREFETCH_AHEAD]);
         morale_before[i] = roster[i]->compute_morale();
-        inputs_before[i] = MORALE_INPUTS::of(*roster[i]);
     }
 
     for (size_t i = 0; i < count; ++i) {
@@ -468,9 +443,7 @@ void update_player_morale(TEAM *team)
 
     for (size_t i = 0; i < count; ++i) {
         PLAYER &player = *roster[i];
-        const int morale_after =
-            MORALE_INPUTS::of(player) == inputs_before[i] ? morale_before[i] : player.compute_morale();
-        const STORYLINE_TRIGGER_EVENT event = morale_storyline_event(morale_before[i], morale_after);
+        const STORYLINE_TRIGGER_EVENT event = morale_storyline_event(morale_before[i], player.compute_morale());
         if (event != STORYLINE_TRIGGER_EVENT::NOT_SET)
             storyline_trigger_link.trigger_storyline_event(event, database, day.league,
                                                            storyline_subject(team, TYPE::TEAM),
