@@ -127,21 +127,24 @@ bool in_offseason(const LEAGUE &league)
 // The division's standings list: a team without games in the offseason is
 // left out with pct 0 and gb G; every team without games gets pct 0 and
 // every team standing_flag 0.
+// The list is emptied first, keeping its block: the callers reuse one list
+// for every division.
 void list_standings_teams(const LEAGUE &league, const DIVISION &division, PTRARRAY *list)
 {
-    PTRARRAY teams;
-    list_division_teams(division, app_state.database, &teams);
-    for (int32_t i = 0; i < teams.count(); ++i) {
-        TEAM *team = teams.get_as<TEAM>(i);
+    list->clear_elements();
+    list_division_teams(division, app_state.database, list);
+    for (int32_t i = 0; i < list->count();) {
+        TEAM *team = list->get_as<TEAM>(i);
         team->standing_flag = 0;
         if (team->g == 0) {
             team->pct = 0;
             if (in_offseason(league)) {
                 team->gb = league.rules_schedule_games_per_team;
+                list->remove(i);
                 continue;
             }
         }
-        list->add(team);
+        ++i;
     }
 }
 
@@ -258,27 +261,46 @@ struct STANDING_FIGURES {
     }
 };
 
-// The wild-card race of each sub league, over standings just computed: its
-// teams' marks, games behind, magic numbers and places.
-void mark_wild_card_race(const LEAGUE &league)
+// Each division's standings list as the standings left it, by games behind:
+// the lists one after another in the league's order of divisions.
+struct DIVISION_LISTS {
+    PTRARRAY teams;
+    INLINE_VECTOR<int32_t, 32> ends;   // where each division's teams end in teams
+
+    void add_division(const PTRARRAY &list)
+    {
+        for (int32_t i = 0; i < list.count(); ++i)
+            teams.add(list.get(i));
+        ends.push_back(teams.count());
+    }
+};
+
+// The wild-card race of each sub league, over standings just computed (kept
+// holds their lists): its teams' marks, games behind, magic numbers and
+// places.
+void mark_wild_card_race(const LEAGUE &league, const DIVISION_LISTS &kept)
 {
     const int32_t wild_cards = league.num_wild_cards;
     if (wild_cards == 0)
         return;
     const uint16_t games = league.rules_schedule_games_per_team;
+    size_t division = 0;
+    PTRARRAY race;   // each sub league's, emptied for the next keeping its block
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         const SUB_LEAGUE &sub_league = *league.get_sub_league(s);
-        PTRARRAY race;
-        for (int32_t d = 0; d < sub_league.division_count(); ++d) {
-            PTRARRAY list;
-            list_standings_teams(league, *sub_league.get_division(d), &list);
-            if (list.count() == 0)
+        race.clear_elements();
+        for (int32_t d = 0; d < sub_league.division_count(); ++d, ++division) {
+            const int32_t start = division == 0 ? 0 : kept.ends[division - 1];
+            const int32_t count = kept.ends[division] - start;
+            if (count == 0)
                 return;
-            list.sort(games_behind_order, 0);
-            TEAM *first = list.get_as<TEAM>(0);
+            const auto listed = [&](int32_t i) { return kept.teams.get_as<TEAM>(start + i); };
+            for (int32_t i = 0; i < count; ++i)
+                listed(i)->standing_flag = 0;
+            TEAM *first = listed(0);
             first->standing_flag = 1;
-            for (int32_t i = 1; i < list.count(); ++i) {
-                TEAM *team = list.get_as<TEAM>(i);
+            for (int32_t i = 1; i < count; ++i) {
+                TEAM *team = listed(i);
                 const bool tied = team->gb == first->gb;
                 if (i == 1) {
                     if (tied) {
@@ -338,17 +360,24 @@ int16_t compare_teams_by_record(const void *element_a, const void *element_b, in
     return record_order(element_a, element_b, user_value);
 }
 
-void LEAGUE::compute_standings()
+namespace {
+
+// The standings of each division; with kept, the divisions' lists as they
+// end, for the wild-card race.
+void compute_division_standings(LEAGUE *league, DIVISION_LISTS *kept)
 {
     const PERFORMANCE_TIMER_SCOPE timed("compute_standings");
-    const uint16_t games = rules_schedule_games_per_team;
-    for (int32_t s = 0; s < sub_league_count(); ++s) {
-        const SUB_LEAGUE &sub_league = *get_sub_league(s);
+    const uint16_t games = league->rules_schedule_games_per_team;
+    PTRARRAY list;
+    for (int32_t s = 0; s < league->sub_league_count(); ++s) {
+        const SUB_LEAGUE &sub_league = *league->get_sub_league(s);
         for (int32_t d = 0; d < sub_league.division_count(); ++d) {
-            PTRARRAY list;
-            list_standings_teams(*this, *sub_league.get_division(d), &list);
-            if (list.count() < 2)
+            list_standings_teams(*league, *sub_league.get_division(d), &list);
+            if (list.count() < 2) {
+                if (kept)
+                    kept->add_division(list);
                 continue;
+            }
             list.sort(record_order, 0);
             const TEAM &leader = *list.get_as<TEAM>(0);
             list.get_as<TEAM>(0)->gb = 0;
@@ -372,7 +401,9 @@ void LEAGUE::compute_standings()
                 }
                 team->pos = static_cast<int16_t>(team->gb > 0 ? i + 1 : 1);
             }
-            if (in_offseason(*this))
+            if (kept)
+                kept->add_division(list);
+            if (in_offseason(*league))
                 continue;
             for (int32_t i = 0; i < list.count(); ++i) {
                 const TEAM *team = list.get_as<TEAM>(i);
@@ -380,7 +411,7 @@ void LEAGUE::compute_standings()
                 HUMAN_MANAGER *manager = team->human_team && team->human_id > 0 && app_state.database
                                              ? app_state.database->get_human_manager(team->human_id)
                                              : nullptr;
-                if (TEAM_HISTORY *row = manager ? manager->get_history_entry(team->team_id, season_year, true)
+                if (TEAM_HISTORY *row = manager ? manager->get_history_entry(team->team_id, league->season_year, true)
                                                 : nullptr) {
                     row->pos = team->pos;
                     row->gb = team->gb;
@@ -390,10 +421,18 @@ void LEAGUE::compute_standings()
     }
 }
 
+} // namespace
+
+void LEAGUE::compute_standings()
+{
+    compute_division_standings(this, nullptr);
+}
+
 void LEAGUE::compute_playoff_standings()
 {
-    compute_standings();
-    mark_wild_card_race(*this);
+    DIVISION_LISTS kept;
+    compute_division_standings(this, &kept);
+    mark_wild_card_race(*this, kept);
 }
 
 void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
@@ -442,7 +481,9 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
             }
         }
     } else {
-        compute_standings();
+        DIVISION_LISTS kept;
+        kept.teams.reserve(teams.count());
+        compute_division_standings(this, &kept);
         for (int32_t i = 0; i < teams.count(); ++i) {
             TEAM *team = teams.get_as<TEAM>(i);
             if (team->standing_flag == 1 && (!clinched_only || team->magic_number <= 0)) {
@@ -459,7 +500,7 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
         INLINE_VECTOR<STANDING_FIGURES, 64> standing;
         for (int32_t i = 0; i < teams.count(); ++i)
             standing.push_back(STANDING_FIGURES::of(*teams.get_as<TEAM>(i)));
-        mark_wild_card_race(*this);
+        mark_wild_card_race(*this, kept);
         const uint16_t games = rules_schedule_games_per_team;
         for (int32_t i = 0; i < teams.count(); ++i) {
             TEAM *team = teams.get_as<TEAM>(i);

@@ -130,6 +130,26 @@ TEST_F(Morale, AnInjuredPlayersRoleStandsButHisFallStillFiresTheStoryline)
     EXPECT_EQ(unhappy[0].object(1), hurt);
 }
 
+// No event moves his morale here: his form and role parts fall, and his
+// level after the day must be computed from them again, not taken from the
+// morning's.
+TEST_F(Morale, AFallOfThePartsAloneFiresTheStoryline)
+{
+    STORYLINE_TRIGGER_RECORDER recorder;
+    PLAYER *benched = player_on(top, "Benched", 3);
+    benched->expectation = 8;   // out of the lineup
+    benched->personality_loyalty = 100;   // factor 1
+    benched->recent_form_b = 1;
+    set_morale(benched, 31);
+    update_player_morale(top);
+    EXPECT_EQ(benched->morale_player_performance, -10);
+    EXPECT_EQ(benched->morale_player_role, -85);
+    EXPECT_EQ(benched->events.count(), 0);
+    const auto unhappy = STORYLINE_TRIGGER_RECORDER::of(STORYLINE_TRIGGER_EVENT::PLAYER_MORALE_DECREASES_TO_UNHAPPY);
+    ASSERT_EQ(unhappy.size(), 1u);
+    EXPECT_EQ(unhappy[0].object(1), benched);
+}
+
 TEST_F(Morale, AReserveWhoExpectsARoleLosesPatience)
 {
     PLAYER *reserve = add_player("Waiting", 3);
