@@ -53,6 +53,27 @@ int departed_position(const GAME *game, int side, int row)
     return departed->game_position;
 }
 
+// Before the game, the one fielding position (the designated hitter's
+// with him in use) no slot of the side's order holds; GP_NONE when none
+// or more than one is open.
+int sole_open_position(const GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    const int last = game->dh_in_use[side] ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
+    int open = GP_NONE;
+    for (int position = GP_CATCHER; position <= last; ++position) {
+        bool held = false;
+        for (const LINEUP_SPOT &spot : team->batting_order)
+            held = held || spot.position == position;
+        if (held)
+            continue;
+        if (open != GP_NONE)
+            return GP_NONE;
+        open = position;
+    }
+    return open;
+}
+
 int done(GAME_PAGE *page)
 {
     asked = {};
@@ -118,9 +139,13 @@ bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row)
         }
     }
     // A name dropped on a slot a player left open takes up his position.
-    const int position = !game->pregame && !holder && target.position == GP_NONE
-                             ? departed_position(game, side, row)
-                             : target.position;
+    // Before the game a slot may have lost its position with its player (a
+    // regular hurt since the lineup was made): the name takes the one the
+    // order no longer fills, or he would bat without one and Start Game
+    // refuse the lineup for it.
+    int position = target.position;
+    if (!holder && position == GP_NONE)
+        position = game->pregame ? sole_open_position(game, side) : departed_position(game, side, row);
     insert_player_lineup(player, game, side, row, position);
     if (!game->pregame && holder)
         holder->removed_from_game = 1;

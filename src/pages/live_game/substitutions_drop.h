@@ -30,7 +30,8 @@ bool may_enter_game(const GAME *game, const PLAYER *player);
 
 // The drop of the player on a row, done: before the game a lineup player
 // trades slots with the slot's holder and anyone else takes the slot's
-// position; during it he replaces the slot's holder (or becomes the
+// position (on a slot without one, the one fielding position the order no
+// longer holds, if only one); during it he replaces the slot's holder (or becomes the
 // pitcher), and on a slot left open takes up the position of the player
 // who left it (a pitcher on the open pitcher's slot of takes_the_mound
 // takes the open mound too). False when nothing changed.

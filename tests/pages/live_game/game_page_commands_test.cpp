@@ -29,6 +29,7 @@
 #include "model/world/mail_message.h"
 #include "pages/live_game/game_controls.h"
 #include "pages/live_game/strategy_menus.h"
+#include "pages/live_game/substitutions_drop.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -509,4 +510,60 @@ TEST_F(GamePageTest, FinishingTheRecapWritesTheBoxScoreAndConfigureScreenOpensOn
     ASSERT_EQ(wm_toolkit.dialog_stack.size(), 1u) << "a second press opens no second dialog";
     EXPECT_NE(dynamic_cast<WIDGET_DIALOG *>(wm_toolkit.dialog_stack.back()), nullptr);
     game_page_commands_close_dialogs();
+}
+
+// Before the game a slot can lose its position with its player (a regular
+// hurt since the lineup was made): a name dropped on it takes the one
+// fielding position the order no longer holds, so Start Game takes the
+// lineup; with two open it takes none (the manager's to set), and a slot
+// that kept its position gives that one.
+TEST_F(GamePageTest, ANameDroppedBeforeTheGameOnASlotWithoutPositionTakesTheOneOpen)
+{
+    GAME *game = show_page(GAME_VIEW_BROADCAST, 0, false);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->pregame);
+    TEAM *team = game->teams[0];
+    const auto slot_of_position = [&](int position) {
+        for (int i = 0; i < LINEUP_SPOTS; ++i)
+            if (team->batting_order[i].position == position)
+                return i;
+        return -1;
+    };
+    const auto bench_player = [&] {
+        for (int32_t i = team->game_players.count() - 1; i >= 0; --i) {
+            PLAYER *player = team->game_players.get_as<PLAYER>(i);
+            if (player->position == POSITION_PITCHER)
+                continue;
+            bool listed = false;
+            for (const LINEUP_SPOT &spot : team->batting_order)
+                listed = listed || spot.player_id == player->player_id;
+            if (!listed)
+                return player;
+        }
+        return static_cast<PLAYER *>(nullptr);
+    };
+    const int catcher = slot_of_position(GP_CATCHER);
+    const int shortstop = slot_of_position(GP_SHORTSTOP);
+    ASSERT_GE(catcher, 0);
+    ASSERT_GE(shortstop, 0);
+    const LINEUP_SPOT shortstop_spot = team->batting_order[shortstop];
+
+    team->batting_order[catcher] = LINEUP_SPOT();
+    PLAYER *first = bench_player();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(apply_substitution_drop(game, 0, first, catcher));
+    EXPECT_EQ(team->batting_order[catcher].player_id, first->player_id);
+    EXPECT_EQ(team->batting_order[catcher].position, GP_CATCHER);
+
+    team->batting_order[catcher] = LINEUP_SPOT();
+    team->batting_order[shortstop] = LINEUP_SPOT();
+    ASSERT_TRUE(apply_substitution_drop(game, 0, first, catcher));
+    EXPECT_EQ(team->batting_order[catcher].position, GP_NONE) << "two open: the manager sets it";
+
+    team->batting_order[shortstop] = shortstop_spot;
+    team->batting_order[catcher] = LINEUP_SPOT{0, GP_CATCHER};
+    PLAYER *second = bench_player();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(apply_substitution_drop(game, 0, second, catcher));
+    EXPECT_EQ(team->batting_order[catcher].position, GP_CATCHER);
 }
