@@ -43,6 +43,19 @@ protected:
 
     TEAM &batting() { return *made->teams[made->batting_side]; }
     TEAM &fielding() { return *made->teams[made->fielding_side]; }
+    // The fielding side's relievers not in the game yet, in roster order.
+    std::vector<PLAYER *> fresh_relievers()
+    {
+        TEAM &team = fielding();
+        std::vector<PLAYER *> fresh;
+        for (int32_t i = 0; i < team.game_players.count(); ++i) {
+            PLAYER *player = team.game_players.get_as<PLAYER>(i);
+            if (player->position == POSITION_PITCHER && !player->game_block.in_game
+                && team.get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION)
+                fresh.push_back(player);
+        }
+        return fresh;
+    }
     PLAYER *roster(TEAM &team, int slot) { return database.get_player(team.roster[slot]); }
     int32_t batting_order_of(int side, int slot) const { return made->teams[side]->batting_order[slot].player_id; }
 
@@ -2377,13 +2390,7 @@ TEST_F(Manager, TheBullpenSearchFollowsEachRelieverLeavingItsAnswers)
     const int side = made->fielding_side;
     TEAM &team = fielding();
     set_inning(3);
-    std::vector<PLAYER *> fresh;
-    for (int32_t i = 0; i < team.game_players.count(); ++i) {
-        PLAYER *player = team.game_players.get_as<PLAYER>(i);
-        if (player->position == POSITION_PITCHER && !player->game_block.in_game
-            && team.get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION)
-            fresh.push_back(player);
-    }
+    std::vector<PLAYER *> fresh = fresh_relievers();
     ASSERT_GE(fresh.size(), 2u);
     struct WAY {
         const char *name;
@@ -2437,13 +2444,7 @@ TEST_F(Manager, ABullpenFoundWithoutAFreshRelieverIsSearchedAgainOnlyOnAnotherRo
     const int side = made->fielding_side;
     TEAM &team = fielding();
     set_inning(3);
-    std::vector<PLAYER *> fresh;
-    for (int32_t i = 0; i < team.game_players.count(); ++i) {
-        PLAYER *player = team.game_players.get_as<PLAYER>(i);
-        if (player->position == POSITION_PITCHER && !player->game_block.in_game
-            && team.get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION)
-            fresh.push_back(player);
-    }
+    std::vector<PLAYER *> fresh = fresh_relievers();
     ASSERT_FALSE(fresh.empty());
     made->playing_to_the_end = 1;
     for (PLAYER *player : fresh)
